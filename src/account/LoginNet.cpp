@@ -301,7 +301,7 @@ void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     if (!bPress) {
         RestoreTypedLogin();
         m_pChangeAccountInfo.reset();
-        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->ShowDownLoadButton(true);
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->SetDownLoadButtonEnabled(true);
         return;
     }
     m_eCurState = eCS_ChangeAccount;

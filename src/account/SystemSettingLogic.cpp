@@ -21,6 +21,7 @@
 #include "core/NumberText.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/shops/ExchangeLogic.h"
 #include "frame/GameMain.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
@@ -169,13 +170,16 @@ void SystemSettingLogic::InitData() {
     RegisterButtons(m_RootObj, *this,
                     {
                         {"Button_Close", &SystemSettingLogic::Button_CloseOnButtonClick},
+                        {"Button_Advertise", &SystemSettingLogic::Button_AdvertiseOnButtonClick},
                         {"Button_Downloadfile", &SystemSettingLogic::Button_DownloadfileOnButtonClick},
                         {"Button_CopyID", &SystemSettingLogic::Button_CopyIDOnButtonClick},
                         {"Button_BindAccount", &SystemSettingLogic::Button_BindAccountOnButtonClick},
                         {"Button_ChangePass", &SystemSettingLogic::Button_ChangePassOnButtonClick},
                         {"Button_DelAccount", &SystemSettingLogic::Button_DelAccountOnButtonClick},
+                        {"Button_AdvBox", &SystemSettingLogic::Button_AdvBoxOnButtonClick},
                         {"Button_Help", &SystemSettingLogic::Button_HelpOnButtonClick},
                         {"Button_RecordNumber", &SystemSettingLogic::Button_RecordNumberOnButtonClick},
+                        {"Button_CDKey", &SystemSettingLogic::Button_CDKeyOnButtonClick},
                         {"Button_GuardAgreeLook1", &SystemSettingLogic::Button_GuardAgreeLook1OnButtonClick},
                         {"Button_GuardAgreeLook2", &SystemSettingLogic::Button_GuardAgreeLook2OnButtonClick},
                         {"Button_LogOut", &SystemSettingLogic::Button_LogOutOnButtonClick},
@@ -380,9 +384,17 @@ void SystemSettingLogic::Button_SoundOnCheckBoxChecked(bool bOn) {
     if (CMainRole* role = GameMain::MainRole()) role->SetCharAttr(eCharAttr_CloseSoundEffect, bOn ? 0 : 1);
 }
 
+// The exchange window's save-transfer panel; the button stays disabled
+// until the login road ends the transfer or the player turns it down.
 void SystemSettingLogic::Button_DownloadfileOnButtonClick() {
-    GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Gift, true);
+    if (ExchangeLogic* exchange = Window<ExchangeLogic>()) exchange->ShowDownLoadMessage();
     SetDownLoadButtonEnabled(false);
+}
+
+void SystemSettingLogic::Button_CDKeyOnButtonClick() {
+    const CMainRole* role = GameMain::MainRole();
+    if (!role || !role->IsOpenCDKeyReward()) return;
+    if (ExchangeLogic* exchange = Window<ExchangeLogic>()) exchange->ShowCDKey();
 }
 
 void SystemSettingLogic::Button_CopyIDOnButtonClick() {

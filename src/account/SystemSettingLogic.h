@@ -79,6 +79,8 @@ public:
     virtual void Button_GuardAgreeLook1OnButtonClick();
     virtual void Button_GuardAgreeLook2OnButtonClick();
     virtual void Button_HelpOnButtonClick() {}
+    // The exchange window's code panel, while the server lets codes in.
+    virtual void Button_CDKeyOnButtonClick();
 
     // The answers to the deletion requests (server codes 2353 and 2301).
     void AckDelRole(int32_t nCode) { AckDelete(true, nCode); }

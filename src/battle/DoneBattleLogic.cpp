@@ -20,6 +20,7 @@
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
+#include "features/exploration/GuideLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameMain.h"
 #include "platform/ProcessState.h"
@@ -110,6 +111,8 @@ void DoneBattleLogic::InitBattleHeroInfo() {
 void DoneBattleLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
     if (!bVisable) return;
+    // A guide step drawn over the fight would cover the result.
+    if (GuideLogic* guide = Window<GuideLogic>(); guide && guide->IsShow()) guide->SetVisible(false);
     InitBattleHeroInfo();
     GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_MainBattle, false);
 }
@@ -354,7 +357,13 @@ void DoneBattleLogic::Button_AdvertiseOnButtonClick() {
 
 void DoneBattleLogic::CloseDoneBattle() {
     m_bWaitFailAnim = false;
-    if (m_eDoneBattleType == eDoneBattleType_Succed) Button_DoneBattleOnButtonClick();
+    if (m_eDoneBattleType == eDoneBattleType_Succed) {
+        Button_DoneBattleOnButtonClick();
+        return;
+    }
+    // The way home the server granted while the loss was showing goes now.
+    if (MainProbeLogic* probe = Window<MainProbeLogic>(); probe && probe->m_pWaitProMsg)
+        probe->OnMsgAckReturnMainCity(nullptr);
 }
 
 }  // namespace tolvane

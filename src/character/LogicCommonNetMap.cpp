@@ -23,6 +23,8 @@
 #include "creatures/CMonster.h"
 #include "creatures/CNpc.h"
 #include "features/exploration/BigMinimapLogic.h"
+#include "features/exploration/GuideData.h"
+#include "features/exploration/GuideLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "frame/GameData.h"
@@ -534,8 +536,12 @@ bool LogicCommonNet::OnMsgAckFlyBuild(MsgBase* msg) {
     const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
     if (!row || row->IsFightMap()) return false;
     if (ack->nResult == 0) {
+        // A guide step timed to the old place, or aimed at something there,
+        // no longer applies.
+        if (GuideLogic* overlay = Window<GuideLogic>()) overlay->ClearShowTime();
         if (ack->nMapID != hub.CurMapID()) hub.SetCurMapID(ack->nMapID);
         role->SetPos(ack->fPosX, ack->fPosZ, ack->fPosY);
+        GuideData::GetInstance().ClearGuideCollider();
         GameMainNet::GetInstance().SendReqMovePos(false, "OnMsgAckFlyBuild");
     }
     role->SetFlyStopMove(false);

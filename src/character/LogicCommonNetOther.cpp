@@ -223,7 +223,8 @@ bool LogicCommonNet::OnMsgAckTryAddMarketNpc(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckAddMarketNpc(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckAddMarketNpc*>(msg);
     if (!ack) return false;
-    if (ack->scenePoint) AddServerPoint(*ack->scenePoint);
+    // The server placed the NPC: it spawns and joins the big minimap.
+    if (ack->scenePoint) GameLogicManager::GetInstance().LoadNpcItemRes(*ack->scenePoint);
     return true;
 }
 
@@ -269,7 +270,8 @@ bool LogicCommonNet::OnMsgAckTryAddQuestNpc(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckAddQuestNpc(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckAddQuestNpc*>(msg);
     if (!ack) return false;
-    if (ack->scenePoint) AddServerPoint(*ack->scenePoint);
+    // The server placed the NPC: it spawns and joins the big minimap.
+    if (ack->scenePoint) GameLogicManager::GetInstance().LoadNpcItemRes(*ack->scenePoint);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/GlobleConfig.h"
 #include "creatures/CBiology.h"
 #include "environment/CFingerMgr.h"
+#include "features/exploration/GuideData.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "platform/ProcessState.h"
@@ -280,6 +281,8 @@ void MoveState::StopMove(float /*fTime*/) {
     if (CMainRole* role = GameMain::MainRole()) {
         role->SoundRun(true);
         GameMainNet::GetInstance().ReqSynCharPos(true);
+        // A guide's move step waits for the role to stand still.
+        GuideData::GetInstance().ContineMove();
     }
     if (!Table()) return;
     if (GlobleConfig::m_bLogAllState) DebugCustom::Log("士兵Step2");

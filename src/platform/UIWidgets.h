@@ -152,23 +152,32 @@ public:
 // The widgets that draw: a tint colour each.
 class UIWidget : public Component {
 public:
+    // Where one side of the widget sits: a fraction of the anchoring target's
+    // side and a pixel offset from it.
+    struct AnchorPoint {
+        float relative = 0.0f;
+        int32_t absolute = 0;
+    };
+    // Where the widget's position sits on it.
+    enum class Pivot : int32_t { Center = 0, BottomLeft = 1, TopLeft = 2, Left = 3 };
+
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     // A disabled widget is not drawn.
     bool enabled = true;
+    // The bottom side's anchor: a panel that grows with its text moves it.
+    AnchorPoint bottomAnchor;
+    Pivot pivot = Pivot::Center;
 };
 
 // A sprite drawn from an atlas entry, at its own pixel size.
 class UISprite : public UIWidget {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UISprite>(*this); }
-    // Where the widget's position sits on it.
-    enum class Pivot : int32_t { Center = 0, BottomLeft = 1, TopLeft = 2 };
 
     std::shared_ptr<UIAtlas> atlas;
     std::string spriteName;
     int32_t width = 100;
     int32_t height = 100;
-    Pivot pivot = Pivot::Center;
 
     // The size of the atlas entry; nothing without an atlas or an entry of
     // that name.
@@ -183,6 +192,9 @@ public:
 class UICollider : public CloneableComponent<UICollider> {
 public:
     bool enabled = true;
+    // The touch box's size, and whether it only reports touches.
+    Vector3 size{0.0f, 0.0f, 0.0f};
+    bool isTrigger = false;
 };
 
 // A button: a disabled button takes no touches; its normal sprite is the

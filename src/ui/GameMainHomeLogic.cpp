@@ -139,7 +139,11 @@ void GameMainHomeLogic::HideTab(int32_t eType) {
 void GameMainHomeLogic::ShowTab(int32_t eType) {
     switch (eType) {
         case eMainHome_Hero: SetWindow(eAllUIs::eUI_Hero, true); break;
-        case eMainHome_Store: SetWindow(eAllUIs::eUI_Store, true); break;
+        case eMainHome_Store:
+            // The tab opens the bag alone, whatever the warehouse left behind.
+            GameMainQueries::GetInstance().SetStoreFromCangKu(false);
+            SetWindow(eAllUIs::eUI_Store, true);
+            break;
         case eMainHome_Task: SetWindow(eAllUIs::eUI_TaskPool, true); break;
         case eMainHome_Shop: SetWindow(eAllUIs::eUI_Shop, true); break;
         case eMainHome_JiangHu:

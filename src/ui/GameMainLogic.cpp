@@ -605,6 +605,8 @@ void GameMainLogic::CenterButton_QiFuOnButtonClick(platform::GameObject&) {
 
 void GameMainLogic::CenterButton_CangKuOnButtonClick(platform::GameObject&) {
     ChangeTo(eAllUIs::eUI_CangKu);
+    // The bag's toggle beside the warehouse opens the bag in its warehouse mode.
+    GameMainQueries::GetInstance().SetStoreFromCangKu(true);
     HideHomeBar();
 }
 

@@ -63,6 +63,9 @@ public:
 
     // The forge opened on its make page (items); empty: shown as it was.
     std::function<void()> m_fnShowForgeMake;
+    // Whether the bag window stands beside the warehouse (items): the tab
+    // bar's bag tab opens it alone, the warehouse button beside the warehouse.
+    std::function<void(bool bFromCangKu)> m_fnSetStoreFromCangKu;
     // The cauldron opened on a page (skills); empty: shown as it was.
     std::function<void(int32_t)> m_fnShowLevelUpSkillQuality;
 
@@ -94,6 +97,9 @@ public:
         if (m_fnShowCard) m_fnShowCard(nCardKey);
     }
     bool CheckYoung() const { return m_fnCheckYoung && m_fnCheckYoung(); }
+    void SetStoreFromCangKu(bool bFromCangKu) const {
+        if (m_fnSetStoreFromCangKu) m_fnSetStoreFromCangKu(bFromCangKu);
+    }
     // False when no folder opens the forge's page.
     bool ShowForgeMake() const {
         if (!m_fnShowForgeMake) return false;

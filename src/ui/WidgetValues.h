@@ -55,6 +55,17 @@ inline void SetToggle(Ref obj, bool bOn) {
     if (auto* toggle = Get<platform::UIToggle>(obj)) toggle->Set(bOn, false);
 }
 
+// The pixel offset of the widget's bottom side from its anchor.
+inline void SetBottomAnchor(Ref obj, int32_t nAbsolute) {
+    if (auto* drawn = Get<platform::UIWidget>(obj)) drawn->bottomAnchor.absolute = nAbsolute;
+}
+
+// The label's text; empty without the label.
+inline std::string LabelText(Ref obj) {
+    const auto* label = Get<platform::UILabel>(obj);
+    return label ? label->text : std::string();
+}
+
 // The text typed into an input field; empty without the field.
 inline std::string InputText(Ref obj) {
     const auto* input = Get<platform::UIInput>(obj);

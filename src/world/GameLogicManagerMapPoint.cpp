@@ -18,6 +18,7 @@
 #include "creatures/CMonster.h"
 #include "creatures/CNpc.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "frame/GameMain.h"
 #include "messages/WorldRecords.h"
 #include "platform/Physics.h"
@@ -28,10 +29,12 @@
 #include "tables/CNpcOperateTable.h"
 #include "tables/CNpcTable.h"
 #include "tables/CSceneMapPointTable.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -355,7 +358,17 @@ void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint& record) {
     }
     if (uID != 0) point->m_uOnlyID = uID;
     SaveAutoMapInfo();
-    if (!CurMapRow()) DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(m_nCurMapID));
+    const CWorldMapCfgPair* row = CurMapRow();
+    if (!row) {
+        DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(m_nCurMapID));
+        return;
+    }
+    // The new point's marker joins the big minimap.
+    if (row->IsExploreMap())
+        if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) {
+            minimap->m_bFristShowMap = true;
+            minimap->InitWeightInfo();
+        }
 }
 
 // ---- the table -------------------------------------------------------------------------

@@ -30,9 +30,10 @@ TEST_F(AccountRequestsTest, TakingOverAnotherSaveAsksFirst) {
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"IsChangeAccount"});
     EXPECT_EQ(MessageBoxLogic::Boxes().back().eType, eTypeYesNo);
     Net().m_pChangeAccountInfo = std::make_shared<CAccountData>();
+    Window<SystemSettingLogic>()->SetDownLoadButtonEnabled(false);  // as its click leaves it
     ASSERT_TRUE(Answer(false));
     EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);
-    EXPECT_TRUE(Window<SystemSettingLogic>()->IsDownLoadButtonShown()) << "the download may be tried again";
+    EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_Downloadfile")) << "the download may be tried again";
     EXPECT_TRUE(Sent<Msg_C_S_ChangeAccount>().empty());
 
     Net().InputCall("other01", "key123");

@@ -382,6 +382,31 @@ TEST_F(AdvertTest, TheBoxRequestGoesOutOnlyWithTheKeyItemInTheBags) {
 namespace tolvane::test {
 namespace {
 
+// The window's two advert buttons, tapped: the advert (here the free-days
+// reward it asks for while free days run) and the reward box.
+TEST_F(AdvertTest, TheAdvertAndTheRewardBoxButtonsAnswerTheirTaps) {
+    SetServerClock();
+    CommonXML::Instance().m_nAdsDaysQuestID = 5;
+    GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
+    CsvExWrapper* items = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Item);
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(TableText(49).Row({{0, "1001"}, {4, "Material"}, {17, "10"}}).LoadInto(*items));
+    CommonXML::Instance().m_nAdsBoxMaxCount = 3;
+    CommonXML::Instance().m_nAdsBoxNeedItemID = 1001;
+    ASSERT_NE(Role().AddItemByID(1001, 1, ePackType::eType_Pack, true, 0, false), -1);
+    Role().SetIsOpenAds(true);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting));
+    ASSERT_TRUE(driver.IsActive("SystemSetting/Button_Advertise"));
+
+    ASSERT_TRUE(driver.Click("SystemSetting/Button_Advertise"));
+    EXPECT_EQ(Sent<Msg_C_S_ReqAdsDaysReward>().size(), 1u);
+    ASSERT_TRUE(driver.Click("SystemSetting/Button_AdvBox"));
+    const auto box = Sent<Msg_C_S_ReqAdsBox>();
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0]->nItemID, 1001);
+    EXPECT_FALSE(driver.IsEnabled("SystemSetting/Button_AdvBox")) << "until the server answers";
+}
+
 TEST_F(AdvertTest, TheHubsAnswersReachTheAdvertSide) {
     ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting));
     Settings().SetAdsBoxEnable(false);

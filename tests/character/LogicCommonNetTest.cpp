@@ -180,6 +180,8 @@ TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNp
     EXPECT_TRUE(router.ProcessJasonMsg(build)) << "1220 is handled without effect";
     EXPECT_EQ(GameLogicManager::GetInstance().m_DicSceneItemPoint->Count(), 0);
 
+    // The server's NPC points are placed while the dice NPCs are switched on.
+    role->SetIsOpenDuBoNPC(true);
     auto npc = Answer<Msg_S_C_AckAddQuestNpc>();
     npc.scenePoint.emplace();
     npc.scenePoint->m_iTileIndex = 12;

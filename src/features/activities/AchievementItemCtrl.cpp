@@ -4,6 +4,7 @@
 
 #include "core/CompositeFormat.h"
 #include "features/activities/AchievementData.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/GameAchieveMgr.h"
 #include "platform/UIWidgets.h"
 #include "tables/CAchievementTables.h"
@@ -12,24 +13,12 @@
 
 namespace tolvane {
 
+using namespace activities;
+
 namespace {
 
 // The item that stands for achievement experience.
 constexpr uint16_t kAchExpItemID = 9;
-
-platform::GameObject* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
-void SetText(platform::GameObject* obj, const std::string& strText) {
-    if (!obj) return;
-    if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = strText;
-}
-
-void SetActive(platform::GameObject* obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
 
 }  // namespace
 

@@ -9,19 +9,26 @@
 #include "features/activities/AchievementData.h"
 #include "features/activities/AchievementItemCtrl.h"
 #include "features/activities/AchievementNet.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/TaskPoolData.h"
 #include "features/activities/TaskPoolLogic.h"
+#include "features/hero/HeroData.h"
+#include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
+#include "platform/Animation.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "tables/CAchievementTables.h"
 #include "tables/CItemTable.h"
 #include "ui/GameMainHomeLogic.h"
+#include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
+
+using namespace activities;
 
 namespace {
 
@@ -75,13 +82,17 @@ void AchievementLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
     m_AchievementUI = std::make_unique<AchievementUI>(*m_RootObj);
-    const auto bind = [this](const char* name, std::function<void()> onClick) {
+    const auto bind = [this](const char* name, std::function<void()> onClick,
+                             ButtonPress onPress = &Logic::OnBtnPress) {
         if (const auto obj = m_AchievementUI->Get(name))
             RegisterButton(
-                *obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); }, *this);
+                *obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); }, *this, onPress);
     };
-    bind("Button_Close", [this] { Button_CloseOnButtonClick(); });
-    bind("Button_AchLvReward", [this] { TryReqAchLvReward(); });
+    // Both buttons sound as a window closing.
+    bind(
+        "Button_Close", [this] { Button_CloseOnButtonClick(); }, &Logic::OnBtnCloseWindowPress);
+    bind(
+        "Button_AchLvReward", [this] { TryReqAchLvReward(); }, &Logic::OnBtnCloseWindowPress);
     const auto tab = [](eTaskPoolEx_TaskType type) {
         return [type] {
             if (TaskPoolLogic* pool = Window<TaskPoolLogic>()) pool->SetCurShowType(type);
@@ -90,7 +101,30 @@ void AchievementLogic::InitLogic(const std::string& rootName) {
     bind("Toggle_Task", tab(TaskType::eTaskType_Main));
     bind("Toggle_Day", tab(TaskType::eTaskType_Day));
     bind("Toggle_Achievement", tab(TaskType::eTaskType_Achievement));
+    InitHeroAnim();
     if (const auto templ = m_AchievementUI->Get("AchievementItem")) templ->SetActive(false);
+}
+
+void AchievementLogic::InitHeroAnim() {
+    m_pHeroAnim = &m_RootObj->GetOrAddComponent<HeroAnim>();
+    platform::GameObject* body = AnimatedBody(*m_RootObj, "Achievement");
+    if (!body) return;
+    if (auto* animation = body->GetComponent<platform::Animation>()) animation->enabled = true;
+    if (auto* play = body->GetComponent<platform::UIPlayAnimation>()) {
+        std::weak_ptr<platform::GameObject> root = m_RootObj;
+        play->onFinished.emplace_back("CloseAchievement", [root] {
+            if (const auto obj = root.lock())
+                if (auto* relay = obj->GetComponent<HeroAnim>()) relay->CloseAchievement();
+        });
+    }
+}
+
+void AchievementLogic::PlayAchievementAnim(bool bForward) {
+    HeroData::GetInstance().m_bIsCloseAchievement = !bForward;
+    platform::GameObject* body = m_RootObj ? AnimatedBody(*m_RootObj, "Achievement") : nullptr;
+    if (auto* play = body ? body->GetComponent<platform::UIPlayAnimation>() : nullptr)
+        play->Play(bForward ? platform::UIPlayAnimation::Direction::Forward
+                            : platform::UIPlayAnimation::Direction::Reverse);
 }
 
 void AchievementLogic::SetVisible(bool bVisable) {
@@ -218,8 +252,10 @@ void AchievementLogic::RefreshAchLevelReward(int32_t nLevel, bool bMaxLevel) {
 }
 
 void AchievementLogic::Button_AchRewardItemOnBtnClick(platform::GameObject& obj) {
-    // The level reward's item detail belongs to the common item tips.
-    (void)obj;
+    // The cell is named after the item it shows.
+    const int32_t nItemID = ParseInt32OrZero(obj.name);
+    if (nItemID <= 0) return;
+    if (ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>()) tips->ShowItemDetail(nItemID, 0, 1);
 }
 
 void AchievementLogic::TryReqAchLvReward() {

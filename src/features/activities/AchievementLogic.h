@@ -10,6 +10,8 @@
 
 namespace tolvane {
 
+class HeroAnim;
+
 // The achievement window's widgets: the level panel with its rewards, the
 // achievement list and the three task tabs.
 class AchievementUI : public WindowWidgets {
@@ -39,6 +41,9 @@ public:
     void TryReqAchLvReward();
     void Button_CloseOnButtonClick();
     void Button_AchRewardItemOnBtnClick(platform::GameObject& obj);
+    // The body's closing clip ends in the relay's CloseAchievement; played
+    // forward it opens, and its end changes nothing.
+    void PlayAchievementAnim(bool bForward);
 
     bool IsHaveFinishDay() const { return m_bHaveFinishDay; }
     bool IsHaveFinishTask() const { return m_bHaveFinishTask; }
@@ -51,11 +56,13 @@ public:
     bool m_bHaveFinishAch = false;
 
 private:
+    void InitHeroAnim();
     void CheckShowTiShi();
     void RefreshBtn();
     void RefreshAchItem(bool bReset);
 
     std::unique_ptr<AchievementUI> m_AchievementUI;
+    HeroAnim* m_pHeroAnim = nullptr;
     std::vector<std::weak_ptr<platform::GameObject>> m_lstAchieveObj;
     std::vector<std::weak_ptr<platform::GameObject>> m_lstAchRewardObj;
 };

@@ -7,6 +7,7 @@
 #include "core/Utf16Text.h"
 #include "creatures/CPhotoCommon.h"
 #include "creatures/PhotoStageIndex.h"
+#include "features/activities/ActivityWidgets.h"
 #include "messages/ArenaRecords.h"
 #include "platform/UIWidgets.h"
 #include "tables/CEquipTable.h"
@@ -20,16 +21,9 @@
 
 namespace tolvane {
 
+using namespace activities;
+
 namespace {
-
-platform::GameObject* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
-void SetText(platform::GameObject* obj, const std::string& strText) {
-    if (auto* label = obj ? obj->GetComponent<platform::UILabel>() : nullptr) label->text = strText;
-}
 
 // Every ASCII character but a last one is followed by a space, so Latin
 // names spread out beside the wider CJK ones.

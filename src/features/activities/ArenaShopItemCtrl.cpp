@@ -5,6 +5,7 @@
 
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/ArenaShopLogic.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
@@ -18,20 +19,8 @@
 
 namespace tolvane {
 
+using namespace activities;
 using namespace common_net;
-
-namespace {
-
-platform::GameObject* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
-void SetText(platform::GameObject* obj, const std::string& strText) {
-    if (auto* label = obj ? obj->GetComponent<platform::UILabel>() : nullptr) label->text = strText;
-}
-
-}  // namespace
 
 ArenaShopItemCtrl& ArenaShopItemCtrl::Attach(platform::GameObject& obj) {
     ArenaShopItemCtrl& ctrl = obj.AddComponent<ArenaShopItemCtrl>();

@@ -14,6 +14,8 @@
 #include "core/NumberText.h"
 #include "features/exploration/GuideData.h"
 #include "features/exploration/MainProbeLogic.h"
+#include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
@@ -127,9 +129,12 @@ void GameQuestMgr::SetQuest_Server(int32_t nQuestID, int32_t nValue) {
     } else if (nQuestID == common.m_nQuestMapTips) {
         UpdateMapTips();
     }
-    // A cleared guide quest starts the main screen's guide unless a step is
-    // running; an open NPC chat or ask window does not hold it back.
-    if (nValue == 0 && nQuestID == common.m_nGuildQuestID && !GuideData::GetInstance().IsGuiding())
+    // A cleared guide quest starts the main screen's guide, but not over an
+    // open NPC chat or ask window, nor while a step is running.
+    NpcChatDialogLogic* chat = Window<NpcChatDialogLogic>();
+    NpcAskLogic* ask = Window<NpcAskLogic>();
+    if (nValue == 0 && nQuestID == common.m_nGuildQuestID && !(chat && chat->IsShow()) && !(ask && ask->IsShow()) &&
+        !GuideData::GetInstance().IsGuiding())
         GuideData::GetInstance().CheckGuide(kMainScreenGuide);
     NeedMapCollider();
 }

@@ -12,6 +12,7 @@
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
 #include "creatures/CHeroMonster.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/GymNet.h"
 #include "features/activities/WoodenStakeCtrl.h"
@@ -43,6 +44,7 @@
 
 namespace tolvane {
 
+using namespace activities;
 using namespace common_net;
 
 namespace {
@@ -54,11 +56,6 @@ constexpr const char* kStakes[] = {"obj_WStake1", "obj_WStake2", "obj_WStake3", 
 const CWoodenStakePair* StakeRow(int32_t nLevel) {
     const CWoodenStakeTable* table = CWoodenStakeTable::Instance();
     return table ? table->GetWoodenStakePair(nLevel) : nullptr;
-}
-
-const CItemPair* Item(int32_t nItemID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
 }
 
 int32_t MainHeroLevel() {

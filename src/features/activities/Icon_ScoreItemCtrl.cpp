@@ -2,23 +2,19 @@
 
 #include "character/LogicCommonNetSend.h"
 #include "core/DictionaryView.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/TaskPoolNet.h"
+#include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "tables/CTaskPoolTables.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
-namespace {
-
-platform::GameObject* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
-}  // namespace
+using namespace activities;
 
 Icon_ScoreItemCtrl& Icon_ScoreItemCtrl::Attach(platform::GameObject& obj) {
     Icon_ScoreItemCtrl& ctrl = obj.AddComponent<Icon_ScoreItemCtrl>();
@@ -59,7 +55,9 @@ void Icon_ScoreItemCtrl::ButtonScoreItemOnButtonClick() {
     CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (role->GetTaskScore() < m_pPair->m_nNeedScore || role->IsFinishTaskScore(m_pPair->m_nID - 1)) {
-        // The item's detail tips belong to the common item tips window.
+        // Nothing to take: the gift's detail instead.
+        if (ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>())
+            tips->ShowItemDetail(m_pPair->m_nItemID, 0, m_pPair->m_nItemCount);
         return;
     }
     DictionaryView<int32_t, int32_t> gift;

@@ -6,6 +6,7 @@
 #include "character/WarOfFogDataInfo.h"
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/GameTaskMgr.h"
@@ -25,26 +26,9 @@
 
 namespace tolvane {
 
+using namespace activities;
+
 namespace {
-
-platform::GameObject* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
-void SetActive(platform::GameObject* obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
-
-void SetText(platform::GameObject* obj, const std::string& strText) {
-    if (!obj) return;
-    if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = strText;
-}
-
-const CItemPair* Item(int32_t nItemID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
-}
 
 const std::string& Text(eString_EnumType eType) {
     static const std::string kEmpty;

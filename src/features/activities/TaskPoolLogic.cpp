@@ -9,22 +9,28 @@
 #include "character/TableCommon.h"
 #include "character/WarOfFogDataInfo.h"
 #include "features/activities/AchievementLogic.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/Icon_ScoreItemCtrl.h"
 #include "features/activities/TaskItemCtrl.h"
 #include "features/activities/TaskPoolData.h"
+#include "features/hero/HeroData.h"
 #include "frame/GameMain.h"
+#include "platform/Animation.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
+#include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
+
+using namespace activities;
 
 namespace {
 
@@ -105,6 +111,30 @@ UIWindowLayout TaskPoolUI::Layout() {
 void TaskPoolLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
+    InitHeroAnim();
+}
+
+void TaskPoolLogic::InitHeroAnim() {
+    if (!m_RootObj || !m_TaskPoolUI) return;
+    m_pHeroAnim = &m_RootObj->GetOrAddComponent<HeroAnim>();
+    platform::GameObject* body = AnimatedBody(*m_RootObj, "TaskPool");
+    if (!body) return;
+    if (auto* animation = body->GetComponent<platform::Animation>()) animation->enabled = true;
+    if (auto* play = body->GetComponent<platform::UIPlayAnimation>()) {
+        std::weak_ptr<platform::GameObject> root = m_RootObj;
+        play->onFinished.emplace_back("CloseTaskPool", [root] {
+            if (const auto obj = root.lock())
+                if (auto* relay = obj->GetComponent<HeroAnim>()) relay->CloseTaskPool();
+        });
+    }
+}
+
+void TaskPoolLogic::PlayTaskPoolAnim(bool bForward) {
+    HeroData::GetInstance().m_bIsCloseTaskPool = !bForward;
+    platform::GameObject* body = m_RootObj ? AnimatedBody(*m_RootObj, "TaskPool") : nullptr;
+    if (auto* play = body ? body->GetComponent<platform::UIPlayAnimation>() : nullptr)
+        play->Play(bForward ? platform::UIPlayAnimation::Direction::Forward
+                            : platform::UIPlayAnimation::Direction::Reverse);
 }
 
 void TaskPoolLogic::InitData() {

@@ -11,6 +11,8 @@
 
 namespace tolvane {
 
+class HeroAnim;
+
 // The task window's widgets: the three tabs, the main and the daily list
 // with their row templates, the daily score with its four gifts and the
 // time to the daily reset.
@@ -44,6 +46,9 @@ public:
     void ShowTime(const std::string& strNextTime);
 
     void Button_CloseOnButtonClick();
+    // The body's clip: closing (bForward false) ends in the relay's
+    // CloseTaskPool. The window's own close button switches at once.
+    void PlayTaskPoolAnim(bool bForward);
     void Toggle_TaskOnCheckBoxChecked() { SetCurShowType(eTaskPoolEx_TaskTypeScope::eTaskType_Main); }
     void Toggle_DayOnCheckBoxChecked() { SetCurShowType(eTaskPoolEx_TaskTypeScope::eTaskType_Day); }
     void Toggle_AchievementOnCheckBoxChecked() { SetCurShowType(eTaskPoolEx_TaskTypeScope::eTaskType_Achievement); }
@@ -53,6 +58,7 @@ public:
 
 private:
     void InitData();
+    void InitHeroAnim();
     void InitTaskScoreItem();
     void RefreshBtn();
     void RefreshQuest(bool bReset);
@@ -65,6 +71,7 @@ private:
     void RegisterRewardBtnClick(platform::GameObject& row);
 
     std::unique_ptr<TaskPoolUI> m_TaskPoolUI;
+    HeroAnim* m_pHeroAnim = nullptr;
     eTaskPoolEx_TaskType m_eCurTaskType = eTaskPoolEx_TaskTypeScope::eTaskType_Day;
     std::vector<std::weak_ptr<platform::GameObject>> m_lstQuestObj;
     std::vector<std::weak_ptr<platform::GameObject>> m_lstQuestDayObj;

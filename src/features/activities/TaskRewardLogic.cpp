@@ -7,8 +7,11 @@
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
+#include "core/NumberText.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/TaskPoolNet.h"
+#include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
@@ -18,18 +21,16 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CTaskPoolTables.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
+
+using namespace activities;
 
 namespace {
 
 using K = UIWidgetKind;
 using Kind = eTaskPoolNew_TaskTypeScope;
-
-const CItemPair* Item(int32_t nItemID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
-}
 
 // The held bounty's row, or none without a bounty.
 const CTaskPoolNewPair* HeldRow() {
@@ -61,10 +62,6 @@ bool PaidRefresh() {
     const CommonXML& xml = CommonXML::Instance();
     return GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_RewardTaskRef) >= xml.m_nXuanShFreeCount &&
            xml.m_nXuanShNeedItemID > 0 && xml.m_nXuanShNeedItemCnt > 0;
-}
-
-void SetText(platform::UILabel* label, const std::string& strText) {
-    if (label) label->text = strText;
 }
 
 }  // namespace
@@ -285,8 +282,10 @@ void TaskRewardLogic::RefTaskReward() {
 }
 
 void TaskRewardLogic::Button_RewardItemOnButtonClick(platform::GameObject& obj) {
-    // The reward's item detail belongs to the common item tips.
-    (void)obj;
+    // The icon is named after the item it shows.
+    const int32_t nItemID = ParseInt32OrZero(obj.name);
+    if (nItemID <= 0) return;
+    if (ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>()) tips->ShowItemDetail(nItemID, 0, 1);
 }
 
 }  // namespace tolvane

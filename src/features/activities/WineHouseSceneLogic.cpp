@@ -5,6 +5,7 @@
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
+#include "features/activities/ActivityWidgets.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/GuideData.h"
 #include "features/hero/HeroDetailLogic.h"
@@ -30,6 +31,7 @@
 
 namespace tolvane {
 
+using namespace activities;
 using namespace common_net;
 
 namespace {
@@ -43,11 +45,6 @@ constexpr float kRareStep = 0.74f;
 constexpr float kHold = 0.4f;
 
 std::string Numbered(const char* stem, int32_t n) { return std::string(stem) + std::to_string(n); }
-
-const CItemPair* Item(int32_t nItemID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
-}
 
 int64_t Held(int32_t nItemID) {
     CMainRole* role = GameMain::MainRole();

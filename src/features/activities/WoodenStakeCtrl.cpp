@@ -8,6 +8,7 @@
 #include "creatures/CPhotoCommon.h"
 #include "creatures/CPhotoPlayer.h"
 #include "creatures/PhotoStageIndex.h"
+#include "features/activities/ActivityWidgets.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -25,18 +26,7 @@
 
 namespace tolvane {
 
-namespace {
-
-platform::GameObject* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
-void SetActive(platform::GameObject* obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
-
-}  // namespace
+using namespace activities;
 
 namespace {
 

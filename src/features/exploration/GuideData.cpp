@@ -14,6 +14,7 @@
 #include "features/exploration/GuideLogic.h"
 #include "features/exploration/MapLevelLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
+#include "features/growth/HeroEquipLogic.h"
 #include "frame/GameMain.h"
 #include "platform/SceneObjects.h"
 #include "player/CCharItem.h"
@@ -338,6 +339,11 @@ std::shared_ptr<platform::GameObject> GuideData::KeywordTarget(const CGuideStepC
     if (name == "getemptyheropos") {
         HeroBattleLogic* lineUp = Window<HeroBattleLogic>();
         return lineUp ? lineUp->GetEmptyHeroPos() : nullptr;
+    }
+    if (name == "getfirstequip") {
+        const HeroEquipLogic* equip = Window<HeroEquipLogic>();
+        platform::GameObject* cell = equip ? equip->GetFirstEquip() : nullptr;
+        return cell ? cell->shared_from_this() : nullptr;
     }
     return nullptr;
 }

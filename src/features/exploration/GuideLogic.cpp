@@ -23,6 +23,15 @@ using namespace exploration;
 namespace {
 
 const char* const kWindow = "Guide";
+// The tap box over the hole (or the drag frame): its size, and a trigger.
+void SizeCollider(const ObjPtr& obj, const platform::Vector3& size) {
+    if (!obj) return;
+    if (auto* collider = obj->GetComponent<platform::UICollider>()) {
+        collider->size = size;
+        collider->isTrigger = true;
+    }
+}
+
 void SizeSprite(const ObjPtr& obj, const platform::Vector3& size) {
     if (!obj) return;
     if (auto* sprite = obj->GetComponent<platform::UISprite>()) {
@@ -110,6 +119,7 @@ void GuideLogic::ShowGroup(const std::shared_ptr<platform::GameObject>& target, 
     const platform::Vector3 at = target->transform().position;
     const auto button = ui.GetSprite_GuildCutOutBgObject();
     if (button) {
+        SizeCollider(button, info.vecSize);
         button->transform().position = {at.x + m_vecPosEx.x, at.y + m_vecPosEx.y, m_vecPosEx.z};
         SizeSprite(button, info.vecSize);
     }
@@ -117,6 +127,7 @@ void GuideLogic::ShowGroup(const std::shared_ptr<platform::GameObject>& target, 
         platform::Transform& frame = drag->transform();
         while (frame.childCount() > 0) platform::GameObject::Destroy(frame.GetChild(0).gameObject().shared_from_this());
         if (info.objDragBegin) {
+            SizeCollider(drag, info.vecDragSize);
             const platform::Vector3 from = info.objDragBegin->transform().position;
             frame.position = {from.x, from.y, 0.0f};
             // A copy that cannot be tapped or dragged.
@@ -130,7 +141,10 @@ void GuideLogic::ShowGroup(const std::shared_ptr<platform::GameObject>& target, 
     UpdateGuidePos();
     UpdateGuideExPos();
     if (button) {
-        if (auto* collider = button->GetComponent<platform::UICollider>()) collider->enabled = !m_bScenePos;
+        if (auto* collider = button->GetComponent<platform::UICollider>()) {
+            collider->enabled = !m_bScenePos;
+            if (collider->enabled) collider->isTrigger = true;
+        }
         Redraw(button);
     }
     if (const auto effect = ui.GetTexture_GuildEffectObject()) {
@@ -156,7 +170,9 @@ void GuideLogic::ShowGroup(const std::shared_ptr<platform::GameObject>& target, 
     if (const auto label = ui.GetLabel_GuildDescObject()) {
         // Steps of show type 10 and above write their tip from its left edge.
         if (auto* text = label->GetComponent<platform::UILabel>()) {
-            text->width = info.nShowType < 10 ? 340 : 220;
+            const bool bCentred = info.nShowType < 10;
+            text->pivot = bCentred ? platform::UIWidget::Pivot::Center : platform::UIWidget::Pivot::Left;
+            text->width = bCentred ? 340 : 220;
             text->text = info.strTips;
         }
         label->transform().position = m_vecGuidePos;

@@ -21,6 +21,7 @@
 #include "features/exploration/MainProbeData.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
 #include "frame/GameMain.h"
@@ -345,7 +346,8 @@ void MainProbeLogic::ChangeAlert() {
     if (!GameMain::MainRole() || !m_MainProbeUI) return;
     GameMainHomeLogic* home = Window<GameMainHomeLogic>();
     const bool bGenius = home && home->GetHeroGenius();
-    m_bShowHero = HeroData::GetInstance().IsHaveOpeHero(bGenius);
+    const HeroData& heroes = HeroData::GetInstance();
+    m_bShowHero = heroes.IsHaveOpeHero(bGenius) || heroes.IsHaveOpeSkill();
     UICommon::ShowAlert(m_MainProbeUI->Get("Button_Hero").get(), m_bShowHero);
 }
 
@@ -378,10 +380,14 @@ void MainProbeLogic::Button_HeroOnButtonClick(platform::GameObject&) {
     hub.m_pAllUIDefines->ChangeTo(kWindowID, eAllUIs::eUI_Hero);
     CloseAllMainProbe(true);
     heroes.ResetPhotoModelAngle();
+    // The detail view left open on another hero or tab starts over.
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->Button_CloseOnButtonClick();
 }
 
 void MainProbeLogic::Button_SkillOnButtonClick(platform::GameObject&) {
+    HeroData::GetInstance().m_eCurShowHeroDetalState = eShowType_Skill;
     GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Hero, true);
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->Button_CloseOnButtonClick();
 }
 
 void MainProbeLogic::Button_PackOnButtonClick(platform::GameObject&) {

@@ -8,6 +8,7 @@
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/ExplorationWidgets.h"
 #include "features/exploration/WorldMapNet.h"
+#include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -311,6 +312,12 @@ void WorldPeachMapLogic::RefreshExportMapList(bool bReset) {
             if (const auto city = ctrl.GetButton_Citybject())
                 RegisterButton(
                     *city, [this](platform::GameObject& obj) { PeachMapPointOnButtonClickEx(obj); }, *this);
+            const std::shared_ptr<platform::GameObject> icons[] = {ctrl.GetIcon_Item1bject(), ctrl.GetIcon_Item2bject(),
+                                                                   ctrl.GetIcon_Item3bject()};
+            for (int32_t k = 0; k < 3; ++k)
+                if (icons[k])
+                    RegisterButton(
+                        *icons[k], [this, k](platform::GameObject& obj) { Icon_ItemOnButtonClick(obj, k); }, *this);
             m_lstExpMapObj.push_back(cell);
         }
         const auto& cell = m_lstExpMapObj[i];
@@ -373,6 +380,21 @@ void WorldPeachMapLogic::PeachMapPointOnButtonClickEx(platform::GameObject& obj)
         return;
     }
     ShowTip(FormatComposite("{0}X{1}", {Text(eEnumType_notmoney), row->m_nNeedMoney - nMoney}));
+}
+
+void WorldPeachMapLogic::Icon_ItemOnButtonClick(platform::GameObject& obj, int32_t nIndex) {
+    const auto* cell = ParentComponent<Icon_PeachMapItemCtrl>(obj);
+    if (cell && cell->GetExportMapID() > 0) ShowExpMapItem(cell->GetExportMapID(), nIndex);
+}
+
+void WorldPeachMapLogic::ShowExpMapItem(int32_t nExpMapID, int32_t nIndex) {
+    const CWorldMapExporeCfgPair* row = ExploreRow(nExpMapID);
+    if (!row || nIndex < 0 || static_cast<size_t>(nIndex) >= row->m_lstRewardItem.size()) return;
+    const int32_t nItemID = row->m_lstRewardItem[static_cast<size_t>(nIndex)];
+    if (nItemID <= 0) return;
+    const CItemPair* item = ItemRow(nItemID);
+    if (ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>())
+        tips->ShowItemDetail(nItemID, item ? item->GetFirstQuality() : 1, 1);
 }
 
 void WorldPeachMapLogic::PeachMapItemClickCallBack(bool bPressYes) {

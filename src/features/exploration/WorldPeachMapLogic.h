@@ -119,6 +119,9 @@ public:
     void Button_ZhenRongOnButtonClick(platform::GameObject& obj);
     void PeachMapPointOnButtonClickEx(platform::GameObject& obj);
     void PeachMapItemClickCallBack(bool bPressYes);
+    // Reward icon nIndex (0 to 2) of a cell: the read-only tip of that reward.
+    void Icon_ItemOnButtonClick(platform::GameObject& obj, int32_t nIndex);
+    void ShowExpMapItem(int32_t nExpMapID, int32_t nIndex);
     void ShowPeachMapHelp();
 
     WorldPeachMapUI* GetUI() const { return m_WorldPeachMapUI.get(); }

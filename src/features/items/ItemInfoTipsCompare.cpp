@@ -79,6 +79,14 @@ std::shared_ptr<platform::GameObject> ItemInfoTipsLogic::CompareWidget(const std
     return m_ItemInfoTipsUI ? m_ItemInfoTipsUI->Get(name) : nullptr;
 }
 
+// The old side's background ends lower when its special property line has
+// text: a column of its own (the worn one inspected, or a fate against a
+// given old record) by -100 / -140, beside the new one by -40 / -70.
+void ItemInfoTipsLogic::SetOldBgBottom(bool bFullColumn) const {
+    const bool bSpe = !widget::LabelText(CompareWidget("Label_SpeAttr_Old")).empty();
+    widget::SetBottomAnchor(CompareWidget("Sprite_OldBg"), bFullColumn ? (bSpe ? -140 : -100) : (bSpe ? -70 : -40));
+}
+
 std::shared_ptr<CHero> ItemInfoTipsLogic::CompareHero() const {
     return m_lCurHeroOnlyID > 0 ? GameHeroMgr::GetInstance().FindHero(m_lCurHeroOnlyID, false) : nullptr;
 }
@@ -123,6 +131,7 @@ void ItemInfoTipsLogic::RefreshEquipCom(const ItemPtr& pOld, const ItemPtr& pNew
         widget::SetActive(newObj, false);
         RefreshEquipInfo(pNew, pNew);
         widget::SetActive(CompareWidget("Button_DisCharge"), true);
+        SetOldBgBottom(true);
         return;
     }
     MoveX(oldObj, -165.0f);
@@ -131,6 +140,7 @@ void ItemInfoTipsLogic::RefreshEquipCom(const ItemPtr& pOld, const ItemPtr& pNew
     widget::SetActive(newObj, true);
     MoveX(newObj, bOld ? 165.0f : 0.0f);
     widget::SetActive(CompareWidget("Button_DisCharge"), false);
+    SetOldBgBottom(false);
 }
 
 void ItemInfoTipsLogic::RefreshEquipInfo(const ItemPtr& pOld, const ItemPtr& pNew) {
@@ -162,6 +172,8 @@ void ItemInfoTipsLogic::RefreshEquipInfo(const ItemPtr& pOld, const ItemPtr& pNe
     RepositionCompareTables();
     widget::SetActive(CompareWidget("Button_Equip"), !pOld);
     widget::SetActive(CompareWidget("Button_Equip1"), pOld != nullptr);
+    const bool bNewSpe = !widget::LabelText(CompareWidget("Label_SpeAttr_New")).empty();
+    widget::SetBottomAnchor(CompareWidget("Sprite_NewBg"), bNewSpe ? -140 : -100);
 }
 
 void ItemInfoTipsLogic::RefreshEquipBaseAttr(const ItemPtr& pOld, const ItemPtr& pNew) {
@@ -195,6 +207,7 @@ void ItemInfoTipsLogic::RefreshFateCom(const std::shared_ptr<CFate>& pOld, const
         widget::SetActive(newObj, false);
         RefreshFateInfo(pNew, pNew);
         widget::SetActive(CompareWidget("Button_DisCharge"), true);
+        SetOldBgBottom(true);
         return;
     }
     MoveX(oldObj, -165.0f);
@@ -203,6 +216,7 @@ void ItemInfoTipsLogic::RefreshFateCom(const std::shared_ptr<CFate>& pOld, const
     widget::SetActive(newObj, true);
     MoveX(newObj, bOld ? 165.0f : 0.0f);
     widget::SetActive(CompareWidget("Button_DisCharge"), pOld != nullptr);
+    SetOldBgBottom(pOld != nullptr);
 }
 
 void ItemInfoTipsLogic::RefreshFateInfo(const std::shared_ptr<CFate>& pOld, const std::shared_ptr<CFate>& pNew) {
@@ -228,6 +242,7 @@ void ItemInfoTipsLogic::RefreshFateInfo(const std::shared_ptr<CFate>& pOld, cons
     const bool bWearable = row->m_nKind >= 1 && row->m_nKind <= kFateSlots;
     widget::SetActive(CompareWidget("Button_Equip"), bWearable && !pOld);
     widget::SetActive(CompareWidget("Button_Equip1"), bWearable && pOld != nullptr);
+    widget::SetBottomAnchor(CompareWidget("Sprite_NewBg"), -100);
 }
 
 void ItemInfoTipsLogic::RefreshFateBaseAttr(const std::shared_ptr<CFate>& pOld, const std::shared_ptr<CFate>& pNew) {

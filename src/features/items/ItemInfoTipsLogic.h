@@ -204,6 +204,7 @@ private:
     // The comparison panel, modes 3 and 4.
     std::shared_ptr<platform::GameObject> CompareWidget(const std::string& name) const;
     std::shared_ptr<CHero> CompareHero() const;
+    void SetOldBgBottom(bool bFullColumn) const;
     void RefreshEquipCom(const ItemPtr& pOld, const ItemPtr& pNew);
     void RefreshEquipInfo(const ItemPtr& pOld, const ItemPtr& pNew);
     void RefreshEquipBaseAttr(const ItemPtr& pOld, const ItemPtr& pNew);

@@ -38,6 +38,9 @@ void RegisterItemsWindows() {
     GameMainQueries::GetInstance().m_fnShowForgeMake = [] {
         if (EquipLogic* forge = Window<EquipLogic>()) forge->ShowEquip(eEquipOpeType::eType_Make);
     };
+    GameMainQueries::GetInstance().m_fnSetStoreFromCangKu = [](bool bFromCangKu) {
+        if (StoreLogic* bag = Window<StoreLogic>()) bag->m_bFromCangKu = bFromCangKu;
+    };
     // The item window, the bag, the warehouse and the forge redraw in the refresh pass
     // while shown; quick sell does not.
     UIUpdate& update = UIUpdate::Instance();

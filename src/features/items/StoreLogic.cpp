@@ -10,12 +10,14 @@
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
 #include "core/NumberText.h"
+#include "features/hero/HeroNet.h"
 #include "features/items/CangKuLogic.h"
 #include "features/items/ItemInfoTipsLogic.h"
 #include "features/items/ItemTips.h"
 #include "features/items/QuickSellLogic.h"
 #include "features/items/StoreItemCtrl.h"
 #include "features/items/StoreNet.h"
+#include "features/skills/LevelUpSkillQualityLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
@@ -36,9 +38,6 @@
 namespace tolvane {
 
 namespace {
-
-// The skill quality window, whose trick page fuses tricks.
-constexpr eAllUIs kSkillQualityWindow = static_cast<eAllUIs>(47);
 
 template <class T>
 T* Widget(const std::shared_ptr<platform::GameObject>& obj) {
@@ -544,8 +543,10 @@ void StoreLogic::Button_FuseTrickOnButtonClick(platform::GameObject&) {
     if (!hero) return;
     const int32_t nOpen = CommonXML::Instance().m_nJuBaoPenOpenLv;
     if (hero->GetLevel() >= nOpen) {
-        // The skill quality window chooses its trick page with its own work.
-        GameLogicManager::GetInstance().SetUIVisable(kSkillQualityWindow, true);
+        // The cauldron keeps the page it showed last; fusing wants the trick page.
+        if (LevelUpSkillQualityLogic* cauldron = Window<LevelUpSkillQualityLogic>())
+            cauldron->SetCurSelType(ePageType_Trick);
+        GameLogicManager::GetInstance().SetUIVisable(LevelUpSkillQualityLogic::kWindowID, true);
         return;
     }
     ItemTips::Show(ItemTips::Format(988, {nOpen}));

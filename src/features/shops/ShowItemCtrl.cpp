@@ -1,5 +1,7 @@
 #include "features/shops/ShowItemCtrl.h"
 
+#include <memory>
+
 #include "core/DebugCustom.h"
 #include "features/hero/HeroCommonLogic.h"
 #include "platform/UIWidgets.h"
@@ -19,12 +21,15 @@ int32_t RewardItemQuality(int32_t nItemID) {
     return row ? row->GetFirstQuality() : 1;
 }
 
+// The card shows the display unit built here, at the table hero's start
+// values; a failed build is logged and the card still opens on it.
 void ShowRewardHero(int32_t nHeroID) {
-    CHero hero;
-    if (!GameHeroMgr::GetInstance().RandHero(&hero, false, true, nHeroID)) DebugCustom::Log("create shop hero error");
-    hero.InitManulSkill();
-    hero.Update();
-    if (HeroCommonLogic* card = Window<HeroCommonLogic>()) card->ShowHeroInfo(nHeroID, false, nullptr);
+    auto hero = std::make_shared<CHero>();
+    if (!GameHeroMgr::GetInstance().RandHero(hero.get(), false, true, nHeroID))
+        DebugCustom::Log("create shop hero error");
+    hero->InitManulSkill();
+    hero->Update();
+    if (HeroCommonLogic* card = Window<HeroCommonLogic>()) card->ShowHeroInfo(hero, false, false, nullptr);
 }
 
 platform::GameObject* ShowItemCtrl::Child(const char* name) const {

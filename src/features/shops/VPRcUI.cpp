@@ -37,8 +37,10 @@ void PackCell(std::vector<UIWidgetDecl>& w, const char* root, const char* parent
     w.push_back(DeclWidget("Item_Icon", K::Button, root));
 }
 
-// A card: its labels, buttons and reward icons.
-void Card(std::vector<UIWidgetDecl>& w, const char* root, const char* scroll, const char* grid, const char* icon) {
+// A card: its labels, buttons and reward icons. Both cards' children carry
+// the same names, so the parents below the card are given by their path
+// from it.
+void Card(std::vector<UIWidgetDecl>& w, const char* root) {
     using K = UIWidgetKind;
     w.push_back(DeclWidget(root, K::Object, "VPDetail"));
     for (const char* label : {"Label_Price", "Label_Time", "Label", "Label_NoActive", "Label_CardDesc"})
@@ -47,10 +49,14 @@ void Card(std::vector<UIWidgetDecl>& w, const char* root, const char* scroll, co
         w.push_back(DeclWidget(sprite, K::Sprite, root));
     w.push_back(DeclWidget("Button_Reward", K::Button, root));
     w.push_back(DeclWidget("Button_Price", K::Button, root));
-    w.push_back(DeclWidget(scroll, K::ScrollView, root));
-    w.push_back(DeclWidget(grid, K::Grid, scroll));
-    w.push_back(DeclWidget(icon, K::Button, grid, false));
-    SlotParts(w, icon);
+    const std::string scroll = std::string(root) + "/ScrollView_CardItem";
+    const std::string grid = scroll + "/Grid_CardItem";
+    const std::string icon = grid + "/Icon_CardItem";
+    w.push_back(UIWidgetDecl{"ScrollView_CardItem", K::ScrollView, root, ""});
+    w.push_back(UIWidgetDecl{"Grid_CardItem", K::Grid, scroll, ""});
+    w.push_back(UIWidgetDecl{"Icon_CardItem", K::Button, grid, "", false});
+    w.push_back(UIWidgetDecl{"Item_Quality", K::Sprite, icon, ""});
+    w.push_back(UIWidgetDecl{"Label_Count", K::Label, icon, ""});
 }
 
 }  // namespace
@@ -68,12 +74,12 @@ UIWindowLayout VPRcUI::Layout() {
     }
     // Each toggle's red dot.
     w.push_back(DeclWidget("tishi", K::Sprite, "Toggle_VIP", false));
-    // The month cards. Their reward grids are found inside each card, so
-    // the two cards' children carry the same names; the second card's are
-    // declared under its own parents.
+    // The month cards, each with its price and reward buttons, its finished
+    // mark and its reward icons.
     w.push_back(DeclWidget("VPDetail", K::Object, ""));
     w.push_back(DeclWidget("Label_AllCardDesc", K::Label, "VPDetail"));
-    Card(w, "BigCard", "ScrollView_CardItem", "Grid_CardItem", "Icon_CardItem");
+    Card(w, "BigCard");
+    Card(w, "SmallCard");
     // The currency packs.
     w.push_back(DeclWidget("VPRcInfo", K::Object, ""));
     w.push_back(DeclWidget("ScrollView_VPRc", K::ScrollView, "VPRcInfo"));
@@ -125,11 +131,6 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(DeclWidget("Button_Cancle", K::Button, "Panel_RcDetail"));
     w.push_back(DeclWidget("Button_BuyRc", K::Button, "Panel_RcDetail"));
     PackCell(w, "VPRcItemDetail", "Panel_RcDetail", true);
-    // The small card last: its children's names repeat the big card's, and
-    // a declared parent is found by its first name.
-    w.push_back(DeclWidget("SmallCard", K::Object, "VPDetail"));
-    for (const char* label : {"Label_Price", "Label_Time", "Label", "Label_NoActive", "Label_CardDesc"})
-        w.push_back(UIWidgetDecl{label, K::Label, "SmallCard", ""});
     return layout;
 }
 

@@ -8,8 +8,13 @@
 #include "features/activities/AchievementData.h"
 #include "features/activities/AchievementLogic.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/hero/HeroData.h"
 #include "messages/QuestRequests.h"
+#include "platform/UIWidgets.h"
+#include "scene/EntityManager.h"
 #include "tables/CAchievementTables.h"
+#include "tables/CSoundTable.h"
+#include "testsupport/PlayingSounds.h"
 
 namespace tolvane::test {
 namespace {
@@ -99,6 +104,49 @@ TEST_F(AchievementWindowTest, AWaitingLevelRewardShowsAFullBarAndAsksWithTheLeve
     Get<AchievementLogic>().Refeash(false);
     EXPECT_EQ(driver.LabelText("Achievement/Label_AchLevel"), "Lv5(50/600)");
     EXPECT_FALSE(driver.IsActive("Achievement/Button_AchLvReward"));
+}
+
+TEST_F(AchievementWindowTest, ALevelRewardCellShowsItsItemAndTheButtonsSoundAsAWindowClosing) {
+    EntityManager::Init();
+    Registered<CSoundTable>(TableText(4)
+                                .Row({{CSoundTable::eSou_id, "6"},
+                                      {CSoundTable::eSou_Type, "TeXiao"},
+                                      {CSoundTable::eSou_ResourceID, "1006"}})
+                                .Row({{CSoundTable::eSou_id, "7"},
+                                      {CSoundTable::eSou_Type, "TeXiao"},
+                                      {CSoundTable::eSou_ResourceID, "1007"}}));
+    LoadLevels(10);
+    LoadAchievements({});
+    LoadNamedItems({{1004, "jade"}});
+    WorldQueries::LoadStrings({{294, "Lv{0}{1}"}});
+    role->SetAchLevel(5);
+    role->SetAchRewardLevel(3);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_Achievement));
+    ASSERT_TRUE(driver.Click("Achievement/Grid_AchLevelReward/1004"));
+    EXPECT_TRUE(WindowAt(eAllUIs::eUI_ItemCommonTips)->IsShow());
+
+    ASSERT_TRUE(driver.Click("Achievement/Button_AchLvReward"));
+    EXPECT_EQ(PlayingSounds(1006), 1);
+    ASSERT_TRUE(driver.Click("Achievement/Button_Close"));
+    EXPECT_EQ(PlayingSounds(1006), 2);
+    EXPECT_EQ(PlayingSounds(1007), 1) << "only the reward cell's ordinary press";
+}
+
+// The body's closing clip ends in the relay's CloseAchievement: back on the
+// main screen.
+TEST_F(AchievementWindowTest, TheClosingClipEndsOnTheMainScreen) {
+    LoadLevels(4);
+    LoadAchievements({});
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_Achievement));
+    auto* clip = driver.Find("Achievement/Achievement")->GetComponent<platform::UIPlayAnimation>();
+    ASSERT_NE(clip, nullptr);
+    Get<AchievementLogic>().PlayAchievementAnim(false);
+    ASSERT_FALSE(clip->plays.empty());
+    EXPECT_EQ(clip->plays.back().direction, platform::UIPlayAnimation::Direction::Reverse);
+    EXPECT_TRUE(HeroData::GetInstance().m_bIsCloseAchievement);
+    clip->Finish();
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_Achievement)->IsShow());
+    EXPECT_TRUE(driver.Find("GameMain/Panel_GameMain")->activeSelf());
 }
 
 TEST_F(AchievementWindowTest, AtTheTopRewardLevelThePressTipsAndSendsNothing) {

@@ -8,6 +8,7 @@
 #include "character/LogicCommonNet.h"
 #include "features/activities/AchievementLogic.h"
 #include "features/activities/TaskPoolLogic.h"
+#include "features/hero/HeroData.h"
 #include "messages/QuestRequests.h"
 #include "platform/UIWidgets.h"
 #include "settings/CommonXML.h"
@@ -162,6 +163,41 @@ TEST_F(TaskPoolWindowTest, TakingAScoreGiftAsksTheServerOnlyWhenItIsReachedAndTh
     ASSERT_TRUE(driver.Click("TaskPool/Icon_ScoreItem1"));
     ASSERT_EQ(Sent<Msg_C_S_ReqTaskScoreReward>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_ReqTaskScoreReward>()[0]->nID, 1);
+}
+
+TEST_F(TaskPoolWindowTest, AScoreGiftNotReachedOrAlreadyTakenShowsItsItemInstead) {
+    LoadNamedItems({{1001, "a"}, {1002, "b"}});
+    LoadTasks({{201, "Day", "Sign", 1, 1, 11}});
+    LoadGifts(2);
+    role->SetTaskScore(30);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_TaskPool));
+    auto& tips = *WindowAt(eAllUIs::eUI_ItemCommonTips);
+    ASSERT_TRUE(driver.Click("TaskPool/Icon_ScoreItem2"));
+    EXPECT_TRUE(tips.IsShow()) << "40 is not reached: the gift's item";
+    EXPECT_TRUE(Sent<Msg_C_S_ReqTaskScoreReward>().empty());
+
+    tips.SetVisible(false);
+    role->SetTaskScoreCount(0, 1);  // gift 1 already taken
+    ASSERT_TRUE(driver.Click("TaskPool/Icon_ScoreItem1"));
+    EXPECT_TRUE(tips.IsShow());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqTaskScoreReward>().empty());
+}
+
+// The body's closing clip ends in the switch to the main screen; its
+// opening end changes nothing.
+TEST_F(TaskPoolWindowTest, TheClosingClipEndsOnTheMainScreen) {
+    LoadTasks({{201, "Day", "Sign", 1, 1, 11}});
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_TaskPool));
+    auto& pool = Get<TaskPoolLogic>();
+    auto* clip = driver.Find("TaskPool/TaskPool")->GetComponent<platform::UIPlayAnimation>();
+    ASSERT_NE(clip, nullptr);
+    pool.PlayTaskPoolAnim(false);
+    ASSERT_FALSE(clip->plays.empty());
+    EXPECT_EQ(clip->plays.back().direction, platform::UIPlayAnimation::Direction::Reverse);
+    EXPECT_TRUE(HeroData::GetInstance().m_bIsCloseTaskPool);
+    clip->Finish();
+    EXPECT_FALSE(pool.IsShow());
+    EXPECT_TRUE(driver.Find("GameMain/Panel_GameMain")->activeSelf());
 }
 
 TEST_F(TaskPoolWindowTest, TheAchievementTabHandsOverAndTheWindowReopensOnTheDailyTab) {

@@ -105,6 +105,19 @@ TEST_F(TaskRewardWindowTest, ACollectBountyCountsTheBagAndRefusesARefreshOnceItI
     EXPECT_EQ(Sent<Msg_C_S_ReqTaskReward>()[0]->nTaskID, 2);
 }
 
+TEST_F(TaskRewardWindowTest, ATappedRewardIconShowsItsItem) {
+    Hold(2, 0);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_TaskReward));
+    EXPECT_EQ(Shown("TaskReward/Grid_TaskReward"), (std::vector<std::string>{"1002", "1003"}));
+    auto& tips = *WindowAt(eAllUIs::eUI_ItemCommonTips);
+    ASSERT_TRUE(driver.Click("TaskReward/Grid_TaskReward/1003"));
+    EXPECT_TRUE(tips.IsShow());
+    tips.SetVisible(false);
+    ASSERT_TRUE(driver.Click("TaskReward/Grid_TaskReward/1002"));
+    EXPECT_TRUE(tips.IsShow());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqTaskReward>().empty()) << "a look only";
+}
+
 TEST_F(TaskRewardWindowTest, AMonsterBountyMayBeExchangedUntilItsTargetIsReached) {
     CommonXML::Instance().m_nXuanShFreeCount = 2;
     Hold(1, 3);

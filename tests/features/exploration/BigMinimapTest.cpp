@@ -96,6 +96,20 @@ TEST_F(BigMinimapTest, TheMarkersStandWhereTheirPointsAreOnThePicture) {
     EXPECT_EQ(driver.LabelText("BigMinimap/Label_MapName"), "Pine Ridge");
 }
 
+TEST_F(BigMinimapTest, AnNpcTheServerPlacesOnAGeneratedMapGetsItsMarker) {
+    ASSERT_TRUE(Connected());
+    Hub().m_nCurMapID = kGenMap;
+    role->SetIsOpenDuBoNPC(true);
+    ASSERT_TRUE(driver.Open(BigMinimapLogic::kWindowID));
+    EXPECT_FALSE(Find("610")) << "not placed yet";
+    ServerSendsText(1251, R"({"1PT":{"1PX":"10","3PZ":"30","4TX":"7","5TE":"6","7ID":"610"}})");
+    ASSERT_TRUE(Fence());
+    ASSERT_TRUE(Hub().GetScenePoint(7)) << "the point joins the map";
+    const auto marker = Find("610");
+    ASSERT_TRUE(marker) << "the big minimap was rebuilt with it";
+    EXPECT_TRUE(marker->activeInHierarchy());
+}
+
 TEST_F(BigMinimapTest, TheRoleMarkerFollowsTheRoleWhileTheMapShows) {
     ASSERT_TRUE(driver.Open(BigMinimapLogic::kWindowID));
     const auto marker = Find("Sprite_BigMinimap/" + std::to_string(role->OnlyID()));

@@ -14,11 +14,14 @@
 #include "features/exploration/GuideLogic.h"
 #include "features/exploration/GuildArrowCtrl.h"
 #include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
+#include "messages/MapMessages.h"
 #include "platform/Material.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
 #include "tables/CGuideTables.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "ui/GameMainLogic.h"
 #include "world/Window.h"
 
@@ -375,6 +378,80 @@ TEST_F(GuideTest, AShowTimeKeepsTheOverlayHiddenThatLongAfterTheTap) {
     driver.Seconds(0.2f);
     EXPECT_TRUE(OverlayShown()) << "the next step";
     EXPECT_EQ(Guide().m_nCurStepIndex, 1);
+}
+
+TEST_F(GuideTest, ABuildingTravelDropsThePendingShowTimeAndTheWorldTarget) {
+    using W = CWorldMapCfgTable;
+    Registered<W>(TableText(56).Row({{W::eWor_MapId, "1"}, {W::eWor_MapName, "Capital"}, {W::eWor_FightBack, "0"}}));
+    Hub().SetCurMapID(1);
+    Guides({{1101, 1, "GameMain", "1|2"}});
+    Steps({{1, "NpcAsk", "Button_Next", "", 0, 30}, {2, "NpcAsk", "Label_NpcName"}});
+    Guide().CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
+    ASSERT_TRUE(driver.Click("Guide/Sprite_GuildCutOutBg"));
+    ASSERT_GT(Overlay().m_fTotalTime, 0.0f) << "the next step waits for its show time";
+    const auto target = platform::GameObject::Create("gate");
+    Guide().m_pGuideColliderObj = target;
+
+    Msg_S_C_AckFlyBuild ack;
+    ack.nResult = 0;
+    ack.nMapID = 1;
+    ServerSends(ack);
+    ASSERT_TRUE(Fence());
+    EXPECT_FLOAT_EQ(Overlay().m_fTotalTime, 0.0f);
+    EXPECT_EQ(Guide().m_pGuideColliderObj.lock(), nullptr);
+    driver.Seconds(31.0f);
+    EXPECT_FALSE(OverlayShown()) << "the timed step never comes back on its own";
+}
+
+TEST_F(GuideTest, AGuideCounterClearedByTheServerWaitsWhileAnNpcWindowIsShown) {
+    Guides({{1301, 1, "GameMain", "1"}});
+    Steps({{1, "NpcAsk", "Button_Next"}});
+    const auto clear = [this] {
+        Msg_S_C_AckQuest ack;
+        ack.stType = static_cast<int16_t>(eQT_quest);
+        ack.nTaskID = CommonXML::Instance().m_nGuildQuestID;
+        ack.lValue = 0;
+        ServerSends(ack);
+        ASSERT_TRUE(Fence());
+    };
+    OpenAsk();
+    clear();
+    EXPECT_FALSE(Guide().IsGuiding()) << "not over the NPC panel";
+    Window<NpcAskLogic>()->SetVisible(false);
+    Window<NpcChatDialogLogic>()->SetVisible(true);
+    clear();
+    EXPECT_FALSE(Guide().IsGuiding()) << "not over the NPC dialogue";
+    Window<NpcChatDialogLogic>()->SetVisible(false);
+    clear();
+    EXPECT_TRUE(Guide().IsGuiding()) << "with neither shown the main screen's guide starts";
+}
+
+TEST_F(GuideTest, TheBattleResultHidesAShownOverlay) {
+    Guides({{1201, 1, "GameMain", "1"}});
+    Steps({{1, "NpcAsk", "Button_Next"}});
+    OpenAsk();
+    Guide().CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
+    ASSERT_TRUE(OverlayShown());
+    WindowAt(eAllUIs::eUI_DoneBattle)->SetVisible(true);
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(GuideTest, TheTipAnchorAndTheTapBoxFollowTheStep) {
+    const auto target = driver.Find("NpcAsk/Button_Next");
+    ASSERT_TRUE(target);
+    GuideLogic::GroupInfo info;
+    info.vecSize = {80.0f, 40.0f, 0.0f};
+    info.nShowType = 13;
+    Overlay().ShowGroup(target, info);
+    const auto* tip = driver.Find("Guide/Label_GuildDesc")->GetComponent<platform::UILabel>();
+    EXPECT_EQ(tip->pivot, platform::UIWidget::Pivot::Left);
+    const auto* box = driver.Find("Guide/Sprite_GuildCutOutBg")->GetComponent<platform::UICollider>();
+    EXPECT_EQ(box->size, (platform::Vector3{80.0f, 40.0f, 0.0f}));
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_TRUE(box->enabled);
+    info.nShowType = 5;
+    Overlay().ShowGroup(target, info);
+    EXPECT_EQ(tip->pivot, platform::UIWidget::Pivot::Center);
 }
 
 // ---- the main screen's guide arrow ----

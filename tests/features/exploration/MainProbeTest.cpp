@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ExplorationFixture.h"
+#include "battle/DoneBattleLogic.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/OtherDataInfo.h"
@@ -128,6 +129,14 @@ TEST_F(MainProbeTest, TheHeroButtonOpensTheHeroWindowOnItsBasePage) {
     EXPECT_FALSE(driver.IsActive("MainProbe"));
 }
 
+TEST_F(MainProbeTest, TheHeroButtonStartsTheHeroDetailViewOver) {
+    ASSERT_TRUE(ShowHud());
+    HeroData& heroes = HeroData::GetInstance();
+    heroes.m_eCurShowHeroDetalType = eType_HeroHead;
+    ASSERT_TRUE(driver.Click("MainProbe/Button_Hero"));
+    EXPECT_EQ(heroes.m_eCurShowHeroDetalType, eType_HeroDetail) << "the detail view's close ran";
+}
+
 TEST_F(MainProbeTest, ARandomAdventureHidesTheFieldControls) {
     auto& buffer = role->GetMainRoleStatus().m_dicBuffer;
     Registered<CAltarBuffTable>(
@@ -221,7 +230,7 @@ TEST_F(MainProbeTest, TheBannerShowsAtTheFirstShowingThenOnlyAfterAnAdventureMap
     driver.Find("MainProbe/Label_EnterMapInfo")->SetActive(false);
     ASSERT_TRUE(ShowHud());
     EXPECT_FALSE(Active("Label_EnterMapInfo")) << "not at every showing";
-    MainProbeData::GetInstance().IsCanShowTips(true);  // what entering an adventure map does
+    Main().EnterAdventureMap(kField);
     ASSERT_TRUE(ShowHud());
     EXPECT_TRUE(Active("Label_EnterMapInfo"));
 }
@@ -313,6 +322,24 @@ TEST_F(MainProbeTest, AReturnToTheBindPointGoesToTheCityBirthPointWithoutAGuard)
     EXPECT_EQ(Hub().m_nCurMapID, kCity);
     EXPECT_FALSE(Hud().IsWaitReturnCity());
     EXPECT_FALSE(Active("Panel_ReturnCityInfo"));
+}
+
+// A return answer held while a lost fight's result showed goes when the
+// result window closes.
+TEST_F(MainProbeTest, AHeldReturnAnswerGoesWhenTheLostFightsResultCloses) {
+    ASSERT_TRUE(ShowHud());
+    role->SetIsFlyMap(true);
+    auto held = std::make_shared<Msg_S_C_AckReturnMainCity>();
+    held->bCanReturn = true;
+    held->bReturnBindPos = true;
+    Hud().m_pWaitProMsg = held;
+    auto* result = Window<DoneBattleLogic>();
+    result->m_eDoneBattleType = eDoneBattleType_Failure;
+    result->CloseDoneBattle();
+    EXPECT_FALSE(Hud().m_pWaitProMsg) << "taken";
+    EXPECT_FALSE(role->IsFlyMap());
+    EXPECT_EQ(Hub().m_nCurMapID, kCity);
+    EXPECT_FLOAT_EQ(role->GetPos().x, 8.0f);
 }
 
 TEST_F(MainProbeTest, AReturnToTheLastPositionHoldsFightsOffForJustOverTwoSeconds) {

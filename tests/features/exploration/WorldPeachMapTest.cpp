@@ -17,6 +17,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/eString_EnumType.h"
 #include "ui/MessageBoxLogic.h"
+#include "ui/UICommon.h"
 
 namespace tolvane {
 namespace {
@@ -150,6 +151,28 @@ TEST_F(WorldPeachMapTest, EveryRowGetsACellThatShowsItsStateAndRewards) {
     EXPECT_FLOAT_EQ(grey.r, 0.5f);
     EXPECT_FLOAT_EQ(grey.b, 0.5f);
     EXPECT_TRUE(driver.IsActive(Cell(-1, "Sprite_CityLock")));
+}
+
+TEST_F(WorldPeachMapTest, ATappedRewardIconShowsThatRewardsItemTip) {
+    using I = CItemTable;
+    TableText items(I::eIte_AddTargetStatus + 1);
+    for (const auto& [nID, quality] :
+         std::vector<std::pair<int32_t, std::string>>{{3001, "2*100"}, {3002, "3*100"}, {3003, "4*100"}})
+        items.Row({{I::eIte_ID, std::to_string(nID)},
+                   {I::eIte_Name, "item" + std::to_string(nID)},
+                   {I::eIte_Quality, quality}});
+    Registered<I>(items);
+    ASSERT_TRUE(OpenWindow());
+    auto* tips = WindowAt(eAllUIs::eUI_ItemCommonTips).get();
+    for (const auto& [icon, nQuality] :
+         std::vector<std::pair<std::string, int32_t>>{{"Icon_Item1", 2}, {"Icon_Item2", 3}, {"Icon_Item3", 4}}) {
+        SCOPED_TRACE(icon);
+        tips->SetVisible(false);
+        ASSERT_TRUE(driver.Click(Cell(60, icon)));
+        EXPECT_TRUE(tips->IsShow());
+        EXPECT_EQ(driver.SpriteName("ItemCommonTips/ItemInfo/Item_Quality"), UICommon::GetIconQualityName(nQuality))
+            << "the reward's first quality";
+    }
 }
 
 TEST_F(WorldPeachMapTest, AFreeOpenMapIsEnteredAtOnceEvenWithoutARecord) {

@@ -11,6 +11,8 @@
 #include "FateFixture.h"
 #include "features/growth/FateBagLogic.h"
 #include "features/items/ItemInfoTipsLogic.h"
+#include "platform/UIWidgets.h"
+#include "tables/CSpecialPassiveProTables.h"
 
 namespace tolvane {
 namespace {
@@ -187,6 +189,51 @@ TEST_F(ComparePanelTest, TakingOffAskForRoomInTheFateBag) {
     ASSERT_TRUE(driver.Click("ItemInfoTips/Button_DisCharge"));
     ASSERT_TRUE(ServerGets(350));
     EXPECT_EQ(Bodies(350), std::vector<std::string>{R"({"1HD":"500","2IX":"1"})"});
+}
+
+// The two backgrounds end lower under a special property line: a column of
+// its own at -100 (-140 with the line), the old side beside a new one at -40
+// (-70), the new side at -100 (-140; a fate has none).
+TEST_F(ComparePanelTest, TheBackgroundsEndBelowTheSpecialPropertyLine) {
+    Registered<CSpecialProTable>(test::TableText(12).Row({{CSpecialProTable::eSpe_ID, "9"},
+                                                          {CSpecialProTable::eSpe_Desc, "burns"},
+                                                          {CSpecialProTable::eSpe_Value, "4"}}));
+    const auto special = [](std::shared_ptr<CCharItem> item) {
+        auto pro = std::make_unique<CItemProperty>();
+        pro->SetPro(9, 1, 0);
+        item->AddSpePro(std::move(pro));
+        return item;
+    };
+    const auto bottom = [this](const char* name) {
+        return driver.Find(std::string("ItemInfoTips/") + name)
+            ->GetComponent<platform::UISprite>()
+            ->bottomAnchor.absolute;
+    };
+    auto hero = Selected(500);
+    auto plain = WithAttrs(Piece(test::kBoots, 2, 60), {{1, 100}});
+    auto burning = special(WithAttrs(Piece(test::kBoots2, 2, 61), {{1, 90}}));
+    struct Case {
+        const char* what;
+        std::shared_ptr<CCharItem> pOld, pNew;
+        int32_t nOld, nNew;
+    };
+    for (const Case& c : {Case{"the worn burning piece alone", burning, burning, -140, -140},
+                          Case{"a plain candidate beside a burning piece", burning, plain, -70, -100},
+                          Case{"a burning candidate beside a plain piece", plain, burning, -40, -140},
+                          Case{"the worn piece alone", plain, plain, -100, -100}}) {
+        SCOPED_TRACE(c.what);
+        Tips17().SetEqipComVisible(hero.get(), c.pOld, c.pNew);
+        EXPECT_EQ(bottom("Sprite_OldBg"), c.nOld);
+        EXPECT_EQ(bottom("Sprite_NewBg"), c.nNew);
+    }
+
+    // A fate against the record of the chosen slot, empty or not.
+    Bag(7001, 11);
+    CompareFirstFate(true, 1);
+    EXPECT_EQ(bottom("Sprite_OldBg"), -100);
+    EXPECT_EQ(bottom("Sprite_NewBg"), -100);
+    CompareFirstFate(false, -1);
+    EXPECT_EQ(bottom("Sprite_OldBg"), -40) << "no old record given";
 }
 
 }  // namespace

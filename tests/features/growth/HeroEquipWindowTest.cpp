@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "GrowthFixture.h"
+#include "features/exploration/GuideData.h"
+#include "features/exploration/GuideLogic.h"
 #include "features/growth/HeroEquipLogic.h"
 #include "features/hero/HeroData.h"
 #include "features/items/ItemInfoTipsLogic.h"
 #include "platform/UIWidgets.h"
 #include "player/GameCustomSkillMgr.h"
+#include "tables/CGuideTables.h"
+#include "testsupport/TableText.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {
@@ -316,6 +320,42 @@ TEST_F(HeroEquipWindowTest, AnAnswerForAPartOutsideTheSixOnlyReleasesTheLockAndL
     }
     EXPECT_TRUE(log.Contains("part 6 out of range"));
     EXPECT_TRUE(log.Contains("part -1 out of range"));
+}
+
+// A guide step aimed at "getfirstequip" points at the list's first active
+// cell, and a tap on the hole taps that cell.
+TEST_F(HeroEquipWindowTest, AGuideStepOnTheFirstEquipmentPointsAtTheFirstListedCell) {
+    using S = CGuideStepCfgTable;
+    Registered<S>(test::TableText(S::eGui_DragRadius + 1)
+                      .Row({{S::eGui_Index, "1"},
+                            {S::eGui_UIName, "HeroEquip"},
+                            {S::eGui_CtrlName, "GetFirstEquip"},
+                            {S::eGui_SelIndex, "-1"},
+                            {S::eGui_SelListIndex, "-1"},
+                            {S::eGui_Size, "100|60|0"},
+                            {S::eGui_Tips, "Wear this"}}));
+    auto hero = Hero(500);
+    Give(test::kBoots, 3, 61);
+    Show(*hero, eShoePart);
+    ASSERT_NE(Equip().GetFirstEquip(), nullptr);
+    static const CGuidePair guide = [] {
+        CGuidePair row;
+        row.m_nID = 9001;
+        row.m_lstSteps = {1, 1};
+        return row;
+    }();
+    GuideData& data = GuideData::GetInstance();
+    data.m_pCurGuildPair = &guide;
+    data.m_nCurStepIndex = -1;
+    data.ShowNextStepGuide();
+    GuideLogic& overlay = *Window<GuideLogic>();
+    ASSERT_TRUE(overlay.IsShow()) << "the step found its target";
+    EXPECT_EQ(overlay.m_pTargetTsf.lock().get(), Equip().GetFirstEquip());
+    EXPECT_EQ(driver.LabelText("Guide/Label_GuildDesc"), "Wear this");
+
+    ASSERT_TRUE(driver.Click("Guide/Sprite_GuildCutOutBg"));
+    EXPECT_EQ(data.m_nCurStepIndex, 1) << "the guide goes on";
+    EXPECT_TRUE(Info().IsShow()) << "the tap reached the cell, which shows its piece";
 }
 
 }  // namespace

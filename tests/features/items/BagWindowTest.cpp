@@ -11,12 +11,22 @@
 
 #include "ItemsFixture.h"
 #include "character/LogicCommon.h"
+#include "environment/SceneTriggers.h"
+#include "features/hero/HeroNet.h"
+#include "features/items/CangKuLogic.h"
+#include "features/items/ItemInfoTipsLogic.h"
 #include "features/items/StoreLogic.h"
+#include "features/skills/LevelUpSkillQualityLogic.h"
+#include "frame/GameMain.h"
 #include "messages/ItemMessages.h"
 #include "messages/ItemRequests.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "tables/CStationBuildTables.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "ui/GameMainHomeLogic.h"
+#include "ui/GameMainLogic.h"
 
 namespace tolvane {
 namespace {
@@ -180,8 +190,81 @@ TEST_F(BagWindowTest, TrickFusingNeedsTheSwitchAndTheOpeningLevel) {
     ASSERT_TRUE(driver.Click("Store/Button_FuseTrick"));
     EXPECT_EQ(Tips().back(), "opens at 12");
     hero->SetLevel(12);
+    // The cauldron was last left on its skill page.
+    auto* cauldron = Window<LevelUpSkillQualityLogic>();
+    cauldron->SetCurSelType(ePageType_Skill);
     ASSERT_TRUE(driver.Click("Store/Button_FuseTrick"));
-    EXPECT_TRUE(Hub().FindLogicModule(static_cast<eAllUIs>(47))->IsShow());
+    EXPECT_TRUE(cauldron->IsShow());
+    EXPECT_TRUE(driver.ToggleValue("LevelUpSkillQuality/Toggle_Trick")) << "fusing opens on the trick page";
+    EXPECT_FALSE(driver.ToggleValue("LevelUpSkillQuality/Toggle_Skill"));
+}
+
+// The city's warehouse building (20) and its button on the main screen.
+class BagFromTheCityTest : public BagWindowTest {
+protected:
+    void SetUp() override {
+        BagWindowTest::SetUp();
+        using B = CBuildTable;
+        Registered<CBuildTable>(test::TableText(static_cast<int32_t>(B::Columns().size()))
+                                    .Row({{B::eBui_ID, "20"},
+                                          {B::eBui_Name, "Warehouse"},
+                                          {B::eBui_BuildType, "CangKu"},
+                                          {B::eBui_MapID, "1"}}));
+        using W = CWorldMapCfgTable;
+        Registered<CWorldMapCfgTable>(
+            test::TableText(static_cast<int32_t>(W::Columns().size())).Row({{W::eWor_MapId, "1"}}));
+        Hub().SetCurMapID(1);
+        GameMain::GetInstance().SwitchGameState(eGameState::eGame);
+        GameMainLogic* main = Window<GameMainLogic>();
+        main->SetRootVisible(true);
+        main->SetVisible(true);
+        Window<GameMainHomeLogic>()->SetVisible(true);
+        trigger = platform::GameObject::Create("warehouse");
+        trigger->AddComponent<BuildColliderCtrl>().m_nBuildID = 20;
+        main->AddBuildName(*trigger->GetComponent<BuildColliderCtrl>());
+    }
+    std::shared_ptr<platform::GameObject> trigger;
+};
+
+TEST_F(BagFromTheCityTest, TheTabBarOpensTheBagAloneWhateverTheWarehouseLeftBehind) {
+    const auto blade = Give(test::kBlade, 1, 3, 41);
+    ASSERT_TRUE(driver.Click("GameMain/build20"));
+    ASSERT_TRUE(Window<CangKuLogic>()->IsShow());
+    EXPECT_TRUE(Bag().IsFromCangKu()) << "the warehouse button opens the bag beside the warehouse";
+    ASSERT_TRUE(driver.Click("CangKu/Toggle_Srote"));
+    ASSERT_TRUE(Bag().IsShow());
+    EXPECT_TRUE(driver.IsActive("Store/Toggle_CangKu"));
+    ASSERT_TRUE(driver.Click("Store/Toggle_CangKu"));
+    ASSERT_TRUE(Window<CangKuLogic>()->IsShow());
+    ASSERT_TRUE(driver.Click("CangKu/Button_Return"));
+    EXPECT_FALSE(Window<CangKuLogic>()->IsShow());
+    EXPECT_TRUE(Bag().IsFromCangKu()) << "the return leaves the mark set";
+
+    ClearSeen();
+    ASSERT_TRUE(driver.Click("GameMainHome/MainButton_Store"));
+    ASSERT_TRUE(Bag().IsShow());
+    EXPECT_FALSE(Bag().IsFromCangKu());
+    EXPECT_TRUE(Window<GameMainHomeLogic>()->IsShow()) << "the tab bar stays under the bag";
+    EXPECT_FALSE(driver.IsActive("Store/Toggle_CangKu"));
+    EXPECT_TRUE(driver.IsActive("Store/Button_Trick"));
+    ASSERT_TRUE(driver.Click("Store/41"));
+    EXPECT_TRUE(Sent<Msg_C_S_ReqMoveItemToBag>().empty()) << "a click selects the item, it does not store it";
+    EXPECT_EQ(Bag().m_pSelCharItem, blade);
+    EXPECT_TRUE(Window<ItemInfoTipsLogic>()->IsShow());
+}
+
+TEST_F(BagFromTheCityTest, BesideTheWarehouseAClickAsksToStoreTheItem) {
+    Give(test::kHerbs, 2, 1, 42);
+    ASSERT_TRUE(driver.Click("GameMain/build20"));
+    ASSERT_TRUE(driver.Click("CangKu/Toggle_Srote"));
+    EXPECT_FALSE(Window<GameMainHomeLogic>()->IsShow()) << "beside the warehouse the tab bar is hidden";
+    ClearSeen();
+    ASSERT_TRUE(driver.Click("Store/42"));
+    const auto sent = Sent<Msg_C_S_ReqMoveItemToBag>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->m_lOnlyItemID, 42);
+    EXPECT_EQ(sent[0]->m_eSrcPackType, ePackType::eType_Pack);
+    EXPECT_EQ(sent[0]->m_eDesPackType, ePackType::eType_Spoil);
 }
 
 TEST_F(BagWindowTest, BesideTheWarehouseCloseGoesToTheMainScreenAndKeepsGiveModeAndTheLock) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ShopsFixture.h"
+#include "account/SystemSettingLogic.h"
 #include "features/shops/ExchangeLogic.h"
 #include "messages/GiftMessages.h"
 #include "messages/LoginRequests.h"
@@ -36,6 +37,46 @@ protected:
 
     ExchangeLogic* exchange = nullptr;
 };
+
+// The settings window opens the exchange window on either panel.
+TEST_F(ExchangeTest, TheSettingsCodeButtonOpensTheCodePanelOnlyWhileCodesAreOpen) {
+    Enter(eGameState::eGame);
+    ASSERT_TRUE(driver.Open(eUI_SystemSetting));
+    EXPECT_FALSE(driver.IsActive("SystemSetting/Button_CDKey")) << "the server has not opened codes";
+    Window<SystemSettingLogic>()->Button_CDKeyOnButtonClick();
+    EXPECT_FALSE(exchange->IsShow());
+
+    role->SetIsOpenCDKeyReward(true);
+    Window<SystemSettingLogic>()->Refeash();
+    ASSERT_TRUE(driver.Click("SystemSetting/Button_CDKey"));
+    ASSERT_TRUE(exchange->IsShow());
+    EXPECT_TRUE(driver.IsActive("Exchange/obj_cdkey"));
+    EXPECT_FALSE(driver.IsActive("Exchange/obj_download"));
+    ASSERT_TRUE(driver.Type("Exchange/Label_InputExchange", "GIFT2026"));
+    ASSERT_TRUE(driver.Click("Exchange/Button_OK"));
+    const auto sent = Sent<Msg_C_S_ActiveRewardInfo>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->m_strReqInfo, "GIFT2026");
+}
+
+TEST_F(ExchangeTest, TheSettingsDownloadButtonOpensTheTransferPanelAndWaitsForTheAnswer) {
+    Enter(eGameState::eGame);
+    ASSERT_TRUE(driver.Open(eUI_SystemSetting));
+    ASSERT_TRUE(driver.Click("SystemSetting/Button_Downloadfile"));
+    ASSERT_TRUE(exchange->IsShow());
+    EXPECT_TRUE(driver.IsActive("Exchange/obj_download"));
+    EXPECT_FALSE(driver.IsActive("Exchange/obj_cdkey"));
+    EXPECT_FALSE(WindowAt(eUI_Gift)->IsShow()) << "not the gift packs";
+    EXPECT_FALSE(driver.IsEnabled("SystemSetting/Button_Downloadfile"));
+
+    ASSERT_TRUE(driver.Type("Exchange/Label_InputID", "other"));
+    ASSERT_TRUE(driver.Type("Exchange/Label_InputKey", "s3cret"));
+    ASSERT_TRUE(driver.Click("Exchange/Button_DownLoad"));
+    EXPECT_EQ(BoxText(), "take over that save?");
+    ASSERT_TRUE(AnswerBox(false));
+    EXPECT_TRUE(Sent<Msg_C_S_ChangeAccount>().empty());
+    EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_Downloadfile")) << "turned down: the button again";
+}
 
 TEST_F(ExchangeTest, AShortCodeIsAnActivityCodeALongOneAnItemCardWithTheOnlyId) {
     TypeCode(Units(18) + "码");  // 19 UTF-16 units, 21 bytes

@@ -284,6 +284,47 @@ TEST_F(RechargeTest, MonthCardsShowDaysRewardOrPriceAndSumRepeatedRewards) {
     EXPECT_EQ(SentCount(), 0u);
 }
 
+TEST_F(RechargeTest, TheSmallCardIsBoughtAndClaimedOnItsOwnButtonsLikeTheBigOne) {
+    Packs({{.nID = 32,
+            .strType = "VP",
+            .nQuestID = 32,
+            .strSend = "p32",
+            .nCardKey = 1,
+            .nDayDiamond = 4,
+            .strDayItems = "1001*2",
+            .strName = "Small card"}});
+    ASSERT_TRUE(driver.Open(eUI_VPRc));
+    EXPECT_EQ(driver.LabelText("VPRc/SmallCard/Label_Price"), "CNY 6");
+    EXPECT_TRUE(driver.IsActive("VPRc/SmallCard/Button_Price")) << "never bought";
+    EXPECT_FALSE(driver.IsActive("VPRc/SmallCard/Button_Reward"));
+    EXPECT_EQ(Listed("SmallCard/ScrollView_CardItem/Grid_CardItem"), (std::vector<std::string>{"2", "1001"}));
+    EXPECT_EQ(driver.LabelText("VPRc/SmallCard/Grid_CardItem/1001/Label_Count"), "2");
+    ASSERT_TRUE(driver.Click("VPRc/SmallCard/Button_Price"));
+    EXPECT_TRUE(WaitingShown()) << "the purchase of the small card starts";
+    Window<WaitingVPLogic>()->ShowWaitInfo(false, "");
+
+    // Bought, with days left and today's reward waiting.
+    Bought(32, 1);
+    role->SetTime_Server(1 + 9, CServerTime::Instance().GetNowTime() + 3 * 86'400 - 60);
+    window->Refresh(false, false);
+    EXPECT_EQ(driver.LabelText("VPRc/SmallCard/Label_Time"), "3 days left");
+    EXPECT_FALSE(driver.IsActive("VPRc/SmallCard/Button_Price"));
+    EXPECT_TRUE(driver.IsActive("VPRc/SmallCard/Button_Reward"));
+    EXPECT_FALSE(driver.IsActive("VPRc/SmallCard/Sprite_FinishBg"));
+    FillBag();
+    ASSERT_TRUE(driver.Click("VPRc/SmallCard/Button_Reward"));
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "no room") << "the claim checks the bag";
+
+    // Taken today: the finished mark and the price again.
+    GameTaskCountMgr::GetInstance().SetTask_Server(1 + 25, 1);
+    window->Refresh(false, false);
+    EXPECT_TRUE(driver.IsActive("VPRc/SmallCard/Sprite_FinishBg"));
+    EXPECT_TRUE(driver.IsActive("VPRc/SmallCard/Button_Price"));
+    EXPECT_FALSE(driver.IsActive("VPRc/SmallCard/Button_Reward"));
+    ASSERT_TRUE(driver.Click("VPRc/SmallCard/Grid_CardItem/1001"));
+    EXPECT_TRUE(WindowAt(eUI_ItemCommonTips)->IsShow()) << "a reward icon shows its item";
+}
+
 }  // namespace
 }  // namespace tolvane::test
 

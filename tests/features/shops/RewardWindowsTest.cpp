@@ -124,6 +124,25 @@ TEST_F(RewardWindowsTest, TheCountDownShowsTheHoursOfTheLastDayAndHidesOnceItRan
     EXPECT_EQ(driver.LabelText("LevelReward/Label_Silver"), "18");
 }
 
+// The card opens on the display unit the cell built, even when building it
+// failed (its row went after the cell was drawn): only a log line says so.
+TEST_F(RewardWindowsTest, TheHeroPreviewOpensOnTheUnitTheCellBuilt) {
+    GiftPack();
+    Offer("1001*1", 10);
+    ASSERT_TRUE(driver.Open(eUI_LevelReward));
+    ASSERT_TRUE(driver.Click("LevelReward/Grid_Show/10"));
+    const auto shown = HeroCommonData::GetInstance().CurSelHero();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ID(), 10);
+    WindowAt(eUI_HeroCommon)->SetVisible(false);
+
+    Registered<CHeroTable>(
+        TableText(CHeroTable::eHer_IconFile + 1).Row({{CHeroTable::eHer_ID, "11"}, {CHeroTable::eHer_Name, "Mu"}}));
+    ASSERT_TRUE(driver.Click("LevelReward/Grid_Show/10"));
+    EXPECT_TRUE(log.Contains("create shop hero error"));
+    EXPECT_TRUE(WindowAt(eUI_HeroCommon)->IsShow()) << "the preview still opens";
+}
+
 TEST_F(RewardWindowsTest, TheHeroCellFollowsTheGiftAndFewerRewardsHideTheSurplusCells) {
     GiftPack();
     Offer("1001*1|1002*2|5*3", 10);
