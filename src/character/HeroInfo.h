@@ -110,6 +110,10 @@ public:
     using SkillList = std::vector<SkillPtr>;
     // Type 0 is the whole learned list; other types their list or none.
     const SkillList* GetSkillLstByType(eSkill_Type eType) const;
+    // The same list, for a window that orders it in place.
+    SkillList* GetSkillLstByType(eSkill_Type eType) {
+        return const_cast<SkillList*>(std::as_const(*this).GetSkillLstByType(eType));
+    }
     void InsertTypeSkill(eSkill_Type eType, SkillPtr pSkill);
     void DeleteTypeSkill(eSkill_Type eType, const SkillPtr& pSkill);
     // The id after the last occurrence of the current one, wrapping round;

@@ -25,6 +25,7 @@ class CCharSkill;
 class CCustomSkill;
 class CFate;
 class CHero;
+enum eDefendType : int32_t;
 class CQuestInfo;
 struct CCanLearnSkill;
 struct CHeroPair;
@@ -92,6 +93,15 @@ public:
     // Empties one loaded configuration table by its name; unknown names
     // change nothing.
     void ClearTableByName(const std::string& strName);
+    // Defender cards of buildings (a HeroDefendInfoCtrl on the card object):
+    // attach one, fill it with a building's placeholder unit or with a hero
+    // unit, fill it from the roster's unit of that only-id, and its hero
+    // button. Without an object, a card or a hero unit they do nothing.
+    static void InitHeroDefend(platform::GameObject* obj);
+    static void RefreshDefendHero(platform::GameObject* obj, eDefendType eType);
+    static void RefreshDefendHero(platform::GameObject* obj, const CHero* pHero);
+    static void RefreshDefendHeroByID(platform::GameObject* obj, int64_t lHeroOnlyID);
+    static platform::GameObject* GetDefendHeroBtn(platform::GameObject* obj);
     void InitAllHeroDefend() {}
 
     // A step log line of the named step.

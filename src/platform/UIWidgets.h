@@ -159,7 +159,7 @@ public:
         int32_t absolute = 0;
     };
     // Where the widget's position sits on it.
-    enum class Pivot : int32_t { Center = 0, BottomLeft = 1, TopLeft = 2, Left = 3 };
+    enum class Pivot : int32_t { Center = 0, BottomLeft = 1, TopLeft = 2, Left = 3, Right = 4 };
 
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     // A disabled widget is not drawn.

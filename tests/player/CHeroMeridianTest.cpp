@@ -223,12 +223,15 @@ TEST_F(CHeroMeridianTest, AnOpeningOverAsksTheServerOnceUntilItsAnswerArrives) {
     EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
     EXPECT_EQ(Queued(98).size(), 2u);
 
-    // A refused answer still ends the wait but covers nothing.
+    // A refused answer covers nothing and keeps the wait: the opening is
+    // not asked for again.
     ack.nResult = 3;
     ack.nJingMaiID = 2;
     HeroNet::Instance().AckCoverEnd(ack);
-    EXPECT_FALSE(hero->m_bWaitServerMsg);
+    EXPECT_TRUE(hero->m_bWaitServerMsg);
     EXPECT_FALSE(hero->IsCoverJingMai(2));
+    EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
+    EXPECT_EQ(Queued(98).size(), 2u);
 }
 
 TEST_F(CHeroMeridianTest, AnOpeningOverRefusedByTheRequestLockIsAskedAgainOnceTheLockClears) {

@@ -5,6 +5,7 @@
 #include "character/HeroRecords.h"
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
+#include "core/DebugCustom.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/growth/HelpExLogic.h"
 #include "features/growth/IconFateItemCtrl.h"
@@ -273,6 +274,7 @@ void FateHouseLogic::ShowStartAnim(int32_t nOpeType) {
     // shown again.
     m_lstAckFateID.clear();
     m_bWaitAck = true;
+    m_fAckWaitTime = 0.0f;
     m_nOpeType = nOpeType;
     m_bShowStartAnim = true;
     m_bShowMoveAnim = true;
@@ -324,6 +326,7 @@ void FateHouseLogic::ShowStartAnim(int32_t nOpeType) {
 
 void FateHouseLogic::UpdateUI(float /*fTime*/, float fDTime) {
     if (!IsShow()) return;
+    if (m_bWaitAck) m_fAckWaitTime += fDTime;
     if (m_bShowStartAnim) {
         if (m_bShowMoveAnim) {
             m_fCurMoveAnimTime -= fDTime;
@@ -335,11 +338,17 @@ void FateHouseLogic::UpdateUI(float /*fTime*/, float fDTime) {
         m_fCurStartAnimTime -= fDTime;
         if (m_fCurStartAnimTime <= 0.0f) {
             m_fCurStartAnimTime = 0.0f;
-            // A start phase over before the answer waits for it.
+            // A start phase over before the answer waits for it, but not
+            // for ever: without an answer the draw is given up and the
+            // panel can be closed again.
             if (!m_bWaitAck) {
                 m_bShowStartAnim = false;
                 m_bShowAnim = true;
                 CheckShowAnim();
+            } else if (m_fAckWaitTime >= kAckWaitLimit) {
+                DebugCustom::LogWarning("FateHouse: the fate draw got no answer in time");
+                AckTenConFateRefused();
+                return;
             }
         }
     }

@@ -83,6 +83,10 @@ private:
     // The draw's answer is still out: a start phase that ends first waits
     // for it, so the reveal never shows an earlier draw's fates.
     bool m_bWaitAck = false;
+    // Seconds shown since the draw went out while its answer is awaited;
+    // past kAckWaitLimit the reveal gives up so the panel can be closed.
+    float m_fAckWaitTime = 0.0f;
+    static constexpr float kAckWaitLimit = 5.0f;
 };
 
 }  // namespace tolvane

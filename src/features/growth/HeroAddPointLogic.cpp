@@ -6,6 +6,7 @@
 #include "features/growth/HeroAddPointRows.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroNet.h"
+#include "features/hero/HeroTipsLogic.h"
 #include "features/items/ItemTips.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -76,6 +77,18 @@ void HeroAddPointLogic::InitData() {
         events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
         if (onHold) events.AddHoldNotify(*obj, std::move(onHold));
     };
+    // A name or tip button explains its value through the hero windows'
+    // attribute tip window while it is held down.
+    const auto tip = [this, &events](const char* name, eTipsType eType) {
+        const auto obj = Widget(name);
+        if (!obj) return;
+        RegisterEventClick(*obj);
+        events.AddPressNotify(*obj, [this, eType](platform::GameObject& o, bool bDown) {
+            OnBtnPress(o, bDown);
+            if (bDown) ShowTips(true, eType, &o);
+            else ShowTips(false, eTips_Max, nullptr);
+        });
+    };
     wire(
         "Button_ClosePoint", [this](platform::GameObject&) { SetVisible(false); }, nullptr);
     wire(
@@ -90,12 +103,14 @@ void HeroAddPointLogic::InitData() {
         wire(
             row.sub, [this, eType](platform::GameObject&) { SubOnButtonClick(eType); },
             [this, eType](platform::GameObject&, bool bHold) { SubOnButtonHold(eType, bHold); });
-        // The name buttons explain their attribute through the attribute
-        // tip window of the hero windows; here they make the press sound.
-        wire(row.name, nullptr, nullptr);
+        tip(row.name, row.eTip);
     }
-    for (const auto& row : HeroAddPointRows::kLv2) wire(row.tip, nullptr, nullptr);
-    for (const auto& row : HeroAddPointRows::kXiuWei) wire(row.tip, nullptr, nullptr);
+    for (const auto& row : HeroAddPointRows::kLv2) tip(row.tip, row.eTip);
+    for (const auto& row : HeroAddPointRows::kXiuWei) tip(row.tip, row.eTip);
+}
+
+void HeroAddPointLogic::ShowTips(bool bShow, eTipsType eType, platform::GameObject* obj) {
+    if (HeroTipsLogic* tips = Window<HeroTipsLogic>()) tips->ShowTips(bShow, eType, obj);
 }
 
 void HeroAddPointLogic::SetVisible(bool bVisable) {

@@ -8,6 +8,7 @@
 
 #include "attributes/CFightingLV1.h"
 #include "features/growth/HeroAddPointUI.h"
+#include "features/hero/HeroTipsLogic.h"
 #include "ui/Logic.h"
 
 namespace tolvane {
@@ -31,6 +32,8 @@ public:
     void UpdateUI(float fTime, float fDTime) override;
 
     void Refresh();
+    // Shows (or hides) the explanation of a value beside the pressed button.
+    void ShowTips(bool bShow, eTipsType eType, platform::GameObject* obj);
     void RefreshAddPoint(CHero* pHero);
     // Whether the attribute can take no further pending point.
     bool IsMaxF1(enumFightingLV1 eType, bool bShowMessage);

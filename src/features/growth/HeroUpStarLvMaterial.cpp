@@ -174,10 +174,9 @@ void HeroUpStarLvLogic::ClickHeroState(int64_t lHeroOnlyID) {
     }
     if (const int32_t nParts = hero->GetEquipPartCount(); nParts > 0 && role && !role->HaveNullBagCount(nParts)) return;
     HeroData& data = HeroData::GetInstance();
-    // The cap only refuses a new choice: a chosen unit can always be put
-    // back, else a full choice could never be undone by hand.
-    const bool bChosen = Contains(data.m_lstSelectList, lHeroOnlyID);
-    if (!bChosen && static_cast<int32_t>(data.m_lstSelectList.size()) >= kMaxSelect) {
+    // At the cap every click only says so, on a chosen cell too; the quick
+    // selection or a redraw starts the choice afresh.
+    if (static_cast<int32_t>(data.m_lstSelectList.size()) >= kMaxSelect) {
         ItemTips::Show(300);
         return;
     }

@@ -81,12 +81,9 @@ void HeroCommonLogic::SetVisible(bool bShow) {
 
 void HeroCommonLogic::ShowHeroInfo(int32_t nHeroID, bool bBuy, ShopItemInfoCtrl* pShopItem) {
     auto hero = std::make_shared<CHero>();
-    // A half-filled record would show another hero's leftovers: nothing
-    // opens for a table id without a hero row.
-    if (!GameHeroMgr::GetInstance().RandHero(hero.get(), false, true, nHeroID)) {
+    // The card opens on whatever the fill left in the record.
+    if (!GameHeroMgr::GetInstance().RandHero(hero.get(), false, true, nHeroID))
         DebugCustom::Log("ShowHeroInfo create hero error");
-        return;
-    }
     hero->InitManulSkill();
     hero->Update();
     ShowHeroInfo(hero, false, bBuy, pShopItem);

@@ -64,7 +64,8 @@ void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
     const CQualityTable* qualities = CQualityTable::Instance();
     if (const CQualityPair* quality = qualities ? qualities->GetQualityPair(hero.GetQuality()) : nullptr)
         if (auto* bar = widget::Get<platform::UISlider>(ui.GetSlider_HeroLevelUpObject()))
-            bar->value = hero.GetLevel() == quality->m_nHeroMaxLv || !next
+            // A next level that needs nothing shows the bar full.
+            bar->value = hero.GetLevel() == quality->m_nHeroMaxLv || !next || next->m_lNeedExp <= 0
                              ? 1.0f
                              : static_cast<float>(hero.GetExp()) / static_cast<float>(next->m_lNeedExp);
     widget::SetLabel(ui.GetLabel_ValueObject(),

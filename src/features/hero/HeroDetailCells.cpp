@@ -188,8 +188,16 @@ void XueWeiBtnCtrl::InitXueWeiData(int32_t nXueWeiID) {
     const CHero_XueWeiPair* row = AcupointRow(nXueWeiID);
     if (!row) return;
     SetText(m_Label_Name, row->m_strName);
-    if (const auto name = m_Label_Name.lock())
+    if (const auto name = m_Label_Name.lock()) {
         name->transform().position = gameObject().transform().position + row->GetXueWeiNameShowPos();
+        // A name to the right of its button starts at its left edge, one to
+        // the left ends at its right edge; above, below or on it, centred.
+        using Pivot = platform::UIWidget::Pivot;
+        if (auto* label = name->GetComponent<platform::UILabel>())
+            label->pivot = row->m_nShowNamePos == 2   ? Pivot::Left
+                           : row->m_nShowNamePos == 4 ? Pivot::Right
+                                                      : Pivot::Center;
+    }
     ShowEffectXueWei(false, false);
 }
 

@@ -48,7 +48,7 @@ const CFate* WornFate(const CHero& hero, int32_t nIndex) {
 }  // namespace
 
 std::shared_ptr<platform::GameObject> HeroDetailLogic::GetFateObj(int32_t nIndex) const {
-    return nIndex >= 0 && nIndex < kFateSlots ? Widget("FateItem" + IntToString(nIndex + 1)) : nullptr;
+    return nIndex >= 0 && nIndex < kFateSlots ? Widget(W::FateItem1, nIndex, kFateSlots) : nullptr;
 }
 
 void HeroDetailLogic::InitFateObj() {
@@ -89,8 +89,8 @@ void HeroDetailLogic::RefreshFateList(CHero& hero) {
 }
 
 void HeroDetailLogic::RefreshFateAttr(CHero& hero) {
-    const auto grid = Widget("Grid_FatePro");
-    const auto templ = Widget("FateProInfo");
+    const auto grid = Widget(W::Grid_FatePro);
+    const auto templ = Widget(W::FateProInfo);
     if (!grid || !templ) return;
     templ->SetActive(false);
     // Summed in the order the attributes first appear.
@@ -139,11 +139,11 @@ void HeroDetailLogic::RefreshSelFate(CHero& hero) {
             if (item) nQuality = item->GetFirstQuality();
         }
     }
-    if (auto* name = widget::Get<platform::UILabel>(Widget("Label_FateName"))) {
+    if (auto* name = widget::Get<platform::UILabel>(Widget(W::Label_FateName))) {
         name->color = hero_cells::QualityColor(nQuality);
         name->text = item ? item->GetItemName() : std::string();
     }
-    const auto level = Widget("Label_FateLevel");
+    const auto level = Widget(W::Label_FateLevel);
     widget::SetActive(level, row != nullptr);
     if (row) widget::SetLabel(level, FormatComposite(Text(kFateLevelText), {nLevel, std::string()}));
     int32_t nKey = 0;
@@ -156,10 +156,10 @@ void HeroDetailLogic::RefreshSelFate(CHero& hero) {
             nValue = held ? *held : 0;
         }
     }
-    widget::SetLabel(Widget("Label_FatePro"), nKey >= 1 && nValue >= 1 ? Text(nKey + kAttrNameBase) : std::string());
-    widget::SetLabel(Widget("Label_FateValue"), nValue >= 1 ? IntToString(nValue) : std::string());
-    widget::SetActive(Widget("Button_ChangeFate"), nID > 0);
-    widget::SetActive(Widget("Button_FateLevelUp"), nID >= 1 && nLevel < FateMaxLevel());
+    widget::SetLabel(Widget(W::Label_FatePro), nKey >= 1 && nValue >= 1 ? Text(nKey + kAttrNameBase) : std::string());
+    widget::SetLabel(Widget(W::Label_FateValue), nValue >= 1 ? IntToString(nValue) : std::string());
+    widget::SetActive(Widget(W::Button_ChangeFate), nID > 0);
+    widget::SetActive(Widget(W::Button_FateLevelUp), nID >= 1 && nLevel < FateMaxLevel());
 }
 
 void HeroDetailLogic::Button_FateItemOnButtonClick(platform::GameObject& obj) {

@@ -41,8 +41,8 @@ const CHero_ZiZhiPair* TierOf(const CHero& hero) {
 void HeroDetailLogic::InitGeniusObj() {
     m_lstGeniusObj.clear();
     for (int32_t i = 1; i <= kGeniusCells; ++i)
-        if (const auto obj = Widget("GeniusSkill" + IntToString(i))) m_lstGeniusObj.push_back(obj);
-    if (const auto obj = Widget("Button_ResetGenius"))
+        if (const auto obj = Widget(W::GeniusSkill1, i - 1, 10)) m_lstGeniusObj.push_back(obj);
+    if (const auto obj = Widget(W::Button_ResetGenius))
         RegisterButton(
             *obj, [](platform::GameObject&) { HeroData::GetInstance().ResetGenius(); }, *this);
 }
@@ -83,24 +83,24 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
     if (!m_HeroDetailUI) return;
     const HeroData& data = HeroData::GetInstance();
     const CHero_ZiZhiPair* tier = TierOf(hero);
-    widget::SetLabel(Widget("Label_GeniusLv"), tier ? tier->m_strName : std::string());
+    widget::SetLabel(Widget(W::Label_GeniusLv), tier ? tier->m_strName : std::string());
     const int32_t nSelID = data.m_nCurSelGeniusID;
     const CGeniusProTable* geniuses = CGeniusProTable::Instance();
     const CGeniusProPair* row = geniuses ? geniuses->GetGeniusProPair(nSelID) : nullptr;
     if (row) {
         const std::vector<int32_t> ids = hero.GetHeroInfo().GetGeniusIDList();
         const bool bFirst = !ids.empty() && ids.front() == nSelID;
-        widget::SetLabel(Widget("Label_CurGeniusInfo"),
+        widget::SetLabel(Widget(W::Label_CurGeniusInfo),
                          FormatComposite("[567474]{0}[-]", {Text(bFirst ? kGeniusInitText : kGeniusAfterText)}) + "\n" +
                              row->m_strDescription);
     } else {
-        widget::SetLabel(Widget("Label_CurGeniusInfo"), std::string());
+        widget::SetLabel(Widget(W::Label_CurGeniusInfo), std::string());
     }
-    widget::SetLabel(Widget("Label_CurGeniusName"), row ? row->m_strName : std::string());
+    widget::SetLabel(Widget(W::Label_CurGeniusName), row ? row->m_strName : std::string());
     const int32_t nCount = tier ? tier->m_nGeniusCount : 0;
     const int64_t nCost = tier ? HeroData::ResetGeniusNeed(hero, tier->m_nResetNeedCount) : 0;
     const int32_t nResetItem = tier ? tier->m_nResetItemID : 0;
-    if (const auto need = Widget("Label_ReGeniusNeed")) {
+    if (const auto need = Widget(W::Label_ReGeniusNeed)) {
         need->SetActive(nCount > 0);
         if (auto* label = need->GetComponent<platform::UILabel>()) {
             CMainRole* role = GameMain::MainRole();
@@ -108,7 +108,7 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
             label->color = hero_cells::NeedColor(role && role->GetItemCount(nResetItem) >= nCost);
         }
     }
-    if (auto* icon = widget::Get<platform::UISprite>(Widget("Sprite_ReGeniusIcon"))) {
+    if (auto* icon = widget::Get<platform::UISprite>(Widget(W::Sprite_ReGeniusIcon))) {
         const CItemTable* items = CItemTable::Instance();
         const CItemPair* item = items && nResetItem >= 1 ? items->GetItemPair(nResetItem) : nullptr;
         const std::string strIcon = item ? item->m_strIconFile : std::string(kDefaultResetIcon);
@@ -116,14 +116,14 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
             icon->atlas = atlases->GetItemAtlas(strIcon, eAtlasShowType::eShowType_Item);
         icon->spriteName = strIcon;
     }
-    if (const auto reset = Widget("Button_ResetGenius")) reset->SetActive(nCount > 0);
+    if (const auto reset = Widget(W::Button_ResetGenius)) reset->SetActive(nCount > 0);
 }
 
 void HeroDetailLogic::PlayGeniusSkillEffect(const CHero& hero,
                                             const std::vector<std::pair<int32_t, int32_t>>& lstChanged) {
     (void)hero;
-    const auto container = Widget("GeniusSkillEff");
-    const auto templ = Widget("Sprite_GeniusEff");
+    const auto container = Widget(W::GeniusSkillEff);
+    const auto templ = Widget(W::Sprite_GeniusEff);
     if (!container || !templ) return;
     templ->SetActive(false);
     const HeroData& data = HeroData::GetInstance();

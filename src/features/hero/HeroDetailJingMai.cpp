@@ -111,12 +111,12 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
     const bool bReady = data.CheckCover(nJingMaiID);
     const bool bSecluding = hero.IsLevelUpXueWei(nJingMaiID);
     const bool bSecluded = data.IsCover(nJingMaiID);
-    widget::SetLabel(Widget("Label_XueWeiName"),
+    widget::SetLabel(Widget(W::Label_XueWeiName),
                      FormatComposite("{0}•{1}", {meridian->m_strName, acupoint->m_strName}));
-    widget::SetLabel(Widget("Label_JingMaiProperty"), acupoint->GetProInfo(false));
-    widget::SetLabel(Widget("Label_CoverProperty"), meridian->GetProInfo(false));
+    widget::SetLabel(Widget(W::Label_JingMaiProperty), acupoint->GetProInfo(false));
+    widget::SetLabel(Widget(W::Label_CoverProperty), meridian->GetProInfo(false));
     for (int32_t k = 0; k < 2; ++k) {
-        const auto line = Widget(k == 0 ? "Label_ChongXueNeed1" : "Label_ChongXueNeed2");
+        const auto line = Widget(k == 0 ? W::Label_ChongXueNeed1 : W::Label_ChongXueNeed2);
         widget::SetActive(line, !bReady);
         if (bReady) continue;
         int32_t nItemID = 0;
@@ -124,7 +124,7 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
         TableCommon::GetNeedItemByIndex(acupoint, k, nItemID, nCount);
         NeedLine(line, nItemID, nCount);
     }
-    const auto cover = Widget("Label_CoverNeed");
+    const auto cover = Widget(W::Label_CoverNeed);
     widget::SetActive(cover, bReady && !bSecluding);
     if (bReady && !bSecluding) {
         int32_t nItemID = 0;
@@ -132,7 +132,7 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
         TableCommon::GetDicNeedItemByIndex(&meridian->m_dicNeedItem, 0, nItemID, nCount);
         NeedLine(cover, nItemID, nCount);
     }
-    if (const auto money = Widget("Label_JingMaiMoney")) {
+    if (const auto money = Widget(W::Label_JingMaiMoney)) {
         widget::SetActive(money, bReady && bSecluding);
         if (bReady && bSecluding) {
             const int32_t nNeed = hero.GetNeedSilverOfLevelUpXueWei();
@@ -143,26 +143,26 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
             }
         }
     }
-    widget::SetActive(Widget("Label_Complete"), bSecluded);
-    widget::SetActive(Widget("OpeXueWeiInfo"), !hero.IsCoverJingMai(nJingMaiID));
-    const auto time = Widget("Label_JingMaiTime");
+    widget::SetActive(Widget(W::Label_Complete), bSecluded);
+    widget::SetActive(Widget(W::OpeXueWeiInfo), !hero.IsCoverJingMai(nJingMaiID));
+    const auto time = Widget(W::Label_JingMaiTime);
     widget::SetActive(time, bSecluding);
     const float fTimeX = time ? time->transform().position.x : 0.0f;
-    widget::SetActive(Widget("Button_ChongJiXueWei"), !bReady);
-    if (const auto button = Widget("Button_Cover")) {
+    widget::SetActive(Widget(W::Button_ChongJiXueWei), !bReady);
+    if (const auto button = Widget(W::Button_Cover)) {
         button->SetActive(bReady);
         if (auto* ui = button->GetComponent<platform::UIButton>()) ui->isEnabled = !bSecluding;
         button->transform().position.x = bSecluding ? fTimeX : 0.0f;
     }
-    if (const auto button = Widget("Button_Finish")) {
+    if (const auto button = Widget(W::Button_Finish)) {
         button->SetActive(bReady && bSecluding);
         if (auto* ui = button->GetComponent<platform::UIButton>()) ui->isEnabled = bSecluding;
     }
 }
 
 void HeroDetailLogic::RefreshJingMaiList(CHero& hero, bool bReset) {
-    const auto grid = Widget("Grid_JingMaiList");
-    const auto templ = Widget("JingMaiCell");
+    const auto grid = Widget(W::Grid_JingMaiList);
+    const auto templ = Widget(W::JingMaiCell);
     if (!grid || !templ) return;
     templ->SetActive(false);
     const HeroData& data = HeroData::GetInstance();
@@ -192,9 +192,9 @@ void HeroDetailLogic::RefreshJingMaiList(CHero& hero, bool bReset) {
 
 void HeroDetailLogic::RefreshXueWeiList(CHero& hero) {
     const CHero_JingMaiPair* meridian = MeridianRow(HeroData::GetInstance().m_nShowJingMainID);
-    const auto map = Widget("JingMaiInfo");
-    const auto button = Widget("XueWeiBtn");
-    const auto line = Widget("Sprite_Line");
+    const auto map = Widget(W::JingMaiInfo);
+    const auto button = Widget(W::XueWeiBtn);
+    const auto line = Widget(W::Sprite_Line);
     if (!meridian || !map || !button || !line) return;
     button->SetActive(false);
     line->SetActive(false);
@@ -303,13 +303,13 @@ void HeroDetailLogic::OnChangePage(bool bLeft) {
 }
 
 std::shared_ptr<platform::GameObject> HeroDetailLogic::GetJingMaiEffBg(int32_t nIndex) const {
-    return nIndex >= 0 && nIndex < kAllAcupointEffects ? Widget("Sprite_JingMaiEff" + IntToString(nIndex + 1))
+    return nIndex >= 0 && nIndex < kAllAcupointEffects ? Widget(W::Sprite_JingMaiEff1, nIndex, kAllAcupointEffects)
                                                        : nullptr;
 }
 
 void HeroDetailLogic::PlayJingMaiEff(bool bShow) {
     if (!IsShow() || HeroData::GetInstance().m_eCurShowHeroDetalState != eShowType_JingMai) return;
-    const auto map = Widget("JingMaiInfo");
+    const auto map = Widget(W::JingMaiInfo);
     const auto* info = map ? map->GetComponent<JingMaiInfoCtrl>() : nullptr;
     if (!info) return;
     const auto& buttons = info->GetXueWeiListObj();
@@ -323,10 +323,10 @@ void HeroDetailLogic::PlayJingMaiEff(bool bShow) {
 }
 
 void HeroDetailLogic::PlayXueWeiEff(bool bShow, int32_t nXueWeiID) {
-    const auto map = Widget("JingMaiInfo");
+    const auto map = Widget(W::JingMaiInfo);
     const auto* info = map ? map->GetComponent<JingMaiInfoCtrl>() : nullptr;
     const auto button = info ? info->GetXueWeiObj(nXueWeiID) : nullptr;
-    const auto effect = Widget("Sprite_JingMaiEff");
+    const auto effect = Widget(W::Sprite_JingMaiEff);
     if (!button || !effect) return;
     hero_cells::PlaceEffect(*effect, button->transform().position);
     effect->SetActive(bShow);

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "environment/TouchMove.h"
 #include "features/exploration/GuideData.h"
+#include "features/growth/HeroAddPointLogic.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroLogic.h"
 #include "features/hero/HeroNet.h"
@@ -88,10 +89,6 @@ void HeroDetailLogic::InitData() {
     if (IsShow()) Logic::SetVisible(false);
 }
 
-std::shared_ptr<platform::GameObject> HeroDetailLogic::Widget(const std::string& name) const {
-    return m_HeroDetailUI ? m_HeroDetailUI->Get(name) : nullptr;
-}
-
 void HeroDetailLogic::WireControls() {
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto click = [this](const char* name, std::function<void()> action) {
@@ -110,7 +107,7 @@ void HeroDetailLogic::WireControls() {
         });
     };
     click("Button_CloseAll", [this] {
-        const auto obj = Widget("Button_CloseAll");
+        const auto obj = Widget(W::Button_CloseAll);
         Button_CloseAllOnButtonClick(obj.get());
     });
     click("Button_AddZhiZhi", [this] { Button_AddZhiZhiOnButtonClick(); });
@@ -172,6 +169,7 @@ void HeroDetailLogic::SetVisible(bool bShow) {
 
 void HeroDetailLogic::ClearData() {
     HeroData::GetInstance().m_nCurSelGeniusID = 0;
+    if (HeroAddPointLogic* points = Window<HeroAddPointLogic>()) points->ClearAddPointEff();
     m_vStateHeroMaterial = {};
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,12 @@ public:
     void RefreshSkill(CHero& hero, bool bReset);
     // The five slot cells and the lock lines of the closed outer slots.
     void RefreshSkillInfo(CHero& hero);
+    // Draws the custom-skill material slots of the skill tab from the hero
+    // windows' slots; the learn window calls it once it filled one.
+    void RefreshCustomSkill(CHero* pHero, bool bReset);
+    static constexpr int32_t kCustomMatSlots = 3;
+    // "CustomSkillMat1" .. "CustomSkillMat3", under the skill panel.
+    static std::string CustomMatSlotName(int32_t nIndex);
     // The selected skill: name, level, speed, description, cost, level-up
     // and breakthrough controls and the attribute lines.
     void RefreshSelSkill(CHero& hero, bool bReset);
@@ -262,9 +269,21 @@ private:
     void ShowNeighbour(bool bLast);
     // Selects the open tab again after a refused tab click.
     void KeepCurShowType();
-    std::shared_ptr<platform::GameObject> Widget(const std::string& name) const;
+    // The view's widgets, none before the view is made: by index, the nth
+    // of a numbered run, and by name (for the wiring tables).
+    using W = HeroDetailUI::eWidget;
+    std::shared_ptr<platform::GameObject> Widget(W eWidget) const {
+        return m_HeroDetailUI ? m_HeroDetailUI->Get(eWidget) : nullptr;
+    }
+    std::shared_ptr<platform::GameObject> Widget(W first, int32_t n, int32_t count) const {
+        return m_HeroDetailUI ? m_HeroDetailUI->Get(first, n, count) : nullptr;
+    }
+    std::shared_ptr<platform::GameObject> Widget(std::string_view name) const {
+        return m_HeroDetailUI ? m_HeroDetailUI->Get(name) : nullptr;
+    }
 
     std::unique_ptr<HeroDetailUI> m_HeroDetailUI;
+    std::array<std::weak_ptr<platform::GameObject>, kCustomMatSlots> m_vCustomMatSlot;
     std::vector<std::shared_ptr<platform::GameObject>> m_lstJingMaiObj;
     std::vector<std::weak_ptr<platform::GameObject>> m_lstGeniusObj;
     std::map<int32_t, std::shared_ptr<platform::GameObject>> m_lstGeniusEffObj;

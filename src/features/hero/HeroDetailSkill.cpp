@@ -15,12 +15,15 @@
 #include "features/skills/HeroSkillLogic.h"
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/LearnSkillData.h"
+#include "features/skills/LearnSkillLogic.h"
 #include "features/skills/SkillTrickLevelUpLogic.h"
 #include "features/skills/SkillTrickLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/CPack.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
@@ -89,15 +92,16 @@ int64_t TrainingExp() {
 std::string SpeedText(float fSpeed) { return FormatComposite("{0:F1}", {fSpeed}); }
 
 // The five slots: button, eSelSkillType, eSkill_Type, in the tab's order.
+using W = HeroDetailUI::eWidget;
 struct SkillSlot {
-    const char* button;
+    W button;
     int32_t nSlot;
     int32_t eType;
 };
 constexpr SkillSlot kSkillSlots[] = {
-    {"UseSkill_Wai1", 0, eSkill_TypeScope::eType_WaiGong}, {"UseSkill_Wai2", 1, eSkill_TypeScope::eType_WaiGong},
-    {"UseSkill_Wai3", 2, eSkill_TypeScope::eType_WaiGong}, {"UseSkill_Qing", 4, eSkill_TypeScope::eType_ShenFa},
-    {"UseSkill_Nei", 3, eSkill_TypeScope::eType_XinFa},
+    {W::UseSkill_Wai1, 0, eSkill_TypeScope::eType_WaiGong}, {W::UseSkill_Wai2, 1, eSkill_TypeScope::eType_WaiGong},
+    {W::UseSkill_Wai3, 2, eSkill_TypeScope::eType_WaiGong}, {W::UseSkill_Qing, 4, eSkill_TypeScope::eType_ShenFa},
+    {W::UseSkill_Nei, 3, eSkill_TypeScope::eType_XinFa},
 };
 
 }  // namespace
@@ -112,6 +116,20 @@ void HeroDetailLogic::WireSkillTab() {
             RegisterButton(
                 *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
     };
+    // The custom-skill material slots: a click picks the slot's book in
+    // the learn window's material mode.
+    if (const auto panel = Widget(W::HeroDetailSkill))
+        for (int32_t i = 0; i < kCustomMatSlots; ++i) {
+            platform::Transform* slot = panel->transform().Find(CustomMatSlotName(i));
+            if (!slot) continue;
+            m_vCustomMatSlot[static_cast<size_t>(i)] = slot->gameObject().weak_from_this();
+            RegisterButton(
+                slot->gameObject(),
+                [i](platform::GameObject&) {
+                    if (LearnSkillLogic* learn = Window<LearnSkillLogic>()) learn->ShowSelCustomSkill(i);
+                },
+                *this);
+        }
     click("Button_LearnNewSkill", &HeroDetailLogic::Button_LearnNewSkillOnButtonClick);
     click("Button_TuPoSpeed", &HeroDetailLogic::Button_TuPoSpeedOnButtonClick);
     click("Button_TrickLevelUp", &HeroDetailLogic::Button_TrickLevelUpOnButtonClick);
@@ -149,8 +167,28 @@ void HeroDetailLogic::InitSkillLstObj() {
         if (const auto obj = Widget(slot.button)) m_lstSkillObj.push_back(obj);
 }
 
+std::string HeroDetailLogic::CustomMatSlotName(int32_t nIndex) { return "CustomSkillMat" + IntToString(nIndex + 1); }
+
+void HeroDetailLogic::RefreshCustomSkill(CHero* pHero, bool bReset) {
+    (void)bReset;
+    if (!pHero) return;
+    const HeroData& data = HeroData::GetInstance();
+    CMainRole* role = GameMain::MainRole();
+    for (int32_t i = 0; i < kCustomMatSlots; ++i) {
+        const auto slot = m_vCustomMatSlot[static_cast<size_t>(i)].lock();
+        if (!slot) continue;
+        const int64_t lOnlyID = data.GetCustomSkillOnlyID(i);
+        const auto item = role && role->GetBag() && lOnlyID > 0 ? role->GetBag()->GetItemByOnlyeID(lOnlyID) : nullptr;
+        if (item)
+            UICommon::SetItemBaseIcon(slot.get(), static_cast<uint16_t>(item->GetItemID()), item.get(), false, false,
+                                      false, false, false, false);
+        else UICommon::ClearItemIcon(slot.get(), true, true);
+    }
+}
+
 void HeroDetailLogic::RefreshSkillInfo(CHero& hero) {
     if (!m_HeroDetailUI) return;
+    RefreshCustomSkill(&hero, false);
     const HeroData& data = HeroData::GetInstance();
     hero.IsHaveLevelUpSkill();
     const bool lvlUp[] = {hero.m_bWaiGongLvlUpSkill1, hero.m_bWaiGongLvlUpSkill2, hero.m_bWaiGongLvlUpSkill3,
@@ -169,7 +207,7 @@ void HeroDetailLogic::RefreshSkillInfo(CHero& hero) {
     }
     const CommonXML& xml = CommonXML::Instance();
     for (const auto& [button, label, nSlot] :
-         {std::tuple{"UseSkill_Wai2", "Label_Lock2", 1}, std::tuple{"UseSkill_Wai3", "Label_Lock3", 2}}) {
+         {std::tuple{W::UseSkill_Wai2, W::Label_Lock2, 1}, std::tuple{W::UseSkill_Wai3, W::Label_Lock3, 2}}) {
         if (!Widget(button)) continue;
         const int32_t nOpen = xml.GetSkillOpenLv(nSlot);
         const bool bLocked = nOpen > 0 && hero.GetLevel() < nOpen;
@@ -181,14 +219,14 @@ void HeroDetailLogic::RefreshSkillInfo(CHero& hero) {
 }
 
 void HeroDetailLogic::ClearSelSkillInfo() {
-    SetLabel(Widget("Label_SkillName"), std::string());
-    SetLabel(Widget("Label_SkillDesc"), std::string());
-    for (const char* name : {"Label_SkillLevel", "Label_SkillConsume"}) {
+    SetLabel(Widget(W::Label_SkillName), std::string());
+    SetLabel(Widget(W::Label_SkillDesc), std::string());
+    for (const W name : {W::Label_SkillLevel, W::Label_SkillConsume}) {
         SetLabel(Widget(name), std::string());
         widget::SetActive(Widget(name), false);
     }
-    for (const char* name :
-         {"Label_MaxLevel", "Label_TuPoTime", "Button_SkillLevelUp", "Button_TuPo", "Button_TuPoSpeed"})
+    for (const W name :
+         {W::Label_MaxLevel, W::Label_TuPoTime, W::Button_SkillLevelUp, W::Button_TuPo, W::Button_TuPoSpeed})
         widget::SetActive(Widget(name), false);
     for (int32_t n = 0; n < kProLines; ++n) widget::SetActive(GetCurSkillProByIndex(n), false);
 }
@@ -197,7 +235,7 @@ void HeroDetailLogic::RefreshSelSkill(CHero& hero, bool bReset) {
     if (!m_HeroDetailUI) return;
     const HeroData& data = HeroData::GetInstance();
     const int64_t lExp = TrainingExp();
-    SetLabel(Widget("Label_TotalSkillConsume"), IntToString(lExp));
+    SetLabel(Widget(W::Label_TotalSkillConsume), IntToString(lExp));
     CCharSkill* skill = hero.GetSkillByID(data.m_nCurSelSkillID);
     if (!skill) {
         ClearSelSkillInfo();
@@ -213,38 +251,38 @@ void HeroDetailLogic::RefreshSelSkill(CHero& hero, bool bReset) {
         return;
     }
     const int32_t nLevel = skill->GetSkillLv();
-    SetLabel(Widget("Label_SkillName"), row->GetSkillName(), hero_cells::QualityColor(row->m_nQuality));
-    SetLabel(Widget("Label_SkillLevel"), FormatComposite("Lv{0}", {nLevel}));
-    widget::SetActive(Widget("Label_SkillLevel"), true);
+    SetLabel(Widget(W::Label_SkillName), row->GetSkillName(), hero_cells::QualityColor(row->m_nQuality));
+    SetLabel(Widget(W::Label_SkillLevel), FormatComposite("Lv{0}", {nLevel}));
+    widget::SetActive(Widget(W::Label_SkillLevel), true);
     const bool bSpeed = data.m_eCurSelSkillType == eSkill_TypeScope::eType_WaiGong && row->m_fSpeed > 0;
-    SetLabel(Widget("Label_SkillSpeed"), bSpeed ? SpeedText(row->m_fSpeed) : std::string());
-    widget::SetActive(Widget("Label_SkillSpeed"), bSpeed);
-    SetLabel(Widget("Label_SkillDesc"), row->m_eSkillType == eSkill_TypeScope::eType_WaiGong
-                                            ? LogicCommon::GetSkillSpeProInfo(row, nLevel, true)
-                                            : row->m_strDesc);
+    SetLabel(Widget(W::Label_SkillSpeed), bSpeed ? SpeedText(row->m_fSpeed) : std::string());
+    widget::SetActive(Widget(W::Label_SkillSpeed), bSpeed);
+    SetLabel(Widget(W::Label_SkillDesc), row->m_eSkillType == eSkill_TypeScope::eType_WaiGong
+                                             ? LogicCommon::GetSkillSpeProInfo(row, nLevel, true)
+                                             : row->m_strDesc);
     const bool bRunning = hero.IsTuPo(data.m_nCurSelSkillID);
     const bool bGate = nLevel >= 10 && nLevel <= 499 && nLevel % 10 == 0;
     const bool bBelow = skill->GetSkillLv() < skill->GetSkillMaxLv();
-    const auto maxLevel = Widget("Label_MaxLevel");
+    const auto maxLevel = Widget(W::Label_MaxLevel);
     widget::SetActive(maxLevel, !bBelow);
     if (!bBelow) SetLabel(maxLevel, Text(kMaxLevelText));
     const bool bCost = bBelow && !bRunning && !bGate;
     const int32_t nNeed =
         GameHeroMgr::GetInstance().GetLevelUpNeedExpEx(&hero, nLevel, data.m_nCurSelSkillID, false, 0, 0);
-    SetLabel(Widget("Label_SkillConsume"), IntToString(nNeed), lExp < nNeed ? hero_cells::NeedColor(false) : White());
-    widget::SetActive(Widget("Label_SkillConsume"), bCost);
+    SetLabel(Widget(W::Label_SkillConsume), IntToString(nNeed), lExp < nNeed ? hero_cells::NeedColor(false) : White());
+    widget::SetActive(Widget(W::Label_SkillConsume), bCost);
     const bool bCanLevelUp = hero.IsCanLevelUpSkill(data.m_nCurSelSkillID, false, true);
-    if (const auto button = Widget("Button_SkillLevelUp")) {
+    if (const auto button = Widget(W::Button_SkillLevelUp)) {
         Enable(button, bCanLevelUp);
         widget::SetActive(button, bCost);
         UICommon::ShowAlert(button.get(), bCanLevelUp);
     }
-    widget::SetActive(Widget("Button_TuPo"), bBelow && bGate);
-    Enable(Widget("Button_TuPo"), !bRunning);
-    widget::SetActive(Widget("Label_TuPoTime"), bRunning);
-    widget::SetActive(Widget("Button_TuPoSpeed"), bRunning);
+    widget::SetActive(Widget(W::Button_TuPo), bBelow && bGate);
+    Enable(Widget(W::Button_TuPo), !bRunning);
+    widget::SetActive(Widget(W::Label_TuPoTime), bRunning);
+    widget::SetActive(Widget(W::Button_TuPoSpeed), bRunning);
     RefreshSkillPro(skill, &hero);
-    if (bReset) UICommon::SetScrollViewInitPos(Widget("Label_SkillDesc").get(), true);
+    if (bReset) UICommon::SetScrollViewInitPos(Widget(W::Label_SkillDesc).get(), true);
 }
 
 void HeroDetailLogic::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
@@ -256,12 +294,12 @@ void HeroDetailLogic::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
         return;
     }
     const int32_t nLevel = skill->GetSkillLv();
-    SetLabel(Widget("Label_SkillName"), custom->strSkillName, hero_cells::QualityColor(custom->nQuality));
-    SetLabel(Widget("Label_SkillLevel"), FormatComposite("Lv{0}", {nLevel}));
-    widget::SetActive(Widget("Label_SkillLevel"), true);
+    SetLabel(Widget(W::Label_SkillName), custom->strSkillName, hero_cells::QualityColor(custom->nQuality));
+    SetLabel(Widget(W::Label_SkillLevel), FormatComposite("Lv{0}", {nLevel}));
+    widget::SetActive(Widget(W::Label_SkillLevel), true);
     const bool bSpeed = data.m_eCurSelSkillType == eSkill_TypeScope::eType_WaiGong && custom->fSpeed > 0;
-    SetLabel(Widget("Label_SkillSpeed"), bSpeed ? SpeedText(custom->fSpeed) : std::string());
-    widget::SetActive(Widget("Label_SkillSpeed"), bSpeed);
+    SetLabel(Widget(W::Label_SkillSpeed), bSpeed ? SpeedText(custom->fSpeed) : std::string());
+    widget::SetActive(Widget(W::Label_SkillSpeed), bSpeed);
     std::string strDesc;
     const auto append = [&strDesc](const std::string& part) {
         if (part.empty()) return;
@@ -274,36 +312,36 @@ void HeroDetailLogic::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
     append(GameHeroMgr::GetInstance().GetSkillKeZhiInfo(false, custom->lOnlyID, false, true, true, true, true));
     if (custom->nSkillType != 1)
         if (const CSkillPair* shown = SkillRow(custom->nSkillIcon)) append(shown->m_strDesc);
-    SetLabel(Widget("Label_SkillDesc"), strDesc);
+    SetLabel(Widget(W::Label_SkillDesc), strDesc);
     const bool bRunning = hero.IsTuPo(data.m_nCurSelSkillID);
     const bool bGate = nLevel >= 10 && nLevel <= 99 && nLevel % 10 == 0;
     const bool bBelow = skill->GetSkillLv() < skill->GetSkillMaxLv();
     // The custom skill's maximum line keeps the text the view gave it.
-    widget::SetActive(Widget("Label_MaxLevel"), !bBelow);
+    widget::SetActive(Widget(W::Label_MaxLevel), !bBelow);
     const bool bCost = bBelow && !bRunning && !bGate;
     const int64_t lExp = TrainingExp();
     const int32_t nNeed = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx_Custom(&hero, nLevel, custom, 0, 0);
-    SetLabel(Widget("Label_SkillConsume"), FormatComposite("{0}/{1}", {nNeed, FormatArg(lExp)}),
+    SetLabel(Widget(W::Label_SkillConsume), FormatComposite("{0}/{1}", {nNeed, FormatArg(lExp)}),
              hero_cells::NeedColor(lExp >= nNeed));
-    widget::SetActive(Widget("Label_SkillConsume"), bCost);
-    if (const auto button = Widget("Button_SkillLevelUp")) {
+    widget::SetActive(Widget(W::Label_SkillConsume), bCost);
+    if (const auto button = Widget(W::Button_SkillLevelUp)) {
         Enable(button, hero.IsCanLevelUpSkill(data.m_nCurSelSkillID, false, false));
         widget::SetActive(button, bCost);
     }
-    widget::SetActive(Widget("Button_TuPo"), bGate);
-    Enable(Widget("Button_TuPo"), !bRunning);
-    widget::SetActive(Widget("Label_TuPoTime"), false);
-    widget::SetActive(Widget("Button_TuPoSpeed"), false);
+    widget::SetActive(Widget(W::Button_TuPo), bGate);
+    Enable(Widget(W::Button_TuPo), !bRunning);
+    widget::SetActive(Widget(W::Label_TuPoTime), false);
+    widget::SetActive(Widget(W::Button_TuPoSpeed), false);
     RefreshSkillPro(skill, &hero);
-    if (bReset) UICommon::SetScrollViewInitPos(Widget("Label_SkillDesc").get(), true);
+    if (bReset) UICommon::SetScrollViewInitPos(Widget(W::Label_SkillDesc).get(), true);
 }
 
 std::shared_ptr<platform::GameObject> HeroDetailLogic::GetCurSkillProByIndex(int32_t n) const {
-    return n >= 0 && n < kProLines ? Widget("Label_CurProperty" + IntToString(n + 1)) : nullptr;
+    return n >= 0 && n < kProLines ? Widget(W::Label_CurProperty1, n, kProLines) : nullptr;
 }
 
 std::shared_ptr<platform::GameObject> HeroDetailLogic::GetTrickIconObj(int32_t n) const {
-    return n >= 0 && n < kTrickCells ? Widget("TrickInfo" + IntToString(n + 1)) : nullptr;
+    return n >= 0 && n < kTrickCells ? Widget(W::TrickInfo1, n, kTrickCells) : nullptr;
 }
 
 void HeroDetailLogic::RefreshSkillPro(const CCharSkill* pSkill, const CHero* pHero) {
@@ -346,22 +384,22 @@ void HeroDetailLogic::DrawSkillProLines(const CCharSkill& skill, const CHero& he
         widget::SetActive(label, true);
     }
     for (int32_t n = nLines; n < kProLines; ++n) widget::SetActive(GetCurSkillProByIndex(n), false);
-    Reposition(Widget("Table_SkillDetail"));
+    Reposition(Widget(W::Table_SkillDetail));
 }
 
 void HeroDetailLogic::ClearTrick() {
-    SetLabel(Widget("Label_TrickName"), std::string());
-    SetLabel(Widget("Label_TrickDesc"), std::string());
+    SetLabel(Widget(W::Label_TrickName), std::string());
+    SetLabel(Widget(W::Label_TrickDesc), std::string());
     for (int32_t i = 0; i < kTrickCells; ++i) {
         const auto cell = GetTrickIconObj(i);
         if (!cell) continue;
         widget::SetActive(cell, i == 0);
         if (i == 0) HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(nullptr, false);
     }
-    const auto grid = Widget("Grid_trick");
+    const auto grid = Widget(W::Grid_trick);
     Reposition(grid);
     UICommon::SetScrollViewInitPos(grid.get(), false);
-    widget::SetActive(Widget("Button_TrickLevelUp"), false);
+    widget::SetActive(Widget(W::Button_TrickLevelUp), false);
 }
 
 void HeroDetailLogic::RefreshTrick(CHero& hero, bool bReset) {
@@ -378,9 +416,9 @@ void HeroDetailLogic::RefreshTrick(CHero& hero, bool bReset) {
     const CTrickTable* tricks = CTrickTable::Instance();
     const CTrickPair* trickRow = tricks ? tricks->GetTrickPair(selected->GetTrickID()) : nullptr;
     if (trickRow)
-        SetLabel(Widget("Label_TrickName"), trickRow->m_strName, hero_cells::QualityColor(trickRow->m_nQuality));
-    else SetLabel(Widget("Label_TrickName"), std::string(), hero_cells::QualityColor(1));
-    const auto desc = Widget("Label_TrickDesc");
+        SetLabel(Widget(W::Label_TrickName), trickRow->m_strName, hero_cells::QualityColor(trickRow->m_nQuality));
+    else SetLabel(Widget(W::Label_TrickName), std::string(), hero_cells::QualityColor(1));
+    const auto desc = Widget(W::Label_TrickDesc);
     SetLabel(desc, LogicCommon::GetTrickProInfo(selected->GetTrickID(), selected->GetTrickLv(), true));
     if (bReset) UICommon::SetScrollViewInitPos(desc.get(), false);
     const CSkillPair* row = skill->GetSkillID() > 0 ? SkillRow(skill->GetSkillID()) : nullptr;
@@ -398,13 +436,13 @@ void HeroDetailLogic::RefreshTrick(CHero& hero, bool bReset) {
         if (i < nCount)
             HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(trick, i == m_nSelIndex && trick->GetTrickID() > 0);
     }
-    const auto grid = Widget("Grid_trick");
+    const auto grid = Widget(W::Grid_trick);
     Reposition(grid);
     if (bReset) UICommon::SetScrollViewInitPos(grid.get(), false);
     // The level-up button acts on the selected slot, so its limit is read
     // there.
     const CSkillTrick* target = skill->GetTrickData(m_nSelIndex);
-    widget::SetActive(Widget("Button_TrickLevelUp"),
+    widget::SetActive(Widget(W::Button_TrickLevelUp),
                       selected->GetTrickID() > 0 && target && target->GetTrickLv() < kTrickLevelUpLimit);
 }
 
@@ -439,7 +477,7 @@ void HeroDetailLogic::PlaySkillLvUpEffect(int64_t lSkillID) {
 }
 
 void HeroDetailLogic::ShowSkillLvUpEff(bool bShow, const platform::Vector3& pos) {
-    const auto effect = Widget("Sprite_SkillLvEff");
+    const auto effect = Widget(W::Sprite_SkillLvEff);
     if (!effect) return;
     hero_cells::PlaceEffect(*effect, pos);
     hero_cells::RestartEffect(*effect, bShow);
@@ -452,7 +490,7 @@ void HeroDetailLogic::MsgUpdateData() {
     data.CurSelTrick(m_nSelIndex);
 }
 
-void HeroDetailLogic::HideTuPoSpeed() { widget::SetActive(Widget("Button_TuPoSpeed"), false); }
+void HeroDetailLogic::HideTuPoSpeed() { widget::SetActive(Widget(W::Button_TuPoSpeed), false); }
 
 void HeroDetailLogic::Button_SkillHelpOnButtonClick() {
     const std::string& strInfo = Text(kSkillHelpDesc);

@@ -86,6 +86,16 @@ HeroDetailSkillInfoCtrl& HeroDetailSkillInfoCtrl::Attach(platform::GameObject& o
     return cell;
 }
 
+void HeroDetailSkillInfoCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell) {
+    using K = UIWidgetKind;
+    for (const char* part : {"Item_Bg", "Item_Icon", "Item_Quality", "Item_CanChange", "Item_UseBg", "Item_SelectBg",
+                             "Item_Lock", "Item_NoLock", "Item_Init", "Sprite_NextBg", "Sprite_Add"})
+        widgets.push_back({part, K::Sprite, cell, ""});
+    for (const char* part : {"Label_Name", "Label_Level", "Label_TuPoing", "Label_Desc", "Label_NoActive"})
+        widgets.push_back({part, K::Label, cell, ""});
+    for (int32_t k = 1; k <= kStars; ++k) widgets.push_back({"Sprite_Star" + IntToString(k), K::Sprite, cell, ""});
+}
+
 void HeroDetailSkillInfoCtrl::Bind() {
     platform::GameObject& cell = gameObject();
     m_Item_Bg = Child(cell, "Item_Bg");

@@ -8,6 +8,7 @@
 
 #include "features/hero/HeroCellWidgets.h"
 #include "platform/Vector3.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 
@@ -26,6 +27,9 @@ public:
 
     // Adds the cell to obj (or gives the one it has) and finds its widgets.
     static HeroDetailSkillInfoCtrl& Attach(platform::GameObject& obj);
+    // Declares the cell's parts (all but the genius lock button) under the
+    // declared cell, as the standard layouts carry them.
+    static void DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell);
 
     // A learnt skill of a list; lstSelSkill are the equipped ones.
     void InitSkillData(const CCharSkill* pSkill, const std::vector<int64_t>* lstSelSkill, bool bShowChange,

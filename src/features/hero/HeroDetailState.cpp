@@ -60,22 +60,21 @@ void HeroDetailLogic::RefreshStateProInfo(const CHero* pHero) {
     const int32_t nState = pHero->GetStateLevel();
     const CHeroStatePair* row = StateRow(nState);
     if (!row) return;
-    const auto draw = [this](const char* prefix, const char* name, const CHeroStatePair* pair, int32_t nLevel) {
-        const auto label = [this](const std::string& widget, const std::string& text) {
-            if (auto* part = Widget(widget) ? Widget(widget)->GetComponent<platform::UILabel>() : nullptr)
-                part->text = text;
+    // The name label and the first of the five value labels of a column.
+    const auto draw = [this](W eName, W eFirstPro, const CHeroStatePair* pair, int32_t nLevel) {
+        const auto label = [](const std::shared_ptr<platform::GameObject>& widget, const std::string& text) {
+            if (auto* part = widget ? widget->GetComponent<platform::UILabel>() : nullptr) part->text = text;
         };
-        label(name, pair ? GameTime::GetSingleNumberString(nLevel) + Text(eEnumType_steps) : std::string());
-        const std::string base = std::string("Label_") + prefix + "StatrPro";
-        label(base + "1", pair ? IntToString(pair->m_nAddAttackPer) : std::string());
-        label(base + "2", pair ? IntToString(pair->m_nAddDefPer) : std::string());
-        label(base + "3", pair ? IntToString(pair->m_nAddHpPer) : std::string());
-        label(base + "4", pair ? TenthsPercent(pair->m_nAddDamPer) : std::string());
-        label(base + "5", pair ? TenthsPercent(pair->m_nAddPilingExpPer) : std::string());
+        label(Widget(eName), pair ? GameTime::GetSingleNumberString(nLevel) + Text(eEnumType_steps) : std::string());
+        label(Widget(eFirstPro, 0, 5), pair ? IntToString(pair->m_nAddAttackPer) : std::string());
+        label(Widget(eFirstPro, 1, 5), pair ? IntToString(pair->m_nAddDefPer) : std::string());
+        label(Widget(eFirstPro, 2, 5), pair ? IntToString(pair->m_nAddHpPer) : std::string());
+        label(Widget(eFirstPro, 3, 5), pair ? TenthsPercent(pair->m_nAddDamPer) : std::string());
+        label(Widget(eFirstPro, 4, 5), pair ? TenthsPercent(pair->m_nAddPilingExpPer) : std::string());
     };
-    draw("Cur", "Label_CurStateName", row, nState);
+    draw(W::Label_CurStateName, W::Label_CurStatrPro1, row, nState);
     const CHeroStatePair* next = nState < MaxState() ? StateRow(nState + 1) : nullptr;
-    draw("Next", "Label_NextStateName", next, nState + 1);
+    draw(W::Label_NextStateName, W::Label_NextStatrPro1, next, nState + 1);
 }
 
 void HeroDetailLogic::RefreshStateOther(const CHero* pHero) {
@@ -83,8 +82,8 @@ void HeroDetailLogic::RefreshStateOther(const CHero* pHero) {
     const CHeroStatePair* row = StateRow(pHero->GetStateLevel());
     if (!row) return;
     const bool bBelow = pHero->GetStateLevel() < MaxState();
-    if (const auto button = Widget("Button_LvUpState")) button->SetActive(bBelow);
-    if (const auto money = Widget("Label_UpStateNeedMoney")) {
+    if (const auto button = Widget(W::Button_LvUpState)) button->SetActive(bBelow);
+    if (const auto money = Widget(W::Label_UpStateNeedMoney)) {
         money->SetActive(bBelow);
         if (auto* label = money->GetComponent<platform::UILabel>()) {
             label->text = IntToString(row->m_nNeedMoney);
@@ -93,13 +92,13 @@ void HeroDetailLogic::RefreshStateOther(const CHero* pHero) {
             label->color = CColor_Configure::Instance().getColorex(bShort ? CC_NotMeet_Color : CC_Meet_Color);
         }
     }
-    if (const auto max = Widget("Label_MaxUpdateLv")) {
+    if (const auto max = Widget(W::Label_MaxUpdateLv)) {
         max->SetActive(!bBelow);
         if (auto* label = max->GetComponent<platform::UILabel>(); label && !bBelow)
             label->text = Text(eEnumType_MaxHeroState);
     }
     for (size_t k = 0; k < 3; ++k) {
-        const auto icon = Widget(kMaterialIcons[k]);
+        const auto icon = Widget(W::Icon_HeroStateMaterial1, static_cast<int32_t>(k), 3);
         if (!icon) continue;
         const bool bShow = row->m_lstMaterial.size() > k;
         icon->SetActive(bShow);
@@ -112,7 +111,7 @@ void HeroDetailLogic::RefreshStateOther(const CHero* pHero) {
         ctrl->InitStateNeed(m_vStateHeroMaterial[k], row->m_lstMaterial[k].nHeroQuality,
                             row->m_lstMaterial[k].nHeroState);
     }
-    if (const auto grid = Widget("Grid_StateMat"))
+    if (const auto grid = Widget(W::Grid_StateMat))
         if (auto* layout = grid->GetComponent<platform::UIGrid>()) layout->Reposition();
 }
 

@@ -1,24 +1,50 @@
 #include "features/hero/HeroDetailUI.h"
 
+#include <map>
 #include <string_view>
 
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
+
+namespace {
+
+using K = UIWidgetKind;
+
+// The kind of each widget, by index.
+constexpr std::array<K, HeroDetailUI::kWidgetCount> kKinds = {
+#define TOLVANE_HERO_DETAIL_KIND(w_, kind, parent) K::kind,
+    TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_KIND)
+#undef TOLVANE_HERO_DETAIL_KIND
+};
+
+// Whether the object carries what a widget of that kind is.
+bool HasKind(const platform::GameObject& obj, K kind) {
+    switch (kind) {
+        case K::Label: return obj.GetComponent<platform::UILabel>() != nullptr;
+        case K::Sprite: return obj.GetComponent<platform::UISprite>() != nullptr;
+        case K::Button: return obj.GetComponent<platform::UIButton>() != nullptr;
+        case K::Toggle: return obj.GetComponent<platform::UIToggle>() != nullptr;
+        case K::Slider: return obj.GetComponent<platform::UISlider>() != nullptr;
+        case K::Grid: return obj.GetComponent<platform::UIGrid>() != nullptr;
+        case K::Table: return obj.GetComponent<platform::UITable>() != nullptr;
+        case K::ScrollView: return obj.GetComponent<platform::UIScrollView>() != nullptr;
+        default: return true;
+    }
+}
+
+}  // namespace
 
 HeroDetailUI::HeroDetailUI(platform::GameObject& root) {
     const std::string tag = std::string("UI/") + kWindow;
     root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
         if (obj.tag != tag || !obj.activeInHierarchy()) return;
-        // A cell's part of the same name as a widget (a genius cell's lock
-        // button, a meridian cell's background) is not that widget.
-        const platform::Transform* up = obj.transform().parent();
-        const std::string_view parentName = up ? std::string_view(up->gameObject().name) : std::string_view();
-#define TOLVANE_HERO_DETAIL_BIND(w_, kind, parent) \
-    if (obj.name == #w_ && (std::string_view(parent).empty() || parentName == (parent))) m_##w_ = obj.weak_from_this();
-        TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_BIND)
-#undef TOLVANE_HERO_DETAIL_BIND
+        const std::optional<eWidget> eIndex = Find(obj.name);
+        if (!eIndex || !HasKind(obj, kKinds[static_cast<size_t>(*eIndex)])) return;
+        m_widgets[static_cast<size_t>(*eIndex)] = obj.weak_from_this();
     });
     const CString_UITable* texts = CString_UITable::Instance();
     if (!texts) return;
@@ -37,16 +63,23 @@ const std::vector<std::string>& HeroDetailUI::WidgetNames() {
     return names;
 }
 
-std::shared_ptr<platform::GameObject> HeroDetailUI::Get(const std::string& name) const {
-#define TOLVANE_HERO_DETAIL_GET(name_, kind, parent) \
-    if (name == #name_) return m_##name_.lock();
-    TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_GET)
-#undef TOLVANE_HERO_DETAIL_GET
-    return nullptr;
+std::optional<HeroDetailUI::eWidget> HeroDetailUI::Find(std::string_view name) {
+    static const std::map<std::string, eWidget, std::less<>> indexes = [] {
+        std::map<std::string, eWidget, std::less<>> map;
+        const std::vector<std::string>& names = WidgetNames();
+        for (size_t i = 0; i < names.size(); ++i) map.emplace(names[i], static_cast<eWidget>(i));
+        return map;
+    }();
+    const auto found = indexes.find(name);
+    return found == indexes.end() ? std::nullopt : std::optional<eWidget>(found->second);
+}
+
+std::shared_ptr<platform::GameObject> HeroDetailUI::Get(std::string_view name) const {
+    const std::optional<eWidget> eIndex = Find(name);
+    return eIndex ? Get(*eIndex) : nullptr;
 }
 
 UIWindowLayout HeroDetailUI::Layout() {
-    using K = UIWidgetKind;
     UIWindowLayout layout{kWindow, {}};
 #define TOLVANE_HERO_DETAIL_DECL(w_, kind, parent)              \
     layout.widgets.push_back(DeclWidget(#w_, K::kind, parent)); \
@@ -73,14 +106,7 @@ UIWindowLayout HeroDetailUI::Layout() {
         cells.push_back("GeniusSkill" + std::to_string(i));
     }
     for (const std::string& cell : cells) {
-        for (const char* part :
-             {"Item_Bg", "Item_Icon", "Item_Quality", "Item_CanChange", "Item_UseBg", "Item_SelectBg", "Item_Lock",
-              "Item_NoLock", "Item_Init", "Sprite_NextBg", "Sprite_Add"})
-            layout.widgets.push_back(DeclWidget(part, K::Sprite, cell.c_str()));
-        for (const char* part : {"Label_Name", "Label_Level", "Label_TuPoing", "Label_Desc", "Label_NoActive"})
-            layout.widgets.push_back(DeclWidget(part, K::Label, cell.c_str()));
-        for (int32_t k = 1; k <= 12; ++k)
-            layout.widgets.push_back(DeclWidget(("Sprite_Star" + std::to_string(k)).c_str(), K::Sprite, cell.c_str()));
+        HeroDetailSkillInfoCtrl::DeclareParts(layout.widgets, cell);
         if (cell.starts_with("GeniusSkill"))
             layout.widgets.push_back(DeclWidget("Button_Lock", K::Button, cell.c_str()));
     }
@@ -100,6 +126,8 @@ UIWindowLayout HeroDetailUI::Layout() {
     }
     for (const char* part : {"Label_ProName", "Label_ProValue"})
         layout.widgets.push_back(DeclWidget(part, K::Label, "FateProInfo"));
+    // The custom-skill material slots of the skill panel.
+    for (int32_t i = 1; i <= 3; ++i) DeclareItemSlot(layout, "CustomSkillMat" + std::to_string(i), "HeroDetailSkill");
     for (const char* badged :
          {"Button_AddWuXing", "Button_AddZhiZhi", "Button_ShowBaseAttr", "UseSkill_Wai1", "UseSkill_Wai2",
           "UseSkill_Wai3", "UseSkill_Nei", "UseSkill_Qing", "Button_LearnNewSkill"})

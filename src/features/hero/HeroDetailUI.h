@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -210,32 +214,53 @@ namespace tolvane {
     X(Button_FateBag, Button, "HeroFateInfo")
 
 // The view of the hero detail window: when it is made on the window root it
-// keeps every active object tagged "UI/HeroDetail" whose name is one of its
-// widgets (a later object of the same name wins), and the active labels
-// whose text is a key of the interface text table take that row's text.
-// A getter answers none once the object behind it is gone.
+// keeps every object tagged "UI/HeroDetail" and active at that moment whose
+// name is one of its widgets and which carries that widget's kind (a later
+// object of the same name wins; a cell's part that only shares a widget's
+// name, a genius cell's lock button, is not that widget), wherever it sits
+// in the tree. The active labels whose text is a key of the interface text
+// table take that row's text. A getter answers none once the object behind
+// it is gone.
 class HeroDetailUI {
 public:
     static constexpr const char* kWindow = "HeroDetail";
+
+    // The widgets by index, in declaration order.
+    enum class eWidget : int32_t {
+#define TOLVANE_HERO_DETAIL_ENUM(w_, kind, parent) w_,
+        TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_ENUM)
+#undef TOLVANE_HERO_DETAIL_ENUM
+            eCount
+    };
+    static constexpr int32_t kWidgetCount = static_cast<int32_t>(eWidget::eCount);
+
     explicit HeroDetailUI(platform::GameObject& root);
     // The standard layout: the widgets above, the tab bar's grid, and the
     // marks, item parts and badges of the slots and toggles.
     static UIWindowLayout Layout();
     // The widget names in declaration order.
     static const std::vector<std::string>& WidgetNames();
+    // The index of a widget name, or none.
+    static std::optional<eWidget> Find(std::string_view name);
 
 #define TOLVANE_HERO_DETAIL_GETTER(w_, kind, parent) \
-    std::shared_ptr<platform::GameObject> Get##w_##Object() const { return m_##w_.lock(); }
+    std::shared_ptr<platform::GameObject> Get##w_##Object() const { return Get(eWidget::w_); }
     TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_GETTER)
 #undef TOLVANE_HERO_DETAIL_GETTER
 
+    std::shared_ptr<platform::GameObject> Get(eWidget eIndex) const {
+        return m_widgets[static_cast<size_t>(eIndex)].lock();
+    }
+    // The nth (from 0) of a numbered run of widgets that starts at first
+    // ("TrickInfo1" .. "TrickInfo10"), or none past the run's count.
+    std::shared_ptr<platform::GameObject> Get(eWidget first, int32_t n, int32_t count) const {
+        return n >= 0 && n < count ? Get(static_cast<eWidget>(static_cast<int32_t>(first) + n)) : nullptr;
+    }
     // The widget of that name, or none.
-    std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
+    std::shared_ptr<platform::GameObject> Get(std::string_view name) const;
 
 private:
-#define TOLVANE_HERO_DETAIL_FIELD(w_, kind, parent) std::weak_ptr<platform::GameObject> m_##w_;
-    TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_FIELD)
-#undef TOLVANE_HERO_DETAIL_FIELD
+    std::array<std::weak_ptr<platform::GameObject>, kWidgetCount> m_widgets;
 };
 
 }  // namespace tolvane

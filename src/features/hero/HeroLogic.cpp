@@ -63,7 +63,8 @@ void HeroLogic::InitData() {
     m_HeroUI = std::make_unique<HeroUI>(*m_RootObj);
     if (const auto close = m_HeroUI->GetButton_CloseObject())
         RegisterButton(
-            *close, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); }, *this);
+            *close, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); }, *this,
+            &Logic::OnBtnCloseWindowPress);
     // The list's scroll view clips its content with its own panel.
     if (const auto view = m_HeroUI->GetScrollView_HeroInfoObject()) view->GetOrAddComponent<platform::UIPanel>();
     InitScrollView();

@@ -250,15 +250,13 @@ void HeroNet::AckLevelUpSkill(const MSG_S_C_AckLevelUpSkill& msg) {
 }
 
 void HeroNet::AckSetHeroCurSkill(const MSG_S_C_AckSetHeroCurSkill& msg) {
-    // The slot comes from the server: one outside the five slots is refused.
+    // The slot comes from the server: a success naming one outside the five
+    // slots changes nothing; a refusal still shows its tip.
     const int32_t nSlot = msg.m_eSelType;
-    if (nSlot < eSel_WaiGong || nSlot >= eSel_max) {
-        DebugCustom::LogError("HeroNet: answer 1027 names skill slot " + IntToString(nSlot));
-        TypedRelease();
-        return;
-    }
+    const bool bSlotOK = nSlot >= eSel_WaiGong && nSlot < eSel_max;
+    if (!bSlotOK) DebugCustom::LogError("HeroNet: answer 1027 names skill slot " + IntToString(nSlot));
     if (msg.m_nResult == 0) {
-        if (HasMainRole()) {
+        if (bSlotOK && HasMainRole()) {
             HeroData& data = HeroData::GetInstance();
             if (msg.bCancel) data.AckCancelHeroCurSkill(msg.m_lHeroOnlyID, nSlot);
             else data.AckSetHeroCurSkill(msg.m_lHeroOnlyID, msg.m_nSkillID, nSlot);
@@ -319,8 +317,6 @@ void HeroNet::AckResetFetter(const Msg_S_C_AckResetFetter& msg) {
 void HeroNet::AckSkillLvUpStar(const Msg_S_C_Ack_SkillLvUpStar& msg) {
     if (msg.nResult == 0) {
         HeroData::GetInstance().AckSkillLvUpStar(msg.lHeroOnlyID, msg.lSkillID, msg.nSkillStar);
-        // The new star shows at once.
-        NeedUpdateUI();
     } else if (msg.nResult == 13) {
         ShowTipWith(eEnumType_NoLvOpenSkillStarlvUp, CommonXML::Instance().m_nSkillStarLvUpLevel);
     } else {
@@ -502,16 +498,13 @@ void HeroNet::AckTryAddCurXueWei(const MSG_S_C_AckTryAddXueWei& msg) {
 }
 
 void HeroNet::AckChangeHeroState(const MSG_S_C_AckChangeHeroState& msg) {
-    // The state comes from the server: one outside the known states is
-    // refused.
+    // The state comes from the server: a success naming one outside the
+    // known states changes nothing; a refusal still shows its tip.
     const int32_t nState = msg.m_eHeroState;
-    if (nState < eHS_Normal || nState >= eHS_max) {
-        DebugCustom::LogError("HeroNet: answer 1039 names hero state " + IntToString(nState));
-        TypedRelease();
-        return;
-    }
+    const bool bStateOK = nState >= eHS_Normal && nState < eHS_max;
+    if (!bStateOK) DebugCustom::LogError("HeroNet: answer 1039 names hero state " + IntToString(nState));
     if (msg.m_nResult == 0) {
-        if (HasMainRole())
+        if (bStateOK && HasMainRole())
             if (const HeroPtr hero = FindUnit(msg.m_lOnlyID)) {
                 hero->State(msg.m_eHeroState);
                 NeedUpdateUI();
@@ -599,9 +592,12 @@ void HeroNet::AckCover(const Msg_S_C_AckCover& msg) {
 void HeroNet::AckCoverEnd(const Msg_S_C_AckCoverEnd& msg) {
     if (HasMainRole())
         if (const HeroPtr hero = FindUnit(msg.lHeroOnlyID)) {
-            // The unit may ask again whatever the answer was.
-            hero->m_bWaitServerMsg = false;
-            if (msg.nResult == 0) hero->CoverJingMai(msg.nJingMaiID);
+            // Only a success lets the unit ask again: a refusal keeps the
+            // wait, so a server that keeps refusing is not asked every second.
+            if (msg.nResult == 0) {
+                hero->CoverJingMai(msg.nJingMaiID);
+                hero->m_bWaitServerMsg = false;
+            }
         }
     if (msg.nResult != 0)
         ShowTipFor(msg.nResult,

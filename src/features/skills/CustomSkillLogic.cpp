@@ -108,6 +108,10 @@ void CustomSkillLogic::RefreshGetSkill() {
     const std::string keZhi = roster.GetSkillKeZhiInfo(false, m_lShowGetOnlyID, false, true, true, true, true);
     info += keZhi;
     info += roster.GetSkillAddProInfo(m_lShowGetOnlyID, true, 0, 0, false, false);
+    // With adventures open the custom tricks' part follows the counter text
+    // on a line of its own; the tricks of a custom skill add no text of
+    // their own, so only the line break shows.
+    if (role && role->IsOpenAdventure() && !keZhi.empty()) info += "\n";
     if (auto* label = ui.Get<platform::UILabel>("Label_ProInfo")) label->text = info;
     ShowTipsSkill(true);
 }

@@ -1,7 +1,5 @@
 #include "features/skills/HeroSkillLogic.h"
 
-#include <algorithm>
-
 #include "character/CCharSkill.h"
 #include "character/CCustomSkillInfo.h"
 #include "character/HeroInfo.h"
@@ -9,8 +7,8 @@
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/skills/DeleteSkillLogic.h"
-#include "features/skills/HeroSkillInfoCtrl.h"
 #include "features/skills/LearnSkillData.h"
 #include "features/skills/SkillTrickLogic.h"
 #include "messages/eSelSkillType.h"
@@ -79,6 +77,8 @@ void HeroSkillLogic::InitLogic(const std::string& rootName) {
     wire("Button_Delete", [this] {
         if (DeleteSkillLogic* forget = Window<DeleteSkillLogic>()) forget->ShowDelSkill(m_lSelSkillID);
     });
+    wire("Button_UseSkill", [this] { Button_UseSkillOnButtonClick(); });
+    wire("Button_CancelSkill", [this] { HeroData::GetInstance().CancelHeroCurSkill(m_lSelSkillID); });
     // Only the first six trick slots take clicks.
     for (int32_t i = 0; i < 6; ++i) wire("TrickInfo" + std::to_string(i + 1), [this, i] { ClickTrick(i); });
 }
@@ -133,7 +133,7 @@ void HeroSkillLogic::RefreshSkillLst(bool bReset) {
     const auto templateObj = m_HeroSkillUI->Get("SkillInfo");
     if (!gridObj || !templateObj) return;
     templateObj->SetActive(false);
-    const HeroInfo::SkillList* list = hero->GetHeroInfo().GetSkillLstByType(m_eShowType);
+    HeroInfo::SkillList* list = hero->GetHeroInfo().GetSkillLstByType(m_eShowType);
     if (!list) {
         for (const auto& cell : m_lstSkillObj) cell->SetActive(false);
         Reposition(gridObj);
@@ -145,15 +145,16 @@ void HeroSkillLogic::RefreshSkillLst(bool bReset) {
                                            : std::vector<int32_t>{GetSelType()};
     for (const int32_t nSlot : slots)
         if (const int64_t lID = hero->GetSelSkill(nSlot); lID > 0) equipped.push_back(lID);
-    HeroInfo::SkillList sorted = *list;
-    LogicCommon::Instance().SortSkill(sorted, &equipped);
+    // The unit's own list is ordered, so that the tab's first skill (the
+    // selection a tab change makes) is the first cell shown.
+    LogicCommon::Instance().SortSkill(*list, &equipped);
     size_t i = 0;
-    for (const HeroInfo::SkillPtr& skill : sorted) {
+    for (const HeroInfo::SkillPtr& skill : *list) {
         if (!skill) continue;
         if (i >= m_lstSkillObj.size()) {
             auto cell = platform::GameObject::Instantiate(*templateObj);
             cell->transform().SetParent(&gridObj->transform());
-            HeroSkillInfoCtrl::Attach(*cell);
+            HeroDetailSkillInfoCtrl::Attach(*cell);
             RegisterButton(
                 *cell, [this](platform::GameObject& o) { SkillInfoOnClick(o); }, *this);
             m_lstSkillObj.push_back(cell);
@@ -162,10 +163,8 @@ void HeroSkillLogic::RefreshSkillLst(bool bReset) {
         const int64_t lID = skill->GetSkillID();
         cell.name = FormatComposite("{0}", {FormatArg(lID)});
         cell.SetActive(true);
-        HeroSkillInfoCtrl& ctrl = HeroSkillInfoCtrl::Attach(cell);
-        ctrl.InitSkillData(skill.get(), 0, hero.get());
-        ctrl.m_ustSkillID = lID;
-        ctrl.SetMarks(lID == m_lSelSkillID, std::find(equipped.begin(), equipped.end(), lID) != equipped.end());
+        HeroDetailSkillInfoCtrl::Attach(cell).InitSkillData(skill.get(), &equipped, false, lID == m_lSelSkillID, false,
+                                                            0, eSkill_ChildTypeScope::eChildType_None);
     }
     for (; i < m_lstSkillObj.size(); ++i) m_lstSkillObj[i]->SetActive(false);
     Reposition(gridObj);
@@ -326,7 +325,7 @@ void HeroSkillLogic::RefreshTrick(bool bReset) {
         }
         cell->SetActive(i < nCount);
         if (i < nCount)
-            HeroSkillInfoCtrl::Attach(*cell).UpdateTrickData(slot, i == m_nSelIndex && slot->GetTrickID() > 0);
+            HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(slot, i == m_nSelIndex && slot->GetTrickID() > 0);
     }
     const auto grid = ui.Get("Grid_trick");
     Reposition(grid);
@@ -341,7 +340,7 @@ void HeroSkillLogic::ClearTrick() {
         const auto cell = GetTrickIconObj(i);
         if (!cell) continue;
         cell->SetActive(i == 0);
-        if (i == 0) HeroSkillInfoCtrl::Attach(*cell).UpdateTrickData(nullptr, false);
+        if (i == 0) HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(nullptr, false);
     }
     const auto grid = ui.Get("Grid_trick");
     Reposition(grid);
@@ -392,9 +391,9 @@ void HeroSkillLogic::RefreshBtnOther() {
 
 void HeroSkillLogic::SkillInfoOnClick(platform::GameObject& obj) {
     const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
-    const HeroSkillInfoCtrl* cell = obj.GetComponent<HeroSkillInfoCtrl>();
+    const HeroDetailSkillInfoCtrl* cell = obj.GetComponent<HeroDetailSkillInfoCtrl>();
     if (!hero || !cell) return;
-    m_lSelSkillID = cell->m_ustSkillID;
+    m_lSelSkillID = cell->GetSkillID();
     m_nSelTrickSlot = -1;
     m_nSelIndex = -1;
     if (m_lSelSkillID > 0 && hero->GetSkillByID(m_lSelSkillID)) {
@@ -418,6 +417,13 @@ void HeroSkillLogic::ClickTrick(int32_t nIndex) {
 
 void HeroSkillLogic::Button_ChangeTrickOnButtonClick() {
     if (SkillTrickLogic* tricks = Window<SkillTrickLogic>()) tricks->ChangeTrick(m_lSelSkillID, 0);
+}
+
+void HeroSkillLogic::Button_UseSkillOnButtonClick() {
+    HeroData& data = HeroData::GetInstance();
+    // The slot rules read the kind the tab shows.
+    if (data.m_eCurSelSkillType != m_eShowType) data.m_eCurSelSkillType = m_eShowType;
+    data.SetHeroCurSkill(m_lSelSkillID);
 }
 
 void HeroSkillLogic::Button_CloseOnButtonClick() {
@@ -478,7 +484,10 @@ void HeroSkillLogic::SetShowType(eSkill_Type eType) {
 void HeroSkillLogic::SetCurShowType(eSkill_Type eType, bool bShow) {
     m_eShowType = eType;
     HeroData& data = HeroData::GetInstance();
-    if (data.m_eCurSelSkillType != eType) data.m_eCurSelSkillType = eType;
+    if (data.m_eCurSelSkillType != eType) {
+        data.m_eCurSelSkillType = eType;
+        data.UpdateSelSkillID();
+    }
     if (IsShow()) Refresh(true);
     else if (bShow) SetVisible(true);
 }

@@ -36,6 +36,9 @@ public:
     void Button_CloseOnButtonClick();
     // Opens the learn window for learning, or says there is nothing to learn.
     void Button_LearnNewSkillOnButtonClick();
+    // Equips the selected skill in the shown kind's slot (the slot rules
+    // and the request are the hero windows').
+    void Button_UseSkillOnButtonClick();
     // Opens the tricks window on slot 0 of the selected skill.
     void Button_ChangeTrickOnButtonClick();
     const HeroSkillUI* GetUI() const { return m_HeroSkillUI.get(); }

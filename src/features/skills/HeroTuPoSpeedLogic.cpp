@@ -2,6 +2,7 @@
 
 #include "character/CCharSkill.h"
 #include "core/CompositeFormat.h"
+#include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroNet.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -15,6 +16,7 @@
 #include "tables/CStringTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -222,6 +224,8 @@ void HeroTuPoSpeedLogic::CloseTuPoSpeed(int64_t nSkillID) {
     m_nSkillID = 0;
     m_pCurSelCtrl.reset();
     SetVisible(false);
+    // The breakthrough is over: the detail tab has nothing left to speed up.
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->HideTuPoSpeed();
 }
 
 }  // namespace tolvane

@@ -215,6 +215,7 @@ void LearnSkillData::AckLearnSkill(CHero* pHero, int64_t nLearnSkillID, int32_t 
         if (GuideData::GetInstance().IsGuiding()) {
             if (LearnSkillLogic* learn = Window<LearnSkillLogic>(); learn && learn->IsShow())
                 GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_LearnSkill, false);
+            GuideData::GetInstance().ShowGuideStep(false, false);
         }
     }
     if (!strName.empty())

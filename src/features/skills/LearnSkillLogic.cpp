@@ -8,6 +8,7 @@
 #include "core/DebugCustom.h"
 #include "features/exploration/GuideData.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
 #include "features/skills/HeroSkillLogic.h"
 #include "features/skills/LearnSkillData.h"
 #include "features/skills/LearnSkillItemCtrl.h"
@@ -376,6 +377,7 @@ void LearnSkillLogic::TrySetSelCustomMatID() {
     }
     heroes.SetCustomSkillByIndex(nIndex, lMat);
     SetVisible(false);
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->RefreshCustomSkill(hero.get(), false);
 }
 
 }  // namespace tolvane

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
+
 namespace tolvane {
 
 void AddSkillCell(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind, const std::string& parent,
@@ -66,15 +68,17 @@ UIWindowLayout HeroSkillUI::Layout() {
                               {"ScrollView_Trick", K::Panel, "SkillProperty", ""},
                               {"Grid_trick", K::Grid, "ScrollView_Trick", ""},
                           }};
-    for (int32_t i = 1; i <= 10; ++i)
-        AddSkillCell(layout.widgets, "TrickInfo" + std::to_string(i), K::Button, "Grid_trick", true);
+    // The skill and trick cells are the hero detail window's skill cells.
+    const auto cell = [&layout](const std::string& name, const char* parent, bool active) {
+        layout.widgets.push_back({name, K::Button, parent, "", active});
+        HeroDetailSkillInfoCtrl::DeclareParts(layout.widgets, name);
+    };
+    for (int32_t i = 1; i <= 10; ++i) cell("TrickInfo" + std::to_string(i), "Grid_trick", true);
     // Trick slots 7 to 10 have no click.
     for (int32_t i = 7; i <= 10; ++i) MarkNoClick(layout.widgets, "TrickInfo" + std::to_string(i));
-    // The skill list comes last, so that the window's own labels are found
-    // before the cells' parts of the same names.
     layout.widgets.push_back({"ScrollView_Skill", K::Panel, "HeroSkill", ""});
     layout.widgets.push_back({"Grid_Skill", K::Grid, "ScrollView_Skill", ""});
-    AddSkillCell(layout.widgets, "SkillInfo", K::Button, "Grid_Skill", false);
+    cell("SkillInfo", "Grid_Skill", false);
     MarkNoClick(layout.widgets, "SkillInfo");
     return layout;
 }

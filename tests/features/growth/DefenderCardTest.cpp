@@ -7,8 +7,10 @@
 #include <string>
 
 #include "GrowthFixture.h"
+#include "character/LogicCommon.h"
 #include "features/growth/HeroDefendInfoCtrl.h"
 #include "platform/UIWidgets.h"
+#include "player/GameHeroMgr.h"
 #include "testsupport/game/RosterKit.h"
 
 namespace tolvane {
@@ -51,44 +53,68 @@ protected:
 };
 
 TEST_F(DefenderCardTest, StarsShowUpToNine) {
-    HeroDefendInfoCtrl& ctrl = HeroDefendInfoCtrl::Attach(*card);
+    EXPECT_EQ(LogicCommon::GetDefendHeroBtn(card.get()), nullptr) << "no card yet";
+    LogicCommon::InitHeroDefend(card.get());
+    auto hero = Hero(500, test::kPlainHero);
     for (const auto& [nStar, nShown] : {std::pair{0, 0}, {4, 4}, {9, 9}, {12, 9}}) {
-        ctrl.SetStar(nStar);
+        hero->SetStarLevel(nStar);
+        LogicCommon::RefreshDefendHero(card.get(), hero.get());
         EXPECT_EQ(ShownStars(), nShown) << nStar;
     }
-    EXPECT_EQ(ctrl.GetButton_HeroObject(), Find("Button_Hero"));
+    EXPECT_EQ(LogicCommon::GetDefendHeroBtn(card.get()), Find("Button_Hero"));
+}
+
+TEST_F(DefenderCardTest, ABuildingsCardShowsItsPlaceholderAndAnIdItsRosterUnit) {
+    LogicCommon::InitHeroDefend(card.get());
+    const auto placeholder = GameHeroMgr::GetInstance().GetHeroByDefendBuild(eDB_BingYin);
+    ASSERT_NE(placeholder, nullptr);
+    placeholder->ID(1);  // the butler stands in for an empty building
+    LogicCommon::RefreshDefendHero(card.get(), eDB_BingYin);
+    EXPECT_EQ(card->GetComponent<HeroDefendInfoCtrl>()->m_eShowDefendType, eDB_BingYin);
+    EXPECT_EQ(Text("Label_HeroName"), "#91");
+
+    auto hero = Hero(500, test::kPlainHero);
+    hero->SetLevel(3);
+    LogicCommon::RefreshDefendHeroByID(card.get(), 500);
+    EXPECT_EQ(Text("Label_HeroLevel"), "Lv3");
+    LogicCommon::RefreshDefendHeroByID(card.get(), 999);
+    EXPECT_EQ(Text("Label_HeroLevel"), "Lv3") << "no such unit: nothing";
+    // Without an object nothing happens.
+    LogicCommon::InitHeroDefend(nullptr);
+    LogicCommon::RefreshDefendHero(nullptr, hero.get());
+    EXPECT_EQ(LogicCommon::GetDefendHeroBtn(nullptr), nullptr);
 }
 
 TEST_F(DefenderCardTest, TheCardShowsLevelBarAndKeepsTheBarWithoutANextLevel) {
-    HeroDefendInfoCtrl& ctrl = HeroDefendInfoCtrl::Attach(*card);
+    LogicCommon::InitHeroDefend(card.get());
     auto hero = Hero(500, test::kPlainHero);
     hero->SetLevel(1);
     hero->SetExp(50);
-    ctrl.UpdateDefendInfo(hero.get(), eDB_None);
+    LogicCommon::RefreshDefendHero(card.get(), hero.get());
     EXPECT_EQ(Text("Label_HeroLevel"), "Lv1");
     EXPECT_FLOAT_EQ(Bar(), 0.5f);
     hero->SetLevel(4);  // no row for level 5
-    ctrl.Refresh(hero.get());
+    LogicCommon::RefreshDefendHero(card.get(), hero.get());
     EXPECT_EQ(Text("Label_HeroLevel"), "Lv4");
     EXPECT_FLOAT_EQ(Bar(), 0.5f) << "kept";
     hero->SetLevel(2);  // level 3 needs nothing
-    ctrl.Refresh(hero.get());
+    LogicCommon::RefreshDefendHero(card.get(), hero.get());
     EXPECT_FLOAT_EQ(Bar(), 1.0f) << "a need of 0 shows the bar full";
 }
 
 TEST_F(DefenderCardTest, TheButlerShowsItsOwnNameAndNoQualityText) {
-    HeroDefendInfoCtrl& ctrl = HeroDefendInfoCtrl::Attach(*card);
+    LogicCommon::InitHeroDefend(card.get());
     auto butler = Hero(501, 1);
     butler->SetStarLevel(3);
     Find("Label_HeroIntensify")->GetComponent<platform::UILabel>()->text = "old";
-    ctrl.Refresh(butler.get());
+    LogicCommon::RefreshDefendHero(card.get(), butler.get());
     EXPECT_EQ(Text("Label_HeroName"), "#91");
     EXPECT_EQ(Text("Label_HeroIntensify"), "");
     EXPECT_EQ(ShownStars(), 3);
 
     auto other = std::make_shared<CHero>();
     other->ID(77);  // no hero row
-    ctrl.Refresh(other.get());
+    LogicCommon::RefreshDefendHero(card.get(), other.get());
     EXPECT_EQ(Text("Label_HeroName"), "#91") << "a unit without a hero row draws nothing";
 }
 

@@ -267,6 +267,25 @@ TEST_F(FateHouseTest, ALateAnswerShowsOnlyItsOwnFatesAndARefusedDrawShowsNone) {
     EXPECT_TRUE(Shown("Panel_FateHouseScene"));
 }
 
+TEST_F(FateHouseTest, ADrawThatIsNeverAnsweredGivesThePlayerTheCloseBack) {
+    SetFateMoney(50);
+    OpenHouse();
+    ASSERT_TRUE(driver.Click("FateHouse/Button_Ten"));
+    ASSERT_TRUE(ServerGets(352));
+    driver.Seconds(3.5f);
+    ASSERT_TRUE(House().IsShowingReveal()) << "the start phase is over: the answer is still awaited";
+    ASSERT_TRUE(driver.Click("FateHouse/Button_CloseEff"));
+    EXPECT_FALSE(Shown("Panel_FateHouseScene"));
+    const float fWaited = SecondsUntil([&] { return !House().IsShowingReveal(); });
+    ASSERT_GE(fWaited, 0.0f) << "the wait is bounded";
+    EXPECT_LE(fWaited, 2.0f);
+    EXPECT_TRUE(log.Contains("FateHouse: the fate draw got no answer in time"));
+    for (int32_t i = 1; i <= 10; ++i) EXPECT_FALSE(Shown("Icon_Item" + std::to_string(i))) << i;
+    ASSERT_TRUE(driver.Click("FateHouse/Button_CloseEff"));
+    EXPECT_TRUE(Shown("Panel_FateHouseScene"));
+    EXPECT_TRUE(Shown("Button_Close"));
+}
+
 TEST_F(FateHouseTest, ADrawRefusedForItsLevelNamesTheFateLevel) {
     CommonXML::Instance().m_nHeroFateOpenLv = 30;
     SetFateMoney(50);

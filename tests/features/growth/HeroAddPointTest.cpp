@@ -11,6 +11,8 @@
 #include "GrowthFixture.h"
 #include "features/growth/HeroAddPointLogic.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroTipsLogic.h"
 #include "platform/UIEventSystem.h"
 #include "settings/HeroXML.h"
 #include "tables/CQualityTable.h"
@@ -36,9 +38,11 @@ protected:
     }
 
     std::vector<std::pair<int32_t, std::string>> ExtraStrings() const override {
-        return {{11, "#11"},    {74, "#74"},       {167, "#167"},     {186, "GenGu"},    {187, "BiLi"},
-                {190, "JiMin"}, {218, "#218 {0}"}, {239, "#239"},     {240, "#240 {0}"}, {310, "#310"},
-                {311, "#311"},  {368, "#368"},     {713, "#713 {0}"}, {1364, "#1364"},   {1365, "#1365"}};
+        return {{11, "#11"},      {74, "#74"},       {167, "#167"},     {186, "GenGu"},     {187, "BiLi"},
+                {190, "JiMin"},   {218, "#218 {0}"}, {239, "#239"},     {240, "#240 {0}"},  {310, "#310"},
+                {311, "#311"},    {368, "#368"},     {713, "#713 {0}"}, {1364, "#1364"},    {1365, "#1365"},
+                {668, "tip 668"}, {670, "tip 670"},  {652, "tip 652"},  {1302, "tip 1302"}, {689, "tip 689"},
+                {677, "tip 677"}, {681, "tip 681"}};
     }
 
     // A roster unit with every base attribute at base, free unspent points
@@ -250,6 +254,35 @@ TEST_F(HeroAddPointTest, AnAcceptedConfirmRaisesTheNamedUnitAndPlaysTheEffectsIn
     Points().SetVisible(true);
     driver.Frame(0.11f);
     EXPECT_TRUE(driver.IsActive("HeroAddPoint/Sprite_AddShenFaEff"));
+}
+
+TEST_F(HeroAddPointTest, NameFightValueAndCultivationButtonsExplainTheirValueWhileHeld) {
+    Unit(500, 50, 5);
+    Open();
+    const std::vector<std::pair<std::string, int32_t>> cases = {
+        {"btn_F1_GenGu", 668},       {"btn_F1_DingLi", 670},  {"btn_add_hp", 652},     {"btn_add_Toughness", 1302},
+        {"btn_add_StrickBack", 689}, {"btn_XiuWei_Dao", 677}, {"btn_XiuWei_Bian", 681}};
+    for (const auto& [button, nString] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(HoldDown("HeroAddPoint/" + button));
+        EXPECT_TRUE(Window<HeroTipsLogic>()->IsShow());
+        EXPECT_EQ(driver.LabelText("HeroTips/Label_Tips"), "tip " + std::to_string(nString));
+        ASSERT_TRUE(HoldUp("HeroAddPoint/" + button));
+        EXPECT_FALSE(Window<HeroTipsLogic>()->IsShow());
+    }
+}
+
+TEST_F(HeroAddPointTest, TheDetailWindowMovingToAnotherUnitStopsThePointEffects) {
+    Unit(501, 50, 0);
+    auto hero = Unit(500, 50, 5);
+    ASSERT_TRUE(Window<HeroDetailLogic>()->ShowHeroInfo(500, false, true, false));
+    Open();
+    Data().AddCurPoint(eFightingLV1_GenGu, 3);
+    LogicCommonNet::IsLock(true);
+    AnswerText(1022, R"({"1HD":"500","2BR":[0,0,0,3,0,0,0,0],"3RT":"0","4CT":"0"})");
+    ASSERT_TRUE(driver.IsActive("HeroAddPoint/Sprite_AddGenGuEff"));
+    ASSERT_TRUE(Window<HeroDetailLogic>()->ShowHeroInfo(501, false, true, false));
+    EXPECT_FALSE(driver.IsActive("HeroAddPoint/Sprite_AddGenGuEff"));
 }
 
 TEST_F(HeroAddPointTest, TheServersConfirmedPointsReachTheUnitItNamesWhateverTheClientCounted) {

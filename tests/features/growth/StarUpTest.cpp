@@ -246,7 +246,7 @@ TEST_F(StarUpTest, AMaterialThatCannotGoNowIsRefusedAndNotChosen) {
     EXPECT_TRUE(Chosen().empty());
 }
 
-TEST_F(StarUpTest, AtThreeHundredChosenAMarkedCellIsUnchosenANewOneTips) {
+TEST_F(StarUpTest, AtThreeHundredChosenEveryClickTipsAndChangesNothing) {
     auto hero = Unit(500, 3, 0);
     Unit(601, 2, 0);
     Unit(602, 2, 0);
@@ -260,9 +260,9 @@ TEST_F(StarUpTest, AtThreeHundredChosenAMarkedCellIsUnchosenANewOneTips) {
     EXPECT_FALSE(Marked(602));
     ClearTips();
     ASSERT_TRUE(driver.Click(Cell(601)));
-    EXPECT_TRUE(Tips().empty());
-    EXPECT_FALSE(Marked(601));
-    EXPECT_EQ(chosen.size(), 299u);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"#300"}) << "a chosen cell too";
+    EXPECT_TRUE(Marked(601));
+    EXPECT_EQ(chosen.size(), 300u);
 }
 
 TEST_F(StarUpTest, QuickSelectionChoosesTheTickedQualitiesAndCancelKeepsTheTicksForNextTime) {

@@ -48,11 +48,13 @@ protected:
     }
 };
 
-TEST_F(HeroCommonTest, ATableIdWithoutAHeroRowLogsAndOpensNothing) {
+TEST_F(HeroCommonTest, ATableIdWithoutAHeroRowLogsAndOpensTheCardOnWhatTheRecordHolds) {
     Card().ShowHeroInfo(999, true, nullptr);
     EXPECT_TRUE(log.Contains("ShowHeroInfo create hero error"));
+    ASSERT_TRUE(Card().IsShow());
+    ASSERT_TRUE(HeroCommonData::GetInstance().CurSelHero());
+    EXPECT_TRUE(driver.Click("HeroCommon/Button_Close"));
     EXPECT_FALSE(Card().IsShow());
-    EXPECT_FALSE(HeroCommonData::GetInstance().CurSelHero());
 }
 
 TEST_F(HeroCommonTest, ATableIdPreviewsAFreshRecordOutsideTheRoster) {

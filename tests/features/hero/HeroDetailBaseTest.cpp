@@ -101,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, HeroDetailExpTest,
                          ::testing::Values(ExpCase{4, 250, 0.5f, "250/500"}, ExpCase{5, 60, 1.0f, "60/600"},
                                            ExpCase{8, 60, 1.0f, "MAX"}));
 
+TEST_F(HeroDetailBaseTest, ANextLevelThatNeedsNothingShowsTheBarFull) {
+    TableText exps(5);
+    exps.Row({{CExp_HeroTable::eExp_Level, "3"}, {CExp_HeroTable::eExp_NeedExp, "0"}});
+    Registered<CExp_HeroTable>(exps);
+    AddUnit(2, kMei, eHS_Normal, 2)->SetExp(40);
+    ASSERT_TRUE(Detail().ShowHeroInfo(2, false, true, false));
+    EXPECT_FLOAT_EQ(driver.Find("HeroDetail/Slider_HeroLevelUp")->GetComponent<platform::UISlider>()->value, 1.0f);
+    EXPECT_EQ(Label("Label_Value"), "40/0");
+}
+
 TEST_F(HeroDetailBaseTest, InExplorationTheLifeLabelReadsCurrentOverMaximum) {
     auto hero = AddUnit(2, kMei, eHS_Normal, 3);
     hero->GetHeroInfo().m_nHP = 40;

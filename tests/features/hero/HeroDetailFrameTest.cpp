@@ -14,6 +14,7 @@
 #include "settings/CColor_Configure.h"
 #include "tables/CHero_JingMaiTable.h"
 #include "ui/GameMainHomeLogic.h"
+#include "ui/UILayout.h"
 
 namespace tolvane::test {
 namespace {
@@ -49,6 +50,34 @@ TEST_F(HeroDetailTest, EveryWidgetOfTheViewResolvesOnTheStandardLayoutWithItsKin
                                                      {"object", 17}}));
     EXPECT_EQ(ui->GetButton_CloseAllObject(), ui->Get("Button_CloseAll"));
     EXPECT_FALSE(ui->Get("Button_Unknown"));
+}
+
+TEST_F(HeroDetailTest, TheViewBindsByNameTagAndKindWhereverAWidgetSits) {
+    // Another tree: the close button under the name label, the fate name
+    // under the base panel.
+    UIWindowLayout layout = HeroDetailUI::Layout();
+    for (UIWidgetDecl& decl : layout.widgets) {
+        if (decl.name == "Button_CloseAll") decl.parent = "Label_HeroName";
+        if (decl.name == "Label_FateName") decl.parent = "HeroBaseProperty";
+    }
+    UILayouts::Declare(layout);
+    const auto root = UILayouts::Build(HeroDetailUI::kWindow);
+    ASSERT_NE(root, nullptr);
+    const HeroDetailUI view(*root);
+    const auto close = view.GetButton_CloseAllObject();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->transform().parent()->gameObject().name, "Label_HeroName");
+    const auto fate = view.GetLabel_FateNameObject();
+    ASSERT_NE(fate, nullptr);
+    EXPECT_EQ(fate->transform().parent()->gameObject().name, "HeroBaseProperty");
+    // The genius cells' lock buttons and the meridian cell's background share
+    // a widget's name, not its kind.
+    ASSERT_NE(view.GetButton_LockObject(), nullptr);
+    EXPECT_NE(view.GetButton_LockObject()->GetComponent<platform::UIToggle>(), nullptr);
+    ASSERT_NE(view.GetSprite_BgObject(), nullptr);
+    EXPECT_EQ(view.GetSprite_BgObject()->transform().parent()->gameObject().name, "HeroGenius");
+    EXPECT_EQ(view.Get("TrickInfo3"), view.Get(HeroDetailUI::eWidget::TrickInfo1, 2, 10));
+    EXPECT_EQ(view.Get(HeroDetailUI::eWidget::TrickInfo1, 10, 10), nullptr);
 }
 
 TEST_F(HeroDetailTest, EveryOpeningStartsOnTheBaseTab) {
@@ -278,6 +307,35 @@ TEST_F(HeroDetailTickTest, AcupointChargingEndsOncePerWaitAndTheShownUnitsTimeAn
     EXPECT_EQ(driver.LabelColor("HeroDetail/Label_JingMaiMoney"),
               CColor_Configure::Instance().getColorex(CC_NotMeet_Color))
         << "the role has no silver";
+}
+
+TEST_F(HeroDetailTickTest, ARefusedChargingEndKeepsTheUnitWaitingAndASuccessLetsItAskAgain) {
+    using J = CHero_JingMaiTable;
+    Registered<J>(TableText(13).Row(
+        {{J::eHer_ID, "2"}, {J::eHer_Name, "Du"}, {J::eHer_XueWeiPos, "201"}, {J::eHer_NeedTime, "60"}}));
+    NumberedStrings({317});
+    auto done = AddUnit(2, kMei, eHS_Normal, 12);
+    const auto charge = [&done] {
+        done->GetHeroInfo().m_nCurLevelUpXueWeiID = 2;
+        done->GetHeroInfo().m_lLevelUpXueWeiTime = CServerTime::Instance().GetNowTime() - 120;
+    };
+    charge();
+    ASSERT_TRUE(Detail().ShowHeroInfo(2, false, true, false));
+    driver.Seconds(1.0f);
+    ASSERT_TRUE(ServerGets(98));
+
+    AnswerText(1200, R"({"1RT":"4","2HD":"2","3JD":"2"})");
+    EXPECT_EQ(Tips().back(), "#317");
+    const std::size_t nTips = Tips().size();
+    driver.Seconds(3.0f);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Received(98).size(), 1u) << "a refusal is not asked again every second";
+    EXPECT_EQ(Tips().size(), nTips);
+
+    AnswerText(1200, R"({"1RT":"0","2HD":"2","3JD":"2"})");
+    charge();
+    driver.Seconds(1.0f);
+    EXPECT_TRUE(ServerGets(98, 2)) << "after a success the next charging may end";
 }
 
 }  // namespace

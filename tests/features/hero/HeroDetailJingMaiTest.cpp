@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "HeroDetailFixture.h"
@@ -306,6 +307,25 @@ TEST_F(HeroDetailJingMaiTest, TheMapKeepsItsButtonsAndHidesWhatAShorterMeridianD
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"31", "32", "33", "34", "35"}));
     EXPECT_EQ(ShownLines(), (std::vector<std::string>{"32", "33", "34", "35"})) << "from acupoint 5 on no line";
     EXPECT_EQ(Map().GetXueWeiListObj().size(), 8u) << "kept for the picture's life";
+}
+
+TEST_F(HeroDetailJingMaiTest, AnAcupointsNameIsAnchoredOnTheSideItSitsOn) {
+    // Ren's acupoints put their names right (2), left (4) and above (1).
+    const CHero_XueWeiTable* points = CHero_XueWeiTable::Instance();
+    for (const auto& [nID, nPos] : {std::pair{11, 2}, {12, 4}, {13, 1}})
+        const_cast<CHero_XueWeiPair*>(points->GetHero_XueWeiPair(nID))->m_nShowNamePos = nPos;
+    OpenTab();
+    using Pivot = platform::UIWidget::Pivot;
+    for (const auto& [nID, ePivot, fX] :
+         {std::tuple{11, Pivot::Left, 20.0f}, {12, Pivot::Right, -20.0f}, {13, Pivot::Center, 0.0f}}) {
+        SCOPED_TRACE(nID);
+        const auto button = Map().GetXueWeiObj(nID);
+        ASSERT_NE(button, nullptr);
+        platform::Transform* name = button->transform().Find("Label_Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->gameObject().GetComponent<platform::UILabel>()->pivot, ePivot);
+        EXPECT_FLOAT_EQ(name->position.x - button->transform().position.x, fX);
+    }
 }
 
 TEST_F(HeroDetailJingMaiTest, PickingAnAcupointOfAnotherMeridianShowsThatMeridian) {

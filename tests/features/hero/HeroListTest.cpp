@@ -22,7 +22,9 @@
 #include "settings/CommonXML.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
+#include "tables/CSoundTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/PlayingSounds.h"
 #include "testsupport/SparseTableText.h"
 #include "testsupport/game/GameWorldFixture.h"
 #include "testsupport/game/UiFixture.h"
@@ -204,6 +206,26 @@ TEST_F(HeroListTest, TheFrameCountsTheRosterAndClosesToTheScreenBehind) {
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "a waiting request is given up";
     EXPECT_FALSE(WindowAt(eAllUIs::eUI_HeroDetail)->IsShow());
     EXPECT_TRUE(WindowAt(eAllUIs::eUI_MainProbe)->IsShow());
+}
+
+TEST_F(HeroListTest, TheCloseButtonPlaysTheClosingSound) {
+    EntityManager::Init();
+    auto* sounds = dynamic_cast<CSoundTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSoundTable::kTableId));
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_TRUE(sounds->Load(SparseTableText(4)
+                                 .Row({{CSoundTable::eSou_id, "6"},
+                                       {CSoundTable::eSou_Type, "TeXiao"},
+                                       {CSoundTable::eSou_ResourceID, "1006"}})
+                                 .Row({{CSoundTable::eSou_id, "7"},
+                                       {CSoundTable::eSou_Type, "TeXiao"},
+                                       {CSoundTable::eSou_ResourceID, "1007"}})
+                                 .Bytes(),
+                             TextEncoding::UTF8, "csv/Test"));
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    list->SetVisible(true);
+    ASSERT_TRUE(driver.Click("Hero/Button_Close"));
+    EXPECT_EQ(PlayingSounds(1006), 1);
+    EXPECT_EQ(PlayingSounds(1007), 0) << "not the ordinary press";
 }
 
 TEST_F(HeroListTest, TheRosterQueriesCountFightingAndIdleUnits) {

@@ -191,24 +191,37 @@ TEST_F(HeroNetAnswerTest, SlotsAndStatesOutsideTheirRangeAreLoggedAndIgnoredWith
         int32_t code;
         std::string body;
         std::string log;
+        std::vector<std::string> tips;  // a refusal still says why
     };
     const std::vector<Case> cases = {
-        {1027, R"({"1HD":"5","2SD":"10004","3SE":"5","4RT":"0"})", "HeroNet: answer 1027 names skill slot 5"},
-        {1027, R"({"1HD":"5","2SD":"10004","3SE":"-1","4RT":"3"})", "HeroNet: answer 1027 names skill slot -1"},
-        {1521, R"({"1RT":"0","2HD":"5","3SD":"10004","4IX":"10","5TD":"60"})",
-         "HeroNet: answer 1521 names trick slot 10"},
-        {1039, R"({"1OD":"5","2HE":"7","3RT":"0"})", "HeroNet: answer 1039 names hero state 7"},
-        {1572, R"({"1RT":"0","2HD":"5","3IX":"6","4FD":"900"})", "HeroNet: answer 1572 names fate slot 6"},
-        {1573, R"({"1RT":"0","2HD":"5","3IX":"-1"})", "HeroNet: answer 1573 names fate slot -1"},
-        {1574, R"({"1RT":"0","2HD":"5","3IX":"9"})", "HeroNet: answer 1574 names fate slot 9"},
+        {1027, R"({"1HD":"5","2SD":"10004","3SE":"5","4RT":"0"})", "HeroNet: answer 1027 names skill slot 5", {}},
+        {1027,
+         R"({"1HD":"5","2SD":"10004","3SE":"-1","4RT":"3"})",
+         "HeroNet: answer 1027 names skill slot -1",
+         {"s1372:0"}},
+        {1027,
+         R"({"1HD":"5","2SD":"10004","3SE":"7","4RT":"22"})",
+         "HeroNet: answer 1027 names skill slot 7",
+         {"s928"}},
+        {1521,
+         R"({"1RT":"0","2HD":"5","3SD":"10004","4IX":"10","5TD":"60"})",
+         "HeroNet: answer 1521 names trick slot 10",
+         {}},
+        {1039, R"({"1OD":"5","2HE":"7","3RT":"0"})", "HeroNet: answer 1039 names hero state 7", {}},
+        {1039, R"({"1OD":"5","2HE":"9","3RT":"2"})", "HeroNet: answer 1039 names hero state 9", {"s245"}},
+        {1572, R"({"1RT":"0","2HD":"5","3IX":"6","4FD":"900"})", "HeroNet: answer 1572 names fate slot 6", {}},
+        {1573, R"({"1RT":"0","2HD":"5","3IX":"-1"})", "HeroNet: answer 1573 names fate slot -1", {}},
+        {1574, R"({"1RT":"0","2HD":"5","3IX":"9"})", "HeroNet: answer 1574 names fate slot 9", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         LogicCommonNet::IsLock(true);
+        const std::size_t before = Tips().size();
         const MessageHarness::Arrival arrival = Answer(c.code, c.body);
         EXPECT_EQ(arrival.log, std::vector<std::string>{c.log});
         EXPECT_FALSE(Locked());
-        EXPECT_TRUE(Tips().empty());
+        const std::vector<std::string> all = Tips();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.tips);
     }
     EXPECT_EQ(hero->GetSelSkill(0), 0);
     EXPECT_EQ(hero->State(), eHS_Fight);
@@ -238,12 +251,12 @@ TEST_F(HeroNetAnswerTest, ActivatedMeridiansAreAddedInTheirOrder) {
     EXPECT_TRUE(Locked()) << "a push leaves the lock alone";
 }
 
-TEST_F(HeroNetAnswerTest, AStarRaiseShowsAtOnce) {
+TEST_F(HeroNetAnswerTest, AStarRaiseSetsTheStarWithoutARedraw) {
     hero->AddSkill(10004, 9, 30);
     Refresh() = false;
     Receive(1336, R"({"1RT":"0","2HD":"5","3SD":"10004","4SR":"2"})");
     EXPECT_EQ(hero->GetSkillByID(10004)->GetSkillStar(), 2);
-    EXPECT_TRUE(Refresh());
+    EXPECT_FALSE(Refresh()) << "neither the raise nor its answer redraws";
     EXPECT_FALSE(Locked());
 }
 

@@ -15,6 +15,7 @@
 #include "messages/SkillRequests.h"
 #include "net/NetworkUtility.h"
 #include "platform/UIWidgets.h"
+#include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -33,7 +34,8 @@ protected:
                 {static_cast<int32_t>(eEnumType_NotReName), "not a name"},
                 {static_cast<int32_t>(eEnumType_NotReName1), "name taken"},
                 {static_cast<int32_t>(eEnumType_NotReName2), "already named"},
-                {static_cast<int32_t>(eEnumType_ReNameSucceed), "named"}};
+                {static_cast<int32_t>(eEnumType_ReNameSucceed), "named"},
+                {237, "counters {0}"}};
     }
     void SetUp() override {
         SkillsTest::SetUp();
@@ -173,6 +175,29 @@ TEST_F(CustomSkillTest, TheServersControlCheckAsksANameForAHeldUnnamedSkill) {
     ASSERT_TRUE(window->IsShow());
     EXPECT_EQ(window->m_lShowGetOnlyID, kCustom);
     EXPECT_TRUE(window->m_bIsShowReName);
+}
+
+TEST_F(CustomSkillTest, WithAdventuresOpenTheCounterTextEndsItsLine) {
+    // The skill the custom one is shown as counters the knife skill.
+    auto* shownAs = const_cast<CSkillPair*>(CSkillTable::Instance()->GetSkillPair(kCustomIcon));
+    ASSERT_NE(shownAs, nullptr);
+    shownAs->m_dicKeZhiSkill.Add(kBlade, 1.5f);
+    Naming();
+    const std::string closed = driver.LabelText("CustomSkill/Label_ProInfo");
+    ASSERT_NE(closed.find("counters"), std::string::npos) << closed;
+    window->SetVisible(false);
+    role->SetIsOpenAdventure(true);
+    window->ShowSkillReName(kCustom);
+    EXPECT_EQ(driver.LabelText("CustomSkill/Label_ProInfo"), closed + "\n");
+
+    // Without a counter text no line break is added.
+    shownAs->m_dicKeZhiSkill.Clear();
+    role->SetIsOpenAdventure(false);
+    window->ShowSkillReName(kCustom);
+    const std::string plain = driver.LabelText("CustomSkill/Label_ProInfo");
+    role->SetIsOpenAdventure(true);
+    window->ShowSkillReName(kCustom);
+    EXPECT_EQ(driver.LabelText("CustomSkill/Label_ProInfo"), plain);
 }
 
 TEST_F(CustomSkillTest, AWindowHiddenWhileANamingIsPendingComesBack) {

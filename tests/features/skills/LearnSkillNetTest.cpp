@@ -8,6 +8,7 @@
 #include "features/exploration/GuideData.h"
 #include "messages/SkillMessages.h"
 #include "net/NetworkUtility.h"
+#include "tables/CGuideTables.h"
 #include "testsupport/game/GuideKit.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
@@ -154,6 +155,28 @@ TEST_F(LearnSkillTest, DuringAGuideTheWindowClosesOnSendingAndOpensTheSkillsWind
     EXPECT_FALSE(learn->IsShow());
     EXPECT_TRUE(skills->IsShow());
     EXPECT_EQ(skills->m_eShowType, eSkill_TypeScope::eType_WaiGong);
+}
+
+TEST_F(LearnSkillTest, ALearnAnswerDuringAGuideClosesTheLearnWindowAndMovesTheGuideOn) {
+    // The guide's next step points at the skills window's equip button.
+    using S = CGuideStepCfgTable;
+    Load<S>(SparseTableText(S::eGui_DragRadius + 1)
+                .Row({{S::eGui_Index, "1"},
+                      {S::eGui_UIName, "HeroSkill"},
+                      {S::eGui_CtrlName, "Button_UseSkill"},
+                      {S::eGui_SelIndex, "-1"},
+                      {S::eGui_SelListIndex, "-1"},
+                      {S::eGui_Size, "100|60|0"},
+                      {S::eGui_Tips, "Tap here"}}));
+    Hold(kMoveArt, 13);
+    skills->SetVisible(true);
+    learn->SetVisible(true);
+    Select(kMoveArt);
+    test::GuideKit::RunGuide();
+    ASSERT_FALSE(driver.IsActive("Guide"));
+    Answer(kMoveArt, 0);
+    EXPECT_FALSE(learn->IsShow());
+    EXPECT_TRUE(driver.IsActive("Guide")) << "the guide shows its step on the skills window";
 }
 
 TEST_F(LearnSkillTest, ATrickLearntAnswerLeavesTheLockAlone) {

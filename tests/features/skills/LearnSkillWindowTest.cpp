@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SkillsFixture.h"
+#include "features/hero/HeroDetailLogic.h"
 #include "messages/eSelSkillType.h"
 #include "platform/UIWidgets.h"
 #include "ui/UIUpdate.h"
@@ -157,6 +158,25 @@ TEST_F(LearnSkillWindowTest, TheMaterialButtonsTitleFollowsTheSlotAndTheModeNeve
     learn->Refresh();
     EXPECT_EQ(driver.LabelText("LearnSkill/Label_CustomTitle"), "Replace");
     EXPECT_FALSE(Shown("LearnSkill/Label_SkillTypeWarm"));
+}
+
+TEST_F(LearnSkillWindowTest, ADetailTabMaterialSlotPicksItsBookInTheLearnWindow) {
+    Hold(kBladeQ6, 21, 6);
+    CommonXML::Instance().m_nCustomNeedXiuWei = 0;
+    HeroDetailLogic* detail = Window<HeroDetailLogic>();
+    ASSERT_TRUE(detail->ShowHeroInfo(kUnit, false, true, false));
+    ASSERT_TRUE(driver.Click("HeroDetail/Button_Skill"));
+    ASSERT_TRUE(driver.Click("HeroDetail/CustomSkillMat2"));
+    ASSERT_TRUE(learn->IsShow());
+    EXPECT_EQ(Data().m_eCurSkillOpeType, eOpeType_SelCustom);
+    EXPECT_EQ(Data().m_nSelCustomMatIndex, 1);
+    EXPECT_TRUE(Shown("LearnSkill/Button_CustomSkill"));
+    ASSERT_EQ(Data().GetSelCustomMatSkillID(), 21);
+    ASSERT_TRUE(driver.Click("LearnSkill/Button_CustomSkill"));
+    EXPECT_EQ(HeroData::GetInstance().GetCustomSkillOnlyID(1), 21);
+    EXPECT_FALSE(learn->IsShow());
+    EXPECT_TRUE(Shown("HeroDetail/CustomSkillMat2/Item_Icon")) << "the slot shows its book";
+    EXPECT_EQ(HeroData::GetInstance().GetCustomSkillOnlyID(0), 0);
 }
 
 TEST_F(LearnSkillWindowTest, TheMaterialListRecyclesItsPoolAndIgnoresDragsBelowHalfACell) {

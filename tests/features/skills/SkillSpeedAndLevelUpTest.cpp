@@ -6,11 +6,14 @@
 
 #include "SkillsFixture.h"
 #include "character/CCharSkill.h"
+#include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroStateSelectLogic.h"
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/SkillTrickLevelUpLogic.h"
 #include "messages/SkillMessages.h"
+#include "messages/eSelSkillType.h"
 #include "net/NetworkUtility.h"
+#include "player/CServerTime.h"
 #include "settings/CommonXML.h"
 #include "world/Window.h"
 
@@ -178,6 +181,24 @@ TEST_F(SkillSpeedAndLevelUpTest, AnswersCloseAtTheEndKeepTheChoiceOtherwiseAndIg
     SpeedAnswer(kUnit, kBlade);
     EXPECT_FALSE(speed->IsShow());
     EXPECT_EQ(speed->SelHero(), nullptr);
+}
+
+TEST_F(SkillSpeedAndLevelUpTest, TheAnswerThatEndsTheBreakthroughClosesTheWindowAndHidesTheDetailTabsButton) {
+    ConfigureItems();
+    Hold(kSpeedItem, 81, 2);
+    unit->SetSelSkill(eSel_WaiGong, kBlade, 1);
+    BreakThrough(kBlade);
+    unit->GetHeroInfo().m_lTuPoTime = CServerTime::Instance().GetNowTime();
+    HeroDetailLogic* detail = Window<HeroDetailLogic>();
+    ASSERT_TRUE(detail->ShowHeroInfo(kUnit, false, true, false));
+    ASSERT_TRUE(driver.Click("HeroDetail/Button_Skill"));
+    ASSERT_TRUE(Shown("HeroDetail/Button_TuPoSpeed"));
+    ASSERT_TRUE(driver.Click("HeroDetail/Button_TuPoSpeed"));
+    ASSERT_TRUE(speed->IsShow());
+    BreakThrough(0);
+    SpeedAnswer(kUnit, kBlade);
+    EXPECT_FALSE(speed->IsShow());
+    EXPECT_FALSE(Shown("HeroDetail/Button_TuPoSpeed"));
 }
 
 TEST_F(SkillSpeedAndLevelUpTest, OpeningForASkillNotUnderBreakthroughHidesAndTheTimeLabelFollowsIt) {

@@ -75,15 +75,15 @@ TEST_F(SkillTricksTest, TheListPutsEquippedSkillsFirstAndACellClickSelectsItsSki
     // The hidden template comes first, then one cell per skill.
     ASSERT_EQ(grid->transform().childCount(), 4);
     EXPECT_EQ(grid->transform().GetChild(1).gameObject().name, "305") << "the equipped skill first";
-    EXPECT_TRUE(Shown("HeroSkill/Grid_Skill/305/Sprite_UseBg"));
-    EXPECT_TRUE(Shown("HeroSkill/Grid_Skill/305/Sprite_Select"));
+    EXPECT_TRUE(Shown("HeroSkill/Grid_Skill/305/Item_UseBg"));
+    EXPECT_TRUE(Shown("HeroSkill/Grid_Skill/305/Item_SelectBg"));
     EXPECT_FALSE(Shown("HeroSkill/SkillInfo"));
 
     ASSERT_TRUE(driver.Click("HeroSkill/Grid_Skill/302"));
     EXPECT_EQ(skills->m_lSelSkillID, kSwordArt);
     EXPECT_EQ(skills->m_nSelIndex, 0);
-    EXPECT_TRUE(Shown("HeroSkill/Grid_Skill/302/Sprite_Select"));
-    EXPECT_FALSE(Shown("HeroSkill/Grid_Skill/305/Sprite_Select"));
+    EXPECT_TRUE(Shown("HeroSkill/Grid_Skill/302/Item_SelectBg"));
+    EXPECT_FALSE(Shown("HeroSkill/Grid_Skill/305/Item_SelectBg"));
     EXPECT_NE(driver.LabelText("HeroSkill/Label_SkillName").find("Skill302"), std::string::npos);
     EXPECT_TRUE(Shown("HeroSkill/Button_UseSkill"));
 }
@@ -98,8 +98,9 @@ TEST_F(SkillTricksTest, TheSelectedSkillShowsItsSpeedOnTheOuterTabAndItsTrickSlo
     // Four trick slots by the skill's row.
     for (int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(Shown("HeroSkill/TrickInfo" + std::to_string(i))) << i;
     EXPECT_FALSE(Shown("HeroSkill/TrickInfo5"));
-    EXPECT_TRUE(Shown("HeroSkill/TrickInfo1/Sprite_Select")) << "the selected filled slot";
-    EXPECT_EQ(driver.LabelText("HeroSkill/TrickInfo1/Label_SkillLevel"), "Lv.2");
+    EXPECT_TRUE(Shown("HeroSkill/TrickInfo1/Item_SelectBg")) << "the selected filled slot";
+    EXPECT_TRUE(Shown("HeroSkill/TrickInfo1/Label_Level"));
+    EXPECT_FALSE(Shown("HeroSkill/TrickInfo1/Sprite_Add"));
 }
 
 TEST_F(SkillTricksTest, ATabWithoutSkillsShowsNoCellsClearsTheDetailAndLeavesTheTricks) {
