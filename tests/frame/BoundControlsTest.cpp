@@ -73,8 +73,12 @@ bool Clickable(const platform::GameObject& obj) {
     return obj.GetComponent<platform::UICollider>() && !obj.GetComponent<platform::UIInput>();
 }
 
+// A click, a toggle's change, or a press of its own: a window binds a button
+// with its click and its press sound together, so a press without a click is
+// a widget that acts while held (an attribute tip shown while pressed).
 bool ClickBound(const platform::GameObject& obj) {
-    if (UIMessageManager::GetInstance().HasClickNotify(obj)) return true;
+    const UIMessageManager& events = UIMessageManager::GetInstance();
+    if (events.HasClickNotify(obj) || events.HasPressNotify(obj)) return true;
     const auto* toggle = obj.GetComponent<platform::UIToggle>();
     return toggle && !toggle->onChange.empty();
 }
