@@ -6,9 +6,13 @@
 #include "messages/BattleMessages.h"
 #include "messages/BattleRequests.h"
 #include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
+#include "messages/ItemRequests.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
+#include "messages/SkillMessages.h"
+#include "messages/SkillRequests.h"
 #include "messages/TravelRequests.h"
 #include "net/JSON.h"
 
@@ -127,8 +131,11 @@ std::string LoopbackWorldScript::Snapshot() {
         R"(","11ID":")" + std::to_string(kHeroRow) + R"(","2EP":[null,null,{"1ID":")" + std::to_string(kHeroWeapon) +
         R"(","2IT":"1","3QY":"3","7OT":"9101"}])" + R"(,"15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":")" +
         std::to_string(kHeroPosition) + R"(","34SL":[")" + std::to_string(kHeroSkill) + R"(","0","0","0","0"]})";
-    return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":{},)" +
-           R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{"1MA":[{"1MD":")" + std::to_string(kFieldMap) +
+    const std::string bag = R"({"1PK":{"1CE":"0","2PM":[{"1ID":")" + std::to_string(kBagItem) + R"(","2IT":")" +
+                            std::to_string(kBagItemCount) + R"(","3QY":"1","7OT":")" + std::to_string(kBagItemOnlyID) +
+                            R"("}]}})";
+    return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":)" + bag +
+           R"(,)" + R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{"1MA":[{"1MD":")" + std::to_string(kFieldMap) +
            R"(","2UK":"1"}]}})";
 }
 
@@ -315,6 +322,63 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             result.nDropItemID = std::array<int64_t, MSG_S_C_AckBattleResult::kDropSlots>{kDropOnlyID, 0, 0, 0, 0};
             result.nElementPointID = req.nElementPointID ? req.nElementPointID : m_nElementPointID;
             out.push_back(Frame(result));
+            break;
+        }
+        case 34: {
+            what = "sell item";
+            Msg_C_S_ReqItemSell req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            MSG_S_C_AckItemSell ack;
+            ack.m_lOnlyID = req.m_lOnlyID;
+            ack.m_nSelCnt = req.m_nSellCount;
+            if (req.m_lOnlyID != kBagItemOnlyID || m_bBagItemSold) {
+                ack.m_nResult = 6;  // no such item
+            } else {
+                m_bBagItemSold = true;
+                ack.m_nGetMoney = kBagItemPrice * req.m_nSellCount;
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 27: {
+            what = "skill slot";
+            Msg_C_S_ReqSetHeroCurSkill req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            MSG_S_C_AckSetHeroCurSkill ack;
+            ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
+            ack.m_nSkillID = req.m_nSkillID;
+            ack.bCancel = req.bCancel;
+            const auto slot = std::find(m_lstSlots.begin(), m_lstSlots.end(), req.m_nSkillID);
+            if (req.m_lHeroOnlyID != kHeroOnlyID || req.m_nSkillID != kHeroSkill) {
+                ack.m_nResult = 1;  // the unit has no such skill
+            } else if (req.bCancel) {
+                // Taken out of the slot it was in.
+                if (slot == m_lstSlots.end()) {
+                    ack.m_nResult = 1;
+                } else {
+                    ack.m_eSelType = static_cast<eSelSkillType>(slot - m_lstSlots.begin());
+                    *slot = 0;
+                }
+            } else if (slot != m_lstSlots.end()) {
+                ack.m_nResult = 1;  // already in a slot
+            } else {
+                // Skill 1 is an outer skill: the first free outer slot.
+                ack.m_nResult = 1;
+                for (const eSelSkillType outer : {eSel_WaiGong, eSel_WaiGong1, eSel_WaiGong2})
+                    if (m_lstSlots[static_cast<size_t>(outer)] == 0) {
+                        m_lstSlots[static_cast<size_t>(outer)] = req.m_nSkillID;
+                        ack.m_eSelType = outer;
+                        ack.m_nResult = 0;
+                        break;
+                    }
+            }
+            out.push_back(Frame(ack));
             break;
         }
         default: break;

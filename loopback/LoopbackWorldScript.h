@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,8 +27,10 @@ namespace tolvane::test {
 // the random values and the verdict 1393, decided by the client's own
 // simulation of the fight, DecideLoopbackFight), the fight records (223 -> 1253,
 // 320 -> 1394) and the battle result with experience and the point's drop
-// (42 -> 1047 1050: the drop goes into the bag, then the result names it).
-// Pings are echoed; every other request is left unanswered.
+// (42 -> 1047 1050: the drop goes into the bag, then the result names it),
+// the sale of a bag stack (34 -> 1034) and putting a skill into or out of a
+// slot (27 -> 1027). Pings are echoed; every other request is left
+// unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
 // client sends and decides nothing the client does not also compute.
@@ -44,6 +47,10 @@ public:
     static constexpr int32_t kHeroWeapon = 9001;  // Item: 游侠剑, in the unit's weapon slot
     static constexpr int64_t kHeroOnlyID = 7;     // the role's main hero unit
     static constexpr int32_t kHeroPosition = 1;   // the unit's line-up position in the snapshot
+    static constexpr int32_t kBagItem = 102;      // Item: 玄铁, a stack in the bag that sells to a shop
+    static constexpr int32_t kBagItemCount = 3;
+    static constexpr int64_t kBagItemOnlyID = 9301;
+    static constexpr int32_t kBagItemPrice = 0;  // Item 102's shop price (UseGold)
     static constexpr int64_t kFirstFightKey = 5001;
     static constexpr int32_t kRivalOnlyIDBase = 40;
 
@@ -112,6 +119,10 @@ private:
     int32_t m_nElementPointID = 0;
     std::vector<int64_t> m_lstFighters;  // only ids of the hero units of the last start request
     int32_t m_nDropsGiven = 0;           // the dropped stack's count in the bag
+    // The main hero unit's skill slots (eSelSkillType order), as the slot
+    // requests set them; the snapshot has its skill in the first outer slot.
+    std::array<int64_t, 5> m_lstSlots{kHeroSkill, 0, 0, 0, 0};
+    bool m_bBagItemSold = false;
 };
 
 }  // namespace tolvane::test

@@ -130,7 +130,8 @@ UIWindowLayout RegisterLayout() {
                 DeclWidget("Button_OK", K::Button, ""),
                 DeclWidget("Waiting", K::Object, "", false),
                 DeclWidget("Label_Waiting", K::Label, "Waiting"),
-                DeclWidget("Button_Close", K::Button, ""),
+                // Found by the view; the window gives it no action.
+                NoClick(DeclWidget("Button_Close", K::Button, "")),
             }};
 }
 

@@ -1,16 +1,9 @@
 #include "account/AdsRecords.h"
 
 #include "core/DebugCustom.h"
-#include "platform/ProcessState.h"
 #include "platform/Random.h"
 
 namespace tolvane {
-
-namespace {
-
-const bool kReset = platform::RegisterProcessReset([] { AdsHooks::Reset(); });
-
-}  // namespace
 
 const char* AdsCodeName(eFuncAdsType eType) {
     switch (eType) {
@@ -63,12 +56,5 @@ void AdsStrategyData::Reset(const AdsStrategyConfig& config, float fNow) {
     ShowMainRedTipsPoint = false;
     LastPlayAdsTime = fNow;
 }
-
-AdsHooks& AdsHooks::Get() {
-    static AdsHooks hooks;
-    return hooks;
-}
-
-void AdsHooks::Reset() { Get() = AdsHooks{}; }
 
 }  // namespace tolvane

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "core/HookHolder.h"
+
 namespace tolvane {
 
 // The advert networks. The numbers go to the server in the advert reports.
@@ -124,15 +126,12 @@ struct AdsStrategyData {
 
 // The advert component's entry points, installed from outside; empty ones
 // count as a network that cannot play.
-struct AdsHooks {
+struct AdsHooks : HookHolder<AdsHooks> {
     std::function<bool(const std::string&)> ShowAds;
     std::function<bool(const std::string&, eAdsShowType)> ShowByteDanceAds;
     std::function<bool()> ShowTXAds;
     std::function<void(const std::string&, const std::string&, const std::string&)> ParsedAdsData;
     std::function<void(const AdsUserInfo&)> AdsUserInfoCallback;
-
-    static AdsHooks& Get();
-    static void Reset();
 };
 
 }  // namespace tolvane

@@ -1,7 +1,6 @@
 #include "account/VerifyBoxWindows.h"
 
 #include "account/VerifyBoxLogic.h"
-#include "account/VerifyBoxNet.h"
 #include "account/VerifySoundBoxLogic.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
@@ -75,11 +74,6 @@ void RegisterVerifyWindows() {
     UIUpdate::Instance().Bind(UIUpdate::eJobList::eCountdown, eAllUIs::eUI_VerifyBox, [](Logic& logic) {
         if (auto* box = dynamic_cast<VerifyBoxLogic*>(&logic)) box->UpDateTime();
     });
-}
-
-void InstallVerifyModule() {
-    RegisterVerifyWindows();
-    VerifyBoxNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -40,7 +40,8 @@ UIWindowLayout DoneBattleUI::Layout() {
                               {"Button_DoneBattle", UIWidgetKind::Button, "DoneBattleSucced", ""},
                               {"ScrollView_RewardItem", UIWidgetKind::ScrollView, "DoneBattleSucced", ""},
                               {"Grid_RewardItem", UIWidgetKind::Grid, "ScrollView_RewardItem", ""},
-                              {"RewardItem", UIWidgetKind::Button, "Grid_RewardItem", ""},
+                              // The reward cells take no click.
+                              NoClick({"RewardItem", UIWidgetKind::Button, "Grid_RewardItem", ""}),
                               {"HeroGrid", UIWidgetKind::Grid, "DoneBattleSucced", ""},
                               {"DoneBattleFailure", UIWidgetKind::Object, "DoneBattle", ""},
                               {"Button_DoneBattleFailure", UIWidgetKind::Button, "DoneBattleFailure", ""},

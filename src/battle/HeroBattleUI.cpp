@@ -101,7 +101,9 @@ UIWindowLayout HeroBattleUI::Layout() {
     };
     for (int32_t k = 1; k <= 9; ++k) {
         const std::string cell = "HeroPosInfo" + IntToString(k);
+        // Cells 6 to 9 belong to an older design: nothing wires or shows them.
         w.push_back({cell, UIWidgetKind::Button, "obj_posNew", ""});
+        w.back().noClick = k > 5;
         w.push_back({"SelAnim", UIWidgetKind::Object, cell, "", false});
         w.push_back({"Sprite_ModelBg", UIWidgetKind::Sprite, cell, ""});
         w.push_back({"Label_Name", UIWidgetKind::Label, cell, ""});
@@ -109,7 +111,8 @@ UIWindowLayout HeroBattleUI::Layout() {
     }
     w.push_back({"ScrollView_HeroHeadInfo", UIWidgetKind::ScrollView, "HeroBattle", ""});
     w.push_back({"Grid_HeroHeadInfo", UIWidgetKind::Grid, "ScrollView_HeroHeadInfo", ""});
-    w.push_back({"HeroHeadInfo", UIWidgetKind::Button, "HeroBattle", ""});
+    // The hero list cells' template, hidden at set-up.
+    w.push_back(NoClick({"HeroHeadInfo", UIWidgetKind::Button, "HeroBattle", ""}));
     for (const char* part : {"Sprite_HeroHeadQuality", "Sprite_HeroHead", "Sprite_Camp", "Sprite_BattleState",
                              "Sprite_HeroLevelQuality", "Sprite_DeadState", "Sprite_StarLevelBg", "Sprite_ExpState"})
         w.push_back({part, UIWidgetKind::Sprite, "HeroHeadInfo", ""});
@@ -132,7 +135,8 @@ UIWindowLayout HeroBattleUI::Layout() {
     AddItemCell(w, "SelRestoreItem");
     w.push_back({"ScrollView_RestoreItem", UIWidgetKind::ScrollView, "Panel_SelRestoreItem", ""});
     w.push_back({"Grid_RestoreItem", UIWidgetKind::Grid, "ScrollView_RestoreItem", ""});
-    w.push_back({"RestoreItem", UIWidgetKind::Button, "Panel_SelRestoreItem", ""});
+    w.push_back(
+        NoClick({"RestoreItem", UIWidgetKind::Button, "Panel_SelRestoreItem", ""}));  // the picker cells' template
     AddItemCell(w, "RestoreItem");
     return {kWindow, std::move(w)};
 }

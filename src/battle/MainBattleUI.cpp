@@ -82,7 +82,7 @@ UIWindowLayout MainBattleUI::Layout() {
     std::vector<UIWidgetDecl> w = {
         {"FightHero", K::Label, "", "", false},
         {"Grid", K::Grid, "", ""},
-        {"Btn_buff", K::Button, "", ""},
+        NoClick({"Btn_buff", K::Button, "", ""}),  // the buff buttons' template
         {"Item_Bg", K::Sprite, "Btn_buff", ""},
         {"Item_Icon", K::Sprite, "Btn_buff", ""},
         {"Label_Time", K::Label, "Btn_buff", ""},
@@ -90,9 +90,10 @@ UIWindowLayout MainBattleUI::Layout() {
         {"Label_Level", K::Label, "", ""},
         {"Sprite_HeroHead", K::Sprite, "", ""},
         {"Slider_Exp", K::Slider, "", ""},
-        {"CountDown", K::Button, "", ""},
-        {"CountDown_LiLian", K::Button, "", ""},
-        {"CountDown_Speed", K::Button, "", ""},
+        // Count-down blocks the display does not drive.
+        NoClick({"CountDown", K::Button, "", ""}),
+        NoClick({"CountDown_LiLian", K::Button, "", ""}),
+        NoClick({"CountDown_Speed", K::Button, "", ""}),
         {"Button_speed", K::Button, "", ""},
         {"Label_speed", K::Label, "Button_speed", ""},
         {"Button_GiveUp", K::Button, "", ""},
@@ -103,7 +104,7 @@ UIWindowLayout MainBattleUI::Layout() {
     };
     for (int32_t i = 1; i <= 5; ++i) {
         const std::string cell = "BattleHero" + std::string(1, static_cast<char>('0' + i));
-        w.push_back({cell, K::Button, "", ""});
+        w.push_back(NoClick({cell, K::Button, "", ""}));  // a hero cell shows; it takes no click
         for (const char* child : {"Sprite_BattleHeroLock", "Sprite_BattleHeroEmptyBg", "Sprite_HeroHeadIcon",
                                   "Sprite_HeroBattleQuality", "Sprite_BattleHeroLevelBg"})
             w.push_back({child, K::Sprite, cell, ""});

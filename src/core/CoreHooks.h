@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/HookHolder.h"
+
 namespace tolvane {
 
 // The static per-phase ticks of a group of managers that are not registered
@@ -16,7 +18,7 @@ struct StaticTicks {
 // net/NetworkHooks.h: plain members installed once by the owning subsystem
 // at module registration, the not-installed answer in the accessors below,
 // cleared by Reset through the process state.
-struct CoreHooks {
+struct CoreHooks : HookHolder<CoreHooks> {
     // The registry's ticks run these after the registered managers of the
     // same phase: the resources install ResourceManagerTicks, the scene
     // EntityManagerTicks. A phase not installed does nothing.
@@ -25,10 +27,6 @@ struct CoreHooks {
     // Download helper manager: switches off parallel downloading. Not
     // installed: there is nothing to switch off.
     std::function<void()> DisableMultiDownload;
-
-    static CoreHooks& Get();
-    // Every hook removed.
-    static void Reset();
 
     static void DisableMultiDownloads() {
         if (auto& fn = Get().DisableMultiDownload) fn();

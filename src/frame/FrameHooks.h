@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/HookHolder.h"
 #include "platform/GameObject.h"
 
 namespace tolvane {
@@ -9,15 +10,12 @@ namespace tolvane {
 // The developer tools sit above the game; the boot object reaches them
 // through this hook, which only a developer build has. Not installed: the
 // boot object gets nothing more.
-struct FrameHooks {
+struct FrameHooks : HookHolder<FrameHooks> {
 #if defined(TOLVANE_DEV_TOOLS)
     // Adds the editor's globals to the boot object at wake-up (when it has
     // none yet).
     std::function<void(platform::GameObject& bootObject)> AddEditorGlobals;
 #endif
-
-    static FrameHooks& Get();
-    static void Reset();
 };
 
 }  // namespace tolvane

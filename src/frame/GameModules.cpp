@@ -36,7 +36,6 @@ void InstallGameModules() {
     InstallShopsModule();
     InstallExplorationModule();
     InstallActivitiesModule();
-    InstallSkillsModule();
 }
 
 void RegisterGameWindows() {
@@ -51,7 +50,6 @@ void RegisterGameWindows() {
     RegisterShopsWindows();
     RegisterExplorationWindows();
     RegisterActivitiesWindows();
-    RegisterSkillsWindows();
 }
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/HookHolder.h"
 #include "net/MsgBase.h"
 
 namespace tolvane {
@@ -20,7 +21,7 @@ struct SCharInfo_Second;
 // registration, the not-installed answer in the small accessors below (a
 // missing hook means that service does not exist, and the message has no
 // effect there), cleared by Reset through the process state.
-struct MessagesHooks {
+struct MessagesHooks : HookHolder<MessagesHooks> {
     // Common logic (LogicCommon.ComCoreCallback): runs the content mode's
     // repeat callback once per run and tells its listener whether the mode is
     // on. Common logic (LogicCommon.InitVerifyParameter): the client
@@ -61,10 +62,6 @@ struct MessagesHooks {
     // installed: the server message router (JasonMsgProcess); a test installs
     // a recording router in its place.
     std::function<bool(MsgBase& msg)> RouteServerMsg;
-
-    static MessagesHooks& Get();
-    // Every hook removed.
-    static void Reset();
 
     // Each calls its hook when installed and does nothing otherwise.
     static void ComCore() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/HookHolder.h"
 
 namespace tolvane {
 
@@ -29,9 +30,10 @@ struct ServerEntry {
 // A folder that must reach upward declares one struct <Name>Hooks in its
 // own header <Name>Hooks.h: plain std::function members named after what the
 // game answers, and the answer each gives while not installed written next to
-// it in a small static accessor. The struct has one holder, Get(), and Reset()
-// clears every member; the holder registers Reset with the process state, so
-// platform::ResetProcessState() clears it with the rest. The owner above
+// it in a small static accessor. The struct derives from HookHolder<itself>
+// (core/HookHolder.h), which gives it its one holder, Get(), and Reset(),
+// which clears every member and runs with platform::ResetProcessState(). The
+// owner above
 // installs the members at module registration (the frame's start-up), once,
 // and nothing else assigns them (tests install fakes and reset the process
 // state afterwards). No `static inline std::function` anywhere else. Between
@@ -42,7 +44,7 @@ struct ServerEntry {
 // not installed answers as a client outside any game would (login state, no
 // main role, nothing selected), so the transport runs on its own in tests and
 // tools.
-struct NetworkHooks {
+struct NetworkHooks : HookHolder<NetworkHooks> {
     // Game frame: the current game state; the player's main role exists.
     std::function<eGameState()> GetGameState;
     std::function<bool()> HasMainRole;
@@ -67,10 +69,6 @@ struct NetworkHooks {
     std::function<void()> RegisterProcessMsg;
     std::function<std::unique_ptr<MsgBase>(int32_t code)> GetMsgByType;
     std::function<void(int16_t index)> CheckCacheMsg;
-
-    static NetworkHooks& Get();
-    // Every hook removed.
-    static void Reset();
 
     static eGameState GameState() {
         auto& h = Get();

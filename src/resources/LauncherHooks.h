@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/HookHolder.h"
+
 namespace tolvane {
 
 class Resource;
@@ -13,7 +15,7 @@ class Resource;
 // store, the table pack's parse state, the fight formulas and the hand-over
 // to the rest of the launch. Not installed: offline, nothing shown, no XML,
 // a loaded table pack counts as parsed, nothing further runs.
-struct LauncherHooks {
+struct LauncherHooks : HookHolder<LauncherHooks> {
     std::function<bool()> NetIsOk;
     std::function<bool()> IsVerPatch;
     std::function<void(int32_t stage)> SetLoadStage;
@@ -29,9 +31,6 @@ struct LauncherHooks {
     std::function<void()> RegisterFormulas;
     std::function<void()> LoadOthers;
     std::function<void()> RunGame;
-
-    static LauncherHooks& Get();
-    static void Reset();
 
     static bool NetworkOk() { return Get().NetIsOk && Get().NetIsOk(); }
     static bool VerPatch() { return Get().IsVerPatch && Get().IsVerPatch(); }

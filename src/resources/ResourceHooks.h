@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/HookHolder.h"
+
 namespace tolvane {
 
 namespace platform {
@@ -30,7 +32,7 @@ public:
 // finished its set-up and the main role exists, whether the device is on a
 // local-area network, and the scene name of a world map. Not installed: not
 // ready, no local network, no scene, so nothing is fetched.
-struct ResourceHooks {
+struct ResourceHooks : HookHolder<ResourceHooks> {
     std::function<std::shared_ptr<platform::GameObject>(const std::string& path)> ReadSetLocalResource;
     std::function<bool()> IsGameReady;
     std::function<bool()> InWifi;
@@ -41,9 +43,6 @@ struct ResourceHooks {
     // A new scene object from a loaded resource (through its object pool
     // when it has one); the scene layer installs it.
     std::function<std::shared_ptr<platform::GameObject>(const Resource& res)> InstantiateResource;
-
-    static ResourceHooks& Get();
-    static void Reset();
 
     static std::shared_ptr<platform::GameObject> LoadAssetAtPath(const std::string& path) {
         auto& h = Get();

@@ -1,20 +1,6 @@
 #include "scene/MapMusic.h"
 
-#include "platform/ProcessState.h"
-
 namespace tolvane {
-
-namespace {
-MapMusicHooks& Slot() {
-    static MapMusicHooks hooks;
-    return hooks;
-}
-const bool kReset = platform::RegisterProcessReset(&MapMusicHooks::Reset);
-}  // namespace
-
-MapMusicHooks& MapMusicHooks::Get() { return Slot(); }
-
-void MapMusicHooks::Reset() { Slot() = MapMusicHooks{}; }
 
 uint32_t MapMusicHooks::Play(uint32_t soundId) {
     const auto& play = Get().PlayBackground;

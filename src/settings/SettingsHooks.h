@@ -4,12 +4,14 @@
 #include <functional>
 #include <optional>
 
+#include "core/HookHolder.h"
+
 namespace tolvane {
 
 // What the settings need of the game above them (the shape is NetworkHooks').
 // Not installed, they answer as a client before login: no purchase cache to
 // read, no main role.
-struct SettingsHooks {
+struct SettingsHooks : HookHolder<SettingsHooks> {
     // Purchases: reads the local purchase receipt cache when the purchase
     // object exists (after "common.xml" is read, whatever its outcome).
     std::function<void()> ReadPurchaseInfo;
@@ -21,10 +23,6 @@ struct SettingsHooks {
     // Settings window: refreshes its shown state when it exists
     // (SystemSettingLogic.InitShow).
     std::function<void()> RefreshSystemSettingShow;
-
-    static SettingsHooks& Get();
-    // Every hook removed.
-    static void Reset();
 
     static void PurchaseInfo() {
         auto& h = Get();

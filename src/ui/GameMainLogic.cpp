@@ -131,6 +131,9 @@ GameMainUI::GameMainUI(platform::GameObject& root) : WindowWidgets(root, kWindow
 UIWindowLayout GameMainUI::Layout() {
     UIWindowLayout layout{kWindow, {}};
     for (const Decl& decl : kWidgets) layout.widgets.push_back({decl.name, decl.kind, decl.parent, ""});
+    // The building buttons' hidden template: its clones get the clicks.
+    for (UIWidgetDecl& decl : layout.widgets)
+        if (decl.name == std::string_view("Button_Build")) decl.noClick = true;
     for (const char* name : kBadged)
         layout.widgets.push_back({UICommon::s_strAlert, UIWidgetKind::Sprite, name, "", false});
     return layout;

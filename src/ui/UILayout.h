@@ -42,7 +42,17 @@ struct UIWidgetDecl {
     bool active = true;
     // The tint of a label or sprite.
     platform::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // The widget and everything under it take no click of their own: a
+    // hidden template whose clones get their clicks, or a cell the window
+    // leaves inert.
+    bool noClick = false;
 };
+
+// The declaration, marked as taking no click.
+inline UIWidgetDecl NoClick(UIWidgetDecl decl) {
+    decl.noClick = true;
+    return decl;
+}
 
 // A declared widget without an initial text, as most entries of a layout
 // list are.

@@ -67,6 +67,9 @@ public:
     void RemoveInputNotify(const GameObject& obj) { m_Input.Remove(obj.GetInstanceID()); }
     void RemoveScrollNotify(const GameObject& obj) { m_Scroll.Remove(obj.GetInstanceID()); }
     void RemoveHoldNotify(const GameObject& obj) { m_Hold.Remove(obj.GetInstanceID()); }
+    // Whether any window registered a click, or a press, for the widget.
+    bool HasClickNotify(const GameObject& obj) const { return m_click.ContainsKey(obj.GetInstanceID()); }
+    bool HasPressNotify(const GameObject& obj) const { return m_Press.ContainsKey(obj.GetInstanceID()); }
     // Every kind at once: the widget's listener component is going away.
     void RemoveAllNotify(int32_t nInstanceID);
 

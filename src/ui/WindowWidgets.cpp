@@ -1,12 +1,13 @@
 #include "ui/WindowWidgets.h"
 
+#include "core/DebugCustom.h"
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
 #include "ui/UICommon.h"
 
 namespace tolvane {
 
-WindowWidgets::WindowWidgets(platform::GameObject& root, const std::string& window) {
+WindowWidgets::WindowWidgets(platform::GameObject& root, const std::string& window) : m_window(window) {
     const std::string tag = "UI/" + window;
     root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
         if (obj.tag == tag) m_widgets.try_emplace(obj.name, obj.weak_from_this());
@@ -16,7 +17,11 @@ WindowWidgets::WindowWidgets(platform::GameObject& root, const std::string& wind
 
 std::shared_ptr<platform::GameObject> WindowWidgets::Get(std::string_view name) const {
     const auto found = m_widgets.find(name);
-    return found == m_widgets.end() ? nullptr : found->second.lock();
+    if (found == m_widgets.end()) {
+        DebugCustom::LogWarning("UI " + m_window + ": no widget " + std::string(name));
+        return nullptr;
+    }
+    return found->second.lock();
 }
 
 void WindowWidgets::LocaliseLabels(platform::GameObject& root) {

@@ -19,7 +19,8 @@ class WindowWidgets {
 public:
     WindowWidgets(platform::GameObject& root, const std::string& window);
 
-    // The widget of that name, or none.
+    // The widget of that name, or none (with a warning naming the window and
+    // the widget: the code asks for a widget its layout does not declare).
     std::shared_ptr<platform::GameObject> Get(std::string_view name) const;
     // Its component of that kind, or none.
     template <class T>
@@ -33,6 +34,7 @@ public:
     static void LocaliseLabels(platform::GameObject& root);
 
 private:
+    std::string m_window;
     std::map<std::string, std::weak_ptr<platform::GameObject>, std::less<>> m_widgets;
 };
 

@@ -61,9 +61,11 @@ UIWindowLayout AchievementUI::Layout() {
                               {"Grid_AchLevelReward", K::Grid, "ScrollView_Level", ""},
                               {"ScrollView_Achievement", K::ScrollView, "", ""},
                               {"Grid_Achievement", K::Grid, "ScrollView_Achievement", ""},
-                              {"AchievementItem", K::Object, "Grid_Achievement", "", false},
+                              NoClick({"AchievementItem", K::Object, "Grid_Achievement", "", false}),
                           }};
     DeclareItemSlot(layout, "LevelRewardInfo", "Grid_AchLevelReward", K::Button, false);
+    for (UIWidgetDecl& decl : layout.widgets)
+        if (decl.name == "LevelRewardInfo") decl.noClick = true;  // the level-reward cells' template
     const std::string cell = "AchievementItem";
     for (const char* label : {"Label_Name", "Label_Desc", "Label_Count"})
         layout.widgets.push_back({label, K::Label, cell, ""});

@@ -44,21 +44,22 @@ using K = UIWidgetKind;
 
 std::string Numbered(const char* prefix, int32_t n) { return prefix + std::to_string(n); }
 
-void DeclareCard(UIWindowLayout& layout, const std::string& card, const std::string& parent) {
+// An opponent card (an object; its buttons take the clicks). A top card has
+// the look button only: its fight button takes no click.
+void DeclareCard(UIWindowLayout& layout, const std::string& card, const std::string& parent, bool bFight) {
     auto& w = layout.widgets;
-    w.push_back({card, K::Button, parent, ""});
+    w.push_back({card, K::Object, parent, ""});
     w.push_back({"Sprite_Sel", K::Sprite, card, "", false});
     w.push_back({"Sprite_Pic", K::Sprite, card, ""});
     w.push_back({"Sprite_Rank", K::Sprite, card, ""});
     for (const char* label : {"Label_Name", "Label_Lv", "Label_Rank"}) w.push_back({label, K::Label, card, ""});
     w.push_back({"Button_Fight", K::Button, card, ""});
+    w.back().noClick = !bFight;
     w.push_back({"Button_Look", K::Button, card, ""});
 }
 
-const CMainRole* Role() { return GameMain::MainRole(); }
-
 bool NameEmpty() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     return !role || role->Name().empty();
 }
 
@@ -78,7 +79,7 @@ UIWindowLayout ArenaUI::Layout() {
         w.push_back({name, K::Label, "", ""});
     for (const char* name : {"Button_Exchange", "Button_ZhenRong", "Button_ArenaTop"})
         w.push_back({name, K::Button, "", ""});
-    for (int32_t i = 1; i <= ArenaLogic::kCards; ++i) DeclareCard(layout, Numbered("ArenaRole", i), "");
+    for (int32_t i = 1; i <= ArenaLogic::kCards; ++i) DeclareCard(layout, Numbered("ArenaRole", i), "", true);
     w.push_back({"Panel_View", K::Object, "", "", false});
     w.push_back({"Button_CloseView", K::Button, "Panel_View", ""});
     for (int32_t k = 1; k <= 5; ++k) {
@@ -100,7 +101,7 @@ UIWindowLayout ArenaUI::Layout() {
     w.push_back({"Panel_ArenaTop", K::Object, "", "", false});
     w.push_back({"Button_CloseTop", K::Button, "Panel_ArenaTop", ""});
     for (int32_t i = 1; i <= ArenaLogic::kTopCards; ++i)
-        DeclareCard(layout, Numbered("ArenaRoleTop", i), "Panel_ArenaTop");
+        DeclareCard(layout, Numbered("ArenaRoleTop", i), "Panel_ArenaTop", false);
     return layout;
 }
 
@@ -230,7 +231,7 @@ void ArenaLogic::Clear() {
 
 bool ArenaLogic::IsArenaFight() {
     const ArenaLogic* arena = Window<ArenaLogic>();
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     return arena && role && role->IsOpenArena() && arena->m_nFightRanking > 0;
 }
 
@@ -266,7 +267,7 @@ void ArenaLogic::Button_FightOnClick(platform::GameObject& obj) {
     const CRefreshConsumeTable* costs = CRefreshConsumeTable::Instance();
     const int32_t nFights = GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_ArenaFightCount);
     const CRefreshConsumePair* row = costs ? costs->GetRefreshConsumePairEx(nFights) : nullptr;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!row || !role) return;
     const int32_t nSilver = row->m_nArenaSilver;
     if (role->GetSliver() < nSilver) {
@@ -320,7 +321,7 @@ int32_t ArenaLogic::GetFreeFightCount() {
 }
 
 void ArenaLogic::Button_RefreshOnButtonClick() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const int32_t nCost = CommonXML::Instance().m_nRefArenaConsumeMoney;
     if (role->GetMoney() < nCost) {

@@ -38,7 +38,7 @@ UIWindowLayout ArenaShopUI::Layout() {
     w.push_back({"Sprite_ScoreBg", K::Sprite, "", ""});
     w.push_back({"ScrollView_ArenaShopInfo", K::ScrollView, "", ""});
     w.push_back({"Grid_ArenaShopInfo", K::Grid, "ScrollView_ArenaShopInfo", ""});
-    w.push_back({"ArenaShopItemInfo", K::Object, "", "", false});
+    w.push_back(NoClick({"ArenaShopItemInfo", K::Object, "", "", false}));
     DeclareItemSlot(layout, "ShopItem", "ArenaShopItemInfo");
     for (const char* name : {"Label_Price", "Label_LimitCount", "Label_ItemName"})
         w.push_back({name, K::Label, "ArenaShopItemInfo", ""});

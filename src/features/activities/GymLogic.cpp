@@ -102,7 +102,7 @@ UIWindowLayout GymUI::Layout() {
     w.push_back({"Button_CloseWS", K::Button, "WoodenStakeInfo", ""});
     w.push_back({"WoodenInfo", K::Object, "WoodenStakeInfo", ""});
     w.push_back({"Grid_Hero", K::Grid, "WoodenInfo", ""});
-    w.push_back({"HeroInfo", K::Button, "Grid_Hero", "", false});
+    w.push_back(NoClick({"HeroInfo", K::Button, "Grid_Hero", "", false}));
     for (const char* part : {"Sprite_HeroHead", "Sprite_HeroHeadQuality"})
         w.push_back({part, K::Sprite, "HeroInfo", ""});
     w.push_back({"Label_HeroLevel", K::Label, "HeroInfo", ""});
@@ -118,11 +118,13 @@ UIWindowLayout GymUI::Layout() {
         w.push_back({name, K::Label, "WSLvUpInfo", ""});
     w.push_back({"Grid_NeedItem", K::Grid, "WSLvUpInfo", ""});
     DeclareItemSlot(layout, "NeedItem", "Grid_NeedItem", K::Button, false);
+    for (UIWidgetDecl& decl : w)
+        if (decl.name == "NeedItem") decl.noClick = true;  // the material cells' template
     w.push_back({"Label_Need", K::Label, "Grid_NeedItem/NeedItem", ""});
     w.push_back({"Button_ReqLvUp", K::Button, "WSLvUpInfo", ""});
     w.push_back({"Panel_TrickBag", K::Object, "", ""});
     w.push_back({"Grid_TrickSelect", K::Grid, "Panel_TrickBag", ""});
-    w.push_back({"TrickInfo", K::Button, "Grid_TrickSelect", "", false});
+    w.push_back(NoClick({"TrickInfo", K::Button, "Grid_TrickSelect", "", false}));
     for (const char* part : {"Item_Icon", "Item_Quality"})
         w.push_back({part, K::Sprite, "Grid_TrickSelect/TrickInfo", ""});
     w.push_back({"Item_SelectBg", K::Sprite, "Grid_TrickSelect/TrickInfo", "", false});

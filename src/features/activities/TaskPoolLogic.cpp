@@ -44,7 +44,8 @@ int32_t DayCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskDa
 
 void DeclareRow(UIWindowLayout& layout, const char* templ, const char* grid) {
     const std::string t = templ;
-    layout.widgets.push_back({templ, K::Object, grid, "", false});
+    // The row template: its clones get the clicks.
+    layout.widgets.push_back(NoClick({templ, K::Object, grid, "", false}));
     for (const char* label : {"Label_Count", "Label_Name", "Label_TaskType"})
         layout.widgets.push_back({label, K::Label, t, ""});
     layout.widgets.push_back({"Item_Bg", K::Sprite, t, ""});

@@ -90,7 +90,8 @@ UIWindowLayout WineHouseSceneUI::Layout() {
     w.push_back({"Button_CloseEff", K::Button, "Panel_HeroShowEff", ""});
     w.push_back({"OneEffect", K::Sprite, "Panel_HeroShowEff", ""});
     w.push_back({"Sprite_OneEffect", K::Sprite, "OneEffect", ""});
-    w.push_back({"Icon_OneHero", K::Button, "OneEffect", ""});
+    // The single draw's hero icon shows the hero; it takes no click.
+    w.push_back(NoClick({"Icon_OneHero", K::Button, "OneEffect", ""}));
     DeclareHeroIcon(layout, "Icon_OneHero");
     w.push_back({"TenEffect", K::Object, "Panel_HeroShowEff", ""});
     for (int32_t i = 1; i <= kIcons; ++i) {

@@ -73,7 +73,8 @@ UIWindowLayout GuideUI::Layout() {
                 DeclWidget("Label_GuildDesc", K::Label, "GuildInfo"),
                 DeclWidget("Texture_GuildEffect", K::Object, "Guide"),
                 DeclWidget("2DSprite_GuideEx", K::Sprite, "Guide", false),
-                DeclWidget("Sprite_GuideDragBg", K::Button, "Guide"),
+                // The drag frame holds a copy of the drag source; it takes no click.
+                NoClick(DeclWidget("Sprite_GuideDragBg", K::Button, "Guide")),
                 DeclWidget("Sprite_GuidePosEx", K::Sprite, "Guide"),
             }};
 }

@@ -43,7 +43,7 @@ UIWindowLayout MainProbeUI::Layout() {
                 {"Button_Mail", K::Button, "", ""},
                 {"Button_Return", K::Button, "", ""},
                 {"Grid", K::Grid, "", ""},
-                {"Btn_buff", K::Button, "Grid", ""},
+                NoClick({"Btn_buff", K::Button, "Grid", ""}),  // the buff icons' template
                 {"Item_Bg", K::Sprite, "Btn_buff", ""},
                 {"Item_Icon", K::Sprite, "Btn_buff", ""},
                 {"Label_Time", K::Label, "Btn_buff", ""},

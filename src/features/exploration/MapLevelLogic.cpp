@@ -182,7 +182,8 @@ UIWindowLayout MapLevelUI::Layout() {
                 {"Label_ExpMapTime", UIWidgetKind::Label, "", ""},
                 {"ScrollView_MapLevel", UIWidgetKind::ClippedScrollView, "", ""},
                 {"Table_MapLevel", UIWidgetKind::Table, "ScrollView_MapLevel", ""},
-                {"MapLevelInfo", UIWidgetKind::Button, "Table_MapLevel", ""},
+                // The row template; its clones' buttons get their clicks.
+                NoClick({"MapLevelInfo", UIWidgetKind::Button, "Table_MapLevel", ""}),
                 {"Sprite_Bg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
                 {"Sprite_SelBg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
                 {"Label_Name", UIWidgetKind::Label, "MapLevelInfo", ""},

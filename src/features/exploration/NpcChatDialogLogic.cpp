@@ -97,7 +97,8 @@ UIWindowLayout NpcChatDialogUI::Layout() {
                 DeclWidget("SelectList", K::Object, "NpcChatDialog", false),
                 DeclWidget("ScrollView_Select", K::ScrollView, "SelectList"),
                 DeclWidget("Grid_Select", K::Grid, "ScrollView_Select"),
-                DeclWidget("AskInfo", K::Button, "Grid_Select"),
+                // The entry buttons' template: its clones get the clicks.
+                NoClick(DeclWidget("AskInfo", K::Button, "Grid_Select")),
                 DeclWidget("Sprite_BtnBg", K::Sprite, "AskInfo"),
                 DeclWidget("Label_Title", K::Label, "AskInfo"),
                 DeclWidget("Sprite_Quest", K::Sprite, "AskInfo"),

@@ -20,7 +20,11 @@ std::vector<UIWidgetDecl> Declared() {
     for (const char* part : {"Sprite_HeroHeadBg", "Sprite_HeroHead", "Sprite_HeroHeadQuality"})
         add(part, K::Sprite, "Icon_HeroHead");
     add("Grid_Star", K::Grid, "");
-    for (int32_t i = 1; i <= 9; ++i) add("Star" + std::to_string(i), K::Toggle, "Grid_Star");
+    // The stars show the star level and take no click.
+    for (int32_t i = 1; i <= 9; ++i) {
+        add("Star" + std::to_string(i), K::Toggle, "Grid_Star");
+        w.back().noClick = true;
+    }
     for (const char* label : {"Label_UpgradeValue", "Label_Star_Attack", "Label_Star_HP", "Label_Star_DF",
                               "Label_NextStar_Attack", "Label_NextStar_HP", "Label_NextStar_DF", "Label_WarmTips"})
         add(label, K::Label, "");
@@ -31,6 +35,7 @@ std::vector<UIWidgetDecl> Declared() {
     add("Grid_HeroInfo", K::Grid, "");
     // The material card template, copied for every listed hero unit.
     add("HeroInfo", K::Button, "Grid_HeroInfo", false);
+    w.back().noClick = true;  // the material cells' template
     for (const char* sprite : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_BattleState", "Sprite_DeadState",
                                "Sprite_WSState", "tishi"})
         add(sprite, K::Sprite, "HeroInfo");

@@ -26,7 +26,8 @@ UIWindowLayout HeroCommonUI::Layout() {
         for (const char* part : {"Item_Quality", "Item_Icon"})
             layout.widgets.push_back(DeclWidget(part, K::Sprite, cell));
     for (int32_t k = 1; k <= 9; ++k) {
-        UIWidgetDecl star = DeclWidget("", K::Toggle, "HeroBaseStar");
+        // The stars show the star level and take no click.
+        UIWidgetDecl star = NoClick(DeclWidget("", K::Toggle, "HeroBaseStar"));
         star.name = "Star" + std::to_string(k);
         layout.widgets.push_back(star);
     }

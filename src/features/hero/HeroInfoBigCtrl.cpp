@@ -24,7 +24,8 @@ void HeroInfoBigCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const cha
         widgets.push_back(DeclWidget(label, K::Label, parent));
     widgets.push_back(DeclWidget("Grid_Star", K::Grid, parent));
     for (int32_t k = 1; k <= 9; ++k) {
-        UIWidgetDecl star = DeclWidget("", K::Toggle, "Grid_Star");
+        // The stars show the star level and take no click.
+        UIWidgetDecl star = NoClick(DeclWidget("", K::Toggle, "Grid_Star"));
         star.name = "Star" + std::to_string(k);
         widgets.push_back(star);
     }

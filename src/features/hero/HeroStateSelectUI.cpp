@@ -36,14 +36,14 @@ UIWindowLayout HeroStateSelectUI::Layout() {
                               DeclWidget("Button_Close", K::Button, "obj_State"),
                               DeclWidget("ScrollView_StateSelect", K::ClippedScrollView, "obj_State"),
                               DeclWidget("Grid_StateSelect", K::Grid, "ScrollView_StateSelect"),
-                              DeclWidget("HeroInfo", K::Button, "Grid_StateSelect", false),
+                              NoClick(DeclWidget("HeroInfo", K::Button, "Grid_StateSelect", false)),
                               DeclWidget("Panel_TrickSelect", K::Panel, "HeroStateSelect"),
                               DeclWidget("obj_Trick", K::Object, "Panel_TrickSelect"),
                               DeclWidget("Button_SelectTrick", K::Button, "obj_Trick"),
                               DeclWidget("Button_CloseTrick", K::Button, "obj_Trick"),
                               DeclWidget("ScrollView_TrickSelect", K::ClippedScrollView, "obj_Trick"),
                               DeclWidget("Grid_TrickSelect", K::Grid, "ScrollView_TrickSelect"),
-                              DeclWidget("TrickInfo", K::Button, "Grid_TrickSelect", false),
+                              NoClick(DeclWidget("TrickInfo", K::Button, "Grid_TrickSelect", false)),
                           }};
     HeroInfoBigCtrl::DeclareParts(layout.widgets, "HeroInfo");
     // The trick cell's parts.

@@ -36,12 +36,13 @@ UIWindowLayout HeroUI::Layout() {
                               DeclWidget("HeroHeadInfo", K::Sprite, "Hero"),
                               DeclWidget("Button_Close", K::Button, "Hero"),
                               DeclWidget("Lable_Size", K::Label, "Hero"),
-                              DeclWidget("Sprite_HeroItemBg", K::Button, "Hero"),
+                              // The background that fixes the list height; it takes no click.
+                              NoClick(DeclWidget("Sprite_HeroItemBg", K::Button, "Hero")),
                               DeclWidget("Sprite_HeroItemViewBg", K::Sprite, "Hero"),
                               DeclWidget("ScrollView_HeroInfo", K::ScrollView, "Hero"),
                               DeclWidget("Grid_HeroInfo", K::Grid, "ScrollView_HeroInfo"),
                               // The cell template, copied for every cell of the pool.
-                              DeclWidget("HeroInfo", K::Button, "Grid_HeroInfo", false),
+                              NoClick(DeclWidget("HeroInfo", K::Button, "Grid_HeroInfo", false)),
                           }};
     HeroInfoBigCtrl::DeclareParts(layout.widgets, "HeroInfo");
     return layout;

@@ -91,6 +91,8 @@ UIWindowLayout EquipUI::Layout() {
     add("Button_levelUp", K::Button, "LevelUpCommon", "btn_common");
     add("UpgradeCommon", K::Object, "EquipQiangHuaInfo", "", false);
     add("Button_UpgradeEquip", K::Button, "UpgradeCommon", "btn_common");
+    add("UpgradeEquipInfo", K::Button, "UpgradeCommon");
+    add("UpgradeEquipInfo1", K::Button, "UpgradeCommon");
     return {kWindow, std::move(w)};
 }
 

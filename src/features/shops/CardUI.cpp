@@ -17,7 +17,7 @@ UIWindowLayout CardUI::Layout() {
                 DeclWidget("Label_LeftDay", K::Label, ""),
                 DeclWidget("ScrollView_EveryDay", K::ScrollView, ""),
                 DeclWidget("Grid_EveryDay", K::Grid, "ScrollView_EveryDay"),
-                DeclWidget("ShowEveryItem", K::Button, "Grid_EveryDay", false),
+                NoClick(DeclWidget("ShowEveryItem", K::Button, "Grid_EveryDay", false)),
                 DeclWidget("Item_Icon", K::Sprite, "ShowEveryItem"),
                 DeclWidget("Item_Quality", K::Sprite, "ShowEveryItem"),
                 DeclWidget("Label_Count", K::Label, "ShowEveryItem"),

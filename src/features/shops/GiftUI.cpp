@@ -15,7 +15,7 @@ UIWindowLayout GiftUI::Layout() {
         w.push_back(DeclWidget(label, K::Label, ""));
     w.push_back(DeclWidget("ScrollView_DayRc", K::ScrollView, ""));
     w.push_back(DeclWidget("Grid_DayRc", K::Grid, "ScrollView_DayRc"));
-    w.push_back(DeclWidget("DayRcItem", K::Object, "", false));
+    w.push_back(NoClick(DeclWidget("DayRcItem", K::Object, "", false)));
     for (const char* sprite : {"Sprite_Line", "Sprite_Finish", "Sprite_Icon", "Sprite_Line1"})
         w.push_back(DeclWidget(sprite, K::Sprite, "DayRcItem"));
     for (const char* label : {"Label_Price", "Item_Name"}) w.push_back(DeclWidget(label, K::Label, "DayRcItem"));

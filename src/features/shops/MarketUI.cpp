@@ -38,7 +38,7 @@ UIWindowLayout MarketUI::Layout() {
                 DeclWidget("Label_MarketWarmInfo", K::Label, "Market"),
                 DeclWidget("ScrollView_Market", K::Panel, "Market"),
                 DeclWidget("Grid_MarketInfo", K::Grid, "ScrollView_Market"),
-                DeclWidget("MarketItemInfo", K::Object, "Market", false),
+                NoClick(DeclWidget("MarketItemInfo", K::Object, "Market", false)),
                 DeclWidget("Sprite_Line", K::Sprite, "MarketItemInfo"),
                 DeclWidget("Label_Price", K::Label, "MarketItemInfo"),
                 DeclWidget("Label_ItemName", K::Label, "MarketItemInfo"),

@@ -14,7 +14,9 @@ const char* const kWindow = "Shop";
 // the buy panel's goods view share them.
 void AddCell(std::vector<UIWidgetDecl>& widgets, const char* root, const char* parent, bool active) {
     using K = UIWidgetKind;
-    widgets.push_back(DeclWidget(root, K::Object, parent, active));
+    // The grid's template and the buy panel's display of the chosen row:
+    // the grid cells cloned from the template get the clicks.
+    widgets.push_back(NoClick(DeclWidget(root, K::Object, parent, active)));
     widgets.push_back(DeclWidget("Label_ItemName", K::Label, root));
     widgets.push_back(DeclWidget("Button_ShopBuy", K::Button, root));
     widgets.push_back(DeclWidget("Label_ItemDec", K::Label, root));

@@ -15,7 +15,7 @@ UIWindowLayout SigninUI::Layout() {
                 DeclWidget("Button_Signin", K::Button, ""),
                 DeclWidget("ScrollView_Signin", K::ClippedScrollView, ""),
                 DeclWidget("Grid_Signin", K::Grid, "ScrollView_Signin"),
-                DeclWidget("Icon_Signin", K::Object, "Grid_Signin", false),
+                NoClick(DeclWidget("Icon_Signin", K::Object, "Grid_Signin", false)),
                 DeclWidget("Sprite_Bg", K::Sprite, "Icon_Signin"),
                 DeclWidget("Label_Day", K::Label, "Icon_Signin"),
                 DeclWidget("Sprite_FinishBg", K::Sprite, "Icon_Signin"),

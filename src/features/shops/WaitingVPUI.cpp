@@ -24,7 +24,9 @@ UIWindowLayout WaitingVPUI::Layout() {
     using K = UIWidgetKind;
     return {kWindow,
             {
-                DeclWidget("Button_Close", K::Button, ""),
+                // The wait box closes with the payment's answer; its close
+                // button does nothing.
+                NoClick(DeclWidget("Button_Close", K::Button, "")),
                 DeclWidget("Label_Tips", K::Label, ""),
                 DeclWidget("Sprite_TimeOut", K::Sprite, ""),
             }};

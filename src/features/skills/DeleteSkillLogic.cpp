@@ -3,10 +3,12 @@
 #include "character/CCustomSkillInfo.h"
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
+#include "features/items/ItemInfoTipsLogic.h"
 #include "features/skills/DeleteSkillNet.h"
 #include "frame/GameMain.h"
 #include "messages/eSelSkillType.h"
 #include "platform/UIWidgets.h"
+#include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
@@ -67,6 +69,27 @@ void DeleteSkillLogic::InitLogic(const std::string& rootName) {
     };
     wire("Button_Learn", [this] { Button_LearnOnButtonClick(); });
     wire("Button_Close", [this] { Button_CloseOnButtonClick(); });
+    wire("obj_NeedItem1", [] { ShowCostItemTip(0); });
+    wire("obj_NeedItem2", [] { ShowCostItemTip(1); });
+    wire("obj_NeedItem3", [] { ShowCostItemTip(2); });
+}
+
+void DeleteSkillLogic::ShowCostItemTip(int32_t nSlot) {
+    const CommonXML& xml = CommonXML::Instance();
+    const int32_t kItems[] = {xml.m_nForgetItemID, xml.m_nForgetItemID1, xml.m_nForgetItemID2};
+    const int32_t kCounts[] = {xml.m_nForgetItemCnt, xml.m_nForgetItemCnt1, xml.m_nForgetItemCnt2};
+    if (nSlot < 0 || nSlot > 2) return;
+    ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>();
+    if (!tips) return;
+    // A record of the cost, not an owned item: no only id.
+    auto item = std::make_shared<CCharItem>("", -1, nullptr);
+    item->nOnlyInt(0);
+    item->SetItemID(kItems[nSlot]);
+    item->SetItemCount(kCounts[nSlot]);
+    const CItemTable* items = CItemTable::Instance();
+    const CItemPair* row = items ? items->GetItemPair(kItems[nSlot]) : nullptr;
+    item->SetQuality(row ? row->GetFirstQuality() : 0);
+    tips->ShowItemInfo(item, eType_ShowMax, nullptr, true, true, false);
 }
 
 void DeleteSkillLogic::SetVisible(bool bShow) {

@@ -34,6 +34,8 @@ public:
     // A confirmed forget from the server: the skill leaves the unit.
     void StartDeleteSkill_Server(CHero* pHero, int64_t lSkillID);
     void Button_CloseOnButtonClick();
+    // A cost slot (0 to 2): the item tip of that forget cost.
+    static void ShowCostItemTip(int32_t nSlot);
 
     int64_t m_nSelDeleteSkillID = 0;
 

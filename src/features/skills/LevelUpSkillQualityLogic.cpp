@@ -490,10 +490,16 @@ UIWindowLayout LevelUpSkillQualityUI::Layout() {
     };
     for (int32_t i = 1; i <= 5; ++i) cell("SkillMatInfo" + std::to_string(i), "PageSkillInfo", false, true);
     cell("SkillMatSuccInfo", "PageSkillInfo", false, true);
+    // The result cell only shows the last product.
+    for (UIWidgetDecl& decl : layout.widgets)
+        if (decl.name == "SkillMatSuccInfo") decl.noClick = true;
     layout.widgets.push_back({"Sprite_SuccEff", K::Sprite, "SkillMatSuccInfo", ""});
     layout.widgets.push_back({"ScrollView_LvUpSkillQuality", K::ClippedScrollView, "PageSkillInfo", ""});
     layout.widgets.push_back({"Grid_LvUpSkillQuality", K::Grid, "ScrollView_LvUpSkillQuality", ""});
     cell("SkillQualityLvUp", "Grid_LvUpSkillQuality", true, false);
+    // The list cells' template: its clones get the clicks.
+    for (UIWidgetDecl& decl : layout.widgets)
+        if (decl.name == "SkillQualityLvUp") decl.noClick = true;
     for (const char* button : {"Button_AutoPutIn", "Button_LvUpQuality"})
         layout.widgets.push_back({button, K::Button, "PageSkillInfo", ""});
     layout.widgets.push_back({"SkillQuality_NeedGold", K::Object, "PageSkillInfo", ""});

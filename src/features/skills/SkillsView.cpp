@@ -16,9 +16,22 @@ void AddSkillCell(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidge
     w.push_back({"Sprite_UseBg", K::Sprite, name, "", false});
     w.push_back({"Label_SkillLevel", K::Label, name, ""});
     w.push_back({"Label_SkillName", K::Label, name, ""});
-    w.push_back({"Button_LevelUp", K::Button, name, "", false});
-    w.push_back({"Button_Select", K::Button, name, "", false});
+    // The level-up and selection marks show on the cell; the cell takes the
+    // click.
+    w.push_back(NoClick({"Button_LevelUp", K::Button, name, "", false}));
+    w.push_back(NoClick({"Button_Select", K::Button, name, "", false}));
 }
+
+namespace {
+
+// The declared cell takes no click: a template whose clones get theirs, or
+// a slot the window leaves inert.
+void MarkNoClick(std::vector<UIWidgetDecl>& w, const std::string& name) {
+    for (UIWidgetDecl& decl : w)
+        if (decl.name == name) decl.noClick = true;
+}
+
+}  // namespace
 
 UIWindowLayout HeroSkillUI::Layout() {
     using K = UIWidgetKind;
@@ -61,9 +74,12 @@ UIWindowLayout HeroSkillUI::Layout() {
         HeroDetailSkillInfoCtrl::DeclareParts(layout.widgets, name);
     };
     for (int32_t i = 1; i <= 10; ++i) cell("TrickInfo" + std::to_string(i), "Grid_trick", true);
+    // Trick slots 7 to 10 have no click.
+    for (int32_t i = 7; i <= 10; ++i) MarkNoClick(layout.widgets, "TrickInfo" + std::to_string(i));
     layout.widgets.push_back({"ScrollView_Skill", K::Panel, "HeroSkill", ""});
     layout.widgets.push_back({"Grid_Skill", K::Grid, "ScrollView_Skill", ""});
     cell("SkillInfo", "Grid_Skill", false);
+    MarkNoClick(layout.widgets, "SkillInfo");
     return layout;
 }
 
@@ -144,6 +160,7 @@ UIWindowLayout SkillTrickLevelUpUI::Layout() {
     for (int32_t i = 1; i <= 3; ++i)
         AddSkillCell(layout.widgets, "TrickMaterial" + std::to_string(i), K::Button, "Grid_trick", true);
     AddSkillCell(layout.widgets, "TrickIcon_Cur", K::Button, "SkillTrickLevelUp", true);
+    MarkNoClick(layout.widgets, "TrickIcon_Cur");
     return layout;
 }
 
@@ -202,10 +219,12 @@ UIWindowLayout SkillTrickUI::Layout() {
                           }};
     for (int32_t i = 1; i <= 10; ++i)
         AddSkillCell(layout.widgets, "TrickInfo" + std::to_string(i), K::Button, "Grid_trick", true);
+    for (int32_t i = 7; i <= 10; ++i) MarkNoClick(layout.widgets, "TrickInfo" + std::to_string(i));
     AddSkillCell(layout.widgets, "Icon_Skill", K::Object, "SkillTrick", true);
     layout.widgets.push_back({"ScrollView_TrickInfo", K::Panel, "SkillTrick", ""});
     layout.widgets.push_back({"Grid_TrickInfo", K::Grid, "ScrollView_TrickInfo", ""});
     AddSkillCell(layout.widgets, "TrickItem", K::Button, "Grid_TrickInfo", false);
+    MarkNoClick(layout.widgets, "TrickItem");
     return layout;
 }
 

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClientRun.h"
+#include "LoginRun.h"
+#include "LoopbackWorldScript.h"
+#include "character/LogicCommonNet.h"
+#include "core/GameState.h"
+#include "frame/GameMain.h"
+#include "scene/SceneManager.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/RecordingLogSink.h"
+#include "testsupport/TempFolder.h"
+#include "ui/AllUIDefines.h"
+#include "ui/UiDriver.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane::test {
+
+// The client as a player meets it: the release road in this process (the
+// sample package, a fresh data folder, a new role) against the loopback game
+// server, whose script answers every request as the server would. A test
+// plays from the main screen of the logged-in role: each step runs after
+// every frame until it says it is done, then the next one runs; the widgets
+// are clicked and read through the UI driver, the requests read from what
+// the server received.
+class PlayedTourTest : public ::testing::Test {
+protected:
+    struct Step {
+        std::string what;
+        std::function<bool()> done;
+    };
+
+    PlayedTourTest() { server.SetResponder(script.Responder()); }
+
+    // Plays the login road to the main screen, then the steps in turn. Fails
+    // naming the step it stopped at when the frames run out. The process
+    // state (the windows, the role) is gone when this returns: a step reads
+    // what the player sees while the run lasts.
+    void Play(std::vector<Step> steps, int frames = 9000) {
+        size_t next = 0;
+        bool bInWorld = false;
+        app::ClientOptions opt;
+        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+        opt.data = data.Path().string();
+        opt.frames = frames;
+        opt.seed = 7;
+        opt.quitSignals = false;
+        opt.paceWallClock = false;
+        opt.logSink = sink;
+        opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
+        opt.stageOut = [&bInWorld](const std::string& stage) {
+            if (stage == "in the world") bInWorld = true;
+        };
+        steps.insert(steps.begin(), Step{"the main screen", [&bInWorld] { return bInWorld && OnMainScreen(); }});
+        opt.afterFrame = [&]() -> bool {
+            while (next < steps.size() && steps[next].done()) ++next;
+            return next == steps.size();
+        };
+        app::RunClient(opt);
+        EXPECT_EQ(next, steps.size()) << "stopped at: " << (next < steps.size() ? steps[next].what : "") << "\n"
+                                      << sink->Text();
+    }
+
+    // The role stands in the world with its map loaded and the map's main
+    // screen shown (the exploration display on a field map, the city screen's
+    // tab bar in the city), nothing waiting on the server.
+    static bool OnMainScreen() {
+        const eGameState state = GameMain::GetInstance().GetGameState();
+        const bool bScreen = state == eGameState::eProbe ? WindowShown("MainProbe") : WindowShown("GameMainHome");
+        return (state == eGameState::eGame || state == eGameState::eProbe) && SceneManager::GetInstance().IsLoaded() &&
+               GameMain::MainRole() && bScreen && !LogicCommonNet::IsLock();
+    }
+
+    // The requests of the code the server received, oldest first.
+    std::vector<WireFrame> Received(int16_t code) const {
+        std::vector<WireFrame> frames;
+        for (auto& frame : server.Frames())
+            if (frame.code == code) frames.push_back(frame);
+        return frames;
+    }
+    // The last request of the message's code, decoded; none before it came.
+    template <class Req>
+    std::optional<Req> LastRequest() const {
+        const auto frames = Received(static_cast<int16_t>(Req::kCode));
+        if (frames.empty()) return std::nullopt;
+        Req req;
+        if (!req.DecodeJson(frames.back().BodyText())) return std::nullopt;
+        return req;
+    }
+    // A step that clicks the widget once (done when the click was taken).
+    Step Click(const std::string& path) {
+        return {"click " + path, [this, path] { return driver.Click(path); }};
+    }
+    // A step done when the window is shown.
+    Step Shown(const std::string& window) {
+        return {window + " shown", [window] { return WindowShown(window); }};
+    }
+    static bool WindowShown(const std::string& window) {
+        const auto& table = GameLogicManager::GetInstance().m_pAllUIDefines;
+        const auto logic = table ? table->GetLogic(table->GetType(window)) : nullptr;
+        return logic && logic->IsShow();
+    }
+
+    LoopbackWorldScript script{1, TOLVANE_SAMPLE_PACKAGE_DIR};
+    LoopbackGameServer server{std::chrono::seconds(300)};
+    TempFolder data{"tolvane-tour"};
+    std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
+    UiDriver driver;
+};
+
+}  // namespace tolvane::test
