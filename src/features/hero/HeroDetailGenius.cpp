@@ -40,11 +40,24 @@ const CHero_ZiZhiPair* TierOf(const CHero& hero) {
 
 void HeroDetailLogic::InitGeniusObj() {
     m_lstGeniusObj.clear();
+    // The cells are fixed widgets: each gets its behaviour and its clicks
+    // now, and the clicks read what the cell was last drawn with.
     for (int32_t i = 1; i <= kGeniusCells; ++i)
-        if (const auto obj = Widget(W::GeniusSkill1, i - 1, 10)) m_lstGeniusObj.push_back(obj);
+        if (const auto obj = Widget(W::GeniusSkill1, i - 1, 10)) {
+            m_lstGeniusObj.push_back(obj);
+            GeniusCell(*obj);
+        }
     if (const auto obj = Widget(W::Button_ResetGenius))
         RegisterButton(
             *obj, [](platform::GameObject&) { HeroData::GetInstance().ResetGenius(); }, *this);
+}
+
+HeroDetailSkillInfoCtrl& HeroDetailLogic::GeniusCell(platform::GameObject& obj) {
+    if (auto* cell = obj.GetComponent<HeroDetailSkillInfoCtrl>()) return *cell;
+    HeroDetailSkillInfoCtrl& cell = HeroDetailSkillInfoCtrl::Attach(obj);
+    RegisterGeniusBtnOnClick(cell, &obj);
+    RegisterGeniusLockBtnOnClick(cell, cell.GetButton_LockObj().get());
+    return cell;
 }
 
 void HeroDetailLogic::RegisterGeniusBtnOnClick(HeroDetailSkillInfoCtrl& cell, platform::GameObject* obj) {
@@ -65,17 +78,12 @@ void HeroDetailLogic::RefreshGeniusLv(CHero& hero) {
     for (size_t i = 0; i < m_lstGeniusObj.size() && i < static_cast<size_t>(kGeniusCells); ++i) {
         const auto obj = m_lstGeniusObj[i].lock();
         if (!obj) continue;
-        HeroDetailSkillInfoCtrl* cell = obj->GetComponent<HeroDetailSkillInfoCtrl>();
-        if (!cell) {
-            cell = &HeroDetailSkillInfoCtrl::Attach(*obj);
-            RegisterGeniusBtnOnClick(*cell, obj.get());
-            RegisterGeniusLockBtnOnClick(*cell, cell->GetButton_LockObj().get());
-        }
+        HeroDetailSkillInfoCtrl& cell = GeniusCell(*obj);
         // The click reads the index back from the name.
         obj->name = IntToString(static_cast<int64_t>(i));
         obj->SetActive(true);
         const int32_t nID = i < ids.size() ? ids[i] : 0;
-        cell->UpdateGeniusData(nID, nID == nSelID, i == 0);
+        cell.UpdateGeniusData(nID, nID == nSelID, i == 0);
     }
 }
 

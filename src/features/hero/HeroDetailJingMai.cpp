@@ -86,6 +86,9 @@ void HeroDetailLogic::WireJingMaiTab() {
         if (const auto obj = Widget(name))
             RegisterButton(
                 *obj, [](platform::GameObject&) {}, *this);
+    // The acupoint template takes the acupoint click; without an acupoint of
+    // its own it picks nothing, and each copy on the map gets its own.
+    RegisterXueWeiBtnOnButtonClick(Widget(W::XueWeiBtn).get());
 }
 
 void HeroDetailLogic::SetCurShowPage(int32_t nIndex, bool bReset) {

@@ -198,6 +198,9 @@ public:
     void PlayGeniusSkillEffect(const CHero& hero, const std::vector<std::pair<int32_t, int32_t>>& lstChanged);
     void RegisterGeniusBtnOnClick(HeroDetailSkillInfoCtrl& cell, platform::GameObject* obj);
     void RegisterGeniusLockBtnOnClick(HeroDetailSkillInfoCtrl& cell, platform::GameObject* obj);
+    // The cell's behaviour, added with its clicks and its lock button's
+    // click when the cell has none yet.
+    HeroDetailSkillInfoCtrl& GeniusCell(platform::GameObject& obj);
 
     // ---- the fate tab ----
     void InitFateObj();

@@ -16,7 +16,7 @@ using K = UIWidgetKind;
 
 // The kind of each widget, by index.
 constexpr std::array<K, HeroDetailUI::kWidgetCount> kKinds = {
-#define TOLVANE_HERO_DETAIL_KIND(w_, kind, parent) K::kind,
+#define TOLVANE_HERO_DETAIL_KIND(w_, kind, parent, ...) K::kind,
     TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_KIND)
 #undef TOLVANE_HERO_DETAIL_KIND
 };
@@ -56,7 +56,7 @@ HeroDetailUI::HeroDetailUI(platform::GameObject& root) {
 
 const std::vector<std::string>& HeroDetailUI::WidgetNames() {
     static const std::vector<std::string> names = {
-#define TOLVANE_HERO_DETAIL_NAME(w_, kind, parent) #w_,
+#define TOLVANE_HERO_DETAIL_NAME(w_, kind, parent, ...) #w_,
         TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_NAME)
 #undef TOLVANE_HERO_DETAIL_NAME
     };
@@ -81,9 +81,9 @@ std::shared_ptr<platform::GameObject> HeroDetailUI::Get(std::string_view name) c
 
 UIWindowLayout HeroDetailUI::Layout() {
     UIWindowLayout layout{kWindow, {}};
-#define TOLVANE_HERO_DETAIL_DECL(w_, kind, parent)              \
-    layout.widgets.push_back(DeclWidget(#w_, K::kind, parent)); \
-    if (std::string_view(#w_) == "Label_HeroName")              \
+#define TOLVANE_HERO_DETAIL_DECL(w_, kind, parent, ...)                      \
+    layout.widgets.push_back(__VA_ARGS__(DeclWidget(#w_, K::kind, parent))); \
+    if (std::string_view(#w_) == "Label_HeroName")                           \
         layout.widgets.push_back(DeclWidget("Grid_PageBtn", K::Grid, "HeroDetail"));
     TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_DECL)
 #undef TOLVANE_HERO_DETAIL_DECL

@@ -16,7 +16,9 @@ namespace tolvane {
 // The hero detail window's widgets, each with its kind and the object it
 // sits under in the standard layout, in the view's declaration order by
 // group: frame and model area, tab toggles, effects, then the panels of the
-// base, meridian, skill, genius, hero-state and fate tabs.
+// base, meridian, skill, genius, hero-state and fate tabs. A fourth entry
+// NoClick marks a widget that takes no click: a picture with a collider or
+// a trick slot past the sixth.
 #define TOLVANE_HERO_DETAIL_WIDGETS(X)                   \
     X(HeroDetail, Object, "")                            \
     X(Label_HeroName, Label, "HeroDetail")               \
@@ -29,7 +31,7 @@ namespace tolvane {
     X(HeroView, Object, "HeroModelInfo")                 \
     X(Sprite_TouchMove, Sprite, "HeroModelInfo")         \
     X(Label_StateLv, Label, "HeroDetail")                \
-    X(btn_StateLv, Button, "HeroDetail")                 \
+    X(btn_StateLv, Button, "HeroDetail", NoClick)        \
     X(Button_BaseProperty, Toggle, "Grid_PageBtn")       \
     X(Button_Skill, Toggle, "Grid_PageBtn")              \
     X(Button_JingMai, Toggle, "Grid_PageBtn")            \
@@ -140,10 +142,10 @@ namespace tolvane {
     X(TrickInfo4, Button, "Grid_trick")                  \
     X(TrickInfo5, Button, "Grid_trick")                  \
     X(TrickInfo6, Button, "Grid_trick")                  \
-    X(TrickInfo7, Button, "Grid_trick")                  \
-    X(TrickInfo8, Button, "Grid_trick")                  \
-    X(TrickInfo9, Button, "Grid_trick")                  \
-    X(TrickInfo10, Button, "Grid_trick")                 \
+    X(TrickInfo7, Button, "Grid_trick", NoClick)         \
+    X(TrickInfo8, Button, "Grid_trick", NoClick)         \
+    X(TrickInfo9, Button, "Grid_trick", NoClick)         \
+    X(TrickInfo10, Button, "Grid_trick", NoClick)        \
     X(Label_TuPoTime, Label, "HeroDetailSkill")          \
     X(Label_MaxLevel, Label, "HeroDetailSkill")          \
     X(Button_SkillLevelUp, Button, "HeroDetailSkill")    \
@@ -170,7 +172,7 @@ namespace tolvane {
     X(Sprite_ReGeniusIcon, Sprite, "HeroGenius")         \
     X(Button_ResetGenius, Button, "HeroGenius")          \
     X(Label_GeniusWarm, Label, "HeroGenius")             \
-    X(Sprite_Bg, Button, "HeroGenius")                   \
+    X(Sprite_Bg, Button, "HeroGenius", NoClick)          \
     X(HeroState, Object, "HeroDetail")                   \
     X(CurStateInfo, Object, "HeroState")                 \
     X(Label_CurStateName, Label, "CurStateInfo")         \
@@ -227,7 +229,7 @@ public:
 
     // The widgets by index, in declaration order.
     enum class eWidget : int32_t {
-#define TOLVANE_HERO_DETAIL_ENUM(w_, kind, parent) w_,
+#define TOLVANE_HERO_DETAIL_ENUM(w_, kind, parent, ...) w_,
         TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_ENUM)
 #undef TOLVANE_HERO_DETAIL_ENUM
             eCount
@@ -243,7 +245,7 @@ public:
     // The index of a widget name, or none.
     static std::optional<eWidget> Find(std::string_view name);
 
-#define TOLVANE_HERO_DETAIL_GETTER(w_, kind, parent) \
+#define TOLVANE_HERO_DETAIL_GETTER(w_, kind, parent, ...) \
     std::shared_ptr<platform::GameObject> Get##w_##Object() const { return Get(eWidget::w_); }
     TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_GETTER)
 #undef TOLVANE_HERO_DETAIL_GETTER
