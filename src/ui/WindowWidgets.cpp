@@ -35,8 +35,12 @@ void WindowWidgets::LocaliseLabels(platform::GameObject& root) {
 
 void DeclareItemSlot(UIWindowLayout& layout, const std::string& name, const std::string& parent, UIWidgetKind kind,
                      bool active) {
-    const std::string path = parent.empty() ? name : parent + "/" + name;
-    layout.widgets.push_back({name, kind, parent, "", active});
+    DeclareItemSlot(layout, UIWidgetDecl{name, kind, parent, "", active});
+}
+
+void DeclareItemSlot(UIWindowLayout& layout, const UIWidgetDecl& slot) {
+    const std::string path = slot.parent.empty() ? slot.name : slot.parent + "/" + slot.name;
+    layout.widgets.push_back(slot);
     layout.widgets.push_back({UICommon::s_strGround, UIWidgetKind::Sprite, path, ""});
     layout.widgets.push_back({UICommon::s_strIcon, UIWidgetKind::Sprite, path, ""});
     layout.widgets.push_back({UICommon::s_strCount, UIWidgetKind::Label, path, ""});

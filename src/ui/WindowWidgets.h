@@ -42,5 +42,8 @@ private:
 // icon routine fills them) under the parent.
 void DeclareItemSlot(UIWindowLayout& layout, const std::string& name, const std::string& parent,
                      UIWidgetKind kind = UIWidgetKind::Button, bool active = true);
+// The same from the slot's own declaration, which may carry a mark (a slot
+// that only shows an item takes no click).
+void DeclareItemSlot(UIWindowLayout& layout, const UIWidgetDecl& slot);
 
 }  // namespace tolvane

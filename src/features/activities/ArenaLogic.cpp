@@ -70,7 +70,9 @@ UIWindowLayout ArenaUI::Layout() {
     auto& w = layout.widgets;
     w.push_back({"Panel_arena", K::Object, "", ""});
     w.push_back({"Label_Rank", K::Label, "", ""});
-    DeclareItemSlot(layout, "Icon_RewardItem", "");
+    // Today's first reward is only shown; the viewer's slots only show the
+    // opponent's line-up.
+    DeclareItemSlot(layout, NoClick({"Icon_RewardItem", K::Button, "", ""}));
     w.push_back({"Label_ResetRewardTime", K::Label, "", ""});
     w.push_back({"Sprite_RewardFinish", K::Sprite, "", "", false});
     for (const char* name : {"Button_Reward", "Button_Help", "Button_Close", "Button_Refresh"})
@@ -84,7 +86,7 @@ UIWindowLayout ArenaUI::Layout() {
     w.push_back({"Button_CloseView", K::Button, "Panel_View", ""});
     for (int32_t k = 1; k <= 5; ++k) {
         const std::string cell = Numbered("HeroPosInfo", k);
-        w.push_back({cell, K::Button, "Panel_View", ""});
+        w.push_back(NoClick({cell, K::Button, "Panel_View", ""}));
         w.push_back({"SelAnim", K::Object, cell, "", false});
         w.push_back({"Sprite_ModelBg", K::Sprite, cell, ""});
         w.push_back({"Label_Name", K::Label, cell, ""});

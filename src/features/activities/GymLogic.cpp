@@ -79,7 +79,9 @@ void DeclareStake(UIWindowLayout& layout, const char* name) {
     layout.widgets.push_back({"obj_model_wstake", K::Object, s, ""});
     layout.widgets.push_back({"Label_WSLv", K::Label, s, ""});
     layout.widgets.push_back({"Button_WaitTeach", K::Button, s, "", false});
-    layout.widgets.push_back({"Button_Add", K::Button, s, ""});
+    // The add mark shows a free or unlockable stake; the stake itself takes
+    // the click.
+    layout.widgets.push_back(NoClick({"Button_Add", K::Button, s, ""}));
     layout.widgets.push_back({UICommon::s_strAlert, K::Sprite, s + "/Button_Add", "", false});
     layout.widgets.push_back({"Sprite_WaitTeach", K::Sprite, s, "", false});
     layout.widgets.push_back({"Label_Time", K::Label, s, ""});
@@ -117,9 +119,8 @@ UIWindowLayout GymUI::Layout() {
                              "Label_NextSuperTime"})
         w.push_back({name, K::Label, "WSLvUpInfo", ""});
     w.push_back({"Grid_NeedItem", K::Grid, "WSLvUpInfo", ""});
-    DeclareItemSlot(layout, "NeedItem", "Grid_NeedItem", K::Button, false);
-    for (UIWidgetDecl& decl : w)
-        if (decl.name == "NeedItem") decl.noClick = true;  // the material cells' template
+    // The material cells' template.
+    DeclareItemSlot(layout, NoClick({"NeedItem", K::Button, "Grid_NeedItem", "", false}));
     w.push_back({"Label_Need", K::Label, "Grid_NeedItem/NeedItem", ""});
     w.push_back({"Button_ReqLvUp", K::Button, "WSLvUpInfo", ""});
     w.push_back({"Panel_TrickBag", K::Object, "", ""});
@@ -200,8 +201,22 @@ void GymLogic::InitWoodenStake() {
                 },
                 *this);
     }
-    if (const auto big = m_GymUI->Get("WoodenStake"); big && !big->GetComponent<WoodenStakeCtrl>())
-        WoodenStakeCtrl::Attach(*big).InitWoodenStakeModel(1, true);
+    const auto big = m_GymUI->Get("WoodenStake");
+    if (!big || big->GetComponent<WoodenStakeCtrl>()) return;
+    WoodenStakeCtrl& ctrl = WoodenStakeCtrl::Attach(*big);
+    ctrl.InitWoodenStakeModel(1, true);
+    // The large stake's click does nothing but its press sounds; its teach
+    // button offers the teaching of the stake it was last drawn for.
+    RegisterButton(
+        *big, [](platform::GameObject&) {}, *this);
+    if (platform::GameObject* teach = ctrl.GetButton_WaitTeach())
+        RegisterButton(
+            *teach,
+            [this](platform::GameObject&) {
+                const auto* drawn = m_GymUI ? m_GymUI->Get<WoodenStakeCtrl>("WoodenStake") : nullptr;
+                if (drawn && ShowWoonderStake(drawn->m_nWSIndex)) ShowGymGuide(true);
+            },
+            *this);
 }
 
 void GymLogic::SetVisible(bool bVisable) {

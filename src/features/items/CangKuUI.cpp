@@ -22,7 +22,8 @@ UIWindowLayout CangKuUI::Layout() {
         w.push_back({name, kind, parent, text, active});
     };
     add("PackObject", K::Object, "");
-    add("Sprite_CangKuItemBg", K::Button, "PackObject", "bg_store");
+    // The list background sizes the list and takes no click.
+    w.push_back(NoClick({"Sprite_CangKuItemBg", K::Button, "PackObject", "bg_store"}));
     add("Sprite_CangKuItemViewBg", K::Sprite, "PackObject", "bg_store_view");
     add("ScrollView_CangKu", K::Panel, "PackObject");
     add("Grid_CangKuItem", K::Grid, "ScrollView_CangKu");

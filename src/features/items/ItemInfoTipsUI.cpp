@@ -26,7 +26,8 @@ UIWindowLayout ItemInfoTipsUI::Layout() {
     add("Sprite_ItemTipsBg", K::Sprite, "ItemTipsInfo", "bg_tips");
     add("ItemCommon", K::Object, "ItemTipsInfo");
     add("Sprite_ItemCommonBG", K::Sprite, "ItemCommon", "bg_common");
-    AddItemSlot(w, "ItemInfo", K::Button, "ItemCommon", true);
+    // The item views' icons show an item and take no click.
+    AddItemSlot(w, NoClick(DeclWidget("ItemInfo", K::Button, "ItemCommon")), true);
     for (const char* label : {"Item_Dec", "Label_ItemType", "Label_TrickType", "Label_SkillSpeed"})
         add(label, K::Label, "ItemCommon");
     add("ItemEquipDetail", K::Object, "ItemTipsInfo");
@@ -47,7 +48,7 @@ UIWindowLayout ItemInfoTipsUI::Layout() {
     add("Sprite_ItemEff", K::Sprite, "ItemTipsInfo", "eff_item", false);
     // The intensify and level-up panel.
     add("EquipIntensifyInfo", K::Sprite, "", "bg_intensify", false);
-    AddItemSlot(w, "ItemEquipInfo", K::Button, "EquipIntensifyInfo");
+    AddItemSlot(w, NoClick(DeclWidget("ItemEquipInfo", K::Button, "EquipIntensifyInfo")));
     for (const char* label : {"Item_IntensifyDec", "Item_EquipType", "Label_EquipDetailInfo", "Label_CurEquipBaseInfo",
                               "Label_NextEquipDetailInfo", "Label_NextEquipBaseInfo", "Item_IntensifyNeedMoney",
                               "Item_IntensifyNeedItemDec", "Value_RecruitCount"})
@@ -69,8 +70,8 @@ UIWindowLayout ItemInfoTipsUI::Layout() {
         const std::string obj = std::string("obj_Item_") + side;
         w.push_back({obj, K::Object, "EquipInfoCom", ""});
         w.push_back({std::string("Sprite_") + side + "Bg", K::Sprite, obj, "bg_com"});
-        AddItemSlot(w, std::string("ItemEquipInfo_") + side, K::Button, obj);
-        AddItemSlot(w, std::string("ItemFateInfo_") + side, K::Button, obj);
+        AddItemSlot(w, NoClick({std::string("ItemEquipInfo_") + side, K::Button, obj, ""}));
+        AddItemSlot(w, NoClick({std::string("ItemFateInfo_") + side, K::Button, obj, ""}));
         for (const char* label : {"Label_EquipType_", "Label_FP_", "Label_BaseAttr_", "Label_BaseAttr1_",
                                   "Label_BaseAttr2_", "Label_BaseAttr3_", "Label_RandAttr_", "Label_SpeAttr_"})
             w.push_back({std::string(label) + side, K::Label, obj, ""});

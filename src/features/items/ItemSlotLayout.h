@@ -12,10 +12,11 @@ namespace tolvane {
 // new marks, selection, badge and quality effect, all direct children of
 // the slot; with bGems also three gem slots, each with its gem icon. A
 // layout finds a parent by the first object of its name, so only the first
-// slot of a window declares gems.
-inline void AddItemSlot(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind,
-                        const std::string& parent, bool bGems = false, bool active = true) {
-    w.push_back({name, kind, parent, "", active});
+// slot of a window declares gems. The slot's own declaration may carry a
+// mark (a slot that only shows an item takes no click).
+inline void AddItemSlot(std::vector<UIWidgetDecl>& w, const UIWidgetDecl& slot, bool bGems = false) {
+    w.push_back(slot);
+    const std::string& name = slot.name;
     const auto part = [&](const char* child, UIWidgetKind childKind, bool childActive = true) {
         w.push_back({child, childKind, name, "", childActive});
     };
@@ -35,6 +36,11 @@ inline void AddItemSlot(std::vector<UIWidgetDecl>& w, const std::string& name, U
         w.push_back({gem, UIWidgetKind::Object, name, "", false});
         w.push_back({"Item_Icon", UIWidgetKind::Sprite, gem, "", false});
     }
+}
+
+inline void AddItemSlot(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind,
+                        const std::string& parent, bool bGems = false, bool active = true) {
+    AddItemSlot(w, UIWidgetDecl{name, kind, parent, "", active}, bGems);
 }
 
 }  // namespace tolvane
