@@ -63,6 +63,15 @@ void FirstChLogic::InitLogic(const std::string& rootName) {
     if (platform::GameObject* hero = ui.Get("FirstHeroInfo"))
         RegisterButton(
             *hero, [](platform::GameObject&) { ShowHero(CommonXML::Instance().m_sFirstCh.nHeroID); }, *this);
+    // The hero head is a fixed widget: its click shows the hero its head was
+    // drawn with, and nothing before the reward layout gives it one.
+    if (platform::GameObject* icon = ui.Get("Icon_HeroInfo"))
+        RegisterButton(
+            *icon,
+            [](platform::GameObject& clicked) {
+                if (const auto* h = clicked.GetComponent<HeroHeadCtrl>()) ShowHero(h->m_nHeroID);
+            },
+            *this);
     if (platform::GameObject* templ = ui.Get("ShowItem")) {
         RegisterButton(
             *templ, [](platform::GameObject&) {}, *this);
@@ -105,12 +114,6 @@ void FirstChLogic::InitReward() {
             if (!head) {
                 head = &icon->AddComponent<HeroHeadCtrl>();
                 head->Awake();
-                RegisterButton(
-                    *icon,
-                    [](platform::GameObject& clicked) {
-                        if (const auto* h = clicked.GetComponent<HeroHeadCtrl>()) ShowHero(h->m_nHeroID);
-                    },
-                    *this);
             }
             if (row) head->InitHeroHeadEx(reward.nHeroID, row->GetQuality(), true);
             else head->ClearHeroHead();

@@ -131,6 +131,10 @@ void VPRcLogic::InitData() {
         ui.Get("Button_GetLimit"), *this, [this] { Button_GetLimitOnButtonClick(); }, true);
     ShopTexts::WireButton(
         ui.Get("Button_Gift"), *this, [this] { Button_GiftOnButtonClick(); }, true);
+    // The two cards are fixed widgets: their buttons take their clicks now
+    // and act on the pack the card was last drawn with.
+    CardCell("BigCard");
+    CardCell("SmallCard");
     ShopTexts::SetActive(ui.Get("VPRcItem"), false);
     ShopTexts::SetActive(ui.Get("Button_RestoreBuy"), false);
     ShowRcItemDetail(false);
@@ -248,17 +252,18 @@ void VPRcLogic::RefreshPacks(eDiamond_ShowType ePage, const char* gridName, cons
 void VPRcLogic::RefreshCard() {
     VPRcUI& ui = *m_VPRcUI;
     const std::pair<const char*, int32_t> cards[] = {{"BigCard", 2}, {"SmallCard", 1}};
-    for (const auto& [name, nKey] : cards) {
-        platform::GameObject* obj = ui.Get(name);
-        if (!obj) continue;
-        CardIconCtrl* card = obj->GetComponent<CardIconCtrl>();
-        if (!card) {
-            card = &obj->AddComponent<CardIconCtrl>();
-            card->Init(*this);
-        }
-        card->InitData(nKey);
-    }
+    for (const auto& [name, nKey] : cards)
+        if (CardIconCtrl* card = CardCell(name)) card->InitData(nKey);
     ShopTexts::SetLabel(ui.Get("Label_AllCardDesc"), ShopTexts::Text(eEnumType_DoubleCardReward));
+}
+
+CardIconCtrl* VPRcLogic::CardCell(const char* name) {
+    platform::GameObject* obj = m_VPRcUI ? m_VPRcUI->Get(name) : nullptr;
+    if (!obj) return nullptr;
+    if (auto* card = obj->GetComponent<CardIconCtrl>()) return card;
+    auto& card = obj->AddComponent<CardIconCtrl>();
+    card.Init(*this);
+    return &card;
 }
 
 void VPRcLogic::RefreshLimitGift(bool bReset) {

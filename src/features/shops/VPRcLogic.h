@@ -18,6 +18,7 @@ struct CDiamondPair;
 struct CFundPair;
 class Msg_S_C_Control_CDCode;
 class Msg_S_C_Rc;
+class CardIconCtrl;
 class VPRcItemCtrl;
 
 // The recharge window (46): currency packs, month cards, daily packs and
@@ -110,6 +111,9 @@ private:
     void RefreshPacks(eDiamond_ShowType ePage, const char* grid, const char* templ,
                       DictionaryView<int32_t, std::weak_ptr<platform::GameObject>>& cells, bool bReset);
     void RefreshCard();
+    // The card's behaviour, added with its price and reward clicks when the
+    // card has none yet; none without the card.
+    CardIconCtrl* CardCell(const char* name);
     void RefreshFigtInfo(bool bReset);
     void RefreshGiftItem(bool bReset);
     void RefreshLimitTime();

@@ -24,10 +24,12 @@ void SlotParts(std::vector<UIWidgetDecl>& w, const char* slot) {
     w.push_back(DeclWidget("Label_Count", UIWidgetKind::Label, slot));
 }
 
-// The widgets of a pack cell, under its root.
+// The widgets of a pack cell, under its root. Neither the list's template
+// (its copies get the clicks) nor the detail panel's cell (the panel's own
+// buy button buys) takes a click.
 void PackCell(std::vector<UIWidgetDecl>& w, const char* root, const char* parent, bool bActive) {
     using K = UIWidgetKind;
-    w.push_back(DeclWidget(root, K::Object, parent, bActive));
+    w.push_back(NoClick(DeclWidget(root, K::Object, parent, bActive)));
     for (const char* sprite :
          {"Sprite_Line", "Sprite_Limit", "Sprite_Icon", "Sprite_VIP", "Item_Quality", "Sprite_RecommendBg"})
         w.push_back(DeclWidget(sprite, K::Sprite, root));
@@ -54,7 +56,8 @@ void Card(std::vector<UIWidgetDecl>& w, const char* root) {
     const std::string icon = grid + "/Icon_CardItem";
     w.push_back(UIWidgetDecl{"ScrollView_CardItem", K::ScrollView, root, ""});
     w.push_back(UIWidgetDecl{"Grid_CardItem", K::Grid, scroll, ""});
-    w.push_back(UIWidgetDecl{"Icon_CardItem", K::Button, grid, "", false});
+    // The reward icons' template: its copies get the clicks.
+    w.push_back(NoClick(UIWidgetDecl{"Icon_CardItem", K::Button, grid, "", false}));
     w.push_back(UIWidgetDecl{"Item_Quality", K::Sprite, icon, ""});
     w.push_back(UIWidgetDecl{"Label_Count", K::Label, icon, ""});
 }
@@ -68,7 +71,8 @@ UIWindowLayout VPRcUI::Layout() {
     UIWindowLayout layout{kWindow, {}};
     auto& w = layout.widgets;
     w.push_back(DeclWidget("Button_Close", K::Button, ""));
-    w.push_back(DeclWidget("Button_RestoreBuy", K::Button, ""));
+    // Hidden at start and never given a click.
+    w.push_back(NoClick(DeclWidget("Button_RestoreBuy", K::Button, "")));
     for (const char* toggle : {"Toggle_VIP", "Toggle_Day", "Toggle_Sliver", "Toggle_LevelGift"}) {
         w.push_back(DeclWidget(toggle, K::Toggle, ""));
     }
@@ -89,7 +93,8 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(DeclWidget("DayInfo", K::Object, ""));
     w.push_back(DeclWidget("ScrollView_DayRc", K::ScrollView, "DayInfo"));
     w.push_back(DeclWidget("Grid_DayRc", K::Grid, "ScrollView_DayRc"));
-    w.push_back(DeclWidget("DayRcItem", K::Object, "DayInfo", false));
+    // The daily cells' template: its copies get the clicks.
+    w.push_back(NoClick(DeclWidget("DayRcItem", K::Object, "DayInfo", false)));
     for (const char* label : {"Item_Name", "Label_Price"}) w.push_back(DeclWidget(label, K::Label, "DayRcItem"));
     w.push_back(DeclWidget("Button_Buy", K::Button, "DayRcItem"));
     w.push_back(DeclWidget("Sprite_Line", K::Sprite, "DayRcItem"));
@@ -105,7 +110,8 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(DeclWidget("Label_GiftDesc", K::Label, "LevelGiftDetail"));
     w.push_back(DeclWidget("ScrollView_LvGiftRc", K::ScrollView, "LevelGiftDetail"));
     w.push_back(DeclWidget("Grid_LvGiftRc", K::Grid, "ScrollView_LvGiftRc"));
-    w.push_back(DeclWidget("LvGiftRcItem", K::Object, "LevelGiftDetail", false));
+    // The fund step cells' template: its copies get the clicks.
+    w.push_back(NoClick(DeclWidget("LvGiftRcItem", K::Object, "LevelGiftDetail", false)));
     for (const char* icon : {"Item_Icon1", "Item_Icon2", "Item_Icon3", "Item_Icon4", "Button_Reward"})
         w.push_back(DeclWidget(icon, K::Button, "LvGiftRcItem"));
     for (const char* icon : {"Item_Icon1", "Item_Icon2", "Item_Icon3", "Item_Icon4"}) SlotParts(w, icon);
@@ -117,11 +123,14 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(DeclWidget("LimitGiftInfo", K::Object, "LimitGift"));
     w.push_back(DeclWidget("Label_LimitTime", K::Label, "LimitGiftInfo"));
     w.push_back(DeclWidget("Grid_SelLimitGift", K::Grid, "LimitGiftInfo"));
+    // The gift tabs only show which gift is drawn, and the choice button is
+    // never used: neither takes a click.
     for (const char* toggle : {"Toggle_Gift1", "Toggle_Gift2", "Toggle_Gift3"})
-        w.push_back(DeclWidget(toggle, K::Toggle, "Grid_SelLimitGift"));
-    w.push_back(DeclWidget("Button_SelLimit", K::Button, "LimitGiftInfo"));
+        w.push_back(NoClick(DeclWidget(toggle, K::Toggle, "Grid_SelLimitGift")));
+    w.push_back(NoClick(DeclWidget("Button_SelLimit", K::Button, "LimitGiftInfo")));
     w.push_back(DeclWidget("Grid_LimitGift", K::Grid, "LimitGiftInfo"));
-    w.push_back(DeclWidget("Icon_LimitItem", K::Button, "LimitGiftInfo", false));
+    // The gift cells' template: its copies get the clicks.
+    w.push_back(NoClick(DeclWidget("Icon_LimitItem", K::Button, "LimitGiftInfo", false)));
     w.push_back(DeclWidget("Item_Icon", K::Sprite, "Icon_LimitItem"));
     SlotParts(w, "Icon_LimitItem");
     w.push_back(DeclWidget("Button_GetLimit", K::Button, "LimitGiftInfo"));

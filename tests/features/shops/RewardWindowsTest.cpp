@@ -409,6 +409,20 @@ TEST_F(FirstChargeTest, TheRewardsAreRolledOnceAndAnItemTheTableLacksGetsNoCell)
     EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
 }
 
+TEST_F(FirstChargeTest, TheHeroHeadShowsTheHeroCardOfTheConfiguredHero) {
+    ASSERT_TRUE(driver.Open(eUI_FirstCh));
+    ASSERT_TRUE(driver.Click("FirstCh/FirstHeroInfo/Icon_HeroInfo"));
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
+    EXPECT_TRUE(Window<HeroCommonLogic>()->IsShow());
+}
+
+TEST_F(FirstChargeTest, WithoutAConfiguredHeroTheHeadShowsNoCard) {
+    CommonXML::Instance().m_sFirstCh.nHeroID = 0;
+    ASSERT_TRUE(driver.Open(eUI_FirstCh));
+    ASSERT_TRUE(driver.Click("FirstCh/FirstHeroInfo/Icon_HeroInfo"));
+    EXPECT_FALSE(Window<HeroCommonLogic>()->IsShow());
+}
+
 TEST_F(FirstChargeTest, WithoutItemsTheTableStaysEmptyAndTheHeroIsStillDrawn) {
     CommonXML::Instance().m_sFirstCh.dicItem.reset();
     ASSERT_TRUE(driver.Open(eUI_FirstCh));
