@@ -101,7 +101,11 @@ UIWindowLayout MapRewardBuffUI::Layout() {
 
 void MapRewardBuffLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
-    if (m_RootObj) m_MapRewardBuffUI = std::make_unique<MapRewardBuffUI>(*m_RootObj);
+    if (!m_RootObj) return;
+    m_MapRewardBuffUI = std::make_unique<MapRewardBuffUI>(*m_RootObj);
+    // The three cells are fixed widgets: their select buttons take their
+    // clicks now and choose the buff the cell was last offered.
+    for (int32_t i = 1; i <= 3; ++i) BuffCell(i);
 }
 
 void MapRewardBuffLogic::UpdateUI(float fTime, float fDTime) {
@@ -138,27 +142,27 @@ void MapRewardBuffLogic::ShowMapRewardBuff(int32_t nMapID, int32_t nRewardBuff1,
 }
 
 void MapRewardBuffLogic::Refresh() {
-    if (!m_MapRewardBuffUI) return;
+    const int32_t buffs[3] = {m_nRewardBuff1, m_nRewardBuff2, m_nRewardBuff3};
+    for (int32_t i = 0; i < 3; ++i)
+        if (MapRewardBuffCtrl* ctrl = BuffCell(i + 1)) ctrl->InitBuffData(buffs[i]);
+}
+
+MapRewardBuffCtrl* MapRewardBuffLogic::BuffCell(int32_t nIndex) {
+    const auto cell = m_MapRewardBuffUI ? m_MapRewardBuffUI->GetIcon_ItemBuffObject(nIndex) : nullptr;
+    if (!cell) return nullptr;
+    if (auto* ctrl = cell->GetComponent<MapRewardBuffCtrl>()) return ctrl;
+    auto& ctrl = cell->AddComponent<MapRewardBuffCtrl>();
+    ctrl.Bind();
     using Handler = void (MapRewardBuffLogic::*)(platform::GameObject&);
     const Handler handlers[3] = {&MapRewardBuffLogic::Icon_ItemBuff1OnButtonClick,
                                  &MapRewardBuffLogic::Icon_ItemBuff2OnButtonClick,
                                  &MapRewardBuffLogic::Icon_ItemBuff3OnButtonClick};
-    const int32_t buffs[3] = {m_nRewardBuff1, m_nRewardBuff2, m_nRewardBuff3};
-    for (int32_t i = 0; i < 3; ++i) {
-        const auto cell = m_MapRewardBuffUI->GetIcon_ItemBuffObject(i + 1);
-        if (!cell) continue;
-        auto* ctrl = cell->GetComponent<MapRewardBuffCtrl>();
-        if (!ctrl) {
-            ctrl = &cell->AddComponent<MapRewardBuffCtrl>();
-            ctrl->Bind();
-            if (const auto button = ctrl->GetButton_SelectObject()) {
-                const Handler handler = handlers[i];
-                RegisterButton(
-                    *button, [this, handler](platform::GameObject& obj) { (this->*handler)(obj); }, *this);
-            }
-        }
-        ctrl->InitBuffData(buffs[i]);
+    if (const auto button = ctrl.GetButton_SelectObject()) {
+        const Handler handler = handlers[nIndex - 1];
+        RegisterButton(
+            *button, [this, handler](platform::GameObject& obj) { (this->*handler)(obj); }, *this);
     }
+    return &ctrl;
 }
 
 void MapRewardBuffLogic::Icon_ItemBuff1OnButtonClick(platform::GameObject&) { ReqSetMapRewardBuff(m_nRewardBuff1); }

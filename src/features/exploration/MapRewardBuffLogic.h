@@ -79,6 +79,10 @@ public:
     bool m_bShowRewardBuff = false;
 
 private:
+    // The cell's behaviour (1-3), added with its select button's click when
+    // the cell has none yet; none without the cell.
+    MapRewardBuffCtrl* BuffCell(int32_t nIndex);
+
     std::unique_ptr<MapRewardBuffUI> m_MapRewardBuffUI;
 };
 

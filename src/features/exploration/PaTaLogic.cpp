@@ -107,8 +107,10 @@ UIWindowLayout PaTaUI::Layout() {
     using K = UIWidgetKind;
     UIWindowLayout layout{"PaTa", {}};
     auto& w = layout.widgets;
+    // A reward slot; neither the gift reward's icon nor the list's cell
+    // template takes a click (the template's copies do).
     const auto slot = [&w](const char* name, const char* parent, bool active) {
-        w.push_back({name, K::Button, parent, "", active});
+        w.push_back(NoClick({name, K::Button, parent, "", active}));
         w.push_back({"Item_Bg", K::Sprite, name, ""});
         w.push_back({UICommon::s_strIcon, K::Sprite, name, ""});
         w.push_back({UICommon::s_strGround, K::Sprite, name, ""});

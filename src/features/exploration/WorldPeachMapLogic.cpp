@@ -218,7 +218,8 @@ UIWindowLayout WorldPeachMapUI::Layout() {
                               {"Label_ExpMapCount", UIWidgetKind::Label, "", ""},
                               {"ScrollView_WorldPeachMap", UIWidgetKind::ClippedScrollView, "", ""},
                               {"Grid_WorldExportMap", UIWidgetKind::Grid, "ScrollView_WorldPeachMap", ""},
-                              {"Icon_PeachMapItem", UIWidgetKind::Object, "Grid_WorldExportMap", ""},
+                              // The cell template: its copies get their clicks.
+                              NoClick({"Icon_PeachMapItem", UIWidgetKind::Object, "Grid_WorldExportMap", ""}),
                               {"Button_City", UIWidgetKind::Button, "Icon_PeachMapItem", ""},
                               {"Sprite_CityBg", UIWidgetKind::Sprite, "Icon_PeachMapItem", ""},
                               {"Sprite_CityBg1", UIWidgetKind::Sprite, "Icon_PeachMapItem", ""},

@@ -112,6 +112,22 @@ TEST_F(MapRewardBuffTest, ChoosingSendsTheOfferedMapAndBuffAndClosesBeforeTheAns
     ASSERT_TRUE(FramesUntil([&] { return role->IsWuLiangBuff(12); }));
 }
 
+TEST_F(MapRewardBuffTest, EachCellChoosesTheBuffItWasOffered) {
+    Main().SwitchGameState(eGameState::eProbe);
+    std::size_t nSent = 0;
+    for (const auto& [nCell, strSent] : std::vector<std::pair<int32_t, std::string>>{
+             {1, R"({"1MD":"5001","2BD":"11"})"}, {3, R"({"1MD":"5001","2BD":"13"})"}}) {
+        SCOPED_TRACE(nCell);
+        ++nSent;
+        ASSERT_NO_FATAL_FAILURE(Offer(11, 12, 13));
+        ASSERT_TRUE(Shown());
+        ASSERT_TRUE(driver.Click("MapRewardBuff/Icon_ItemBuff" + std::to_string(nCell) + "/Button_Select"));
+        EXPECT_FALSE(Shown());
+        ASSERT_TRUE(ServerGets(338, nSent));
+        EXPECT_EQ(Received(338).back(), strSent);
+    }
+}
+
 TEST_F(MapRewardBuffTest, ARefusedConfirmationChangesNothingWhileTheWindowIsOpen) {
     Main().SwitchGameState(eGameState::eProbe);
     ASSERT_NO_FATAL_FAILURE(Offer(11, 12, 13));
