@@ -241,6 +241,7 @@ TEST_F(PlayedTourHeroTest, BuyFromTheShop) {
          [this] {
              if (driver.LabelText("Shop/Label_Count") != "2") return false;
              EXPECT_EQ(driver.LabelText("Shop/Label_TotlePrice"), Id(2 * Script::kShopGoodsPrice));
+             EXPECT_EQ(driver.LabelText("CommonMoney/Label_Diamond"), Id(Script::kRoleSilver));
              return true;
          }},
         Click("Shop/BuyItemInfo/Button_ShopBuy"),
@@ -259,10 +260,13 @@ TEST_F(PlayedTourHeroTest, BuyFromTheShop) {
              return role && BagCount(Script::kDropItem) == 2 * Script::kShopGoodsCount &&
                     role->GetSliver() == Script::kRoleSilver - 2 * Script::kShopGoodsPrice;
          }},
-        {"the shelf still selling, the panel open",
+        {"the money bar paid, the shelf still selling, the panel open",
          [this, kGoodsCell] {
+             if (driver.LabelText("CommonMoney/Label_Diamond") != Id(Script::kRoleSilver - 2 * Script::kShopGoodsPrice))
+                 return false;
              EXPECT_TRUE(driver.IsActive(kGoodsCell));
-             return driver.IsActive("Shop/Panel_Buy") && WindowShown("Shop");
+             EXPECT_TRUE(driver.IsActive("Shop/Panel_Buy"));
+             return WindowShown("Shop");
          }},
     });
 }
