@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,21 @@
 #include "testsupport/LoopbackGameServer.h"
 
 // What the loopback server's script files share: the answer frame of a
-// message and the pieces of a role's snapshot.
+// message, the request of a frame and the pieces of a role's snapshot.
 namespace tolvane::test::loopback {
 
 template <class T>
 std::vector<uint8_t> Frame(const T& msg) {
     return MakeTextFrame(static_cast<int16_t>(T::kCode), JSON::stringify(msg));
+}
+
+// The request in the frame; none, and `what` says so, when it cannot be read.
+template <class Req>
+std::optional<Req> ReadRequest(const WireFrame& frame, std::string& what) {
+    Req req;
+    if (req.DecodeJson(frame.BodyText())) return req;
+    what += " (unreadable)";
+    return std::nullopt;
 }
 
 // The parts of a role's snapshot the scripts vary.

@@ -93,15 +93,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
     switch (frame.code) {
         case 28: {
             what = "learn skill";
-            Msg_C_S_ReqLearnSkill req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = ReadRequest<Msg_C_S_ReqLearnSkill>(frame, what);
+            if (!req) break;
             MSG_S_C_AckLearnSkill ack;
-            ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
-            ack.m_nSkillID = req.m_nSkillID;
-            if (req.m_nSkillID != kSkillBook || role.bBookRead) {
+            ack.m_lHeroOnlyID = req->m_lHeroOnlyID;
+            ack.m_nSkillID = req->m_nSkillID;
+            if (req->m_nSkillID != kSkillBook || role.bBookRead) {
                 ack.m_nResult = 1;  // no such book in the bag
             } else {
                 // Reading the book uses it up.
@@ -114,20 +111,17 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
         }
         case 22: {
             what = "attribute points";
-            Msg_C_S_ReqAddHeroPoint req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = ReadRequest<Msg_C_S_ReqAddHeroPoint>(frame, what);
+            if (!req) break;
             int32_t nSum = 0;
-            for (const int32_t nPoints : req.m_vBaseAttr) nSum += std::max(nPoints, 0);
+            for (const int32_t nPoints : req->m_vBaseAttr) nSum += std::max(nPoints, 0);
             MSG_S_C_AckAddHeroPoint ack;
-            ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
-            if (req.m_lHeroOnlyID != kGrowHeroOnlyID || nSum < 1 || nSum > role.nUnspentPoints) {
+            ack.m_lHeroOnlyID = req->m_lHeroOnlyID;
+            if (req->m_lHeroOnlyID != kGrowHeroOnlyID || nSum < 1 || nSum > role.nUnspentPoints) {
                 ack.m_nResult = 4;  // not that many points
             } else {
                 role.nUnspentPoints -= nSum;
-                ack.m_vBaseAttr = req.m_vBaseAttr;
+                ack.m_vBaseAttr = req->m_vBaseAttr;
                 ack.m_nCurPoint = role.nUnspentPoints;
             }
             out.push_back(Frame(ack));
@@ -135,16 +129,13 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
         }
         case 21: {
             what = "star up";
-            Msg_C_S_ReqHeroUpgrade req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = ReadRequest<Msg_C_S_ReqHeroUpgrade>(frame, what);
+            if (!req) break;
             MSG_S_C_AckHeroUpgrade ack;
-            ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
+            ack.m_lHeroOnlyID = req->m_lHeroOnlyID;
             const bool bOnlyTheMaterial =
-                req.m_lstDelHeroOnlyID == std::vector<int64_t>{kStarMatOnlyID} && !role.bMatConsumed;
-            if (req.m_lHeroOnlyID != kGrowHeroOnlyID || !bOnlyTheMaterial) {
+                req->m_lstDelHeroOnlyID == std::vector<int64_t>{kStarMatOnlyID} && !role.bMatConsumed;
+            if (req->m_lHeroOnlyID != kGrowHeroOnlyID || !bOnlyTheMaterial) {
                 ack.m_nResult = 38;  // no hero unit to consume
             } else {
                 // The unit's star experience grows by what the material
@@ -157,20 +148,17 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
                 }
                 ack.m_nStarLevel = role.nStar;
                 ack.m_nStarExp = role.nStarExp;
-                ack.m_lstDelHeroOnlyID = req.m_lstDelHeroOnlyID;
+                ack.m_lstDelHeroOnlyID = req->m_lstDelHeroOnlyID;
             }
             out.push_back(Frame(ack));
             break;
         }
         case 94: {
             what = "use item";
-            Msg_C_S_ReqTryUseItemEx req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = ReadRequest<Msg_C_S_ReqTryUseItemEx>(frame, what);
+            if (!req) break;
             MSG_S_C_AckTryUseItem ack;
-            if (req.lItemOnlyID != kScrollOnlyID || role.bScrollUsed) {
+            if (req->lItemOnlyID != kScrollOnlyID || role.bScrollUsed) {
                 ack.m_nResult = 6;  // no such item
             } else {
                 role.bScrollUsed = true;
@@ -183,24 +171,21 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
         }
         case 316: {
             what = "buy";
-            Msg_C_S_ReqTryByShopItemEx req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = ReadRequest<Msg_C_S_ReqTryByShopItemEx>(frame, what);
+            if (!req) break;
             MSG_S_C_AckTryByShopItemEx ack;
-            ack.m_nShopID = req.nShopID;
-            ack.m_nShopType = req.nShopType;
-            const int64_t lPrice = static_cast<int64_t>(kShopGoodsPrice) * req.nBuyCount;
-            if (req.nShopID != kShopGoods || req.nShopType != 1) {
+            ack.m_nShopID = req->nShopID;
+            ack.m_nShopType = req->nShopType;
+            const int64_t lPrice = static_cast<int64_t>(kShopGoodsPrice) * req->nBuyCount;
+            if (req->nShopID != kShopGoods || req->nShopType != 1) {
                 ack.m_nResult = 1;  // no such goods
-            } else if (req.nBuyCount < 1 || req.nBuyCount > 99) {
+            } else if (req->nBuyCount < 1 || req->nBuyCount > 99) {
                 ack.m_nResult = 32;  // a count the shelf does not sell
             } else if (lPrice > role.nSilver) {
                 ack.m_nResult = 15;  // too little silver
             } else {
                 role.nSilver -= static_cast<int32_t>(lPrice);
-                role.nBought += kShopGoodsCount * req.nBuyCount;
+                role.nBought += kShopGoodsCount * req->nBuyCount;
                 out.push_back(MoneyFrame(EMatType_Enum::eMatT_Sliver, -static_cast<int32_t>(lPrice), role.nSilver));
                 MSG_S_C_AckAddItem bought;
                 bought.m_ePackType = ePackType::eType_Pack;
@@ -216,17 +201,14 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
         }
         case 343: {
             what = "sign in";
-            Msg_C_S_ReqSignin req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = ReadRequest<Msg_C_S_ReqSignin>(frame, what);
+            if (!req) break;
             // Signin 1, the first day: 1000 of Item 1 (the role's money).
             constexpr int32_t kFirstDay = 1;
             constexpr int32_t kFirstDayMoney = 1000;
             const int64_t lNow = static_cast<int64_t>(std::time(nullptr));
             Msg_S_C_Ack_Signin ack;
-            if (req.nID != kFirstDay) {
+            if (req->nID != kFirstDay) {
                 ack.nResult = 99;  // not the row to sign next
             } else if (role.nSigned > 0) {
                 ack.nResult = 21;  // signed already today
