@@ -27,7 +27,6 @@ namespace tolvane::test {
 namespace {
 
 using namespace loopback;
-using Script = LoopbackWorldScript;
 
 // A hero unit of the roster outside the line-up, without skills: its
 // comprehension (150, Hero_WuXing: four skills), aptitude and first-level
