@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "PlayedTour.h"
 #include "features/activities/GameQuestMgr.h"
@@ -47,6 +50,16 @@ protected:
                 Shown("HeroDetail")};
     }
 
+    // A step done when the request came; then it checks the request.
+    template <class Req>
+    Step OnTheWire(const std::string& what, std::function<void(const Req&)> check) {
+        return {what, [this, check = std::move(check)] {
+                    const auto req = LastRequest<Req>();
+                    if (req) check(*req);
+                    return req.has_value();
+                }};
+    }
+
     // Steps after steps.
     static std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& next) {
         first.insert(first.end(), next.begin(), next.end());
@@ -73,14 +86,11 @@ TEST_F(PlayedTourHeroTest, LearnASkillFromTheBook) {
                    }},
                   Click(kBookCell),
                   Click("LearnSkill/Button_Learn"),
-                  {"the learning on the wire",
-                   [this] {
-                       const auto req = LastRequest<Msg_C_S_ReqLearnSkill>();
-                       if (!req) return false;
-                       EXPECT_EQ(req->m_lHeroOnlyID, Script::kGrowHeroOnlyID);
-                       EXPECT_EQ(req->m_nSkillID, Script::kSkillBook);
-                       return true;
-                   }},
+                  OnTheWire<Msg_C_S_ReqLearnSkill>("the learning on the wire",
+                                                   [](const auto& req) {
+                                                       EXPECT_EQ(req.m_lHeroOnlyID, Script::kGrowHeroOnlyID);
+                                                       EXPECT_EQ(req.m_nSkillID, Script::kSkillBook);
+                                                   }),
                   {"the unit knows the skill",
                    [] {
                        const auto hero = Unit(Script::kGrowHeroOnlyID);
@@ -116,14 +126,12 @@ TEST_F(PlayedTourHeroTest, AddAndConfirmAttributePoints) {
                        return true;
                    }},
                   Click("HeroAddPoint/Button_AddPoint"),
-                  {"the points on the wire",
-                   [this] {
-                       const auto req = LastRequest<Msg_C_S_ReqAddHeroPoint>();
-                       if (!req) return false;
-                       EXPECT_EQ(req->m_lHeroOnlyID, Script::kGrowHeroOnlyID);
-                       EXPECT_EQ(req->m_vBaseAttr, (std::array<int32_t, 8>{0, 0, 0, 2, 0, 0, 0, 0}));
-                       return true;
-                   }},
+                  OnTheWire<Msg_C_S_ReqAddHeroPoint>(
+                      "the points on the wire",
+                      [](const auto& req) {
+                          EXPECT_EQ(req.m_lHeroOnlyID, Script::kGrowHeroOnlyID);
+                          EXPECT_EQ(req.m_vBaseAttr, (std::array<int32_t, 8>{0, 0, 0, 2, 0, 0, 0, 0}));
+                      }),
                   {"the points confirmed on the unit",
                    [&nGenGu] {
                        const auto hero = Unit(Script::kGrowHeroOnlyID);
@@ -168,14 +176,12 @@ TEST_F(PlayedTourHeroTest, StarUpAHero) {
                               Id(Script::kStarMatExp) + "/" + Id(Script::kStarTwoNeedExp);
                    }},
                   Click("HeroUpStarLv/Button_HeroUpStarLvOK"),
-                  {"the star-up on the wire",
-                   [this] {
-                       const auto req = LastRequest<Msg_C_S_ReqHeroUpgrade>();
-                       if (!req) return false;
-                       EXPECT_EQ(req->m_lHeroOnlyID, Script::kGrowHeroOnlyID);
-                       EXPECT_EQ(req->m_lstDelHeroOnlyID, std::vector<int64_t>{Script::kStarMatOnlyID});
-                       return true;
-                   }},
+                  OnTheWire<Msg_C_S_ReqHeroUpgrade>("the star-up on the wire",
+                                                    [](const auto& req) {
+                                                        EXPECT_EQ(req.m_lHeroOnlyID, Script::kGrowHeroOnlyID);
+                                                        EXPECT_EQ(req.m_lstDelHeroOnlyID,
+                                                                  std::vector<int64_t>{Script::kStarMatOnlyID});
+                                                    }),
                   {"the unit at two stars, the material consumed",
                    [] {
                        const auto hero = Unit(Script::kGrowHeroOnlyID);
@@ -204,15 +210,12 @@ TEST_F(PlayedTourHeroTest, UseAnItemFromTheBag) {
         Shown("ItemInfoTips"),
         {"the use button", [this] { return driver.IsActive("ItemInfoTips/Button_Use"); }},
         Click("ItemInfoTips/Button_Use"),
-        {"the use on the wire",
-         [this] {
-             const auto req = LastRequest<Msg_C_S_ReqTryUseItemEx>();
-             if (!req) return false;
-             EXPECT_EQ(req->lItemOnlyID, Script::kScrollOnlyID);
-             EXPECT_EQ(req->lHeroOnlyID, 0);
-             EXPECT_FALSE(req->bUseAll);
-             return true;
-         }},
+        OnTheWire<Msg_C_S_ReqTryUseItemEx>("the use on the wire",
+                                           [](const auto& req) {
+                                               EXPECT_EQ(req.lItemOnlyID, Script::kScrollOnlyID);
+                                               EXPECT_EQ(req.lHeroOnlyID, 0);
+                                               EXPECT_FALSE(req.bUseAll);
+                                           }),
         {"the scroll used for its training",
          [] {
              CMainRole* role = GameMain::MainRole();
@@ -245,15 +248,12 @@ TEST_F(PlayedTourHeroTest, BuyFromTheShop) {
              return true;
          }},
         Click("Shop/BuyItemInfo/Button_ShopBuy"),
-        {"the purchase on the wire",
-         [this] {
-             const auto req = LastRequest<Msg_C_S_ReqTryByShopItemEx>();
-             if (!req) return false;
-             EXPECT_EQ(req->nShopID, Script::kShopGoods);
-             EXPECT_EQ(req->nBuyCount, 2);
-             EXPECT_EQ(req->nShopType, 1);
-             return true;
-         }},
+        OnTheWire<Msg_C_S_ReqTryByShopItemEx>("the purchase on the wire",
+                                              [](const auto& req) {
+                                                  EXPECT_EQ(req.nShopID, Script::kShopGoods);
+                                                  EXPECT_EQ(req.nBuyCount, 2);
+                                                  EXPECT_EQ(req.nShopType, 1);
+                                              }),
         {"the goods in the bag, the silver paid",
          [] {
              CMainRole* role = GameMain::MainRole();
@@ -284,13 +284,7 @@ TEST_F(PlayedTourHeroTest, SignInForTheDay) {
              return true;
          }},
         Click("Signin/Button_Signin"),
-        {"the sign-in on the wire",
-         [this] {
-             const auto req = LastRequest<Msg_C_S_ReqSignin>();
-             if (!req) return false;
-             EXPECT_EQ(req->nID, 1);
-             return true;
-         }},
+        OnTheWire<Msg_C_S_ReqSignin>("the sign-in on the wire", [](const auto& req) { EXPECT_EQ(req.nID, 1); }),
         {"the day counted, its reward given",
          [] {
              CMainRole* role = GameMain::MainRole();
