@@ -1,5 +1,7 @@
 #include "LoopbackWorldScript.h"
 
+#include "LoopbackRoleParts.h"
+
 #include <algorithm>
 #include <ctime>
 
@@ -18,12 +20,51 @@
 
 namespace tolvane::test {
 
+namespace loopback {
+
 namespace {
 
-template <class T>
-std::vector<uint8_t> Frame(const T& msg) {
-    return MakeTextFrame(static_cast<int16_t>(T::kCode), JSON::stringify(msg));
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += ',';
+        text += part;
+    }
+    return text;
 }
+
+}  // namespace
+
+std::string RoleSnapshot(const RoleSnapshotParts& role) {
+    std::vector<std::string> attrs;
+    for (const int64_t lValue : role.lstAttr) attrs.push_back('"' + std::to_string(lValue) + '"');
+    std::vector<std::string> maps;
+    for (const int32_t nMapID : role.lstMap) maps.push_back(R"({"1MD":")" + std::to_string(nMapID) + R"(","2UK":"1"})");
+    return R"({"1BO":{"1CR":[)" + Joined(attrs) + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":)" +
+           R"({"1PK":{"1CE":"0","2PM":[)" + Joined(role.lstStack) + R"(]}},"3HO":{"1HO":[)" + Joined(role.lstHero) +
+           R"(]},"4OO":{},"5WO":{"1MA":[)" + Joined(maps) + R"(]}})";
+}
+
+std::string BagStackRecord(int32_t nItemID, int32_t nCount, int32_t nQuality, int64_t lOnlyID) {
+    return R"({"1ID":")" + std::to_string(nItemID) + R"(","2IT":")" + std::to_string(nCount) + R"(","3QY":")" +
+           std::to_string(nQuality) + R"(","7OT":")" + std::to_string(lOnlyID) + R"("})";
+}
+
+std::string MainHeroRecord() {
+    using Script = LoopbackWorldScript;
+    return R"({"1SD":[{"1SD":")" + std::to_string(Script::kHeroSkill) + R"(","2SV":"1"}],"10OD":")" +
+           std::to_string(Script::kHeroOnlyID) + R"(","11ID":")" + std::to_string(Script::kHeroRow) +
+           R"(","2EP":[null,null,{"1ID":")" + std::to_string(Script::kHeroWeapon) +
+           R"(","2IT":"1","3QY":"3","7OT":"9101"}])" + R"(,"15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":")" +
+           std::to_string(Script::kHeroPosition) + R"(","34SL":[")" + std::to_string(Script::kHeroSkill) +
+           R"(","0","0","0","0"]})";
+}
+
+}  // namespace loopback
+
+namespace {
+
+using namespace loopback;
 
 std::string Codes(const std::vector<std::vector<uint8_t>>& frames) {
     std::string text;
@@ -119,24 +160,12 @@ std::optional<SServerFightData_v2> LoopbackWorldScript::VerdictFor(const std::ve
 }
 
 std::string LoopbackWorldScript::Snapshot() {
-    // The character values by the server's attribute list: the current map
-    // is entry 4. The role stands at the field map's born point.
-    std::string attrs;
-    for (int i = 0; i < 25; ++i) {
-        if (i) attrs += ',';
-        attrs += '"' + std::to_string(i == 4 ? kFieldMap : 0) + '"';
-    }
-    const std::string hero =
-        R"({"1SD":[{"1SD":")" + std::to_string(kHeroSkill) + R"(","2SV":"1"}],"10OD":")" + std::to_string(kHeroOnlyID) +
-        R"(","11ID":")" + std::to_string(kHeroRow) + R"(","2EP":[null,null,{"1ID":")" + std::to_string(kHeroWeapon) +
-        R"(","2IT":"1","3QY":"3","7OT":"9101"}])" + R"(,"15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":")" +
-        std::to_string(kHeroPosition) + R"(","34SL":[")" + std::to_string(kHeroSkill) + R"(","0","0","0","0"]})";
-    const std::string bag = R"({"1PK":{"1CE":"0","2PM":[{"1ID":")" + std::to_string(kBagItem) + R"(","2IT":")" +
-                            std::to_string(kBagItemCount) + R"(","3QY":"1","7OT":")" + std::to_string(kBagItemOnlyID) +
-                            R"("}]}})";
-    return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":)" + bag +
-           R"(,)" + R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{"1MA":[{"1MD":")" + std::to_string(kFieldMap) +
-           R"(","2UK":"1"}]}})";
+    RoleSnapshotParts role;
+    role.lstAttr[4] = kFieldMap;
+    role.lstHero = {MainHeroRecord()};
+    role.lstStack = {BagStackRecord(kBagItem, kBagItemCount, 1, kBagItemOnlyID)};
+    role.lstMap = {kFieldMap};
+    return RoleSnapshot(role);
 }
 
 LoopbackGameServer::Responder LoopbackWorldScript::Responder(std::function<void(const std::string&)> log) {
@@ -381,7 +410,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             out.push_back(Frame(ack));
             break;
         }
-        default: break;
+        default: out = AnswerHeroSide(frame, what); break;
     }
     return out;
 }

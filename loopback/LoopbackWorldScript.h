@@ -29,8 +29,13 @@ namespace tolvane::test {
 // 320 -> 1394) and the battle result with experience and the point's drop
 // (42 -> 1047 1050: the drop goes into the bag, then the result names it),
 // the sale of a bag stack (34 -> 1034) and putting a skill into or out of a
-// slot (27 -> 1027). Pings are echoed; every other request is left
-// unanswered.
+// slot (27 -> 1027). For the grown role of HeroSideSnapshot it also answers
+// the hero side of play (LoopbackWorldScriptHeroSide.cpp): learning the skill
+// book (28 -> 1048 1028), confirming attribute points (22 -> 1022), starring
+// a hero unit up (21 -> 1021), using the training scroll (94 -> 1048 1044
+// 1035), buying from the shop (316 -> 1044 1047 2333) and the daily sign-in
+// (343 -> 1044 1080 1080 1563). Pings are echoed; every other request is
+// left unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
 // client sends and decides nothing the client does not also compute.
@@ -53,6 +58,33 @@ public:
     static constexpr int32_t kBagItemPrice = 0;  // Item 102's shop price (UseGold)
     static constexpr int64_t kFirstFightKey = 5001;
     static constexpr int32_t kRivalOnlyIDBase = 40;
+
+    // The hero side's grown role (HeroSideSnapshot): the role above with
+    // money, training, two more hero units and two more bag stacks.
+    static constexpr int32_t kCityMap = 1;        // WorldMapCfg: 临安城, the city
+    static constexpr int32_t kRoleMoney = 100;    // Item 1: 银两
+    static constexpr int32_t kRoleSilver = 1000;  // the shop's currency
+    static constexpr int64_t kRoleLiLian = 2000;  // Item 3: 历练
+    static constexpr int32_t kSkillBook = 11;     // Item 11: 流云步秘籍, the book of Skill 11 流云步
+    static constexpr int64_t kSkillBookOnlyID = 9401;
+    static constexpr int32_t kSkillBookMaxLv = 10;  // the learned skill's maximum level
+    static constexpr int32_t kScroll = 202;         // Item 202: 历练卷, used for 500 training
+    static constexpr int64_t kScrollOnlyID = 9402;
+    static constexpr int32_t kScrollLiLian = 500;
+    static constexpr int64_t kGrowHeroOnlyID = 8;  // Hero 6: 铁山, quality 3, star 1, level 5
+    static constexpr int32_t kGrowHeroRow = 6;
+    static constexpr int32_t kGrowHeroQuality = 3;
+    static constexpr int32_t kGrowHeroPoints = 8;  // its unspent attribute points
+    static constexpr int64_t kStarMatOnlyID = 9;   // Hero 2: 苏晴, quality 3, star 1, not in the line-up
+    static constexpr int32_t kStarMatRow = 2;
+    static constexpr int32_t kStarMatExp = 100;      // Exp_HeroStar 5: what a quality-3 star-1 unit gives
+    static constexpr int32_t kStarTwoNeedExp = 100;  // Exp_HeroStar 6: quality 3, star 2
+    static constexpr int32_t kShopGoods = 2;         // Shop 2: 铁矿 x5 for 20 silver
+    static constexpr int32_t kShopGoodsPrice = 20;
+    static constexpr int32_t kShopGoodsCount = 5;
+    static constexpr int64_t kBoughtOnlyID = 9501;  // the bought stack's only id in the bag
+    static constexpr int32_t kSigninQuest = 61;     // common.xml SigninDay quest7: the days signed
+    static constexpr int32_t kSigninTimeSlot = 48;  // the role's time slot of the last sign-in
 
     // Where the verdicts of version-2 fights are worked out. The simulation
     // runs in the process's game state, so it cannot run while a client
@@ -84,6 +116,8 @@ public:
 
     // The snapshot of a nameless role on the field map.
     static std::string Snapshot();
+    // The hero side's grown role on the map (the field map or the city).
+    static std::string HeroSideSnapshot(int32_t nMapID = kFieldMap);
 
     int32_t FightVersion() const { return m_nFightVersion; }
 
@@ -100,6 +134,8 @@ public:
 
 private:
     std::vector<std::vector<uint8_t>> AnswerWorld(const WireFrame& frame, std::string& what);
+    // The hero side's requests (the lock held); nothing for any other code.
+    std::vector<std::vector<uint8_t>> AnswerHeroSide(const WireFrame& frame, std::string& what);
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
     std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,
@@ -123,6 +159,21 @@ private:
     // requests set them; the snapshot has its skill in the first outer slot.
     std::array<int64_t, 5> m_lstSlots{kHeroSkill, 0, 0, 0, 0};
     bool m_bBagItemSold = false;
+    // What the hero side's answers changed of the grown role.
+    struct HeroSide {
+        bool bBookRead = false;
+        bool bScrollUsed = false;
+        int32_t nUnspentPoints = kGrowHeroPoints;
+        int32_t nStar = 1;
+        int32_t nStarExp = 0;
+        bool bMatConsumed = false;
+        int64_t lLiLian = kRoleLiLian;
+        int32_t nSilver = kRoleSilver;
+        int32_t nMoney = kRoleMoney;
+        int32_t nBought = 0;  // the bought stack's count in the bag
+        int32_t nSigned = 0;  // the days signed
+        int64_t lLastSignin = 0;
+    } m_heroSide;
 };
 
 }  // namespace tolvane::test
