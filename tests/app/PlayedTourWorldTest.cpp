@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayedTour.h"
+#include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
+#include "messages/PaymentRequests.h"
+#include "messages/QuestRequests.h"
+#include "messages/TravelRequests.h"
+#include "player/CMainRole.h"
+
+namespace tolvane::test {
+namespace {
+
+using Script = LoopbackWorldScript;
+
+// The world side of the tour: the role stands in the main city, with the
+// server's feature switches that open the tower, the peach-blossom maps,
+// gift codes and fates.
+class PlayedTourWorldTest : public PlayedTourTest {
+protected:
+    PlayedTourWorldTest() {
+        script.login.strSnapshot = Script::CitySnapshot();
+        script.strHubSwitches = Script::TourSwitches();
+    }
+
+    // The switches have reached the role (they follow it into the world).
+    static Step Switched() {
+        return {"the server's switches", [] {
+                    const CMainRole* role = GameMain::MainRole();
+                    return role && role->IsOpenCDKeyReward();
+                }};
+    }
+};
+
+int32_t DayCounter(int32_t nIndex) { return GameTaskCountMgr::GetInstance().GetTaskDayCount(nIndex); }
+
+TEST_F(PlayedTourWorldTest, RedeemAGiftCodeInTheSettings) {
+    const std::string code(Script::kGiftCode);
+    Play({
+        Switched(),
+        Click("GameMain/Button_SystemSetting"),
+        Shown("SystemSetting"),
+        {"the code button", [this] { return driver.IsActive("SystemSetting/Button_CDKey"); }},
+        Click("SystemSetting/Button_CDKey"),
+        Shown("Exchange"),
+        {"the code typed", [this, code] { return driver.Type("Exchange/Label_InputExchange", code); }},
+        Click("Exchange/Button_OK"),
+        {"the code on the wire",
+         [this, code] {
+             const auto req = LastRequest<Msg_C_S_ActiveRewardInfo>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_strReqInfo, code);
+             EXPECT_FALSE(WindowShown("Exchange"));
+             return true;
+         }},
+        {"the reward named in a box",
+         [this] {
+             if (!WindowShown("MessageBox")) return false;
+             EXPECT_EQ(driver.LabelText("MessageBox/Label_Title"), "兑换成功");
+             EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"),
+                       "获得奖励：" + std::string(Script::kGiftReward));
+             return true;
+         }},
+        Click("MessageBox/Button_Confirm"),
+        {"the box closed", [] { return !WindowShown("MessageBox"); }},
+    });
+}
+
+TEST_F(PlayedTourWorldTest, ClaimADailyTaskThenAnAchievement) {
+    const std::string task = "TaskPool/" + std::to_string(Script::kDayTask);
+    const std::string achievement = "Achievement/" + std::to_string(Script::kAchievement);
+    Play({
+        {"the task done once today", [] { return DayCounter(Script::kDayTaskProgress) == 1; }},
+        Click("GameMainHome/MainButton_Task"),
+        Shown("TaskPool"),
+        {"the task's reward button", [this, task] { return driver.IsActive(task + "/Button_Reward"); }},
+        Click(task + "/Button_Reward"),
+        {"the task's claim on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqDoneTask>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_nTaskIndex, Script::kDayTask);
+             return true;
+         }},
+        {"the task's claim mark", [] { return DayCounter(Script::kDayTaskClaim) == 1; }},
+        // The answer ends the wait on the server: the next claim may go.
+        {"the task shown claimed",
+         [this, task] {
+             if (!driver.IsActive(task + "/Sprite_FinishBg") || LogicCommonNet::IsLock()) return false;
+             EXPECT_FALSE(driver.IsActive(task + "/Button_Reward"));
+             return true;
+         }},
+        Click("TaskPool/Toggle_Achievement"),
+        Shown("Achievement"),
+        {"the achievement's claim button",
+         [this, achievement] {
+             if (!driver.IsActive(achievement + "/Button_Reward")) return false;
+             EXPECT_EQ(driver.LabelText(achievement + "/Label_Name"), "初出茅庐");
+             EXPECT_EQ(driver.LabelText(achievement + "/Label_Count"), "10/10");
+             return true;
+         }},
+        Click(achievement + "/Button_Reward"),
+        {"the achievement's claim on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqDoneAchieve>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_nAchiID, Script::kAchievement);
+             return true;
+         }},
+        {"the achievement's claim mark",
+         [] { return GameQuestMgr::GetInstance().IsDone(Script::kAchievementClaim, eQT_Achievement); }},
+        // A claimed achievement leaves the list (the next one of its
+        // counter, when there is one, takes its place): the cells move up.
+        {"the achievement gone from the list",
+         [this, achievement] {
+             if (driver.LabelText(achievement + "/Label_Name") != "探索山林" || LogicCommonNet::IsLock()) return false;
+             EXPECT_FALSE(driver.IsActive(achievement + "/Button_Reward"));
+             EXPECT_EQ(driver.LabelText("Achievement/2/Label_Name"), "论剑新秀");
+             EXPECT_FALSE(driver.IsActive("Achievement/3"));
+             return true;
+         }},
+    });
+}
+
+TEST_F(PlayedTourWorldTest, TravelToAPeachBlossomMap) {
+    const std::string cell = "WorldPeachMap/" + std::to_string(Script::kPeachMap);
+    Play({
+        {"the peach-blossom maps open",
+         [] {
+             const CMainRole* role = GameMain::MainRole();
+             return role && role->IsOpenPeachMap();
+         }},
+        Click("GameMainHome/MainButton_JiangHu"),
+        {"the JiangHu tab", [this] { return driver.IsActive("GameMain/Button_JiangHu"); }},
+        Click("GameMain/Button_JiangHu"),
+        Shown("WorldPeachMap"),
+        {"the map's cell",
+         [this, cell] {
+             if (!driver.IsActive(cell + "/Button_City")) return false;
+             EXPECT_EQ(driver.LabelText(cell + "/Label_Name"), "桃花林");
+             return true;
+         }},
+        Click(cell + "/Button_City"),
+        {"the flight on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqFlyToPeachMap>();
+             if (!req) return false;
+             EXPECT_EQ(req->nMapID, Script::kPeachMap);
+             return true;
+         }},
+        {"on the peach-blossom map's screen",
+         [] {
+             return GameLogicManager::GetInstance().CurMapID() == Script::kPeachMap &&
+                    GameMain::GetInstance().GetGameState() == eGameState::eProbe && OnMainScreen();
+         }},
+    });
+}
+
+}  // namespace
+}  // namespace tolvane::test
