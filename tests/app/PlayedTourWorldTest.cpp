@@ -3,12 +3,15 @@
 #include <string>
 
 #include "PlayedTour.h"
+#include "battle/DoneBattleLogic.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "messages/PaymentRequests.h"
 #include "messages/QuestRequests.h"
+#include "messages/ShopRequests.h"
 #include "messages/TravelRequests.h"
 #include "player/CMainRole.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -155,6 +158,45 @@ TEST_F(PlayedTourWorldTest, TravelToAPeachBlossomMap) {
              return GameLogicManager::GetInstance().CurMapID() == Script::kPeachMap &&
                     GameMain::GetInstance().GetGameState() == eGameState::eProbe && OnMainScreen();
          }},
+    });
+}
+
+int32_t TowerLayer() {
+    const CMainRole* role = GameMain::MainRole();
+    return role ? role->GetCurPaTaLayer() : -1;
+}
+
+TEST_F(PlayedTourWorldTest, ChallengeTheTowersFirstLayer) {
+    Play({
+        {"the tower open",
+         [] {
+             const CMainRole* role = GameMain::MainRole();
+             return role && role->IsOpenPaTa() && TowerLayer() == 0;
+         }},
+        Click("GameMainHome/MainButton_JiangHu"),
+        {"the JiangHu tab", [this] { return driver.IsActive("GameMain/Button_TongTian"); }},
+        Click("GameMain/Button_TongTian"),
+        Shown("PaTa"),
+        {"the first layer shown", [this] { return driver.LabelText("PaTa/Label_Name") == "山贼"; }},
+        Click("PaTa/Button_Challenge"),
+        {"the layer's win on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_Req_PaTaFightWin>();
+             if (!req) return false;
+             EXPECT_EQ(req->nLayer, 1);
+             return true;
+         }},
+        {"the layer counted", [] { return TowerLayer() == 1; }},
+        // The fight's result window, as after every fight: its confirm
+        // leaves the fight map.
+        {"the fight's result",
+         [] {
+             DoneBattleLogic* result = Window<DoneBattleLogic>();
+             return result && result->IsShow() && !result->m_bWaitServerResult;
+         }},
+        Click("DoneBattle/Button_DoneBattle"),
+        {"back in the tower, the second layer shown",
+         [this] { return WindowShown("PaTa") && driver.LabelText("PaTa/Label_Name") == "野狼"; }},
     });
 }
 
