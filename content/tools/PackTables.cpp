@@ -39,6 +39,7 @@
 #include "core/ByteStream.h"
 #include "core/Helper.h"
 #include "core/StreamWrapper.h"
+#include "environment/SceneTriggers.h"
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
 #include "platform/AssetBundle.h"
@@ -143,6 +144,11 @@ int PackXml(const std::string& dir, DataPackWriter& writer) {
 //                                        resource NAME: a box of that size
 //                                        there that starts the cut)
 //   jump NAME CHILD LABEL TIME          (a jump point of that volume)
+//   building NAME CHILD ID X Y Z SX SY SZ
+//                                       (a building of the main city in the
+//                                        object of resource NAME: a trigger
+//                                        box of that size there whose button
+//                                        opens building ID)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -168,7 +174,7 @@ struct Manifest {
     };
     std::vector<Clip> clips;
     // The scripted scenes: the templates of the two packs, and the trigger
-    // volumes by the object resource they stand in.
+    // volumes and the city's buildings by the object resource they stand in.
     std::vector<std::shared_ptr<platform::GameObject>> stories;
     std::vector<std::shared_ptr<platform::GameObject>> cuts;
     std::map<std::string, std::vector<std::shared_ptr<platform::GameObject>>> volumes;
@@ -335,6 +341,21 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 volume->AddComponent<TLCollider>().m_strCutPlay = cut;
                 manifest.volumes[name].push_back(std::move(volume));
             }
+        } else if (kind == "building") {
+            std::string name, child;
+            int32_t nBuildID = 0;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> nBuildID >> pos.x >> pos.y >> pos.z >> size.x >> size.y >>
+                                   size.z);
+            if (ok) {
+                auto building = platform::GameObject::Create(child);
+                building->transform().position = pos;
+                auto& box = building->AddComponent<platform::BoxColliderComponent>();
+                box.isTrigger = true;
+                box.size = size;
+                building->AddComponent<BuildColliderCtrl>().m_nBuildID = nBuildID;
+                manifest.volumes[name].push_back(std::move(building));
+            }
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -468,6 +489,7 @@ std::vector<uint8_t> CutSceneBundle(const std::string& name, const Manifest& man
 
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     ScriptedBundleKinds::Register();
+    RegisterBuildColliderBundleKind();
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
 

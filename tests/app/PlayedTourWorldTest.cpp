@@ -4,8 +4,10 @@
 
 #include "PlayedTour.h"
 #include "battle/DoneBattleLogic.h"
+#include "character/HeroRecords.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "messages/HeroRequests.h"
 #include "messages/PaymentRequests.h"
 #include "messages/QuestRequests.h"
 #include "messages/ShopRequests.h"
@@ -197,6 +199,59 @@ TEST_F(PlayedTourWorldTest, ChallengeTheTowersFirstLayer) {
         Click("DoneBattle/Button_DoneBattle"),
         {"back in the tower, the second layer shown",
          [this] { return WindowShown("PaTa") && driver.LabelText("PaTa/Label_Name") == "野狼"; }},
+    });
+}
+
+TEST_F(PlayedTourWorldTest, DrawTheDaysFreeFateInTheFateHouse) {
+    // The fate house is a building of the city: its button stands on the
+    // main screen.
+    const std::string building = "GameMain/build4";
+    Play({
+        {"fates open",
+         [] {
+             const CMainRole* role = GameMain::MainRole();
+             return role && role->IsOpenFate();
+         }},
+        {"the fate house's button", [this, building] { return driver.IsActive(building); }},
+        Click(building),
+        Shown("FateHouse"),
+        {"a free draw left",
+         [this] {
+             if (!driver.IsActive("FateHouse/Button_Free")) return false;
+             EXPECT_FALSE(driver.IsActive("FateHouse/Button_One"));
+             return true;
+         }},
+        Click("FateHouse/Button_Free"),
+        {"the draw on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqTenConFate>();
+             if (!req) return false;
+             EXPECT_EQ(req->nType, 0);
+             return true;
+         }},
+        {"the fate in the bag",
+         [] {
+             CMainRole* role = GameMain::MainRole();
+             const auto fate = role ? role->GetFataByOnlyID(Script::kFirstFateOnlyID) : nullptr;
+             if (!fate) return false;
+             EXPECT_EQ(fate->GetFateID(false), Script::kFate);
+             return true;
+         }},
+        // The reveal ends with the fate in the single cell; the free draw
+        // is used up for the day.
+        {"the fate revealed",
+         [this] {
+             if (driver.LabelText("FateHouse/Icon_OneFate/Item_name") != "青锋命格") return false;
+             EXPECT_TRUE(driver.IsActive("FateHouse/Icon_OneFate"));
+             return true;
+         }},
+        Click("FateHouse/Button_CloseEff"),
+        {"the free draw gone",
+         [this] {
+             if (driver.IsActive("FateHouse/Button_Free")) return false;
+             EXPECT_TRUE(driver.IsActive("FateHouse/Button_One"));
+             return true;
+         }},
     });
 }
 
