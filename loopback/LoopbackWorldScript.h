@@ -70,12 +70,14 @@ public:
     static constexpr int64_t kFirstFateOnlyID = 9401;  // the first drawn fate's only id
     static constexpr int32_t kFreeFateCounter = 54;    // the daily counter of free fate draws
     static constexpr int32_t kTowerLayerCounter = 5;   // the quest counter of the tower layer (common.xml)
+    static constexpr int32_t kTalkQuest = 1;  // Quest: 初入江湖, offered in the peach-blossom map's arrival talk
     static constexpr std::string_view kGiftCode = "TOLVANE2026";  // the one activity code this server knows
     static constexpr std::string_view kGiftReward = "银两*1000";  // what it gives, as the server names it
 
     // The tour's role: the snapshot's role standing at the main city's born
     // point, its daily task done once today and its first achievement
-    // reached (neither claimed).
+    // reached (neither claimed), the peach-blossom map open and not yet
+    // entered.
     static std::string CitySnapshot();
     // The server's feature switches that open the tour's features (the
     // tower, the peach-blossom maps, gift codes, fates), as the hub's switch
@@ -133,8 +135,9 @@ private:
     std::vector<std::vector<uint8_t>> AnswerWorld(const WireFrame& frame, std::string& what);
     // The tour's features: gift codes (9 -> 1278), the task pool and the
     // achievements (31 -> 1080 1031, 38 -> 1080 1038), fate draws (352 ->
-    // 1080 1571 1575), peach-blossom travel (317 -> 2334 1076) and the tower
-    // (69 -> 1080 1127); nothing for any other request.
+    // 1080 1571 1575), peach-blossom travel (317 -> 2334 1076), the tower
+    // (69 -> 1080 1127) and a quest taken in a talk (109 -> 1080 1207);
+    // nothing for any other request.
     std::vector<std::vector<uint8_t>> AnswerTour(const WireFrame& frame, std::string& what);
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
@@ -163,6 +166,7 @@ private:
     bool m_bGiftCodeUsed = false;
     bool m_bDayTaskClaimed = false;
     bool m_bAchievementClaimed = false;
+    bool m_bTalkQuestTaken = false;
     int32_t m_nFreeFates = 0;  // free draws today
     int64_t m_lNextFateOnlyID = kFirstFateOnlyID;
     int32_t m_nTowerLayer = 0;

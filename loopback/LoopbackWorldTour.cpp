@@ -15,6 +15,7 @@
 #include "messages/TaskMessages.h"
 #include "messages/TravelRequests.h"
 #include "messages/WorldMapMessages.h"
+#include "messages/WorldRecords.h"
 #include "net/JSON.h"
 
 namespace tolvane::test {
@@ -60,6 +61,12 @@ std::string LoopbackWorldScript::CitySnapshot() {
     info.otherinfo->nData_Quest[kMainLevelCounter] = 1;
     info.otherinfo->nData_TaskDay[kDayTaskProgress] = 1;
     info.otherinfo->nData_Ach[kAchievementCounter] = 10;
+    // The peach-blossom map is open to the role and not entered yet: its
+    // arrival talk is still to come.
+    S_MapInfo peach;
+    peach.ustMapID = static_cast<uint16_t>(kPeachMap);
+    peach.bUnLock = true;
+    info.waroffoginfo->dicMapData.Set(kPeachMap, peach);
     return info.ToJson();
 }
 
@@ -198,6 +205,23 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
                 out.push_back(Counter(kQuestCounter, kTowerLayerCounter, m_nTowerLayer));
             }
             out.push_back(Sent(ack));
+            break;
+        }
+        case 109: {
+            what = "accept quest";
+            Msg_C_S_ReqAddQuest req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            // The quest's state counter becomes active, then the answer
+            // (binary: an empty compressed block) ends the request.
+            if (req.m_nID == kTalkQuest && !m_bTalkQuestTaken) {
+                m_bTalkQuestTaken = true;
+                out.push_back(Counter(kQuestCounter, kTalkQuest, 1));
+            }
+            const std::vector<uint8_t> emptyBlock(8, 0);  // no compressed and no plain length
+            out.push_back(MakeFrame(1207, emptyBlock));
             break;
         }
         default: break;

@@ -37,6 +37,41 @@ protected:
                     return role && role->IsOpenCDKeyReward();
                 }};
     }
+
+    // From the city's JiangHu tab to the peach-blossom map, as the player flies.
+    std::vector<Step> FlyToThePeachMap() {
+        const std::string cell = "WorldPeachMap/" + std::to_string(Script::kPeachMap);
+        return {
+            {"the peach-blossom maps open",
+             [] {
+                 const CMainRole* role = GameMain::MainRole();
+                 return role && role->IsOpenPeachMap();
+             }},
+            Click("GameMainHome/MainButton_JiangHu"),
+            {"the JiangHu tab", [this] { return driver.IsActive("GameMain/Button_JiangHu"); }},
+            Click("GameMain/Button_JiangHu"),
+            Shown("WorldPeachMap"),
+            {"the map's cell",
+             [this, cell] {
+                 if (!driver.IsActive(cell + "/Button_City")) return false;
+                 EXPECT_EQ(driver.LabelText(cell + "/Label_Name"), "桃花林");
+                 return true;
+             }},
+            Click(cell + "/Button_City"),
+            {"the flight on the wire",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqFlyToPeachMap>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->nMapID, Script::kPeachMap);
+                 return true;
+             }},
+            {"on the peach-blossom map's screen",
+             [] {
+                 return GameLogicManager::GetInstance().CurMapID() == Script::kPeachMap &&
+                        GameMain::GetInstance().GetGameState() == eGameState::eProbe && OnMainScreen();
+             }},
+        };
+    }
 };
 
 int32_t DayCounter(int32_t nIndex) { return GameTaskCountMgr::GetInstance().GetTaskDayCount(nIndex); }
@@ -129,38 +164,56 @@ TEST_F(PlayedTourWorldTest, ClaimADailyTaskThenAnAchievement) {
     });
 }
 
-TEST_F(PlayedTourWorldTest, TravelToAPeachBlossomMap) {
-    const std::string cell = "WorldPeachMap/" + std::to_string(Script::kPeachMap);
-    Play({
-        {"the peach-blossom maps open",
-         [] {
-             const CMainRole* role = GameMain::MainRole();
-             return role && role->IsOpenPeachMap();
-         }},
-        Click("GameMainHome/MainButton_JiangHu"),
-        {"the JiangHu tab", [this] { return driver.IsActive("GameMain/Button_JiangHu"); }},
-        Click("GameMain/Button_JiangHu"),
-        Shown("WorldPeachMap"),
-        {"the map's cell",
-         [this, cell] {
-             if (!driver.IsActive(cell + "/Button_City")) return false;
-             EXPECT_EQ(driver.LabelText(cell + "/Label_Name"), "桃花林");
-             return true;
-         }},
-        Click(cell + "/Button_City"),
-        {"the flight on the wire",
+TEST_F(PlayedTourWorldTest, TravelToAPeachBlossomMap) { Play(FlyToThePeachMap()); }
+
+// The storyteller greets the role the first time it enters the map and
+// offers the woodcutter's quest: the player takes it and taps the talk
+// through.
+TEST_F(PlayedTourWorldTest, TalkWithTheStorytellerAndTakeTheQuestHeOffers) {
+    std::vector<Step> steps = FlyToThePeachMap();
+    const std::vector<Step> talk = {
+        {"the storyteller's talk",
          [this] {
-             const auto req = LastRequest<Msg_C_S_ReqFlyToPeachMap>();
-             if (!req) return false;
-             EXPECT_EQ(req->nMapID, Script::kPeachMap);
+             // The line types itself out letter by letter.
+             if (!WindowShown("NpcChatDialog") || driver.LabelText("NpcChatDialog/Label_NpcDialogInfo") !=
+                                                      "柳如烟来得正好！樵夫那边山贼又闹起来了，可愿去看看？")
+                 return false;
+             EXPECT_EQ(driver.LabelText("NpcChatDialog/Label_NpcName"), "说书人");
              return true;
          }},
-        {"on the peach-blossom map's screen",
-         [] {
-             return GameLogicManager::GetInstance().CurMapID() == Script::kPeachMap &&
-                    GameMain::GetInstance().GetGameState() == eGameState::eProbe && OnMainScreen();
+        {"the quest offered",
+         [this] {
+             if (!driver.IsActive("NpcChatDialog/1")) return false;
+             EXPECT_EQ(driver.LabelText("NpcChatDialog/1/Label_Title"), "好");
+             return true;
          }},
-    });
+        Click("NpcChatDialog/1"),
+        {"the acceptance on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqAddQuest>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_nID, Script::kTalkQuest);
+             return true;
+         }},
+        {"the quest taken",
+         [] { return GameQuestMgr::GetInstance().GetQuestCount(Script::kTalkQuest, eQT_quest) == 1; }},
+        {"the role's answer",
+         [this] {
+             if (driver.LabelText("NpcChatDialog/Label_NpcDialogInfo") != "好，交给我吧。") return false;
+             EXPECT_EQ(driver.LabelText("NpcChatDialog/Label_NpcName"), "[E9EDF0]柳如烟[-]");
+             EXPECT_FALSE(driver.IsActive("NpcChatDialog/SelectList"));
+             return true;
+         }},
+        // The last line offers nothing: a tap ends the talk.
+        {"the talk tapped through",
+         [this] {
+             if (!WindowShown("NpcChatDialog")) return true;
+             driver.Click("NpcChatDialog/Button_Next");
+             return false;
+         }},
+    };
+    steps.insert(steps.end(), talk.begin(), talk.end());
+    Play(std::move(steps));
 }
 
 int32_t TowerLayer() {
