@@ -1,6 +1,7 @@
 // The world side of the played tour: the role in the main city and the
 // server's answers to the features a player reaches from there.
 
+#include <optional>
 #include <string>
 
 #include "LoopbackWorldScript.h"
@@ -25,6 +26,16 @@ namespace {
 template <class T>
 std::vector<uint8_t> Sent(const T& msg) {
     return MakeTextFrame(static_cast<int16_t>(T::kCode), JSON::stringify(msg));
+}
+
+// The request in the frame, or none (the answer's line then says it was
+// unreadable).
+template <class Req>
+std::optional<Req> Read(const WireFrame& frame, std::string& what) {
+    Req req;
+    if (req.DecodeJson(frame.BodyText())) return req;
+    what += " (unreadable)";
+    return std::nullopt;
 }
 
 // A counter the server sets (message 1080), by its kind (eQuestType).
@@ -80,13 +91,10 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
     switch (frame.code) {
         case 9: {
             what = "gift code";
-            Msg_C_S_ActiveRewardInfo req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = Read<Msg_C_S_ActiveRewardInfo>(frame, what);
+            if (!req) break;
             Msg_S_C_Ack_ActiveRewardInfo ack;
-            if (req.m_strReqInfo != kGiftCode) {
+            if (req->m_strReqInfo != kGiftCode) {
                 ack.nResult = 1;  // no such code
             } else if (m_bGiftCodeUsed) {
                 ack.nResult = 5;  // used already
@@ -99,15 +107,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
         }
         case 31: {
             what = "done task";
-            Msg_C_S_ReqDoneTask req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = Read<Msg_C_S_ReqDoneTask>(frame, what);
+            if (!req) break;
             MSG_S_C_AckDoneTask ack;
             ack.m_taskinfo = S_TaskInfo{};
-            ack.m_nTaskIndex = req.m_nTaskIndex;
-            if (req.m_nTaskIndex != kDayTask) {
+            ack.m_nTaskIndex = req->m_nTaskIndex;
+            if (req->m_nTaskIndex != kDayTask) {
                 ack.m_nResult = 3;  // not finished
             } else if (m_bDayTaskClaimed) {
                 ack.m_nResult = 4;  // claimed already
@@ -121,14 +126,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
         }
         case 38: {
             what = "done achievement";
-            Msg_C_S_ReqDoneAchieve req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = Read<Msg_C_S_ReqDoneAchieve>(frame, what);
+            if (!req) break;
             MSG_S_C_AckDoneAchieve ack;
-            ack.m_nAchiID = req.m_nAchiID;
-            if (req.m_nAchiID != kAchievement) {
+            ack.m_nAchiID = req->m_nAchiID;
+            if (req->m_nAchiID != kAchievement) {
                 ack.m_nResult = 1;  // not reached
             } else if (m_bAchievementClaimed) {
                 ack.m_nResult = 8;  // claimed already
@@ -141,17 +143,14 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
         }
         case 352: {
             what = "fate draw";
-            Msg_C_S_ReqTenConFate req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = Read<Msg_C_S_ReqTenConFate>(frame, what);
+            if (!req) break;
             Msg_S_C_Ack_TenConFate ack;
-            ack.nOpeType = req.nType;
+            ack.nOpeType = req->nType;
             ack.lstFate.emplace();
             ack.lstFate->fill(0);
             // Only the free draw: the role holds no fate currency.
-            if (req.nType != 0) {
+            if (req->nType != 0) {
                 ack.nResult = 4;  // no currency
             } else if (m_nFreeFates >= 1) {
                 ack.nResult = 3;  // no free draw left today
@@ -171,14 +170,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
         }
         case 317: {
             what = "fly to peach map";
-            Msg_C_S_ReqFlyToPeachMap req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = Read<Msg_C_S_ReqFlyToPeachMap>(frame, what);
+            if (!req) break;
             Msg_S_C_Ack_FlyToPeachMap ack;
-            ack.nMapID = req.nMapID;
-            if (req.nMapID != kPeachMap) {
+            ack.nMapID = req->nMapID;
+            if (req->nMapID != kPeachMap) {
                 ack.nResult = 17;  // not unlocked
                 out.push_back(Sent(ack));
                 break;
@@ -186,22 +182,19 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
             // The result, then the flight itself.
             out.push_back(Sent(ack));
             Msg_S_C_AckFlyToMap fly;
-            fly.nMapID = req.nMapID;
+            fly.nMapID = req->nMapID;
             out.push_back(Sent(fly));
             break;
         }
         case 69: {
             what = "tower layer won";
-            Msg_C_S_Req_PaTaFightWin req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = Read<Msg_C_S_Req_PaTaFightWin>(frame, what);
+            if (!req) break;
             Msg_S_C_Ack_PaTaFightWin ack;
-            if (req.nLayer != m_nTowerLayer + 1) {
+            if (req->nLayer != m_nTowerLayer + 1) {
                 ack.nResult = 3;  // not the next layer
             } else {
-                m_nTowerLayer = req.nLayer;
+                m_nTowerLayer = req->nLayer;
                 out.push_back(Counter(kQuestCounter, kTowerLayerCounter, m_nTowerLayer));
             }
             out.push_back(Sent(ack));
@@ -209,14 +202,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
         }
         case 109: {
             what = "accept quest";
-            Msg_C_S_ReqAddQuest req;
-            if (!req.DecodeJson(frame.BodyText())) {
-                what += " (unreadable)";
-                break;
-            }
+            const auto req = Read<Msg_C_S_ReqAddQuest>(frame, what);
+            if (!req) break;
             // The quest's state counter becomes active, then the answer
             // (binary: an empty compressed block) ends the request.
-            if (req.m_nID == kTalkQuest && !m_bTalkQuestTaken) {
+            if (req->m_nID == kTalkQuest && !m_bTalkQuestTaken) {
                 m_bTalkQuestTaken = true;
                 out.push_back(Counter(kQuestCounter, kTalkQuest, 1));
             }

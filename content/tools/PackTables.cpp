@@ -232,6 +232,20 @@ std::shared_ptr<SceneAnimCmd> ReadCommand(std::istringstream& fields) {
     return cmd;
 }
 
+// A trigger box of that size placed in the object of resource `name`: a
+// volume or a building, whose component the caller adds.
+platform::GameObject& TriggerBox(Manifest& manifest, const std::string& name, const std::string& child,
+                                 platform::Vector3 pos, platform::Vector3 size) {
+    auto object = platform::GameObject::Create(child);
+    object->transform().position = pos;
+    auto& box = object->AddComponent<platform::BoxColliderComponent>();
+    box.isTrigger = true;
+    box.size = size;
+    platform::GameObject& placed = *object;
+    manifest.volumes[name].push_back(std::move(object));
+    return placed;
+}
+
 bool ReadManifest(const fs::path& path, Manifest& manifest) {
     std::istringstream lines(ReadText(path));
     std::string line;
@@ -332,30 +346,15 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             platform::Vector3 pos, size;
             ok = static_cast<bool>(fields >> name >> child >> cut >> pos.x >> pos.y >> pos.z >> size.x >> size.y >>
                                    size.z);
-            if (ok) {
-                auto volume = platform::GameObject::Create(child);
-                volume->transform().position = pos;
-                auto& box = volume->AddComponent<platform::BoxColliderComponent>();
-                box.isTrigger = true;
-                box.size = size;
-                volume->AddComponent<TLCollider>().m_strCutPlay = cut;
-                manifest.volumes[name].push_back(std::move(volume));
-            }
+            if (ok) TriggerBox(manifest, name, child, pos, size).AddComponent<TLCollider>().m_strCutPlay = cut;
         } else if (kind == "building") {
             std::string name, child;
             int32_t nBuildID = 0;
             platform::Vector3 pos, size;
             ok = static_cast<bool>(fields >> name >> child >> nBuildID >> pos.x >> pos.y >> pos.z >> size.x >> size.y >>
                                    size.z);
-            if (ok) {
-                auto building = platform::GameObject::Create(child);
-                building->transform().position = pos;
-                auto& box = building->AddComponent<platform::BoxColliderComponent>();
-                box.isTrigger = true;
-                box.size = size;
-                building->AddComponent<BuildColliderCtrl>().m_nBuildID = nBuildID;
-                manifest.volumes[name].push_back(std::move(building));
-            }
+            if (ok)
+                TriggerBox(manifest, name, child, pos, size).AddComponent<BuildColliderCtrl>().m_nBuildID = nBuildID;
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
