@@ -237,6 +237,14 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             elements.nMapID = req.nMapID;
             elements.vecElement = std::vector<S_SceneItemPoint>{};
             out.push_back(Frame(elements));
+            if (!strHubSwitches.empty() && !m_bSwitchesSent) {
+                m_bSwitchesSent = true;
+                Msg_S_C_Control_ModelEX control;
+                control.control = ControlEX{};
+                control.control->m_nIndex = 1101;
+                control.control->m_szPerate = strHubSwitches;
+                out.push_back(Frame(control));
+            }
             break;
         }
         case 45: {
@@ -410,7 +418,10 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             out.push_back(Frame(ack));
             break;
         }
-        default: out = AnswerHeroSide(frame, what); break;
+        default:
+            out = AnswerHeroSide(frame, what);
+            if (out.empty()) out = AnswerTour(frame, what);
+            break;
     }
     return out;
 }

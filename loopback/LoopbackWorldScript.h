@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,8 +35,9 @@ namespace tolvane::test {
 // book (28 -> 1048 1028), confirming attribute points (22 -> 1022), starring
 // a hero unit up (21 -> 1021), using the training scroll (94 -> 1048 1044
 // 1035), buying from the shop (316 -> 1044 1047 2333) and the daily sign-in
-// (343 -> 1044 1080 1080 1563). Pings are echoed; every other request is
-// left unanswered.
+// (343 -> 1044 1080 1080 1563), and the features of the played tour's world
+// side (AnswerTour). Pings are echoed; every other request is left
+// unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
 // client sends and decides nothing the client does not also compute.
@@ -85,6 +87,36 @@ public:
     static constexpr int64_t kBoughtOnlyID = 9501;  // the bought stack's only id in the bag
     static constexpr int32_t kSigninQuest = 61;     // common.xml SigninDay quest7: the days signed
     static constexpr int32_t kSigninTimeSlot = 48;  // the role's time slot of the last sign-in
+    // The rows the world side of the played tour stands on
+    // (LoopbackWorldTour.cpp).
+    static constexpr int32_t kPeachMap = 4;            // WorldMapExporeCfg: 桃花林, a peach-blossom map
+    static constexpr int32_t kMainLevelCounter = 42;   // the quest counter of the main hero's level (common.xml)
+    static constexpr int32_t kDayTask = 5;             // TaskPoolEx: 练武, a daily task
+    static constexpr int32_t kDayTaskProgress = 3;     // its progress, day counter 3 (done once)
+    static constexpr int32_t kDayTaskClaim = 4;        // its claim mark, day counter 4
+    static constexpr int32_t kAchievement = 1;         // Achievement: 初出茅庐
+    static constexpr int32_t kAchievementCounter = 1;  // its progress counter (at its target, 10)
+    static constexpr int32_t kAchievementClaim = 101;  // its claim mark
+    static constexpr int32_t kFate = 8001;             // Fate and Item: 青锋命格, what the fate house gives
+    static constexpr int64_t kFirstFateOnlyID = 9401;  // the first drawn fate's only id
+    static constexpr int32_t kFreeFateCounter = 54;    // the daily counter of free fate draws
+    static constexpr int32_t kTowerLayerCounter = 5;   // the quest counter of the tower layer (common.xml)
+    static constexpr int32_t kTalkQuest = 1;  // Quest: 初入江湖, offered in the peach-blossom map's arrival talk
+    static constexpr std::string_view kGiftCode = "TOLVANE2026";  // the one activity code this server knows
+    static constexpr std::string_view kGiftReward = "银两*1000";  // what it gives, as the server names it
+
+    // The tour's role: the snapshot's role standing at the main city's born
+    // point, its daily task done once today and its first achievement
+    // reached (neither claimed), the peach-blossom map open and not yet
+    // entered.
+    static std::string CitySnapshot();
+    // The server's feature switches that open the tour's features (the
+    // tower, the peach-blossom maps, gift codes, fates), as the hub's switch
+    // list (control text 1101).
+    static std::string TourSwitches();
+    // The hub's switch list; when set, the server sends it with its answer
+    // to the first map-loaded report, once the role stands in the world.
+    std::string strHubSwitches;
 
     // Where the verdicts of version-2 fights are worked out. The simulation
     // runs in the process's game state, so it cannot run while a client
@@ -136,6 +168,12 @@ private:
     std::vector<std::vector<uint8_t>> AnswerWorld(const WireFrame& frame, std::string& what);
     // The hero side's requests (the lock held); nothing for any other code.
     std::vector<std::vector<uint8_t>> AnswerHeroSide(const WireFrame& frame, std::string& what);
+    // The tour's features: gift codes (9 -> 1278), the task pool and the
+    // achievements (31 -> 1080 1031, 38 -> 1080 1038), fate draws (352 ->
+    // 1080 1571 1575), peach-blossom travel (317 -> 2334 1076), the tower
+    // (69 -> 1080 1127) and a quest taken in a talk (109 -> 1080 1207);
+    // nothing for any other request.
+    std::vector<std::vector<uint8_t>> AnswerTour(const WireFrame& frame, std::string& what);
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
     std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,
@@ -174,6 +212,14 @@ private:
         int32_t nSigned = 0;  // the days signed
         int64_t lLastSignin = 0;
     } m_heroSide;
+    bool m_bSwitchesSent = false;
+    bool m_bGiftCodeUsed = false;
+    bool m_bDayTaskClaimed = false;
+    bool m_bAchievementClaimed = false;
+    bool m_bTalkQuestTaken = false;
+    int32_t m_nFreeFates = 0;  // free draws today
+    int64_t m_lNextFateOnlyID = kFirstFateOnlyID;
+    int32_t m_nTowerLayer = 0;
 };
 
 }  // namespace tolvane::test

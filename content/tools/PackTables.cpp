@@ -39,6 +39,7 @@
 #include "core/ByteStream.h"
 #include "core/Helper.h"
 #include "core/StreamWrapper.h"
+#include "environment/SceneTriggers.h"
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
 #include "platform/AssetBundle.h"
@@ -143,6 +144,11 @@ int PackXml(const std::string& dir, DataPackWriter& writer) {
 //                                        resource NAME: a box of that size
 //                                        there that starts the cut)
 //   jump NAME CHILD LABEL TIME          (a jump point of that volume)
+//   building NAME CHILD ID X Y Z SX SY SZ
+//                                       (a building of the main city in the
+//                                        object of resource NAME: a trigger
+//                                        box of that size there whose button
+//                                        opens building ID)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -168,7 +174,7 @@ struct Manifest {
     };
     std::vector<Clip> clips;
     // The scripted scenes: the templates of the two packs, and the trigger
-    // volumes by the object resource they stand in.
+    // volumes and the city's buildings by the object resource they stand in.
     std::vector<std::shared_ptr<platform::GameObject>> stories;
     std::vector<std::shared_ptr<platform::GameObject>> cuts;
     std::map<std::string, std::vector<std::shared_ptr<platform::GameObject>>> volumes;
@@ -224,6 +230,20 @@ std::shared_ptr<SceneAnimCmd> ReadCommand(std::istringstream& fields) {
     cmd->m_intervalTime = seconds;
     cmd->m_showplate = true;
     return cmd;
+}
+
+// A trigger box of that size placed in the object of resource `name`: a
+// volume or a building, whose component the caller adds.
+platform::GameObject& TriggerBox(Manifest& manifest, const std::string& name, const std::string& child,
+                                 platform::Vector3 pos, platform::Vector3 size) {
+    auto object = platform::GameObject::Create(child);
+    object->transform().position = pos;
+    auto& box = object->AddComponent<platform::BoxColliderComponent>();
+    box.isTrigger = true;
+    box.size = size;
+    platform::GameObject& placed = *object;
+    manifest.volumes[name].push_back(std::move(object));
+    return placed;
 }
 
 bool ReadManifest(const fs::path& path, Manifest& manifest) {
@@ -326,15 +346,15 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             platform::Vector3 pos, size;
             ok = static_cast<bool>(fields >> name >> child >> cut >> pos.x >> pos.y >> pos.z >> size.x >> size.y >>
                                    size.z);
-            if (ok) {
-                auto volume = platform::GameObject::Create(child);
-                volume->transform().position = pos;
-                auto& box = volume->AddComponent<platform::BoxColliderComponent>();
-                box.isTrigger = true;
-                box.size = size;
-                volume->AddComponent<TLCollider>().m_strCutPlay = cut;
-                manifest.volumes[name].push_back(std::move(volume));
-            }
+            if (ok) TriggerBox(manifest, name, child, pos, size).AddComponent<TLCollider>().m_strCutPlay = cut;
+        } else if (kind == "building") {
+            std::string name, child;
+            int32_t nBuildID = 0;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> nBuildID >> pos.x >> pos.y >> pos.z >> size.x >> size.y >>
+                                   size.z);
+            if (ok)
+                TriggerBox(manifest, name, child, pos, size).AddComponent<BuildColliderCtrl>().m_nBuildID = nBuildID;
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -468,6 +488,7 @@ std::vector<uint8_t> CutSceneBundle(const std::string& name, const Manifest& man
 
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     ScriptedBundleKinds::Register();
+    RegisterBuildColliderBundleKind();
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
 

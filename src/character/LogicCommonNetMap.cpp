@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "attributes/DataWeight.h"
 #include "battle/DoneBattleLogic.h"
+#include "battle/DoneBattleNet.h"
 #include "character/AutoSceneDataInfo.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -22,6 +24,7 @@
 #include "core/UnManagedHelper.h"
 #include "creatures/CMonster.h"
 #include "creatures/CNpc.h"
+#include "features/exploration/BigMapData.h"
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/GuideData.h"
 #include "features/exploration/GuideLogic.h"
@@ -202,14 +205,23 @@ bool LogicCommonNet::OnMsgAckFlyToMap(MsgBase* msg) {
     if (!row) return false;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (row->IsMainCity()) {
-        AutoSceneDataInfo::ClearAllAutoMapData();
+        hub.ClearAllAutoSceneData();
+        if (hub.m_nCurMapPointID > 0) DoneBattleNet::Instance().ClearStartFightResult(false);
         return true;
     }
+    role->UpdateView(row->m_fDefineView > 0.0f ? row->m_fDefineView
+                                               : DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal());
     const CWorldMapCfgPair* cur = MapRow(hub.CurMapID());
     if (cur && cur->IsMainCity() && (row->IsExploreMap() || row->IsBuildMap())) role->SetLastPos();
-    hub.m_nLastFlyMapID = hub.CurMapID();
-    hub.m_vLastFlyPos = role->GetPos();
+    if (ack->nMapID != hub.CurMapID() && !hub.IsAdventureMap()) LogicCommon::Instance().CheckClearAutoGenMapByte();
+    if (ack->bNewExploreMap && row->IsExploreMap() && !row->IsExploreMapEx())
+        LogicCommon::Instance().ClearMapPointInfo(ack->nMapID);
+    hub.SetCurAutoSceneData(row, ack->bNewExploreMap);
+    hub.SetLastFlyMapID();
     hub.SetCurMapID(ack->nMapID);
+    BigMapData::GetInstance().m_nCurSelWorldMapID = -1;
+    GameMain::GetInstance().ChangeLand(static_cast<uint32_t>(hub.GetEnterMapSceneID(row)), row->m_fBronPointX,
+                                       row->m_fBronPointY, 0.0f, 0, true, true, false, ack->nMapID, 0, 0.0f);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand",
                          platform::Vector3{row->m_fBronPointX, 0.0f, row->m_fBronPointY});
     return true;

@@ -12,6 +12,7 @@
 #include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
+#include "platform/BundleComponentKinds.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
 #include "platform/Quaternion.h"
@@ -91,6 +92,13 @@ void TriggerController::OnTriggerExit(platform::GameObject& other) {
 
 // ---- BuildColliderCtrl ----
 
+std::unique_ptr<platform::Component> BuildColliderCtrl::Clone() const {
+    auto copy = std::make_unique<BuildColliderCtrl>();
+    copy->enabled = enabled;
+    copy->m_nBuildID = m_nBuildID;
+    return copy;
+}
+
 void BuildColliderCtrl::Update() {
     if (!gameObject().activeInHierarchy()) return;
     if (CMainRole* const role = GameMain::MainRole()) role->AddBuildName(this);
@@ -99,6 +107,20 @@ void BuildColliderCtrl::Update() {
 void BuildColliderCtrl::OnTriggerEnter(platform::GameObject& other) { LogTriggerLine(other, kEnter, gameObject()); }
 
 void BuildColliderCtrl::OnTriggerExit(platform::GameObject& other) { LogTriggerLine(other, kLeave, gameObject()); }
+
+void RegisterBuildColliderBundleKind() {
+    platform::RegisterBundleComponentKind({kBuildColliderBundleKind,
+                                           [](platform::BundleReader& in, platform::GameObject& object) {
+                                               object.AddComponent<BuildColliderCtrl>().m_nBuildID =
+                                                   in.I32("building id");
+                                           },
+                                           [](const platform::GameObject& object, platform::BundleOut& out) {
+                                               const auto* building = object.GetComponent<BuildColliderCtrl>();
+                                               if (!building) return false;
+                                               out.I32(building->m_nBuildID);
+                                               return true;
+                                           }});
+}
 
 // ---- FlyColliderCtrl ----
 

@@ -50,11 +50,20 @@ private:
 // frame while active.
 class BuildColliderCtrl : public platform::Behaviour {
 public:
+    // A scene instantiates its objects from their loaded templates.
+    std::unique_ptr<platform::Component> Clone() const override;
     void Update() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     int32_t m_nBuildID = 0;
 };
+
+// The scene's buildings in the asset-bundle format, kind 39
+// (platform/BundleComponentKinds.h): int32 building id. Registering is
+// idempotent; the game registers it at start-up and the content tool before
+// it writes a scene's objects.
+constexpr uint8_t kBuildColliderBundleKind = 39;
+void RegisterBuildColliderBundleKind();
 
 // A fly point of the main city. Its position is used at least 10 high.
 class FlyColliderCtrl : public platform::Behaviour {

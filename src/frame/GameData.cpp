@@ -10,6 +10,7 @@
 #include "environment/FogOfWar3D.h"
 #include "environment/HotKeyManager.h"
 #include "environment/MouseStateManager.h"
+#include "environment/SceneTriggers.h"
 #include "features/activities/GameRandEventMgr.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
@@ -224,8 +225,9 @@ void GameData::RegisterAllResourceInstance() {
         if (entry.eType == eRT_SceneAnim) SceneAnimCmdLogic::Install(std::make_shared<SceneAnimationLogicInterface>());
     }
     // The scene-animation and cut-scene packs carry the scripted scenes'
-    // components.
+    // components, the scenes' objects their buildings.
     ScriptedBundleKinds::Register();
+    RegisterBuildColliderBundleKind();
     ResourceManagerFactory::InstallFrameTicks();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LogicCommonNetFixture.h"
+#include "features/exploration/BigMapData.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
 #include "messages/TravelRequests.h"
@@ -48,6 +49,28 @@ TEST_F(LogicCommonNetMapTest, AFlightToNoMapReportsItLoadedAtOnce) {
     EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), 4) << "no land change";
     ASSERT_FALSE(PosLogs().empty());
     EXPECT_EQ(PosLogs()[0], "LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:False  :nMapID=0");
+}
+
+TEST_F(LogicCommonNetMapTest, AFlightToAnotherMapMakesItTheCurrentMapAndChangesTheLand) {
+    LoadMaps({{4, 3, 12.1f, 30.9f, 9, 40}, {5, 3, 3.0f, 7.0f, 0, 40}, {1, 0}});
+    BigMapData::GetInstance().m_nCurSelWorldMapID = 5;
+    LogicCommonNet::IsLock(true);
+    auto ack = Answer<Msg_S_C_AckFlyToMap>();
+    ack.nMapID = 5;
+    EXPECT_TRUE(Net().ProcessMsg(&ack));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    const GameLogicManager& hub = GameLogicManager::GetInstance();
+    EXPECT_EQ(hub.CurMapID(), 5);
+    EXPECT_EQ(hub.m_nLastFlyMapID, 4) << "the map left is the return point";
+    EXPECT_EQ(BigMapData::GetInstance().m_nCurSelWorldMapID, -1);
+    EXPECT_EQ(PosLogs().back(), "LogicCommonNet-OnMsgAckFlyToMap-ChangeLand");
+
+    // The main city's answer only forgets the generated maps: the client
+    // has changed the land itself before it asked.
+    ack.nMapID = 1;
+    Net().ProcessMsg(&ack);
+    EXPECT_EQ(hub.CurMapID(), 5);
+    EXPECT_EQ(PosLogs().back(), "LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:False  :nMapID=1");
 }
 
 TEST_F(LogicCommonNetMapTest, StandingOnTheBirthPointCountsAsANewExploration) {

@@ -8,6 +8,7 @@
 #include "environment/GameTime.h"
 #include "environment/SceneTriggers.h"
 #include "frame/GameModules.h"
+#include "platform/AssetBundle.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/GameMainLogic.h"
@@ -156,6 +157,26 @@ TEST_F(SceneTriggersTest, BuildingTriggersRegisterWithTheMainScreenInTheGameStat
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     Frame(0.1f);
     EXPECT_EQ(screen->GetBuildColliderObj(4), building);
+}
+
+TEST_F(SceneTriggersTest, ABuildingShippedInASceneBundleKeepsItsIDWhenTheSceneInstantiatesIt) {
+    RegisterBuildColliderBundleKind();
+    auto block = platform::GameObject::Create("city_buildings");
+    auto building = platform::GameObject::Create("fate_house");
+    building->AddComponent<BuildColliderCtrl>().m_nBuildID = 4;
+    building->transform().SetParent(&block->transform());
+    const std::vector<uint8_t> bytes = platform::AssetBundleWriter().AddObject(*block).Finish();
+
+    std::string why;
+    const auto bundle = platform::AssetBundle::LoadFromMemory(bytes, &why);
+    ASSERT_TRUE(bundle) << why;
+    ASSERT_TRUE(bundle->mainAsset() && bundle->mainAsset()->gameObject);
+    const auto placed = platform::GameObject::Instantiate(*bundle->mainAsset()->gameObject);
+    const platform::Transform* house = placed->transform().Find("fate_house");
+    ASSERT_TRUE(house);
+    const auto* trigger = house->gameObject().GetComponent<BuildColliderCtrl>();
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(trigger->m_nBuildID, 4);
 }
 
 TEST_F(SceneTriggersTest, ChildLookUpsStopAtTheChildCountAndTheBridgeHasTwoPoses) {

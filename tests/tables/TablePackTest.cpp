@@ -368,7 +368,7 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CTaskTable::Instance()->GetNextTaskPair(7001, 2)->m_nPlotID, 7002);
     EXPECT_EQ(CTaskTable::Instance()->GetTaskPair(7001, 2)->m_strPlayerIcon, "icon_hero");
     ASSERT_NE(CTaskPoolExTable::Instance(), nullptr);
-    EXPECT_EQ(CTaskPoolExTable::Instance()->m_lstDayTaskPair.Count(), 2);
+    EXPECT_EQ(CTaskPoolExTable::Instance()->m_lstDayTaskPair.Count(), 3);
     ASSERT_NE(CTaskPoolNewTable::Instance(), nullptr);
     EXPECT_EQ(CTaskPoolNewTable::Instance()->GetTaskPoolNewPair(2)->GetRewardItem().Get(1), 250);
     ASSERT_NE(CTaskScoreGiftTable::Instance(), nullptr);
@@ -411,7 +411,7 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CWorldMapAreaCfgTable::Instance()->GetWorldMapAreaCfgPair(1)->m_lstAreaInfo.size(), 2u);
     ASSERT_NE(CWorldMapExporeCfgTable::Instance(), nullptr);
     EXPECT_TRUE(CWorldMapExporeCfgTable::Instance()->IsWuLiangMap(319));
-    EXPECT_EQ(CWorldMapExporeCfgTable::Instance()->GetWorldMapExporeCfgList(2)->size(), 1u);
+    EXPECT_EQ(CWorldMapExporeCfgTable::Instance()->GetWorldMapExporeCfgList(2)->size(), 2u);
     ASSERT_NE(CFlyMapTable::Instance(), nullptr);
     EXPECT_EQ(CFlyMapTable::Instance()->GetFlyMapPair(2)->m_strName, "青竹林");
     ASSERT_NE(CTestFieldTypeTable::Instance(), nullptr);

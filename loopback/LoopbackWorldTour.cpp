@@ -1,0 +1,211 @@
+// The world side of the played tour: the role in the main city and the
+// server's answers to the features a player reaches from there.
+
+#include <optional>
+#include <string>
+
+#include "LoopbackRoleParts.h"
+#include "LoopbackWorldScript.h"
+#include "messages/CultivationMessages.h"
+#include "messages/GiftMessages.h"
+#include "messages/HeroRequests.h"
+#include "messages/MapMessages.h"
+#include "messages/PaymentRequests.h"
+#include "messages/QuestRequests.h"
+#include "messages/ShopRequests.h"
+#include "messages/SnapshotRecords.h"
+#include "messages/TaskMessages.h"
+#include "messages/TravelRequests.h"
+#include "messages/WorldMapMessages.h"
+#include "messages/WorldRecords.h"
+#include "net/JSON.h"
+
+namespace tolvane::test {
+
+namespace {
+
+using loopback::Frame;
+using loopback::ReadRequest;
+
+// A counter the server sets (message 1080), by its kind (eQuestType).
+std::vector<uint8_t> Counter(int16_t stType, int32_t nIndex, int64_t lValue) {
+    Msg_S_C_AckQuest counter;
+    counter.stType = stType;
+    counter.nTaskID = nIndex;
+    counter.lValue = lValue;
+    return Frame(counter);
+}
+
+constexpr int16_t kQuestCounter = 0;  // eQT_quest
+constexpr int16_t kDailyCounter = 1;  // eQT_task
+constexpr int16_t kDayCounter = 4;    // eQT_TaskDay
+constexpr int16_t kAchCounter = 5;    // eQT_Achievement
+
+// The main city's born point (WorldMapCfg row 1).
+constexpr float kCityBornX = 12.5f;
+constexpr float kCityBornZ = 30.0f;
+
+}  // namespace
+
+std::string LoopbackWorldScript::CitySnapshot() {
+    const std::string strSnapshot = Snapshot();
+    SCharInfo info;
+    if (!info.InitJson(strSnapshot)) return strSnapshot;
+    // The character values by the server's attribute list: the current map
+    // is entry 4.
+    info.baseinfo->cCharAttr.nAttr[4] = kCityMap;
+    info.baseinfo->fPosX = kCityBornX;
+    info.baseinfo->fPosZ = kCityBornZ;
+    // The level the task pool offers its tasks for is a quest counter the
+    // server keeps with the main hero unit's.
+    info.otherinfo->nData_Quest[kMainLevelCounter] = 1;
+    info.otherinfo->nData_TaskDay[kDayTaskProgress] = 1;
+    info.otherinfo->nData_Ach[kAchievementCounter] = 10;
+    // The peach-blossom map is open to the role and not entered yet: its
+    // arrival talk is still to come.
+    S_MapInfo peach;
+    peach.ustMapID = static_cast<uint16_t>(kPeachMap);
+    peach.bUnLock = true;
+    info.waroffoginfo->dicMapData.Set(kPeachMap, peach);
+    return info.ToJson();
+}
+
+std::string LoopbackWorldScript::TourSwitches() {
+    // Key 12 the tower, 30 the peach-blossom maps, 39 gift codes, 42 fates.
+    return "12*1|30*1|39*1|42*1";
+}
+
+std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFrame& frame, std::string& what) {
+    std::vector<std::vector<uint8_t>> out;
+    switch (frame.code) {
+        case 9: {
+            what = "gift code";
+            const auto req = ReadRequest<Msg_C_S_ActiveRewardInfo>(frame, what);
+            if (!req) break;
+            Msg_S_C_Ack_ActiveRewardInfo ack;
+            if (req->m_strReqInfo != kGiftCode) {
+                ack.nResult = 1;  // no such code
+            } else if (m_bGiftCodeUsed) {
+                ack.nResult = 5;  // used already
+            } else {
+                m_bGiftCodeUsed = true;
+                ack.szText = std::string(kGiftReward);
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 31: {
+            what = "done task";
+            const auto req = ReadRequest<Msg_C_S_ReqDoneTask>(frame, what);
+            if (!req) break;
+            MSG_S_C_AckDoneTask ack;
+            ack.m_taskinfo = S_TaskInfo{};
+            ack.m_nTaskIndex = req->m_nTaskIndex;
+            if (req->m_nTaskIndex != kDayTask) {
+                ack.m_nResult = 3;  // not finished
+            } else if (m_bDayTaskClaimed) {
+                ack.m_nResult = 4;  // claimed already
+            } else {
+                // The claim mark comes first, then the result.
+                m_bDayTaskClaimed = true;
+                out.push_back(Counter(kDayCounter, kDayTaskClaim, 1));
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 38: {
+            what = "done achievement";
+            const auto req = ReadRequest<Msg_C_S_ReqDoneAchieve>(frame, what);
+            if (!req) break;
+            MSG_S_C_AckDoneAchieve ack;
+            ack.m_nAchiID = req->m_nAchiID;
+            if (req->m_nAchiID != kAchievement) {
+                ack.m_nResult = 1;  // not reached
+            } else if (m_bAchievementClaimed) {
+                ack.m_nResult = 8;  // claimed already
+            } else {
+                m_bAchievementClaimed = true;
+                out.push_back(Counter(kAchCounter, kAchievementClaim, -1));
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 352: {
+            what = "fate draw";
+            const auto req = ReadRequest<Msg_C_S_ReqTenConFate>(frame, what);
+            if (!req) break;
+            Msg_S_C_Ack_TenConFate ack;
+            ack.nOpeType = req->nType;
+            ack.lstFate.emplace();
+            ack.lstFate->fill(0);
+            // Only the free draw: the role holds no fate currency.
+            if (req->nType != 0) {
+                ack.nResult = 4;  // no currency
+            } else if (m_nFreeFates >= 1) {
+                ack.nResult = 3;  // no free draw left today
+            } else {
+                // The day's count, then the fate into the bag, then the result.
+                out.push_back(Counter(kDailyCounter, kFreeFateCounter, ++m_nFreeFates));
+                Msg_S_C_Ack_AddFateItem add;
+                add.sFateData = S_Fate{};
+                add.sFateData->nOnlyID = m_lNextFateOnlyID;
+                add.sFateData->nFateID = kFate;
+                add.sFateData->nLevel = 1;
+                out.push_back(Frame(add));
+                (*ack.lstFate)[0] = m_lNextFateOnlyID++;
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 317: {
+            what = "fly to peach map";
+            const auto req = ReadRequest<Msg_C_S_ReqFlyToPeachMap>(frame, what);
+            if (!req) break;
+            Msg_S_C_Ack_FlyToPeachMap ack;
+            ack.nMapID = req->nMapID;
+            if (req->nMapID != kPeachMap) {
+                ack.nResult = 17;  // not unlocked
+                out.push_back(Frame(ack));
+                break;
+            }
+            // The result, then the flight itself.
+            out.push_back(Frame(ack));
+            Msg_S_C_AckFlyToMap fly;
+            fly.nMapID = req->nMapID;
+            out.push_back(Frame(fly));
+            break;
+        }
+        case 69: {
+            what = "tower layer won";
+            const auto req = ReadRequest<Msg_C_S_Req_PaTaFightWin>(frame, what);
+            if (!req) break;
+            Msg_S_C_Ack_PaTaFightWin ack;
+            if (req->nLayer != m_nTowerLayer + 1) {
+                ack.nResult = 3;  // not the next layer
+            } else {
+                m_nTowerLayer = req->nLayer;
+                out.push_back(Counter(kQuestCounter, kTowerLayerCounter, m_nTowerLayer));
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 109: {
+            what = "accept quest";
+            const auto req = ReadRequest<Msg_C_S_ReqAddQuest>(frame, what);
+            if (!req) break;
+            // The quest's state counter becomes active, then the answer
+            // (binary: an empty compressed block) ends the request.
+            if (req->m_nID == kTalkQuest && !m_bTalkQuestTaken) {
+                m_bTalkQuestTaken = true;
+                out.push_back(Counter(kQuestCounter, kTalkQuest, 1));
+            }
+            const std::vector<uint8_t> emptyBlock(8, 0);  // no compressed and no plain length
+            out.push_back(MakeFrame(1207, emptyBlock));
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
+}  // namespace tolvane::test

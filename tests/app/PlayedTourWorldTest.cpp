@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayedTour.h"
+#include "battle/DoneBattleLogic.h"
+#include "character/HeroRecords.h"
+#include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
+#include "messages/HeroRequests.h"
+#include "messages/PaymentRequests.h"
+#include "messages/QuestRequests.h"
+#include "messages/ShopRequests.h"
+#include "messages/TravelRequests.h"
+#include "player/CMainRole.h"
+#include "world/Window.h"
+
+namespace tolvane::test {
+namespace {
+
+using Script = LoopbackWorldScript;
+
+// The world side of the tour: the role stands in the main city, with the
+// server's feature switches that open the tower, the peach-blossom maps,
+// gift codes and fates.
+class PlayedTourWorldTest : public PlayedTourTest {
+protected:
+    PlayedTourWorldTest() {
+        script.login.strSnapshot = Script::CitySnapshot();
+        script.strHubSwitches = Script::TourSwitches();
+    }
+
+    // The switches have reached the role (they follow it into the world).
+    static Step Switched() {
+        return {"the server's switches", [] {
+                    const CMainRole* role = GameMain::MainRole();
+                    return role && role->IsOpenCDKeyReward();
+                }};
+    }
+
+    // From the city's JiangHu tab to the peach-blossom map, as the player flies.
+    std::vector<Step> FlyToThePeachMap() {
+        const std::string cell = "WorldPeachMap/" + std::to_string(Script::kPeachMap);
+        return {
+            {"the peach-blossom maps open",
+             [] {
+                 const CMainRole* role = GameMain::MainRole();
+                 return role && role->IsOpenPeachMap();
+             }},
+            Click("GameMainHome/MainButton_JiangHu"),
+            {"the JiangHu tab", [this] { return driver.IsActive("GameMain/Button_JiangHu"); }},
+            Click("GameMain/Button_JiangHu"),
+            Shown("WorldPeachMap"),
+            {"the map's cell",
+             [this, cell] {
+                 if (!driver.IsActive(cell + "/Button_City")) return false;
+                 EXPECT_EQ(driver.LabelText(cell + "/Label_Name"), "桃花林");
+                 return true;
+             }},
+            Click(cell + "/Button_City"),
+            {"the flight on the wire",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqFlyToPeachMap>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->nMapID, Script::kPeachMap);
+                 return true;
+             }},
+            {"on the peach-blossom map's screen",
+             [] {
+                 return GameLogicManager::GetInstance().CurMapID() == Script::kPeachMap &&
+                        GameMain::GetInstance().GetGameState() == eGameState::eProbe && OnMainScreen();
+             }},
+        };
+    }
+};
+
+int32_t DayCounter(int32_t nIndex) { return GameTaskCountMgr::GetInstance().GetTaskDayCount(nIndex); }
+
+TEST_F(PlayedTourWorldTest, RedeemAGiftCodeInTheSettings) {
+    const std::string code(Script::kGiftCode);
+    Play({
+        Switched(),
+        Click("GameMain/Button_SystemSetting"),
+        Shown("SystemSetting"),
+        {"the code button", [this] { return driver.IsActive("SystemSetting/Button_CDKey"); }},
+        Click("SystemSetting/Button_CDKey"),
+        Shown("Exchange"),
+        {"the code typed", [this, code] { return driver.Type("Exchange/Label_InputExchange", code); }},
+        Click("Exchange/Button_OK"),
+        {"the code on the wire",
+         [this, code] {
+             const auto req = LastRequest<Msg_C_S_ActiveRewardInfo>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_strReqInfo, code);
+             EXPECT_FALSE(WindowShown("Exchange"));
+             return true;
+         }},
+        {"the reward named in a box",
+         [this] {
+             if (!WindowShown("MessageBox")) return false;
+             EXPECT_EQ(driver.LabelText("MessageBox/Label_Title"), "兑换成功");
+             EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"),
+                       "获得奖励：" + std::string(Script::kGiftReward));
+             return true;
+         }},
+        Click("MessageBox/Button_Confirm"),
+        {"the box closed", [] { return !WindowShown("MessageBox"); }},
+    });
+}
+
+TEST_F(PlayedTourWorldTest, ClaimADailyTaskThenAnAchievement) {
+    const std::string task = "TaskPool/" + std::to_string(Script::kDayTask);
+    const std::string achievement = "Achievement/" + std::to_string(Script::kAchievement);
+    Play({
+        {"the task done once today", [] { return DayCounter(Script::kDayTaskProgress) == 1; }},
+        Click("GameMainHome/MainButton_Task"),
+        Shown("TaskPool"),
+        {"the task's reward button", [this, task] { return driver.IsActive(task + "/Button_Reward"); }},
+        Click(task + "/Button_Reward"),
+        {"the task's claim on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqDoneTask>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_nTaskIndex, Script::kDayTask);
+             return true;
+         }},
+        {"the task's claim mark", [] { return DayCounter(Script::kDayTaskClaim) == 1; }},
+        // The answer ends the wait on the server: the next claim may go.
+        {"the task shown claimed",
+         [this, task] {
+             if (!driver.IsActive(task + "/Sprite_FinishBg") || LogicCommonNet::IsLock()) return false;
+             EXPECT_FALSE(driver.IsActive(task + "/Button_Reward"));
+             return true;
+         }},
+        Click("TaskPool/Toggle_Achievement"),
+        Shown("Achievement"),
+        {"the achievement's claim button",
+         [this, achievement] {
+             if (!driver.IsActive(achievement + "/Button_Reward")) return false;
+             EXPECT_EQ(driver.LabelText(achievement + "/Label_Name"), "初出茅庐");
+             EXPECT_EQ(driver.LabelText(achievement + "/Label_Count"), "10/10");
+             return true;
+         }},
+        Click(achievement + "/Button_Reward"),
+        {"the achievement's claim on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqDoneAchieve>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_nAchiID, Script::kAchievement);
+             return true;
+         }},
+        {"the achievement's claim mark",
+         [] { return GameQuestMgr::GetInstance().IsDone(Script::kAchievementClaim, eQT_Achievement); }},
+        // A claimed achievement leaves the list (the next one of its
+        // counter, when there is one, takes its place): the cells move up.
+        {"the achievement gone from the list",
+         [this, achievement] {
+             if (driver.LabelText(achievement + "/Label_Name") != "探索山林" || LogicCommonNet::IsLock()) return false;
+             EXPECT_FALSE(driver.IsActive(achievement + "/Button_Reward"));
+             EXPECT_EQ(driver.LabelText("Achievement/2/Label_Name"), "论剑新秀");
+             EXPECT_FALSE(driver.IsActive("Achievement/3"));
+             return true;
+         }},
+    });
+}
+
+TEST_F(PlayedTourWorldTest, TravelToAPeachBlossomMap) { Play(FlyToThePeachMap()); }
+
+// The storyteller greets the role the first time it enters the map and
+// offers the woodcutter's quest: the player takes it and taps the talk
+// through.
+TEST_F(PlayedTourWorldTest, TalkWithTheStorytellerAndTakeTheQuestHeOffers) {
+    std::vector<Step> steps = FlyToThePeachMap();
+    const std::vector<Step> talk = {
+        {"the storyteller's talk",
+         [this] {
+             // The line types itself out letter by letter.
+             if (!WindowShown("NpcChatDialog") || driver.LabelText("NpcChatDialog/Label_NpcDialogInfo") !=
+                                                      "柳如烟来得正好！樵夫那边山贼又闹起来了，可愿去看看？")
+                 return false;
+             EXPECT_EQ(driver.LabelText("NpcChatDialog/Label_NpcName"), "说书人");
+             return true;
+         }},
+        {"the quest offered",
+         [this] {
+             if (!driver.IsActive("NpcChatDialog/1")) return false;
+             EXPECT_EQ(driver.LabelText("NpcChatDialog/1/Label_Title"), "好");
+             return true;
+         }},
+        Click("NpcChatDialog/1"),
+        {"the acceptance on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqAddQuest>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_nID, Script::kTalkQuest);
+             return true;
+         }},
+        {"the quest taken",
+         [] { return GameQuestMgr::GetInstance().GetQuestCount(Script::kTalkQuest, eQT_quest) == 1; }},
+        {"the role's answer",
+         [this] {
+             if (driver.LabelText("NpcChatDialog/Label_NpcDialogInfo") != "好，交给我吧。") return false;
+             EXPECT_EQ(driver.LabelText("NpcChatDialog/Label_NpcName"), "[E9EDF0]柳如烟[-]");
+             EXPECT_FALSE(driver.IsActive("NpcChatDialog/SelectList"));
+             return true;
+         }},
+        // The last line offers nothing: a tap ends the talk.
+        {"the talk tapped through",
+         [this] {
+             if (!WindowShown("NpcChatDialog")) return true;
+             driver.Click("NpcChatDialog/Button_Next");
+             return false;
+         }},
+    };
+    steps.insert(steps.end(), talk.begin(), talk.end());
+    Play(std::move(steps));
+}
+
+int32_t TowerLayer() {
+    const CMainRole* role = GameMain::MainRole();
+    return role ? role->GetCurPaTaLayer() : -1;
+}
+
+TEST_F(PlayedTourWorldTest, ChallengeTheTowersFirstLayer) {
+    Play({
+        {"the tower open",
+         [] {
+             const CMainRole* role = GameMain::MainRole();
+             return role && role->IsOpenPaTa() && TowerLayer() == 0;
+         }},
+        Click("GameMainHome/MainButton_JiangHu"),
+        {"the JiangHu tab", [this] { return driver.IsActive("GameMain/Button_TongTian"); }},
+        Click("GameMain/Button_TongTian"),
+        Shown("PaTa"),
+        {"the first layer shown", [this] { return driver.LabelText("PaTa/Label_Name") == "山贼"; }},
+        Click("PaTa/Button_Challenge"),
+        {"the layer's win on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_Req_PaTaFightWin>();
+             if (!req) return false;
+             EXPECT_EQ(req->nLayer, 1);
+             return true;
+         }},
+        {"the layer counted", [] { return TowerLayer() == 1; }},
+        // The fight's result window, as after every fight: its confirm
+        // leaves the fight map.
+        {"the fight's result",
+         [] {
+             DoneBattleLogic* result = Window<DoneBattleLogic>();
+             return result && result->IsShow() && !result->m_bWaitServerResult;
+         }},
+        Click("DoneBattle/Button_DoneBattle"),
+        {"back in the tower, the second layer shown",
+         [this] { return WindowShown("PaTa") && driver.LabelText("PaTa/Label_Name") == "野狼"; }},
+    });
+}
+
+TEST_F(PlayedTourWorldTest, DrawTheDaysFreeFateInTheFateHouse) {
+    // The fate house is a building of the city: its button stands on the
+    // main screen.
+    const std::string building = "GameMain/build4";
+    Play({
+        {"fates open",
+         [] {
+             const CMainRole* role = GameMain::MainRole();
+             return role && role->IsOpenFate();
+         }},
+        {"the fate house's button", [this, building] { return driver.IsActive(building); }},
+        Click(building),
+        Shown("FateHouse"),
+        {"a free draw left",
+         [this] {
+             if (!driver.IsActive("FateHouse/Button_Free")) return false;
+             EXPECT_FALSE(driver.IsActive("FateHouse/Button_One"));
+             return true;
+         }},
+        Click("FateHouse/Button_Free"),
+        {"the draw on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqTenConFate>();
+             if (!req) return false;
+             EXPECT_EQ(req->nType, 0);
+             return true;
+         }},
+        {"the fate in the bag",
+         [] {
+             CMainRole* role = GameMain::MainRole();
+             const auto fate = role ? role->GetFataByOnlyID(Script::kFirstFateOnlyID) : nullptr;
+             if (!fate) return false;
+             EXPECT_EQ(fate->GetFateID(false), Script::kFate);
+             return true;
+         }},
+        // The reveal ends with the fate in the single cell; the free draw
+        // is used up for the day.
+        {"the fate revealed",
+         [this] {
+             if (driver.LabelText("FateHouse/Icon_OneFate/Item_name") != "青锋命格") return false;
+             EXPECT_TRUE(driver.IsActive("FateHouse/Icon_OneFate"));
+             return true;
+         }},
+        Click("FateHouse/Button_CloseEff"),
+        {"the free draw gone",
+         [this] {
+             if (driver.IsActive("FateHouse/Button_Free")) return false;
+             EXPECT_TRUE(driver.IsActive("FateHouse/Button_One"));
+             return true;
+         }},
+    });
+}
+
+}  // namespace
+}  // namespace tolvane::test
