@@ -642,6 +642,10 @@ void LoginLogic::LogOut() {
     // that its next login starts there.
     GameFrame::GetInstance().SendExitMsg();
     LoginNet::GetInstance().CloseNetwork();
+    // Requests still waiting to go out are the last role's: left queued, the
+    // channel's pump would connect again to send them and the login retry
+    // would log the role back in during the log-out.
+    MsgMgrInstance::GetInstance().m_lstMsg.clear();
     m_fLogOutTime = kLogOutDelay;
     LoginNet::GetInstance().m_eCurState = eCS_LogOut;
 }

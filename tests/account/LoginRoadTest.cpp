@@ -8,6 +8,7 @@
 #include "LoginRoadFixture.h"
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
 #include "core/SingletonManager.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/Application.h"
@@ -226,6 +227,28 @@ TEST_F(LoginRoadTest, LogOutIsBackInTheLoginStateAfterTwoSecondsWithoutRelogin) 
     EXPECT_TRUE(MsgMgr::GetInstance().LogOutLogin);
     for (int i = 0; i < 50; ++i) Frame(0.2);
     EXPECT_EQ(Sent(2).size() + Sent(3).size(), before) << "no relogin attempt";
+}
+
+// A request still waiting to go out when the role logs out (the world
+// entry's flight, queued before the character data let the queue send)
+// belongs to the role that left: the log-out neither connects again to send
+// it nor logs that role back in.
+TEST_F(LoginRoadTest, LogOutDropsTheRequestsStillQueuedAndConnectsNoMore) {
+    script.strSnapshot = Snapshot("x", 5, "甲");
+    ToTheForm();
+    PickServerAndEnter();
+    ASSERT_TRUE(FramesUntil([] { return EnteringTheWorld(); }));
+    const size_t flightsBefore = Sent(43).size();
+    LogicCommonNet::Instance().ReqFlyToMap(1, false);
+    Login().LogOut();
+    const size_t loginsBefore = Sent(2).size() + Sent(3).size();
+    for (int i = 0; i < 105; ++i) Frame(0.02);  // past the log-out's 2 s
+    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eLogin);
+    EXPECT_TRUE(MsgMgr::GetInstance().LogOutLogin);
+    for (int i = 0; i < 50; ++i) Frame(0.2);
+    EXPECT_FALSE(NetworkUtility::IsConnected(0));
+    EXPECT_EQ(Sent(43).size(), flightsBefore) << "the queued flight was not sent";
+    EXPECT_EQ(Sent(2).size() + Sent(3).size(), loginsBefore) << "no relogin attempt";
 }
 
 }  // namespace
