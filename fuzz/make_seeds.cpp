@@ -212,6 +212,36 @@ std::vector<uint8_t> ObjectOfManyComponents(int32_t components) {
     return out;
 }
 
+// One object with one animation component of that many clips, each of its
+// own name and with one event: each clip joins the states and the events by
+// name.
+std::vector<uint8_t> AnimationOfManyClips(int32_t clips) {
+    std::vector<uint8_t> out{'T', 'V', 'A', 'B'};
+    PutLE(out, platform::AssetBundle::kFormat, 4);
+    PutLE(out, 1, 4);  // one asset
+    out.push_back(1);  // an object
+    PutLE(out, 0, 4);  // no asset name
+    PutLE(out, 0, 4);  // no object name
+    out.push_back(1);  // active
+    PutLE(out, 1, 4);  // one component
+    out.push_back(7);
+    PutLE(out, static_cast<uint32_t>(clips), 4);
+    const auto text = [&out](const std::string& s) {
+        PutLE(out, static_cast<uint32_t>(s.size()), 4);
+        out.insert(out.end(), s.begin(), s.end());
+    };
+    for (int32_t i = 0; i < clips; ++i) {
+        text("clip" + std::to_string(i));
+        PutLE(out, 0x3f800000, 4);  // 1 s long
+        PutLE(out, 1, 4);           // one event
+        PutLE(out, 0, 4);           // at its start
+        text("OnHit");
+        text("");
+    }
+    PutLE(out, 0, 4);  // no children
+    return out;
+}
+
 // A small snapshot compressed and sent in two chunks.
 std::vector<uint8_t> LoginChunks() {
     const std::string text = R"({"1BO":{},"2IO":{},"3HO":{"1HO":[]},"4OO":{},"5WO":{}})";
@@ -309,6 +339,7 @@ int main(int argc, char** argv) {
     platform::ResetProcessState();
     Put(root / "asset_bundle" / "model", ModelBundle());
     Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));
+    Put(root / "asset_bundle" / "many_clips", AnimationOfManyClips(1700));
     platform::ResetProcessState();
     Put(root / "login_chunks" / "two_chunks", LoginChunks());
     Put(root / "server_fight" / "two_against_two", Fight());

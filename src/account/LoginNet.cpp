@@ -409,6 +409,7 @@ void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
 }
 
 void LoginNet::StartLoginTimer() {
+    m_bLoginAnswerBroken = false;
     if (LoginLogic* login = Window<LoginLogic>()) {
         login->m_fStartLoginTime = 0.0f;
         login->m_bLoginTimedOut = false;
@@ -463,6 +464,14 @@ void LoginNet::OnMsgAckLogin(const MSG_D_L_AckAccount& msg) {
 }
 
 void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
+    // An answer whose body was not read (none, or not JSON) is processed with
+    // the constructor's fields and a header of its code alone: its result 0
+    // would read as an accepted login, so the answer is broken and the login
+    // fails.
+    if (msg.m_sMsgHead.m_nlength <= MsgHeader::Size) {
+        BrokenLoginAnswer();
+        return;
+    }
     AckLogin(msg.m_nRet, msg.m_szErrText, msg.m_nClearTime);
     m_strIP = msg.m_szIP;
     m_strOpenID = msg.m_szOpenID;
@@ -519,6 +528,18 @@ void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nCl
     // An accepted login still waits for the character data: the timer runs
     // on until it has come (or the time-out names the loss).
     if (nRet != 0) StopLoginTimer();
+    m_bCurReLogin = false;
+    MsgMgr::GetInstance().LogOutLogin = false;
+}
+
+void LoginNet::BrokenLoginAnswer() {
+    DebugCustom::LogError("LoginNet: the login answer (1272) could not be read");
+    m_bLoginAnswerBroken = true;
+    SetLock(false);
+    ShowWaiting(false);
+    // The login error box, and the connection closed.
+    if (LoginLogic* login = Window<LoginLogic>()) login->LoginError();
+    StopLoginTimer();
     m_bCurReLogin = false;
     MsgMgr::GetInstance().LogOutLogin = false;
 }

@@ -147,6 +147,8 @@ public:
     // the first.
     std::optional<int32_t> m_nLastVerifyRet;
     std::optional<int32_t> m_nLastLoginRet;
+    // A login answer came whose body could not be read.
+    bool m_bLoginAnswerBroken = false;
 
 private:
     // Takes one chunk into the receive buffer; true when the transfer is
@@ -162,6 +164,9 @@ private:
     // text does not apply.
     bool ApplyFirstCharData(const std::string& strText, bool bSplit);
     // The login window's timer counts from now, before the world is entered.
+    // A login answer without a readable body: refused as the game refuses an
+    // unknown result, without taking a result for it.
+    void BrokenLoginAnswer();
     void StartLoginTimer();
     void StopLoginTimer();
 

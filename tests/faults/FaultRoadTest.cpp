@@ -104,6 +104,12 @@ std::vector<FaultCase> Cases() {
          false,
          100},
         {{Kind::Stall, 1272}, false, 4, {"the login timed out"}},
+        // A login answer whose body cannot be read is no accepted login.
+        {{Kind::Body, 1272},
+         false,
+         4,
+         {"LoginNet: the login answer (1272) could not be read",
+          "tolvane: the game server's login answer (1272) could not be read: "}},
         // Frames that cannot be messages.
         {{Kind::Length, 1272, 2147483647},
          false,

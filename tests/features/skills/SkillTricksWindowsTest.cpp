@@ -6,6 +6,7 @@
 
 #include "SkillsFixture.h"
 #include "character/CCharSkill.h"
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/skills/SkillTrickLogic.h"
 #include "messages/SkillMessages.h"
 #include "messages/eSelSkillType.h"
@@ -130,8 +131,15 @@ TEST_F(SkillTricksTest, ClickingAnEmptyTrickSlotOpensTheTricksWindowOnThatSlot) 
     ASSERT_TRUE(tricks->IsShow());
     EXPECT_EQ(tricks->m_lSelSkillID, kBlade);
     EXPECT_EQ(tricks->m_nSelIndex, 3);
-    EXPECT_TRUE(Shown("SkillTrick/TrickInfo4/Sprite_Select"));
-    EXPECT_FALSE(Shown("SkillTrick/TrickInfo1/Sprite_Select"));
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo4/Item_SelectBg"));
+    EXPECT_FALSE(Shown("SkillTrick/TrickInfo1/Item_SelectBg"));
+    // The shared hero detail skill cell: the skill with its stars and level,
+    // a filled slot with its trick level, an empty one with the plus mark.
+    EXPECT_NE(driver.Find("SkillTrick/Icon_Skill")->GetComponent<HeroDetailSkillInfoCtrl>(), nullptr);
+    EXPECT_EQ(driver.Find("SkillTrick/Icon_Skill")->GetComponent<HeroDetailSkillInfoCtrl>()->GetSkillID(), kBlade);
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo1/Label_Level"));
+    EXPECT_FALSE(Shown("SkillTrick/TrickInfo1/Sprite_Add"));
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo4/Sprite_Add"));
     EXPECT_FALSE(Shown("SkillTrick/TrickInfo5"));
     EXPECT_EQ(Listed(), (std::vector<int32_t>{kTrickB}));
     // No button until a trick is chosen.
@@ -153,7 +161,7 @@ TEST_F(SkillTricksTest, TheListHoldsOwnedFittingTricksThatNoSlotHolds) {
     tricks->ChangeTrick(kBlade, 2);
     EXPECT_EQ(Listed(), (std::vector<int32_t>{kTrickB}));
     EXPECT_TRUE(Shown("SkillTrick/Grid_TrickInfo/602"));
-    EXPECT_EQ(driver.LabelText("SkillTrick/Grid_TrickInfo/602/Label_SkillLevel"), "4") << "the owned count";
+    EXPECT_EQ(driver.LabelText("SkillTrick/Grid_TrickInfo/602/Label_Level"), "4") << "the owned count";
 }
 
 TEST_F(SkillTricksTest, PuttingAChosenTrickInSendsItUnderTheLockAndAClickAgainDropsTheChoice) {
@@ -164,7 +172,7 @@ TEST_F(SkillTricksTest, PuttingAChosenTrickInSendsItUnderTheLockAndAClickAgainDr
     EXPECT_EQ(tricks->m_nNewTrickID, kTrickB);
     EXPECT_TRUE(Shown("SkillTrick/Button_Learn"));
     EXPECT_FALSE(Shown("SkillTrick/Button_Change"));
-    EXPECT_TRUE(Shown("SkillTrick/Grid_TrickInfo/602/Sprite_Select"));
+    EXPECT_TRUE(Shown("SkillTrick/Grid_TrickInfo/602/Item_SelectBg"));
     EXPECT_EQ(driver.LabelText("SkillTrick/Label_NewName"), "Trick602");
 
     ASSERT_TRUE(driver.Click("SkillTrick/Grid_TrickInfo/602"));
