@@ -48,6 +48,10 @@ namespace tolvane {
 
 namespace {
 
+// The result an unreadable login answer is taken for: one no server sends,
+// so that it ends as any result the game does not know.
+constexpr int32_t kUnreadableLoginAnswer = -1;
+
 void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
 
 void SetLock(bool bLock) { LogicCommonNet::IsLock(bLock); }
@@ -464,12 +468,14 @@ void LoginNet::OnMsgAckLogin(const MSG_D_L_AckAccount& msg) {
 }
 
 void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
-    // An answer whose body was not read (none, or not JSON) is processed with
-    // the constructor's fields and a header of its code alone: its result 0
-    // would read as an accepted login, so the answer is broken and the login
-    // fails.
+    // An answer whose body was not read (none, or not JSON) comes with the
+    // constructor's fields and a header of its code alone: its result 0
+    // would read as an accepted login. It is refused as the game refuses a
+    // result it does not know, without taking a result for it.
     if (msg.m_sMsgHead.m_nlength <= MsgHeader::Size) {
-        BrokenLoginAnswer();
+        DebugCustom::LogError("LoginNet: the login answer (1272) could not be read");
+        m_bLoginAnswerBroken = true;
+        ActOnLoginResult(kUnreadableLoginAnswer, std::string(), 0);
         return;
     }
     AckLogin(msg.m_nRet, msg.m_szErrText, msg.m_nClearTime);
@@ -479,6 +485,10 @@ void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
 
 void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nClearTime) {
     m_nLastLoginRet = nRet;
+    ActOnLoginResult(nRet, strErrText, nClearTime);
+}
+
+void LoginNet::ActOnLoginResult(int32_t nRet, const std::string& strErrText, int64_t nClearTime) {
     SetLock(false);
     ShowWaiting(false);
     LoginLogic* login = Window<LoginLogic>();
@@ -528,18 +538,6 @@ void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nCl
     // An accepted login still waits for the character data: the timer runs
     // on until it has come (or the time-out names the loss).
     if (nRet != 0) StopLoginTimer();
-    m_bCurReLogin = false;
-    MsgMgr::GetInstance().LogOutLogin = false;
-}
-
-void LoginNet::BrokenLoginAnswer() {
-    DebugCustom::LogError("LoginNet: the login answer (1272) could not be read");
-    m_bLoginAnswerBroken = true;
-    SetLock(false);
-    ShowWaiting(false);
-    // The login error box, and the connection closed.
-    if (LoginLogic* login = Window<LoginLogic>()) login->LoginError();
-    StopLoginTimer();
     m_bCurReLogin = false;
     MsgMgr::GetInstance().LogOutLogin = false;
 }

@@ -163,10 +163,9 @@ private:
     // when the login allows it. False, with the buffer dropped, when the
     // text does not apply.
     bool ApplyFirstCharData(const std::string& strText, bool bSplit);
+    // What a login result does (AckLogin without keeping the result).
+    void ActOnLoginResult(int32_t nRet, const std::string& strErrText, int64_t nClearTime);
     // The login window's timer counts from now, before the world is entered.
-    // A login answer without a readable body: refused as the game refuses an
-    // unknown result, without taking a result for it.
-    void BrokenLoginAnswer();
     void StartLoginTimer();
     void StopLoginTimer();
 

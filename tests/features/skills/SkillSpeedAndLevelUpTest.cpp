@@ -250,6 +250,9 @@ TEST_F(SkillSpeedAndLevelUpTest, TheStepsRowDecidesTheSlotsAndTheChecks) {
     EXPECT_EQ(driver.LabelText("SkillTrickLevelUp/TrickIcon_Cur/Label_Level"), "Lv1");
     EXPECT_TRUE(Shown("SkillTrickLevelUp/TrickMaterial1/Sprite_Add"));
     EXPECT_FALSE(Shown("SkillTrickLevelUp/TrickMaterial1/Label_Level"));
+    // Each empty slot in the frame of the quality it needs.
+    EXPECT_EQ(driver.SpriteName("SkillTrickLevelUp/TrickMaterial1/Item_Quality"), "Icon_quality2");
+    EXPECT_EQ(driver.SpriteName("SkillTrickLevelUp/TrickMaterial2/Item_Quality"), "Icon_quality1");
     ASSERT_TRUE(driver.Click("SkillTrickLevelUp/Button_LevelUp"));
     EXPECT_EQ(Tips().back(), "material missing");
 
