@@ -126,7 +126,8 @@ void LoginWalk::Frame() {
     LoginNet& net = LoginNet::GetInstance();
     // An answer of the server also shows the connection was up, however
     // briefly it stood between two frames.
-    if (NetworkUtility::IsConnected(0) || net.m_nLastVerifyRet || net.m_nLastLoginRet) m_bWasConnected = true;
+    if (NetworkUtility::IsConnected(0) || net.m_nLastVerifyRet || net.m_nLastLoginRet || net.m_bLoginAnswerBroken)
+        m_bWasConnected = true;
     if (!m_bConnected && m_bEntered && NetworkUtility::IsConnected(0)) {
         m_bConnected = true;
         Stage("connected");
@@ -176,6 +177,7 @@ std::string LoginWalk::FailureCause() const {
     if (const LoginLogic* login = Window<LoginLogic>(); login && login->m_bLoginTimedOut)
         return "the login timed out (no answer from the game server within " +
                std::to_string(static_cast<int>(LoginLogic::kLoginTimeOut)) + " s)";
+    if (net.m_bLoginAnswerBroken) return "the game server's login answer (1272) could not be read";
     if (net.m_nLastLoginRet && *net.m_nLastLoginRet != 0)
         return "the game server refused the login (login result " + std::to_string(*net.m_nLastLoginRet) + ")";
     if (net.m_nLastVerifyRet && *net.m_nLastVerifyRet != 0)

@@ -7,7 +7,8 @@
 // Then the growth checks (support/GrowthCheck.h) of the readers that index
 // or attach what their input names, on input crafted against the index: a
 // patch list whose version triples collide in a hash of their numbers, and
-// a bundle object of many components. Each fails when its time from 10,000
+// a bundle object of many components, and an animation of many clips, each
+// with its events. Each fails when its time from 10,000
 // to 40,000 entries grows faster than n log n.
 #include <benchmark/benchmark.h>
 
@@ -110,5 +111,43 @@ void BM_BundleComponentsOnOneObjectGrowth(benchmark::State& state) {
     growth.Report(state, "the bundle object of many components");
 }
 BENCHMARK(BM_BundleComponentsOnOneObjectGrowth)->Unit(benchmark::kMillisecond);
+
+// One object with one animation component of that many clips, each of a
+// name of its own and with one event, as a bundle holds them.
+std::vector<uint8_t> AnimationOfManyClips(int64_t clips) {
+    std::vector<uint8_t> out{'T', 'V', 'A', 'B', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto put = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    const auto text = [&](const std::string& s) {
+        put(static_cast<uint32_t>(s.size()));
+        out.insert(out.end(), s.begin(), s.end());
+    };
+    put(1);  // one component
+    out.push_back(7);
+    put(static_cast<uint32_t>(clips));
+    for (int64_t i = 0; i < clips; ++i) {
+        text("clip" + std::to_string(i));
+        put(0x3f800000);  // 1 s long
+        put(1);           // one event
+        put(0);           // at its start
+        text("OnHit");
+        text("");
+    }
+    put(0);  // no children
+    return out;
+}
+
+void BM_AnimationClipsOfOneComponentGrowth(benchmark::State& state) {
+    const auto inputs = bench::GrowthCheck::Inputs(AnimationOfManyClips);
+    bench::GrowthCheck growth;
+    for (auto _ : state) {
+        growth.Round(inputs, [](const std::vector<uint8_t>& bytes) {
+            benchmark::DoNotOptimize(platform::AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes)));
+        });
+    }
+    growth.Report(state, "the animation of many clips");
+}
+BENCHMARK(BM_AnimationClipsOfOneComponentGrowth)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -193,9 +193,8 @@ std::vector<uint8_t> ModelBundle() {
     return platform::AssetBundleWriter().AddObject(*root).AddTexture("icon", 32, 32).AddText("cfg", "a=1").Finish();
 }
 
-// One object of that many animation components (kind 7, no clips): each
-// joins its object with its clip events beside it.
-std::vector<uint8_t> ObjectOfManyComponents(int32_t components) {
+// A bundle of one unnamed active object, up to its component count.
+std::vector<uint8_t> OneObjectBundle(uint32_t components) {
     std::vector<uint8_t> out{'T', 'V', 'A', 'B'};
     PutLE(out, platform::AssetBundle::kFormat, 4);
     PutLE(out, 1, 4);  // one asset
@@ -203,10 +202,40 @@ std::vector<uint8_t> ObjectOfManyComponents(int32_t components) {
     PutLE(out, 0, 4);  // no asset name
     PutLE(out, 0, 4);  // no object name
     out.push_back(1);  // active
-    PutLE(out, static_cast<uint32_t>(components), 4);
+    PutLE(out, components, 4);
+    return out;
+}
+
+// One object of that many animation components (kind 7, no clips): each
+// joins its object with its clip events beside it.
+std::vector<uint8_t> ObjectOfManyComponents(int32_t components) {
+    std::vector<uint8_t> out = OneObjectBundle(static_cast<uint32_t>(components));
     for (int32_t i = 0; i < components; ++i) {
         out.push_back(7);
         PutLE(out, 0, 4);
+    }
+    PutLE(out, 0, 4);  // no children
+    return out;
+}
+
+// One object with one animation component of that many clips, each of its
+// own name and with one event: each clip joins the states and the events by
+// name.
+std::vector<uint8_t> AnimationOfManyClips(int32_t clips) {
+    std::vector<uint8_t> out = OneObjectBundle(1);
+    out.push_back(7);
+    PutLE(out, static_cast<uint32_t>(clips), 4);
+    const auto text = [&out](const std::string& s) {
+        PutLE(out, static_cast<uint32_t>(s.size()), 4);
+        out.insert(out.end(), s.begin(), s.end());
+    };
+    for (int32_t i = 0; i < clips; ++i) {
+        text("clip" + std::to_string(i));
+        PutLE(out, 0x3f800000, 4);  // 1 s long
+        PutLE(out, 1, 4);           // one event
+        PutLE(out, 0, 4);           // at its start
+        text("OnHit");
+        text("");
     }
     PutLE(out, 0, 4);  // no children
     return out;
@@ -309,6 +338,7 @@ int main(int argc, char** argv) {
     platform::ResetProcessState();
     Put(root / "asset_bundle" / "model", ModelBundle());
     Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));
+    Put(root / "asset_bundle" / "many_clips", AnimationOfManyClips(1700));
     platform::ResetProcessState();
     Put(root / "login_chunks" / "two_chunks", LoginChunks());
     Put(root / "server_fight" / "two_against_two", Fight());

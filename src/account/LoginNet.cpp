@@ -48,6 +48,10 @@ namespace tolvane {
 
 namespace {
 
+// The result an unreadable login answer is taken for: one no server sends,
+// so that it ends as any result the game does not know.
+constexpr int32_t kUnreadableLoginAnswer = -1;
+
 void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
 
 void SetLock(bool bLock) { LogicCommonNet::IsLock(bLock); }
@@ -409,6 +413,7 @@ void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
 }
 
 void LoginNet::StartLoginTimer() {
+    m_bLoginAnswerBroken = false;
     if (LoginLogic* login = Window<LoginLogic>()) {
         login->m_fStartLoginTime = 0.0f;
         login->m_bLoginTimedOut = false;
@@ -463,6 +468,16 @@ void LoginNet::OnMsgAckLogin(const MSG_D_L_AckAccount& msg) {
 }
 
 void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
+    // An answer whose body was not read (none, or not JSON) comes with the
+    // constructor's fields and a header of its code alone: its result 0
+    // would read as an accepted login. It is refused as the game refuses a
+    // result it does not know, without taking a result for it.
+    if (msg.m_sMsgHead.m_nlength <= MsgHeader::Size) {
+        DebugCustom::LogError("LoginNet: the login answer (1272) could not be read");
+        m_bLoginAnswerBroken = true;
+        ActOnLoginResult(kUnreadableLoginAnswer, std::string(), 0);
+        return;
+    }
     AckLogin(msg.m_nRet, msg.m_szErrText, msg.m_nClearTime);
     m_strIP = msg.m_szIP;
     m_strOpenID = msg.m_szOpenID;
@@ -470,6 +485,10 @@ void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
 
 void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nClearTime) {
     m_nLastLoginRet = nRet;
+    ActOnLoginResult(nRet, strErrText, nClearTime);
+}
+
+void LoginNet::ActOnLoginResult(int32_t nRet, const std::string& strErrText, int64_t nClearTime) {
     SetLock(false);
     ShowWaiting(false);
     LoginLogic* login = Window<LoginLogic>();

@@ -147,6 +147,8 @@ public:
     // the first.
     std::optional<int32_t> m_nLastVerifyRet;
     std::optional<int32_t> m_nLastLoginRet;
+    // A login answer came whose body could not be read.
+    bool m_bLoginAnswerBroken = false;
 
 private:
     // Takes one chunk into the receive buffer; true when the transfer is
@@ -161,6 +163,8 @@ private:
     // when the login allows it. False, with the buffer dropped, when the
     // text does not apply.
     bool ApplyFirstCharData(const std::string& strText, bool bSplit);
+    // What a login result does (AckLogin without keeping the result).
+    void ActOnLoginResult(int32_t nRet, const std::string& strErrText, int64_t nClearTime);
     // The login window's timer counts from now, before the world is entered.
     void StartLoginTimer();
     void StopLoginTimer();

@@ -7,29 +7,29 @@
 namespace tolvane::platform {
 
 void Animation::AddClip(std::string_view clipName, float clipLength) {
-    if (GetState(clipName)) return;
+    const auto [at, added] = m_stateIndex.try_emplace(std::string(clipName), static_cast<uint32_t>(m_states.size()));
+    if (!added) return;
     AnimationState& state = m_states.emplace_back();
-    state.name = std::string(clipName);
+    state.name = at->first;
     state.length = clipLength;
     m_found.bFilled = false;
 }
 
 void Animation::RemoveClips() {
     m_states.clear();
+    m_stateIndex.clear();
     m_playing.clear();
     m_found.bFilled = false;
 }
 
 AnimationState* Animation::GetState(std::string_view stateName) {
-    for (auto& state : m_states)
-        if (state.name == stateName) return &state;
-    return nullptr;
+    const auto found = m_stateIndex.find(stateName);
+    return found != m_stateIndex.end() ? &m_states[found->second] : nullptr;
 }
 
 const AnimationState* Animation::GetState(std::string_view stateName) const {
-    for (const auto& state : m_states)
-        if (state.name == stateName) return &state;
-    return nullptr;
+    const auto found = m_stateIndex.find(stateName);
+    return found != m_stateIndex.end() ? &m_states[found->second] : nullptr;
 }
 
 bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode mode) {

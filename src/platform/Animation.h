@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,6 +123,10 @@ private:
     // Read by the frame's pass for every model: side by side.
     FoundEvents m_found;
     std::vector<AnimationState> m_states;
+    // The place of each state in m_states by name. Ordered, so that no set
+    // of clip names a file holds can make adding or finding one cost more
+    // than a log of the count.
+    std::map<std::string, uint32_t, std::less<>> m_stateIndex;
     // The places in m_states of the states that play, in order.
     std::vector<uint32_t> m_playing;
     std::vector<CrossFadeCall> m_crossFades;

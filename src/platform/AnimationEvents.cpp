@@ -44,25 +44,25 @@ void AnimationClipEvents::Set(std::string_view clipName, std::vector<AnimationEv
     std::stable_sort(events.begin(), events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     // Copies that still share the list keep theirs.
-    if (!m_clips) m_clips = std::make_shared<Clips>();
-    else if (m_clips.use_count() > 1) m_clips = std::make_shared<Clips>(*m_clips);
-    Clips& own = *m_clips;
-    auto held = std::find_if(own.begin(), own.end(), [clipName](const auto& clip) { return clip.first == clipName; });
-    if (held != own.end()) held->second = std::move(events);
-    else own.emplace_back(std::string(clipName), std::move(events));
+    if (!m_clips) m_clips = std::make_shared<Held>();
+    else if (m_clips.use_count() > 1) m_clips = std::make_shared<Held>(*m_clips);
+    Held& own = *m_clips;
+    const auto [at, added] = own.index.try_emplace(std::string(clipName), own.clips.size());
+    if (added) own.clips.emplace_back(at->first, std::move(events));
+    else own.clips[at->second].second = std::move(events);
     ++m_uChanges;
 }
 
 const AnimationClipEvents::Clips& AnimationClipEvents::clips() const {
     static const Clips kNone;
-    return m_clips ? *m_clips : kNone;
+    return m_clips ? m_clips->clips : kNone;
 }
 
 const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clipName) const {
     static const std::vector<AnimationEvent> kNone;
-    for (const auto& [name, events] : clips())
-        if (name == clipName) return events;
-    return kNone;
+    if (!m_clips) return kNone;
+    const auto found = m_clips->index.find(clipName);
+    return found != m_clips->index.end() ? m_clips->clips[found->second].second : kNone;
 }
 
 bool AnimationLoop::FindEvents(Animation& animation) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,7 +49,14 @@ public:
     uint32_t Changes() const { return m_uChanges; }
 
 private:
-    std::shared_ptr<Clips> m_clips;
+    // The clips and the place of each in the list by name (ordered: no set
+    // of names makes a lookup cost more than a log of the count), shared by
+    // the copies together.
+    struct Held {
+        Clips clips;
+        std::map<std::string, std::size_t, std::less<>> index;
+    };
+    std::shared_ptr<Held> m_clips;
     uint32_t m_uChanges = 0;
 };
 

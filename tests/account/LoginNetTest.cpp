@@ -5,8 +5,10 @@
 
 #include "AccountFixture.h"
 #include "LoginRoadFixture.h"
+#include "character/LogicCommonNet.h"
 #include "messages/AccountMessages.h"
 #include "messages/BinaryMessages.h"
+#include "net/MsgHeader.h"
 #include "net/MsgMgr.h"
 
 namespace tolvane::test {
@@ -134,6 +136,38 @@ TEST_F(LoginNetChunkTest, RealNameStateDuringLoginAsksToEnter) {
     msg.nIDCardStatus = -1;
     Net().ProcessMsg(&msg);
     EXPECT_TRUE(Login().m_bNeedIDCardCheck) << "compared unsigned";
+}
+
+// A login answer whose body was never read (none, or not JSON) reaches the
+// hub with a header of its code alone: it ends the login as a failure named
+// in the log, never as the accepted login its default result would say. A
+// read answer of result 0 is accepted.
+TEST_F(LoginNetChunkTest, ALoginAnswerWithoutAReadBodyEndsTheLoginAsAFailure) {
+    struct Case {
+        int32_t nLength;
+        int32_t nRet;
+        bool bBroken;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{MsgHeader::Size, 0, true}, Case{MsgHeader::Size + 12, 0, false},
+                         Case{MsgHeader::Size + 12, 11, false}}) {
+        SCOPED_TRACE(testing::Message() << "length " << c.nLength << ", result " << c.nRet);
+        log.Clear();
+        MessageBoxLogic::Clear();
+        LogicCommonNet::IsLock(true);
+        Net().m_bLoginAnswerBroken = false;
+        MSG_S_C_AckLogin msg;
+        msg.m_sMsgHead.m_stMsgType = 1272;
+        msg.m_sMsgHead.m_nlength = c.nLength;
+        msg.m_nRet = c.nRet;
+        msg.m_szIP = "10.0.0.9";
+        Net().m_strIP.clear();
+        ASSERT_TRUE(Net().ProcessMsg(&msg));
+        EXPECT_FALSE(LogicCommonNet::IsLock()) << "the lock is released either way";
+        EXPECT_EQ(Net().m_bLoginAnswerBroken, c.bBroken);
+        EXPECT_EQ(log.Contains("LoginNet: the login answer (1272) could not be read"), c.bBroken);
+        EXPECT_EQ(BoxTexts().size(), c.bBroken || c.nRet != 0 ? 1u : 0u) << "the login error box";
+        EXPECT_EQ(Net().m_strIP, c.bBroken ? "" : "10.0.0.9");
+    }
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ std::vector<FaultCase> Cases() {
          false,
          100},
         {{Kind::Stall, 1272}, false, 4, {"the login timed out"}},
+        // A login answer whose body cannot be read is no accepted login.
+        {{Kind::Body, 1272},
+         false,
+         4,
+         {"LoginNet: the login answer (1272) could not be read",
+          "tolvane: the game server's login answer (1272) could not be read: "}},
         // Frames that cannot be messages.
         {{Kind::Length, 1272, 2147483647},
          false,
@@ -117,7 +123,18 @@ std::vector<FaultCase> Cases() {
          false,
          4,
          {"VrelNetPlugin: channel 0 closed: a received message has the impossible length 16 (code 1272)"}},
-        {{Kind::Length, 1272, 65535}, false, 4, {"VrelNetPlugin: channel 0 closed: a received message"}, false, 100},
+        // A length past the answer's end: the frame waits for bytes that do
+        // not come (the receive bound closes the channel), or takes in what
+        // the server sends next and reads as an answer of no JSON.
+        {{Kind::Length, 1272, 65535},
+         false,
+         4,
+         {},
+         false,
+         100,
+         false,
+         {"VrelNetPlugin: channel 0 closed: a received message",
+          "tolvane: the game server's login answer (1272) could not be read: "}},
         {{Kind::Garbage, 1272}, false, 4, {"VrelNetPlugin: channel 0 closed: a received message has the impossible"}},
         // A repeated answer changes nothing.
         {{Kind::Duplicate, 1183}, false, 0, {"CreateNet: a create-role answer (result 0) after the role was created"}},

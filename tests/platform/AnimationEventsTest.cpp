@@ -226,6 +226,21 @@ TEST(AnimationEvents, ACopysClipEventsStayItsOwnWhenEitherIsChanged) {
     EXPECT_EQ(original->GetComponent<AnimationClipEvents>()->clips().size(), 2u);
 }
 
+// Events set again for a clip replace its own, wherever it stands among
+// many; the clips keep the order they were first given in.
+TEST(AnimationEvents, EventsSetAgainReplaceTheirClipsAmongMany) {
+    AnimationClipEvents events;
+    constexpr int kClips = 3000;
+    for (int i = 0; i < kClips; ++i) events.Set("clip" + std::to_string(i), {{0.5f, "Hit", std::to_string(i)}});
+    events.Set("clip1500", {{0.2f, "Swing", "again"}, {0.1f, "Lift", "first"}});
+    ASSERT_EQ(events.clips().size(), static_cast<size_t>(kClips));
+    EXPECT_EQ(events.clips()[1500].first, "clip1500");
+    ASSERT_EQ(events.Of("clip1500").size(), 2u);
+    EXPECT_EQ(events.Of("clip1500")[0].functionName, "Lift") << "in time order";
+    EXPECT_EQ(events.Of("clip2999")[0].stringParameter, "2999");
+    EXPECT_TRUE(events.Of("clip3000").empty());
+}
+
 // What a model hears follows its clips and their events as they stand at
 // each frame: events given or changed while a clip plays, a clip added
 // while another plays, the events taken away and given back.

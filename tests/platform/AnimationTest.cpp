@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tolvane::platform {
 namespace {
 
@@ -25,6 +27,31 @@ TEST(Animation, CrossFadesStopTheirLayerOrEverything) {
 
     animation.Stop();
     EXPECT_FALSE(animation.isPlaying());
+}
+
+// The states are found by name among many, stay in the order they were
+// added, and a cleared animation starts its names over.
+TEST(Animation, ManyClipsAreFoundByNameInTheOrderAddedUntilCleared) {
+    Animation animation;
+    constexpr int kClips = 5000;
+    for (int i = kClips - 1; i >= 0; --i) animation.AddClip("clip" + std::to_string(i), static_cast<float>(i));
+    animation.AddClip("clip7", 99.0f);  // a name is added once
+    ASSERT_EQ(animation.GetClipCount(), kClips);
+    EXPECT_EQ(animation.states().front().name, "clip" + std::to_string(kClips - 1));
+    for (const int i : {0, 7, kClips - 1}) {
+        const AnimationState* state = animation.GetState("clip" + std::to_string(i));
+        ASSERT_NE(state, nullptr) << i;
+        EXPECT_EQ(state->length, static_cast<float>(i));
+    }
+    EXPECT_EQ(animation.GetState("clip"), nullptr);
+    const Animation copy = animation;
+    EXPECT_TRUE(copy.GetState("clip42") == &copy.states()[static_cast<size_t>(kClips - 1 - 42)]);
+
+    animation.RemoveClips();
+    EXPECT_EQ(animation.GetState("clip7"), nullptr);
+    animation.AddClip("clip7", 1.0f);
+    EXPECT_EQ(animation.GetClipCount(), 1);
+    EXPECT_EQ(animation.GetState("clip7")->length, 1.0f);
 }
 
 TEST(Animation, ALongLifeKeepsOnlyTheLatestCrossFades) {

@@ -6,8 +6,8 @@
 #include "character/LogicCommonNetSend.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/hero/HeroInfoBigCtrl.h"
-#include "features/skills/HeroSkillInfoCtrl.h"
 #include "features/skills/SkillTrickLevelUpLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -113,7 +113,7 @@ std::shared_ptr<platform::GameObject> HeroStateSelectLogic::Cell(
         events.AddClickNotify(*cell, [this](platform::GameObject& o) { ClickHeroCtrl(o); });
         events.AddPressNotify(*cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress_SelectHero(o, bDown); });
     } else {
-        HeroSkillInfoCtrl::Attach(*cell);
+        HeroDetailSkillInfoCtrl::Attach(*cell);
         events.AddClickNotify(*cell, [this](platform::GameObject& o) { SelectTrickOnClick(o); });
         events.AddPressNotify(*cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
     }
@@ -184,7 +184,7 @@ void HeroStateSelectLogic::RefreshTrickList(bool bReset) {
         const auto cell = Cell(m_mapShowTrick, nPos, *templ, *grid, false);
         cell->name = std::to_string(entry.Key);
         cell->SetActive(true);
-        HeroSkillInfoCtrl::Attach(*cell).InitTrickData(entry.Key, m_nSelTrickID, entry.Value);
+        HeroDetailSkillInfoCtrl::Attach(*cell).InitTrickData(entry.Key, m_nSelTrickID, entry.Value);
         ++nPos;
     }
     HideFrom(m_mapShowTrick, nPos);
@@ -203,7 +203,7 @@ void HeroStateSelectLogic::ClickHeroCtrl(platform::GameObject& obj) {
 }
 
 void HeroStateSelectLogic::SelectTrickOnClick(platform::GameObject& obj) {
-    const auto* ctrl = obj.GetComponent<HeroSkillInfoCtrl>();
+    const auto* ctrl = obj.GetComponent<HeroDetailSkillInfoCtrl>();
     if (!ctrl) return;
     m_nSelTrickID = static_cast<int32_t>(ctrl->m_ustSkillID);
     Refresh(false);

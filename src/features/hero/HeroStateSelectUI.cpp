@@ -1,5 +1,6 @@
 #include "features/hero/HeroStateSelectUI.h"
 
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/hero/HeroInfoBigCtrl.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UIView.h"
@@ -46,12 +47,7 @@ UIWindowLayout HeroStateSelectUI::Layout() {
                               NoClick(DeclWidget("TrickInfo", K::Button, "Grid_TrickSelect", false)),
                           }};
     HeroInfoBigCtrl::DeclareParts(layout.widgets, "HeroInfo");
-    // The trick cell's parts.
-    for (const char* sprite : {"Sprite_Bg", "Sprite_SkillIcon", "Sprite_Quality", "Sprite_SkillType"})
-        layout.widgets.push_back(DeclWidget(sprite, K::Sprite, "TrickInfo"));
-    layout.widgets.push_back(DeclWidget("Sprite_Select", K::Sprite, "TrickInfo", false));
-    for (const char* label : {"Label_SkillLevel", "Label_SkillName"})
-        layout.widgets.push_back(DeclWidget(label, K::Label, "TrickInfo"));
+    HeroDetailSkillInfoCtrl::DeclareParts(layout.widgets, "TrickInfo");
     return layout;
 }
 

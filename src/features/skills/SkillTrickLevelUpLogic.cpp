@@ -6,9 +6,9 @@
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/hero/HeroNet.h"
 #include "features/hero/HeroStateSelectLogic.h"
-#include "features/skills/HeroSkillInfoCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -112,7 +112,7 @@ void SkillTrickLevelUpLogic::Refresh() {
     if (auto* desc = ui.Get<platform::UILabel>("Label_NewTrickDesc"))
         desc->text = LogicCommon::GetTrickProInfo(trick->GetTrickID(), nNext, true);
     if (const auto icon = ui.Get("TrickIcon_Cur"))
-        HeroSkillInfoCtrl::Attach(*icon).UpdateTrickData(trick->GetTrickID(), nLevel, false);
+        HeroDetailSkillInfoCtrl::Attach(*icon).UpdateTrickData(trick->GetTrickID(), nLevel, false);
     const std::string strLevel = Text(eEnumType_SpeWeaponNameInfo);
     if (auto* label = ui.Get<platform::UILabel>("Label_CurLevel"))
         label->text = FormatComposite(strLevel, {FormatArg(nLevel), FormatArg("")});
@@ -129,8 +129,8 @@ void SkillTrickLevelUpLogic::Refresh() {
         if (!cell) continue;
         cell->SetActive(k < nNeed);
         if (k < nNeed)
-            HeroSkillInfoCtrl::Attach(*cell).InitTrickNeed(m_vSelMaterial[static_cast<size_t>(k)],
-                                                           step->m_lstMaterialQuality[static_cast<size_t>(k)]);
+            HeroDetailSkillInfoCtrl::Attach(*cell).InitTrickNeed(m_vSelMaterial[static_cast<size_t>(k)],
+                                                                 step->m_lstMaterialQuality[static_cast<size_t>(k)]);
     }
     if (auto* grid = ui.Get<platform::UIGrid>("Grid_trick")) grid->Reposition();
 }

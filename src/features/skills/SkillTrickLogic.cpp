@@ -8,8 +8,8 @@
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/hero/HeroNet.h"
-#include "features/skills/HeroSkillInfoCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -167,7 +167,8 @@ void SkillTrickLogic::Refresh(bool bReset) {
         ClearTrick();
     } else {
         if (const auto icon = ui.Get("Icon_Skill"))
-            HeroSkillInfoCtrl::Attach(*icon).InitSkillData(skill, 0, hero.get());
+            HeroDetailSkillInfoCtrl::Attach(*icon).InitSkillData(skill, nullptr, false, false, false, 0,
+                                                                 eSkill_ChildTypeScope::eChildType_None);
         const CSkillTable* table = CSkillTable::Instance();
         const CSkillPair* row =
             skill->GetSkillID() > 0 && table ? table->GetSkillPair(static_cast<int32_t>(skill->GetSkillID())) : nullptr;
@@ -176,7 +177,8 @@ void SkillTrickLogic::Refresh(bool bReset) {
             const auto cell = GetTrickIconObj(i);
             if (!cell) continue;
             cell->SetActive(i < nCount);
-            if (i < nCount) HeroSkillInfoCtrl::Attach(*cell).UpdateTrickData(skill->GetTrickData(i), i == m_nSelIndex);
+            if (i < nCount)
+                HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(skill->GetTrickData(i), i == m_nSelIndex);
         }
         Reposition(ui.Get("Grid_trick"));
     }
@@ -190,7 +192,7 @@ void SkillTrickLogic::Refresh(bool bReset) {
             if (n >= m_lstTrickObj.size()) {
                 auto cell = platform::GameObject::Instantiate(*templateObj);
                 cell->transform().SetParent(&gridObj->transform());
-                HeroSkillInfoCtrl::Attach(*cell);
+                HeroDetailSkillInfoCtrl::Attach(*cell);
                 RegisterButton(
                     *cell, [this](platform::GameObject& o) { LearnTrickOnClick(o); }, *this);
                 m_lstTrickObj.push_back(cell);
@@ -198,7 +200,7 @@ void SkillTrickLogic::Refresh(bool bReset) {
             platform::GameObject& cell = *m_lstTrickObj[n++];
             cell.SetActive(true);
             cell.name = FormatComposite("{0}", {FormatArg(nID)});
-            HeroSkillInfoCtrl::Attach(cell).InitTrickData(nID, m_nNewTrickID, nOwned);
+            HeroDetailSkillInfoCtrl::Attach(cell).InitTrickData(nID, m_nNewTrickID, nOwned);
         }
         for (; n < m_lstTrickObj.size(); ++n) m_lstTrickObj[n]->SetActive(false);
         Reposition(gridObj);
@@ -220,12 +222,14 @@ void SkillTrickLogic::ClearTrick() {
     const SkillTrickUI& ui = *m_SkillTrickUI;
     for (const char* name : {"Label_CurTrickDesc", "Label_NewTrickDesc"})
         if (auto* label = ui.Get<platform::UILabel>(name)) label->text.clear();
-    if (const auto icon = ui.Get("Icon_Skill")) HeroSkillInfoCtrl::Attach(*icon).UpdateTrickData(nullptr, false);
+    if (const auto icon = ui.Get("Icon_Skill"))
+        HeroDetailSkillInfoCtrl::Attach(*icon).InitSkillData(nullptr, nullptr, false, false, false, 0,
+                                                             eSkill_ChildTypeScope::eChildType_None);
     for (int32_t i = 0; i < CCharSkill::kTrickSlots; ++i) {
         const auto cell = GetTrickIconObj(i);
         if (!cell) continue;
         cell->SetActive(i == 0);
-        if (i == 0) HeroSkillInfoCtrl::Attach(*cell).UpdateTrickData(nullptr, false);
+        if (i == 0) HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(nullptr, false);
     }
     const auto grid = ui.Get("Grid_trick");
     Reposition(grid);
@@ -240,7 +244,7 @@ void SkillTrickLogic::MsgUpdateData() {
 }
 
 void SkillTrickLogic::LearnTrickOnClick(platform::GameObject& cell) {
-    const HeroSkillInfoCtrl* ctrl = cell.GetComponent<HeroSkillInfoCtrl>();
+    const HeroDetailSkillInfoCtrl* ctrl = cell.GetComponent<HeroDetailSkillInfoCtrl>();
     if (!ctrl) return;
     const int32_t nID = static_cast<int32_t>(ctrl->m_ustSkillID);
     m_nNewTrickID = nID == m_nNewTrickID && m_nNewTrickID > 0 ? 0 : nID;

@@ -8,18 +8,8 @@ namespace tolvane {
 
 void AddSkillCell(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind, const std::string& parent,
                   bool active) {
-    using K = UIWidgetKind;
     w.push_back({name, kind, parent, "", active});
-    for (const char* part : {"Sprite_Bg", "Sprite_SkillIcon", "Sprite_Quality", "Sprite_SkillType"})
-        w.push_back({part, K::Sprite, name, ""});
-    w.push_back({"Sprite_Select", K::Sprite, name, "", false});
-    w.push_back({"Sprite_UseBg", K::Sprite, name, "", false});
-    w.push_back({"Label_SkillLevel", K::Label, name, ""});
-    w.push_back({"Label_SkillName", K::Label, name, ""});
-    // The level-up and selection marks show on the cell; the cell takes the
-    // click.
-    w.push_back(NoClick({"Button_LevelUp", K::Button, name, "", false}));
-    w.push_back(NoClick({"Button_Select", K::Button, name, "", false}));
+    HeroDetailSkillInfoCtrl::DeclareParts(w, name);
 }
 
 namespace {

@@ -10,7 +10,8 @@
 
 namespace tolvane {
 
-// A skill cell's parts (HeroSkillInfoCtrl) declared under the cell name.
+// A skill, trick or material cell (HeroDetailSkillInfoCtrl) with its parts,
+// declared under the cell name.
 void AddSkillCell(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind, const std::string& parent,
                   bool active);
 

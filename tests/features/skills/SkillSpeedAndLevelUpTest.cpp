@@ -245,6 +245,14 @@ TEST_F(SkillSpeedAndLevelUpTest, TheStepsRowDecidesTheSlotsAndTheChecks) {
     EXPECT_TRUE(Shown("SkillTrickLevelUp/TrickMaterial1"));
     EXPECT_TRUE(Shown("SkillTrickLevelUp/TrickMaterial2"));
     EXPECT_FALSE(Shown("SkillTrickLevelUp/TrickMaterial3"));
+    // Drawn by the shared hero detail skill cell: the trick at its level
+    // (text 294), empty material slots with the plus mark.
+    EXPECT_EQ(driver.LabelText("SkillTrickLevelUp/TrickIcon_Cur/Label_Level"), "Lv1");
+    EXPECT_TRUE(Shown("SkillTrickLevelUp/TrickMaterial1/Sprite_Add"));
+    EXPECT_FALSE(Shown("SkillTrickLevelUp/TrickMaterial1/Label_Level"));
+    // Each empty slot in the frame of the quality it needs.
+    EXPECT_EQ(driver.SpriteName("SkillTrickLevelUp/TrickMaterial1/Item_Quality"), "Icon_quality2");
+    EXPECT_EQ(driver.SpriteName("SkillTrickLevelUp/TrickMaterial2/Item_Quality"), "Icon_quality1");
     ASSERT_TRUE(driver.Click("SkillTrickLevelUp/Button_LevelUp"));
     EXPECT_EQ(Tips().back(), "material missing");
 
@@ -334,11 +342,17 @@ TEST_F(SkillSpeedAndLevelUpTest, AMaterialSlotOffersTheOwnedTricksOfItsTypeAndQu
     EXPECT_TRUE(Shown("HeroStateSelect/602"));
     EXPECT_FALSE(driver.Find("HeroStateSelect/604"));
 
+    EXPECT_EQ(driver.LabelText("HeroStateSelect/602/Label_Level"), "2") << "the owned count";
+    EXPECT_FALSE(Shown("HeroStateSelect/602/Item_SelectBg"));
     ASSERT_TRUE(driver.Click("HeroStateSelect/602"));
     EXPECT_EQ(picker->m_nSelTrickID, kTrickB);
+    EXPECT_TRUE(Shown("HeroStateSelect/602/Item_SelectBg"));
     ASSERT_TRUE(driver.Click("HeroStateSelect/Button_SelectTrick"));
     EXPECT_FALSE(picker->IsShow());
     EXPECT_EQ(levelUp->GetSelTrickID(), (std::vector<int32_t>{kTrickB, 0, 0}));
+    // The chosen trick fills the slot with a count of 1, without the plus mark.
+    EXPECT_EQ(driver.LabelText("SkillTrickLevelUp/TrickMaterial1/Label_Level"), "1");
+    EXPECT_FALSE(Shown("SkillTrickLevelUp/TrickMaterial1/Sprite_Add"));
 
     // Two copies owned, but one chosen already: it is not offered again.
     ASSERT_TRUE(driver.Click("SkillTrickLevelUp/TrickMaterial1"));

@@ -24,7 +24,8 @@ protected:
                 {static_cast<int32_t>(eEnumType_ForgetTrick), "forget {0}?"},
                 {static_cast<int32_t>(eEnumType_ChangeTrick), "replace {0}?"},
                 {static_cast<int32_t>(eEnumType_EquipTrick_SameID), "already set"},
-                {static_cast<int32_t>(eEnumType_WarmAlarm), "Warning"}};
+                {static_cast<int32_t>(eEnumType_WarmAlarm), "Warning"},
+                {static_cast<int32_t>(eEnumType_SpeWeaponNameInfo), "Lv{0}{1}"}};
     }
     void SetUp() override {
         SkillsTest::SetUp();
@@ -130,13 +131,52 @@ TEST_F(SkillTricksTest, ClickingAnEmptyTrickSlotOpensTheTricksWindowOnThatSlot) 
     ASSERT_TRUE(tricks->IsShow());
     EXPECT_EQ(tricks->m_lSelSkillID, kBlade);
     EXPECT_EQ(tricks->m_nSelIndex, 3);
-    EXPECT_TRUE(Shown("SkillTrick/TrickInfo4/Sprite_Select"));
-    EXPECT_FALSE(Shown("SkillTrick/TrickInfo1/Sprite_Select"));
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo4/Item_SelectBg"));
+    EXPECT_FALSE(Shown("SkillTrick/TrickInfo1/Item_SelectBg"));
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo1"));
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo4/Sprite_Add")) << "an empty slot shows the plus mark";
     EXPECT_FALSE(Shown("SkillTrick/TrickInfo5"));
     EXPECT_EQ(Listed(), (std::vector<int32_t>{kTrickB}));
     // No button until a trick is chosen.
     for (const char* button : {"SkillTrick/Button_Learn", "SkillTrick/Button_Delete", "SkillTrick/Button_Change"})
         EXPECT_FALSE(Shown(button)) << button;
+}
+
+// The skill and its slots are drawn by the hero detail skill cell: the
+// skill's level, stars and breakthrough label, a filled slot's trick level
+// in its text, an empty slot's plus mark; an unknown skill leaves the icon
+// an empty frame.
+TEST_F(SkillTricksTest, TheSkillIconAndSlotsShowLevelsStarsBreakthroughAndThePlusMark) {
+    CCharSkill& blade = BladeWithTrick();
+    blade.SetSkillStar(3);
+    unit->GetHeroInfo().m_nTuPoSkillID = kBlade;
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_HeroSkill));
+    ASSERT_TRUE(driver.Click("HeroSkill/TrickInfo2"));
+    ASSERT_TRUE(tricks->IsShow()) << "an empty slot opens the tricks window on it";
+    EXPECT_EQ(driver.LabelText("SkillTrick/Icon_Skill/Label_Level"), "3");
+    EXPECT_NE(driver.LabelText("SkillTrick/Icon_Skill/Label_Name").find("Skill301"), std::string::npos);
+    EXPECT_TRUE(Shown("SkillTrick/Icon_Skill/Label_TuPoing"));
+    EXPECT_TRUE(Shown("SkillTrick/Icon_Skill/Sprite_Star3"));
+    EXPECT_FALSE(Shown("SkillTrick/Icon_Skill/Sprite_Star4"));
+    EXPECT_FALSE(Shown("SkillTrick/Icon_Skill/Sprite_Add"));
+
+    EXPECT_EQ(driver.LabelText("SkillTrick/TrickInfo1/Label_Level"), "Lv2") << "trick level 2 in text 294";
+    EXPECT_FALSE(Shown("SkillTrick/TrickInfo1/Sprite_Add"));
+    EXPECT_FALSE(Shown("SkillTrick/TrickInfo1/Item_SelectBg"));
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo2/Item_SelectBg")) << "the selected empty slot";
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo2/Sprite_Add"));
+    EXPECT_FALSE(Shown("SkillTrick/TrickInfo2/Label_Level"));
+
+    // The skill forgotten meanwhile: the icon and the first slot are empty.
+    unit->GetHeroInfo().m_nTuPoSkillID = 0;
+    unit->DelSkill(kBlade);
+    ASSERT_EQ(unit->GetSkillByID(kBlade), nullptr);
+    tricks->Refresh(true);
+    EXPECT_TRUE(Shown("SkillTrick/Icon_Skill/Sprite_Add"));
+    EXPECT_FALSE(Shown("SkillTrick/Icon_Skill/Label_Level"));
+    EXPECT_FALSE(Shown("SkillTrick/Icon_Skill/Sprite_Star1"));
+    EXPECT_TRUE(Shown("SkillTrick/TrickInfo1/Sprite_Add"));
+    EXPECT_FALSE(Shown("SkillTrick/TrickInfo2"));
 }
 
 TEST_F(SkillTricksTest, TheListHoldsOwnedFittingTricksThatNoSlotHolds) {
@@ -153,7 +193,7 @@ TEST_F(SkillTricksTest, TheListHoldsOwnedFittingTricksThatNoSlotHolds) {
     tricks->ChangeTrick(kBlade, 2);
     EXPECT_EQ(Listed(), (std::vector<int32_t>{kTrickB}));
     EXPECT_TRUE(Shown("SkillTrick/Grid_TrickInfo/602"));
-    EXPECT_EQ(driver.LabelText("SkillTrick/Grid_TrickInfo/602/Label_SkillLevel"), "4") << "the owned count";
+    EXPECT_EQ(driver.LabelText("SkillTrick/Grid_TrickInfo/602/Label_Level"), "4") << "the owned count";
 }
 
 TEST_F(SkillTricksTest, PuttingAChosenTrickInSendsItUnderTheLockAndAClickAgainDropsTheChoice) {
@@ -164,7 +204,7 @@ TEST_F(SkillTricksTest, PuttingAChosenTrickInSendsItUnderTheLockAndAClickAgainDr
     EXPECT_EQ(tricks->m_nNewTrickID, kTrickB);
     EXPECT_TRUE(Shown("SkillTrick/Button_Learn"));
     EXPECT_FALSE(Shown("SkillTrick/Button_Change"));
-    EXPECT_TRUE(Shown("SkillTrick/Grid_TrickInfo/602/Sprite_Select"));
+    EXPECT_TRUE(Shown("SkillTrick/Grid_TrickInfo/602/Item_SelectBg"));
     EXPECT_EQ(driver.LabelText("SkillTrick/Label_NewName"), "Trick602");
 
     ASSERT_TRUE(driver.Click("SkillTrick/Grid_TrickInfo/602"));
