@@ -120,7 +120,9 @@ RunSkillRows& SkillRows() {
 // starts at 0 and never comes due) and the list does not change, so the
 // list made at the run's start serves every pass of it. Only the clock that
 // comes due moves, so a clock below 1 ms when the list is made (a slot
-// without a skill) never comes due and is left out.
+// without a skill) never comes due and is left out, and the list keeps a
+// copy of every clock's time side by side, of which only the one last
+// handed out is read again before a pick.
 class AttackClocks {
 public:
     struct Clock {
@@ -142,13 +144,20 @@ public:
     }
 
 private:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
     void Fill(const std::vector<CharPtr>& fighters) {
         m_clocks.clear();
+        m_times.clear();
+        m_nHandedOut = kNone;
         for (const CharPtr& c : fighters) {
             if (!c) continue;
             for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot)
-                if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)]; time && time->nTempFightTime >= 1)
+                if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
+                    time && time->nTempFightTime >= 1) {
                     m_clocks.push_back({time.get(), &c, slot});
+                    m_times.push_back(time->nTempFightTime);
+                }
         }
     }
     // The living fighter's clock due first at 1 ms or later; ties go to the
@@ -156,24 +165,43 @@ private:
     // life within a run, so the clocks of the dead are dropped once one of
     // them comes first, and the rest keep their order.
     const Clock* Soonest() {
+        if (m_nHandedOut != kNone) m_times[m_nHandedOut] = m_clocks[m_nHandedOut].time->nTempFightTime;
         for (;;) {
-            const Clock* best = nullptr;
+            std::size_t best = kNone;
             int64_t bestTime = INT64_MAX;
             // Which clock is sooner is as good as random, so the choice is
             // made without a branch on it.
-            for (const Clock& c : m_clocks) {
-                const int32_t t = c.time->nTempFightTime;
+            const std::size_t count = m_times.size();
+            const int32_t* times = m_times.data();
+            for (std::size_t i = 0; i < count; ++i) {
+                const int32_t t = times[i];
                 const bool sooner = t >= 1 && t < bestTime;
-                best = sooner ? &c : best;
+                best = sooner ? i : best;
                 bestTime = sooner ? t : bestTime;
             }
-            if (!best || !(*best->fighter)->IsDied()) return best;
-            std::erase_if(m_clocks, [](const Clock& c) { return (*c.fighter)->IsDied(); });
+            m_nHandedOut = best;
+            if (best == kNone) return nullptr;
+            if (!(*m_clocks[best].fighter)->IsDied()) return &m_clocks[best];
+            DropTheDead();
         }
+    }
+    void DropTheDead() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_clocks.size(); ++i) {
+            if ((*m_clocks[i].fighter)->IsDied()) continue;
+            m_clocks[kept] = m_clocks[i];
+            m_times[kept] = m_times[i];
+            ++kept;
+        }
+        m_clocks.resize(kept);
+        m_times.resize(kept);
+        m_nHandedOut = kNone;
     }
 
     std::vector<Clock> m_clocks;
-    bool m_bRun = false;  // made for the run under way
+    std::vector<int32_t> m_times;      // each clock's time as last read
+    std::size_t m_nHandedOut = kNone;  // the clock last handed out, which may have moved since
+    bool m_bRun = false;               // made for the run under way
 };
 
 AttackClocks& Clocks() {
@@ -390,6 +418,7 @@ public:
     struct Place {
         std::size_t k = 0;
         const CharPtr* handle = nullptr;
+        const SVersifyFightCharData* fighter = nullptr;  // the handle's, read once
     };
 
     void Begin(const std::vector<CharPtr>& heroes, const std::vector<CharPtr>& monsters) {
@@ -414,7 +443,7 @@ private:
         for (const CharPtr& c : list) {
             if (!c) continue;
             const int32_t k = c->nPosition % 10 - 1;
-            if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c});
+            if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c, c.get()});
         }
     }
 
@@ -448,7 +477,7 @@ const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<Ch
     }
     std::array<const CharPtr*, 5> byIndex{};
     for (const LinePlaces::Place& place : Places().Of(lstOpp))
-        if (!byIndex[place.k] && !(*place.handle)->IsDied()) byIndex[place.k] = place.handle;
+        if (!byIndex[place.k] && !place.fighter->IsDied()) byIndex[place.k] = place.handle;
     const int32_t p = a.nPosition % 10;
     const CharPtr* target = nullptr;
     if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
