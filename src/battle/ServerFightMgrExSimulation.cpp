@@ -114,15 +114,16 @@ RunSkillRows& SkillRows() {
     return rows;
 }
 
-// The attack clocks of the fighters, in list order and then slot order, as
-// one flat list: the next attacker is the first clock due soonest. Through a
-// run the fighters' clock objects stay the same (a clock made during a run
-// starts at 0 and never comes due) and the list does not change, so the
-// list made at the run's start serves every pass of it. Only the clock that
-// comes due moves, so a clock below 1 ms when the list is made (a slot
-// without a skill) never comes due and is left out, and the list keeps a
-// copy of every clock's time side by side, of which only the one last
-// handed out is read again before a pick.
+// The attack clocks of the fighters, in list order and then slot order: the
+// next attacker is the first clock due soonest. Through a run the fighters'
+// clock objects stay the same (a clock made during a run starts at 0 and
+// never comes due) and the list does not change, so the list made at the
+// run's start serves every pass of it. Only the clock that comes due moves:
+// a clock below 1 ms (a slot without a skill, or one whose time ran out of
+// range) never comes due again and is left out, and the others are kept in
+// the order in which they come due, each with its time as last read, so the
+// pick is the first of them and only the clock picked last is read again
+// and moved back to its new place.
 class AttackClocks {
 public:
     struct Clock {
@@ -144,64 +145,65 @@ public:
     }
 
 private:
-    static constexpr std::size_t kNone = SIZE_MAX;
+    // A clock's place in the order: its time (1 or more) in the high half,
+    // its place in the list in the low half, so that a tie goes to the
+    // earlier clock.
+    static uint64_t Key(int32_t nTime, std::size_t nClock) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(nTime)) << 32 | static_cast<uint32_t>(nClock);
+    }
+    static std::size_t ClockOf(uint64_t key) { return static_cast<uint32_t>(key); }
 
     void Fill(const std::vector<CharPtr>& fighters) {
         m_clocks.clear();
-        m_times.clear();
-        m_nHandedOut = kNone;
+        m_due.clear();
+        m_bHandedOut = false;
         for (const CharPtr& c : fighters) {
             if (!c) continue;
             for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot)
                 if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
                     time && time->nTempFightTime >= 1) {
+                    m_due.push_back(Key(time->nTempFightTime, m_clocks.size()));
                     m_clocks.push_back({time.get(), &c, slot});
-                    m_times.push_back(time->nTempFightTime);
                 }
         }
+        std::sort(m_due.begin(), m_due.end());
+    }
+    // The clock handed out last, at the front, goes back to its place by
+    // its time now, or out when that is below 1 ms.
+    void Resettle() {
+        const std::size_t nClock = ClockOf(m_due.front());
+        const int32_t nTime = m_clocks[nClock].time->nTempFightTime;
+        if (nTime < 1) {
+            m_due.erase(m_due.begin());
+            return;
+        }
+        const uint64_t key = Key(nTime, nClock);
+        std::size_t i = 0;
+        for (; i + 1 < m_due.size() && m_due[i + 1] < key; ++i) m_due[i] = m_due[i + 1];
+        m_due[i] = key;
     }
     // The living fighter's clock due first at 1 ms or later; ties go to the
     // earlier clock. Null when none is due. Nothing brings a fighter back to
     // life within a run, so the clocks of the dead are dropped once one of
     // them comes first, and the rest keep their order.
     const Clock* Soonest() {
-        if (m_nHandedOut != kNone) m_times[m_nHandedOut] = m_clocks[m_nHandedOut].time->nTempFightTime;
-        for (;;) {
-            std::size_t best = kNone;
-            int64_t bestTime = INT64_MAX;
-            // Which clock is sooner is as good as random, so the choice is
-            // made without a branch on it.
-            const std::size_t count = m_times.size();
-            const int32_t* times = m_times.data();
-            for (std::size_t i = 0; i < count; ++i) {
-                const int32_t t = times[i];
-                const bool sooner = t >= 1 && t < bestTime;
-                best = sooner ? i : best;
-                bestTime = sooner ? t : bestTime;
+        if (m_bHandedOut) Resettle();
+        m_bHandedOut = false;
+        while (!m_due.empty()) {
+            const Clock& first = m_clocks[ClockOf(m_due.front())];
+            if (!(*first.fighter)->IsDied()) {
+                m_bHandedOut = true;
+                return &first;
             }
-            m_nHandedOut = best;
-            if (best == kNone) return nullptr;
-            if (!(*m_clocks[best].fighter)->IsDied()) return &m_clocks[best];
-            DropTheDead();
+            std::erase_if(m_due, [this](uint64_t key) { return (*m_clocks[ClockOf(key)].fighter)->IsDied(); });
         }
-    }
-    void DropTheDead() {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_clocks.size(); ++i) {
-            if ((*m_clocks[i].fighter)->IsDied()) continue;
-            m_clocks[kept] = m_clocks[i];
-            m_times[kept] = m_times[i];
-            ++kept;
-        }
-        m_clocks.resize(kept);
-        m_times.resize(kept);
-        m_nHandedOut = kNone;
+        return nullptr;
     }
 
     std::vector<Clock> m_clocks;
-    std::vector<int32_t> m_times;      // each clock's time as last read
-    std::size_t m_nHandedOut = kNone;  // the clock last handed out, which may have moved since
-    bool m_bRun = false;               // made for the run under way
+    std::vector<uint64_t> m_due;  // the keys of the clocks that can come due, soonest first
+    bool m_bHandedOut = false;    // the front clock was handed out and may have moved since
+    bool m_bRun = false;          // made for the run under way
 };
 
 AttackClocks& Clocks() {
