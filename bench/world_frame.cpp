@@ -11,7 +11,12 @@
 //
 // The figure judged is the time of a whole frame (the game's update, the
 // scene's behaviours, the clips, the routines) and "us_per_creature", which
-// stays flat while the frame grows linearly with the crowd. The counters
+// stays flat while the frame grows linearly with the crowd. The yardstick is
+// the same world without the crowd: before the crowd is spawned the run
+// times frames of the empty world ("empty_us"), and "us_over_empty" is what
+// each creature adds to a frame over that. "vs_500" is that figure over the
+// one of the last 500-creature run in this process (none before one ran):
+// the flatness itself, 1 for a cost per creature that does not grow. The counters
 // "models", "walking", "attacking" and "statuses" are taken on the last
 // frame and show that the crowd really had bodies and was doing its work.
 // Somewhere between 500 and 5,000 the crowd outgrows the last-level cache;
@@ -55,6 +60,11 @@ constexpr int kLoadFrames = 600;
 // The crowd's nearest row stands this far from the role (its encounter
 // radius is a few metres) and each walk stays within 3 metres of a post.
 constexpr float kClearOfTheRole = 16.0f;
+// Frames of the empty world let pass after entering it, then timed.
+constexpr int kEmptySettleFrames = 60;
+constexpr int kEmptyFrames = 120;
+// The cost per creature over the empty world of the last 500-creature run.
+double g_fUsOverEmptyAt500 = 0.0;
 
 // A small fixed-sequence generator: the same crowd walks the same paths in
 // every run.
@@ -179,16 +189,25 @@ void BM_WorldFrame(benchmark::State& state) {
     });
     Crowd crowd(nCount);
     bool bSpawned = false;
+    int nEmptyFrames = 0;
     int nWaited = 0;
     bool bTiming = false;
     std::string strFailure;
     using Clock = std::chrono::steady_clock;
     Clock::time_point started;
+    Clock::time_point emptyStarted;
+    double fEmptySeconds = 0.0;
     double fSeconds = 0.0;
     bool bClockRuns = false;
     opt.afterFrame = [&]() -> bool {
         if (!bInWorld || !SceneManager::GetInstance().IsLoaded() || !GameMain::MainRole()) return false;
+        if (nEmptyFrames < kEmptySettleFrames + kEmptyFrames) {
+            if (nEmptyFrames == kEmptySettleFrames) emptyStarted = Clock::now();
+            ++nEmptyFrames;
+            return false;
+        }
         if (!bSpawned) {
+            fEmptySeconds = std::chrono::duration<double>(Clock::now() - emptyStarted).count();
             crowd.Spawn();
             bSpawned = true;
             return false;
@@ -218,7 +237,13 @@ void BM_WorldFrame(benchmark::State& state) {
         return;
     }
     const double fFrameUs = fSeconds * 1e6 / static_cast<double>(state.iterations());
+    const double fEmptyUs = fEmptySeconds * 1e6 / kEmptyFrames;
+    const double fOverEmpty = (fFrameUs - fEmptyUs) / nCount;
     state.counters["us_per_creature"] = fFrameUs / nCount;
+    state.counters["empty_us"] = fEmptyUs;
+    state.counters["us_over_empty"] = fOverEmpty;
+    if (nCount == 500) g_fUsOverEmptyAt500 = fOverEmpty;
+    if (g_fUsOverEmptyAt500 > 0.0) state.counters["vs_500"] = fOverEmpty / g_fUsOverEmptyAt500;
 }
 BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(500)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrame)->Arg(5000)->Iterations(90)->Unit(benchmark::kMicrosecond);

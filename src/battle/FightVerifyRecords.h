@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "attributes/CFightingLV2.h"
@@ -112,6 +115,10 @@ struct SVersifyFightDetailValues {
     std::array<int32_t, 5> sMonsterCDTime{};
 };
 
+static_assert(std::is_trivially_copyable_v<SVersifyFightDetailValues> &&
+              sizeof(SVersifyFightDetailValues) ==
+                  offsetof(SVersifyFightDetailValues, sMonsterCDTime) + sizeof(std::array<int32_t, 5>));
+
 // One fight step.
 struct SVersifyFightDetail : SVersifyFightDetailValues {
     static constexpr int32_t kResultCount = 5;
@@ -130,7 +137,14 @@ struct SVersifyFightDetail : SVersifyFightDetailValues {
     // A fresh step in this one's place, without results; its lists keep
     // their room.
     void Renew() {
-        static_cast<SVersifyFightDetailValues&>(*this) = SVersifyFightDetailValues{};
+        // Copied from a constant of fresh values rather than assigned: for a
+        // block of this size the compiler makes an assignment a string
+        // store, whose start-up costs more than the clearing itself, and a
+        // run renews a step for every attack; the copy becomes a few plain
+        // wide stores. The values end where the block ends (checked where they are declared),
+        // so the copy writes nothing of this step's own members.
+        static constexpr SVersifyFightDetailValues kFresh{};
+        std::memcpy(static_cast<SVersifyFightDetailValues*>(this), &kFresh, sizeof kFresh);
         for (ResultPtr& r : vResults)
             if (r) r.reset();
         lstResult.clear();

@@ -114,13 +114,16 @@ RunSkillRows& SkillRows() {
     return rows;
 }
 
-// The attack clocks of the fighters, in list order and then slot order, as
-// one flat list: the next attacker is the first clock due soonest. Through a
-// run the fighters' clock objects stay the same (a clock made during a run
-// starts at 0 and never comes due) and the list does not change, so the
-// list made at the run's start serves every pass of it. Only the clock that
-// comes due moves, so a clock below 1 ms when the list is made (a slot
-// without a skill) never comes due and is left out.
+// The attack clocks of the fighters, in list order and then slot order: the
+// next attacker is the first clock due soonest. Through a run the fighters'
+// clock objects stay the same (a clock made during a run starts at 0 and
+// never comes due) and the list does not change, so the list made at the
+// run's start serves every pass of it. Only the clock that comes due moves:
+// a clock below 1 ms (a slot without a skill, or one whose time ran out of
+// range) never comes due again and is left out, and the others are kept in
+// the order in which they come due, each with its time as last read, so the
+// pick is the first of them and only the clock picked last is read again
+// and moved back to its new place.
 class AttackClocks {
 public:
     struct Clock {
@@ -142,38 +145,65 @@ public:
     }
 
 private:
+    // A clock's place in the order: its time (1 or more) in the high half,
+    // its place in the list in the low half, so that a tie goes to the
+    // earlier clock.
+    static uint64_t Key(int32_t nTime, std::size_t nClock) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(nTime)) << 32 | static_cast<uint32_t>(nClock);
+    }
+    static std::size_t ClockOf(uint64_t key) { return static_cast<uint32_t>(key); }
+
     void Fill(const std::vector<CharPtr>& fighters) {
         m_clocks.clear();
+        m_due.clear();
+        m_bHandedOut = false;
         for (const CharPtr& c : fighters) {
             if (!c) continue;
             for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot)
-                if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)]; time && time->nTempFightTime >= 1)
+                if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
+                    time && time->nTempFightTime >= 1) {
+                    m_due.push_back(Key(time->nTempFightTime, m_clocks.size()));
                     m_clocks.push_back({time.get(), &c, slot});
+                }
         }
+        std::sort(m_due.begin(), m_due.end());
+    }
+    // The clock handed out last, at the front, goes back to its place by
+    // its time now, or out when that is below 1 ms.
+    void Resettle() {
+        const std::size_t nClock = ClockOf(m_due.front());
+        const int32_t nTime = m_clocks[nClock].time->nTempFightTime;
+        if (nTime < 1) {
+            m_due.erase(m_due.begin());
+            return;
+        }
+        const uint64_t key = Key(nTime, nClock);
+        std::size_t i = 0;
+        for (; i + 1 < m_due.size() && m_due[i + 1] < key; ++i) m_due[i] = m_due[i + 1];
+        m_due[i] = key;
     }
     // The living fighter's clock due first at 1 ms or later; ties go to the
     // earlier clock. Null when none is due. Nothing brings a fighter back to
     // life within a run, so the clocks of the dead are dropped once one of
     // them comes first, and the rest keep their order.
     const Clock* Soonest() {
-        for (;;) {
-            const Clock* best = nullptr;
-            int64_t bestTime = INT64_MAX;
-            // Which clock is sooner is as good as random, so the choice is
-            // made without a branch on it.
-            for (const Clock& c : m_clocks) {
-                const int32_t t = c.time->nTempFightTime;
-                const bool sooner = t >= 1 && t < bestTime;
-                best = sooner ? &c : best;
-                bestTime = sooner ? t : bestTime;
+        if (m_bHandedOut) Resettle();
+        m_bHandedOut = false;
+        while (!m_due.empty()) {
+            const Clock& first = m_clocks[ClockOf(m_due.front())];
+            if (!(*first.fighter)->IsDied()) {
+                m_bHandedOut = true;
+                return &first;
             }
-            if (!best || !(*best->fighter)->IsDied()) return best;
-            std::erase_if(m_clocks, [](const Clock& c) { return (*c.fighter)->IsDied(); });
+            std::erase_if(m_due, [this](uint64_t key) { return (*m_clocks[ClockOf(key)].fighter)->IsDied(); });
         }
+        return nullptr;
     }
 
     std::vector<Clock> m_clocks;
-    bool m_bRun = false;  // made for the run under way
+    std::vector<uint64_t> m_due;  // the keys of the clocks that can come due, soonest first
+    bool m_bHandedOut = false;    // the front clock was handed out and may have moved since
+    bool m_bRun = false;          // made for the run under way
 };
 
 AttackClocks& Clocks() {
@@ -390,6 +420,7 @@ public:
     struct Place {
         std::size_t k = 0;
         const CharPtr* handle = nullptr;
+        const SVersifyFightCharData* fighter = nullptr;  // the handle's, read once
     };
 
     void Begin(const std::vector<CharPtr>& heroes, const std::vector<CharPtr>& monsters) {
@@ -414,7 +445,7 @@ private:
         for (const CharPtr& c : list) {
             if (!c) continue;
             const int32_t k = c->nPosition % 10 - 1;
-            if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c});
+            if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c, c.get()});
         }
     }
 
@@ -448,7 +479,7 @@ const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<Ch
     }
     std::array<const CharPtr*, 5> byIndex{};
     for (const LinePlaces::Place& place : Places().Of(lstOpp))
-        if (!byIndex[place.k] && !(*place.handle)->IsDied()) byIndex[place.k] = place.handle;
+        if (!byIndex[place.k] && !place.fighter->IsDied()) byIndex[place.k] = place.handle;
     const int32_t p = a.nPosition % 10;
     const CharPtr* target = nullptr;
     if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
