@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -220,6 +221,7 @@ public:
     // reading at that moment: an answer that has arrived is then fetched in
     // the same frame, without waiting for the receive thread to be scheduled.
     bool Pop(uint8_t* buffer) {
+        m_frameAskedMs.store(NowMs(), std::memory_order_relaxed);
         if (m_queued.load(std::memory_order_acquire) == 0 && !ReadFromFrame()) return false;
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_queue.empty()) return false;
@@ -232,26 +234,38 @@ public:
     }
 
 private:
-    // One non-blocking read on the main thread, never waiting: skipped while
+    // Non-blocking reads on the main thread, never waiting: skipped while
     // the receive thread reads or cuts, and on TLS (whose records the
-    // receive thread alone reads). True when it queued a message.
+    // receive thread alone reads). Reads chunk by chunk until a whole message
+    // has come or the socket holds nothing more. True when it queued a
+    // message.
     bool ReadFromFrame() {
         if (GetState() != State::Connected || m_settings.useTls) return false;
         std::unique_lock<std::mutex> reading(m_readMutex, std::try_to_lock);
         if (!reading.owns_lock() || m_stop.load()) return false;
-        // The receive thread may have queued between the caller's look and
-        // the lock.
-        if (m_queued.load(std::memory_order_acquire) > 0) return true;
-        {
-            // The socket is not closed under a read.
-            std::lock_guard<std::mutex> io(m_ioMutex);
-            if (m_fd < 0) return false;
-            // The queue is empty and only this thread takes from it, so one
-            // chunk (at most 964 messages) never has to wait for room.
-            // What came before the end or a bad length is still delivered.
-            if (!TakeArrived(true)) Lost();
+        // The socket is not closed under a read.
+        std::lock_guard<std::mutex> io(m_ioMutex);
+        if (m_fd < 0) return false;
+        // The queue is empty before each chunk and only this thread takes
+        // from it, so one chunk's messages (at most 964) never wait for room.
+        // What came before the end or a bad length is still delivered.
+        // (The receive thread may have queued between the caller's look and
+        // the lock.)
+        while (m_queued.load(std::memory_order_acquire) == 0) {
+            if (!TakeArrived(true)) {
+                Lost();
+                break;
+            }
+            if (!m_readWholeChunk) break;
         }
         return m_queued.load(std::memory_order_acquire) > 0;
+    }
+
+    // The frame counts as reading what arrives while it has asked within
+    // this time.
+    static constexpr int64_t kFrameReadsMs = 100;
+    bool FrameReads() const {
+        return !m_settings.useTls && NowMs() - m_frameAskedMs.load(std::memory_order_relaxed) < kFrameReadsMs;
     }
 
     int32_t Lost() {
@@ -435,10 +449,11 @@ private:
                 return err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE;
             }
             const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            m_readWholeChunk = static_cast<size_t>(n) == sizeof chunk;
             if (n > 0) {
                 m_stream.insert(m_stream.end(), chunk, chunk + n);
                 m_lastByteMs.store(NowMs(), std::memory_order_relaxed);
-                if (once || static_cast<size_t>(n) < sizeof chunk) return true;
+                if (once || !m_readWholeChunk) return true;
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
@@ -513,25 +528,39 @@ private:
     void ReadLoop() {
         for (;;) {
             // An incomplete message bounds the wait for its next bytes,
-            // counted from the last byte that came (the frame may have read
-            // some of them).
-            int64_t deadline = -1;
+            // counted from the last byte that came. The wait is bounded even
+            // while nothing is pending: the frame may read the start of a
+            // message between this look and the wait, and the socket then
+            // shows nothing more to wake this thread.
+            int64_t deadline;
             {
                 std::lock_guard<std::mutex> reading(m_readMutex);
-                if (!m_stream.empty())
-                    deadline = m_lastByteMs.load(std::memory_order_relaxed) + m_settings.receiveTimeoutMs;
+                deadline = (m_stream.empty() ? NowMs() : m_lastByteMs.load(std::memory_order_relaxed)) +
+                           m_settings.receiveTimeoutMs;
             }
-            if (!TlsPending() && !WaitFor(m_fd, POLLIN, deadline)) {
-                if (m_stop.load()) return;
-                if (deadline >= 0 && NowMs() >= deadline) {
-                    std::lock_guard<std::mutex> reading(m_readMutex);
-                    // Bytes the frame read meanwhile move the deadline on.
-                    if (m_stream.empty() ||
-                        NowMs() < m_lastByteMs.load(std::memory_order_relaxed) + m_settings.receiveTimeoutMs)
-                        continue;
-                    SetCloseReason("a received message stopped after " + Incomplete() + " for " +
-                                   std::to_string(m_settings.receiveTimeoutMs) + " ms");
+            // While the frame asks often, it reads what arrives itself: this
+            // thread leaves the socket to it (it is not even woken by what
+            // arrives) and only keeps the bound, so that the frame never
+            // finds the socket taken by a thread that waits to be scheduled,
+            // as it does on a busy machine. It reads again once the frame
+            // stops asking (during a long load, say).
+            const bool frameReads = FrameReads();
+            const bool ready = frameReads ? WaitFor(-1, POLLIN, std::min(deadline, NowMs() + kFrameReadsMs / 4))
+                                          : TlsPending() || WaitFor(m_fd, POLLIN, deadline);
+            if (m_stop.load()) return;
+            if (!ready) {
+                if (NowMs() < deadline) {
+                    if (frameReads) continue;
+                    return;  // the wait itself failed
                 }
+                std::lock_guard<std::mutex> reading(m_readMutex);
+                // Nothing pending, or bytes the frame read meanwhile move the
+                // deadline on.
+                if (m_stream.empty() ||
+                    NowMs() < m_lastByteMs.load(std::memory_order_relaxed) + m_settings.receiveTimeoutMs)
+                    continue;
+                SetCloseReason("a received message stopped after " + Incomplete() + " for " +
+                               std::to_string(m_settings.receiveTimeoutMs) + " ms");
                 return;
             }
             std::lock_guard<std::mutex> reading(m_readMutex);
@@ -555,7 +584,10 @@ private:
     // receive thread, or the frame when it finds nothing queued.
     std::mutex m_readMutex;
     std::vector<uint8_t> m_stream;
+    bool m_readWholeChunk = false;  // the last read filled its chunk: the socket may hold more
     std::atomic<int64_t> m_lastByteMs{0};
+    // When the frame last asked for a message.
+    std::atomic<int64_t> m_frameAskedMs{std::numeric_limits<int64_t>::min() / 2};
     std::mutex m_queueMutex;
     std::condition_variable m_queueSpace;
     std::deque<std::vector<uint8_t>> m_queue;
