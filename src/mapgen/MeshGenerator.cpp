@@ -117,10 +117,11 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     AllOutlines.clear();
     checkedVertices.clear();
 
-    // The previous ground goes before the new one is built, so that the new
-    // one takes over its memory instead of asking the system for more.
-    meshdata.reset();
+    // The new ground is built in the memory of the previous one, instead of
+    // asking the system for more, when nothing else holds the previous one.
+    std::shared_ptr<TileMeshData> previous = std::move(meshdata);
     CustomTerrain::GetInstance().InitTileLayerBase(0, nullptr);
+    if (previous.use_count() != 1) previous.reset();
     squareGrid.reset();
     squareGrid = std::make_unique<SquareGrid>(map, fSquareSize);
     vertices.clear();
@@ -162,7 +163,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     squareSize = fSquareSize;
     iTileRows = 2 * sx;
     iTileCols = 2 * sy;
-    meshdata = BuildMesh(iWillToTriangelSqure, tileConfiguration, fSquareSize);
+    meshdata = BuildMesh(iWillToTriangelSqure, tileConfiguration, fSquareSize, std::move(previous));
     CustomTerrain& painter = CustomTerrain::GetInstance();
     painter.InitTileLayerBase(0, meshdata);
     // The ground collider takes this map's ground once it is built (below),
@@ -442,8 +443,13 @@ platform::MeshFilter* MeshGenerator::FilterOf(const LayerMesh& layer) {
 
 std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSqure,
                                                        std::shared_ptr<const IntGrid> tileConfiguration,
-                                                       float squareSize) {
-    auto data = std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount);
+                                                       float squareSize, std::shared_ptr<TileMeshData> recycled) {
+    auto data =
+        recycled && recycled.use_count() == 1
+            ? std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount,
+                                             std::move(*recycled))
+            : std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount);
+    recycled.reset();
     if (!squareGrid) return data;
     const Grid2D<Square>& squares = squareGrid->squares;
     int32_t t = 0;
