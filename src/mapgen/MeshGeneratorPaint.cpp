@@ -550,9 +550,20 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // Where main tiles may see each of its tiles, once it has missed
         // often: it is then most likely walled in.
         std::vector<Sight> sights;
+        // Once its sights are known: the squared distance beyond which no
+        // main tile can see any of its tiles (none when one of them is open
+        // in some direction). Main tiles farther than that never give it a
+        // pair, so they are passed over like those beyond its best pair.
+        float seen = kNone;
         float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
         size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
+        // The passes since then: those up to `scanTo`, which came while it
+        // had no cutoff, are read from `passes`; after them, those that came
+        // within its cutoff are listed in order in `inbox` with their box
+        // distances (the others could not be taken in).
+        size_t scanTo = 0;
+        std::vector<FarPass> inbox;
         // Passes taken in but far from the piece, not yet made batches: a
         // heap of their box distances, the nearest first, and that distance.
         // Passes beyond the piece's best pair may stay in it, never at the
@@ -635,6 +646,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
     };
 
+    // The pieces not joined yet, in list order.
+    std::vector<size_t> live(candidates.size());
+    for (size_t s = 0; s < live.size(); ++s) live[s] = s;
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
     std::vector<Pass> passes;
@@ -648,11 +662,17 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             mainAt.push_back(p);
             added.Add(p);
         }
+        const auto pass = static_cast<uint32_t>(passes.size());
         passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
-        for (size_t s = 0; s < glance.size(); ++s) {
+        for (const size_t s : live) {
             Glance& g = glance[s];
             const float nearest = g.box.DistanceTo(added);
             if (nearest > g.cutoff) continue;
+            if (g.cutoff == kNone) {
+                candidates[s].scanTo = pass + 1;
+            } else {
+                candidates[s].inbox.push_back({nearest, pass});
+            }
             g.incoming = std::min(g.incoming, nearest);
             if (nearest < g.bound) enqueue(s);
         }
@@ -666,7 +686,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // Makes batches of the far passes within `near` of the piece; the
     // others stay far.
     const auto takeNear = [&](Candidate& c, float near) {
-        const float cutoff = c.best.d2;
+        const float cutoff = std::min(c.best.d2, c.seen);
         bool added = false;
         while (!c.far.empty() && c.far.front().nearest <= near) {
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
@@ -687,24 +707,30 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Candidate& c = candidates[s];
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
-        const float cutoff = c.best.d2;
+        const float cutoff = std::min(c.best.d2, c.seen);
         const float near = 4.0f * g.bound + 16.0f;
         takeNear(c, near);
         // The new passes: the near ones straight to batches, the far ones
         // into the heap, made anew when they outnumber it.
         const size_t kept = c.far.size();
         bool added = false;
-        for (; c.passesTaken < passes.size(); ++c.passesTaken) {
-            const Pass& pass = passes[c.passesTaken];
-            const float nearest = c.box.DistanceTo(pass.box);
-            if (nearest > cutoff) continue;
-            if (nearest <= near) {
-                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
+        // The cutoff only comes nearer, so a pass beyond it when it came
+        // is beyond it now.
+        const auto takeIn = [&](const FarPass& in) {
+            if (in.nearest > cutoff) return;
+            if (in.nearest <= near) {
+                const Pass& pass = passes[in.pass];
+                c.pending.push_back({in.nearest, pass.from, pass.to, -1, false});
                 added = true;
             } else {
-                c.far.push_back({nearest, static_cast<uint32_t>(c.passesTaken)});
+                c.far.push_back(in);
             }
-        }
+        };
+        for (size_t k = c.passesTaken; k < c.scanTo; ++k)
+            takeIn({c.box.DistanceTo(passes[k].box), static_cast<uint32_t>(k)});
+        for (const FarPass& in : c.inbox) takeIn(in);
+        c.inbox.clear();
+        c.passesTaken = passes.size();
         if (c.far.size() - kept > kept / 8) {
             std::make_heap(c.far.begin(), c.far.end(), laterPass);
         } else {
@@ -730,7 +756,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             for (uint32_t ai = batch.from; ai < batch.to; ++ai)
                 batch.nearest = std::min(batch.nearest, c.box.DistanceTo(mainAt[ai]));
             batch.exact = true;
-            if (c.best.found && batch.nearest > c.best.d2) {
+            if (batch.nearest > std::min(c.best.d2, c.seen)) {
                 c.pending.pop_back();
             } else {
                 std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
@@ -873,14 +899,22 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                                          : std::max({nearestPending(first), nextBound,
                                                      c.misses >= kMissesBeforeWidening ? 4.0f * c.searched : 0.0f});
                 compare(c, within);
-                glance[first].cutoff = c.best.d2;
                 if (!c.best.found) {
                     c.searched = within;
                     if (++c.misses == kMissesBeforeWidening) {
                         c.sights.reserve(c.at.size());
-                        for (const Point b : c.at) c.sights.push_back(reach.SightFrom(b.x, b.y, kSightRings));
+                        c.seen = 0.0f;
+                        for (const Point b : c.at) {
+                            const Sight& sight = c.sights.emplace_back(reach.SightFrom(b.x, b.y, kSightRings));
+                            c.seen = sight.open.empty() ? std::max(c.seen, sight.beyond) : kNone;
+                            if (c.seen == kNone) break;
+                        }
+                        // Every tile has its sight, also past an open one.
+                        for (size_t bi = c.sights.size(); bi < c.at.size(); ++bi)
+                            c.sights.push_back(reach.SightFrom(c.at[bi].x, c.at[bi].y, kSightRings));
                     }
                 }
+                glance[first].cutoff = std::min(c.best.d2, c.seen);
             }
             enqueue(first);
         }
@@ -896,6 +930,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.joined = true;
         c.pending = {};
         c.lists = {};
+        c.inbox = {};
+        live.erase(std::find(live.begin(), live.end(), winner));
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }
