@@ -537,9 +537,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         bool exact = true;
     };
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
+    // A pass, or an aligned run of 2^level passes (run `pass` of its
+    // level), with the least box distance of its main tiles or a value
+    // never above it.
     struct FarPass {
         float nearest;
         uint32_t pass;
+        uint32_t level = 0;
     };
     const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     struct Candidate {
@@ -558,10 +562,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
         size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
-        // The passes since then: those up to `scanTo`, which came while it
-        // had no cutoff, are read from `passes`; after them, those that came
-        // within its cutoff are listed in order in `inbox` with their box
-        // distances (the others could not be taken in).
+        // The passes since then: those that came while it had no cutoff
+        // (all of them while it has none, else those before `scanTo`) are
+        // read from `passes`; after them, those that came within its cutoff
+        // are listed in order in `inbox` with their box distances (the
+        // others could not be taken in).
         size_t scanTo = 0;
         std::vector<FarPass> inbox;
         // Passes taken in but far from the piece, not yet made batches: a
@@ -590,6 +595,25 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Box box;
         uint32_t from;
         uint32_t to;
+    };
+    std::vector<Pass> passes;
+    // The boxes round aligned runs of 2, 4, 8 ... passes (runs[level − 1]),
+    // each made once its run is complete: a piece far from every main tile
+    // takes in a long run of passes as one entry.
+    std::vector<std::vector<Box>> runs;
+    const auto runBox = [&](uint32_t level, uint32_t run) -> const Box& {
+        return level == 0 ? passes[run].box : runs[level - 1][run];
+    };
+    const auto addRuns = [&] {
+        auto j = static_cast<uint32_t>(passes.size() - 1);
+        for (uint32_t level = 1; (j & 1u) == 1u; ++level, j >>= 1) {
+            if (runs.size() < level) runs.emplace_back();
+            Box both = runBox(level - 1, j - 1);
+            const Box& second = runBox(level - 1, j);
+            both.Add({second.minX, second.minY});
+            both.Add({second.maxX, second.maxY});
+            runs[level - 1].push_back(both);
+        }
     };
 
     std::vector<Candidate> candidates;
@@ -651,7 +675,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     for (size_t s = 0; s < live.size(); ++s) live[s] = s;
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
-    std::vector<Pass> passes;
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen.
     const auto addMainTiles = [&](size_t from) {
@@ -664,15 +687,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
         const auto pass = static_cast<uint32_t>(passes.size());
         passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
+        addRuns();
         for (const size_t s : live) {
             Glance& g = glance[s];
             const float nearest = g.box.DistanceTo(added);
             if (nearest > g.cutoff) continue;
-            if (g.cutoff == kNone) {
-                candidates[s].scanTo = pass + 1;
-            } else {
-                candidates[s].inbox.push_back({nearest, pass});
-            }
+            if (g.cutoff != kNone) candidates[s].inbox.push_back({nearest, pass});
             g.incoming = std::min(g.incoming, nearest);
             if (nearest < g.bound) enqueue(s);
         }
@@ -693,6 +713,14 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             const FarPass next = c.far.back();
             c.far.pop_back();
             if (next.nearest > cutoff) continue;
+            if (next.level > 0) {
+                // A run: its two halves, each with its own distance.
+                for (const uint32_t half : {2 * next.pass, 2 * next.pass + 1}) {
+                    c.far.push_back({c.box.DistanceTo(runBox(next.level - 1, half)), half, next.level - 1});
+                    std::push_heap(c.far.begin(), c.far.end(), laterPass);
+                }
+                continue;
+            }
             const Pass& pass = passes[next.pass];
             c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
             added = true;
@@ -703,6 +731,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // Takes in the passes since the piece was last chosen: those near it as
     // batches, the others (at least four times as far as the nearest) kept
     // far until the piece's search comes near them.
+    std::vector<FarPass> splitting;
     const auto absorb = [&](size_t s) {
         Candidate& c = candidates[s];
         Glance& g = glance[s];
@@ -726,8 +755,30 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 c.far.push_back(in);
             }
         };
-        for (size_t k = c.passesTaken; k < c.scanTo; ++k)
-            takeIn({c.box.DistanceTo(passes[k].box), static_cast<uint32_t>(k)});
+        // The passes read from `passes`, in aligned runs as long as fit; a
+        // run near enough is taken in pass by pass.
+        std::vector<FarPass>& split = splitting;
+        const size_t scanTo = g.cutoff == kNone ? passes.size() : c.scanTo;
+        for (size_t k = c.passesTaken; k < scanTo;) {
+            uint32_t level = 0;
+            while (((k >> level) & 1u) == 0 && k + (size_t{2} << level) <= scanTo) ++level;
+            const auto run = static_cast<uint32_t>(k >> level);
+            k += size_t{1} << level;
+            split.push_back({c.box.DistanceTo(runBox(level, run)), run, level});
+            while (!split.empty()) {
+                const FarPass e = split.back();
+                split.pop_back();
+                if (e.level == 0) {
+                    takeIn(e);
+                } else if (e.nearest <= near) {
+                    // Its halves, the first on top.
+                    for (const uint32_t half : {2 * e.pass + 1, 2 * e.pass})
+                        split.push_back({c.box.DistanceTo(runBox(e.level - 1, half)), half, e.level - 1});
+                } else if (e.nearest <= cutoff) {
+                    c.far.push_back(e);
+                }
+            }
+        }
         for (const FarPass& in : c.inbox) takeIn(in);
         c.inbox.clear();
         c.passesTaken = passes.size();
@@ -914,7 +965,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                             c.sights.push_back(reach.SightFrom(c.at[bi].x, c.at[bi].y, kSightRings));
                     }
                 }
-                glance[first].cutoff = std::min(c.best.d2, c.seen);
+                const float cutoff = std::min(c.best.d2, c.seen);
+                if (glance[first].cutoff == kNone && cutoff != kNone) c.scanTo = passes.size();
+                glance[first].cutoff = cutoff;
             }
             enqueue(first);
         }
