@@ -43,12 +43,12 @@ constexpr std::array<uint32_t, 16> kRaisedPoints = {
 
 }  // namespace
 
-MeshGenerator::SquareGrid::SquareGrid(const IntGrid& map, float squareSize) {
+void MeshGenerator::SquareGrid::Build(const IntGrid& map, float squareSize) {
     const int32_t nx = map.GetLength(0);
     const int32_t ny = map.GetLength(1);
     const float halfWidth = static_cast<float>(nx - 1) * squareSize / 2.0f;
     const float halfHeight = static_cast<float>(ny - 1) * squareSize / 2.0f;
-    m_nodes = Grid2D<BigNode>(nx, ny);
+    m_nodes.Assign(nx, ny);
     for (int32_t x = 0; x < nx; ++x) {
         for (int32_t y = 0; y < ny; ++y) {
             const Vector3 pos{static_cast<float>(x) * squareSize - halfWidth, 0.0f,
@@ -61,7 +61,7 @@ MeshGenerator::SquareGrid::SquareGrid(const IntGrid& map, float squareSize) {
             node.right.position = pos + Vector3{squareSize / 2.0f, 0.0f, 0.0f};
         }
     }
-    squares = Grid2D<Square>(nx - 1, ny - 1);
+    squares.Assign(nx - 1, ny - 1);
     for (int32_t x = 0; x < nx - 1; ++x) {
         for (int32_t y = 0; y < ny - 1; ++y) {
             Square& sq = squares(x, y);
@@ -122,8 +122,13 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     std::shared_ptr<TileMeshData> previous = std::move(meshdata);
     CustomTerrain::GetInstance().InitTileLayerBase(0, nullptr);
     if (previous.use_count() != 1) previous.reset();
-    squareGrid.reset();
-    squareGrid = std::make_unique<SquareGrid>(map, fSquareSize);
+    // A large map's square grid takes about a hundred megabytes: it is made
+    // anew in the memory of the one before.
+    if (squareGrid) {
+        squareGrid->Build(map, fSquareSize);
+    } else {
+        squareGrid = std::make_unique<SquareGrid>(map, fSquareSize);
+    }
     vertices.clear();
     triangles.clear();
     iWillToTriangelSqure = 0;

@@ -109,7 +109,9 @@ public:
     // nodes, so a grid is neither copied nor moved.
     class SquareGrid {
     public:
-        SquareGrid(const IntGrid& map, float squareSize);
+        SquareGrid(const IntGrid& map, float squareSize) { Build(map, squareSize); }
+        // Makes the grid anew for another map, in the memory it has.
+        void Build(const IntGrid& map, float squareSize);
         SquareGrid(const SquareGrid&) = delete;
         SquareGrid& operator=(const SquareGrid&) = delete;
 
