@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/NumberText.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
 #include "platform/GameObject.h"
+#include "support/DoublingCheck.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ void BM_CreateCave(benchmark::State& state) {
     state.counters["maps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     CountCells(state);
 }
-BENCHMARK(BM_CreateCave)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateCave)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
 // Rebuilding a saved cave: framing and ground tiles, no layout steps.
 void BM_RecoverCave(benchmark::State& state) {
@@ -61,6 +64,77 @@ void BM_RecoverCave(benchmark::State& state) {
     state.counters["maps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     CountCells(state);
 }
-BENCHMARK(BM_RecoverCave)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoverCave)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+// The cave, its restore and its walkable path from side 100 to 800, each side
+// built in every round (bench/support/DoublingCheck.h): "x200" ... "x800" are
+// each side's time over the side before, 4 when the work is linear in the
+// area. One generator per side, so that each build takes over the memory of
+// the build of its own side before it, as a map does in the game.
+struct Sides {
+    explicit Sides(const std::vector<int32_t>& sides) {
+        for (const int32_t side : sides) {
+            auto& g = generators.emplace_back(std::make_unique<Generator>(side));
+            g->gen.seed = "doubling";
+            if (!g->gen.CreateMap(nullptr)) ok = false;
+            saved.push_back(g->gen.GetSavedGrid());
+        }
+    }
+    size_t Index(int32_t side, const std::vector<int32_t>& sides) const {
+        return static_cast<size_t>(std::find(sides.begin(), sides.end(), side) - sides.begin());
+    }
+    std::vector<std::unique_ptr<Generator>> generators;
+    std::vector<std::shared_ptr<tolvane::IntGrid>> saved;
+    bool ok = true;
+};
+
+void BM_CaveDoubling(benchmark::State& state) {
+    tolvane::bench::DoublingCheck growth({100, 200, 400, 800});
+    Sides sides(growth.Sides());
+    int64_t n = 0;
+    for (auto _ : state) {
+        growth.Round([&](int32_t side) {
+            Generator& g = *sides.generators[sides.Index(side, growth.Sides())];
+            g.gen.seed = "cave " + tolvane::IntToString(n++);
+            benchmark::DoNotOptimize(g.gen.CreateMap(nullptr));
+        });
+    }
+    growth.Report(state, "the cave");
+}
+BENCHMARK(BM_CaveDoubling)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_RecoverCaveDoubling(benchmark::State& state) {
+    tolvane::bench::DoublingCheck growth({100, 200, 400, 800});
+    Sides sides(growth.Sides());
+    std::shared_ptr<tolvane::MapGameObjeInfoList> decorations;
+    for (auto _ : state) {
+        growth.Round([&](int32_t side) {
+            const size_t k = sides.Index(side, growth.Sides());
+            benchmark::DoNotOptimize(
+                sides.generators[k]->gen.RecoverMap(4, 2, sides.saved[k], nullptr, nullptr, decorations));
+        });
+    }
+    growth.Report(state, "the cave's restore");
+}
+BENCHMARK(BM_RecoverCaveDoubling)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_WalkablePathDoubling(benchmark::State& state) {
+    tolvane::bench::DoublingCheck growth({100, 200, 400, 800});
+    Sides sides(growth.Sides());
+    if (!sides.ok) {
+        state.SkipWithError("no cave");
+        return;
+    }
+    for (auto _ : state) {
+        growth.Round([&](int32_t side) {
+            const auto data = sides.generators[sides.Index(side, growth.Sides())]->gen.GetMeshData();
+            tolvane::MeshGenerator::TileList path;
+            tolvane::MeshGenerator::WalkableFilter(*data, path, 5, true);
+            benchmark::DoNotOptimize(path.data());
+        });
+    }
+    growth.Report(state, "the walkable path");
+}
+BENCHMARK(BM_WalkablePathDoubling)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,6 +70,6 @@ void BM_WalkablePath(benchmark::State& state) {
     state.counters["cells/s"] = benchmark::Counter(static_cast<double>(state.range(0) * state.range(0)),
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_WalkablePath)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkablePath)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

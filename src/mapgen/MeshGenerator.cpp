@@ -43,12 +43,12 @@ constexpr std::array<uint32_t, 16> kRaisedPoints = {
 
 }  // namespace
 
-MeshGenerator::SquareGrid::SquareGrid(const IntGrid& map, float squareSize) {
+void MeshGenerator::SquareGrid::Build(const IntGrid& map, float squareSize) {
     const int32_t nx = map.GetLength(0);
     const int32_t ny = map.GetLength(1);
     const float halfWidth = static_cast<float>(nx - 1) * squareSize / 2.0f;
     const float halfHeight = static_cast<float>(ny - 1) * squareSize / 2.0f;
-    m_nodes = Grid2D<BigNode>(nx, ny);
+    m_nodes.Assign(nx, ny);
     for (int32_t x = 0; x < nx; ++x) {
         for (int32_t y = 0; y < ny; ++y) {
             const Vector3 pos{static_cast<float>(x) * squareSize - halfWidth, 0.0f,
@@ -61,7 +61,7 @@ MeshGenerator::SquareGrid::SquareGrid(const IntGrid& map, float squareSize) {
             node.right.position = pos + Vector3{squareSize / 2.0f, 0.0f, 0.0f};
         }
     }
-    squares = Grid2D<Square>(nx - 1, ny - 1);
+    squares.Assign(nx - 1, ny - 1);
     for (int32_t x = 0; x < nx - 1; ++x) {
         for (int32_t y = 0; y < ny - 1; ++y) {
             Square& sq = squares(x, y);
@@ -117,12 +117,18 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     AllOutlines.clear();
     checkedVertices.clear();
 
-    // The previous ground goes before the new one is built, so that the new
-    // one takes over its memory instead of asking the system for more.
-    meshdata.reset();
+    // The new ground is built in the memory of the previous one, instead of
+    // asking the system for more, when nothing else holds the previous one.
+    std::shared_ptr<TileMeshData> previous = std::move(meshdata);
     CustomTerrain::GetInstance().InitTileLayerBase(0, nullptr);
-    squareGrid.reset();
-    squareGrid = std::make_unique<SquareGrid>(map, fSquareSize);
+    if (previous.use_count() != 1) previous.reset();
+    // A large map's square grid takes about a hundred megabytes: it is made
+    // anew in the memory of the one before.
+    if (squareGrid) {
+        squareGrid->Build(map, fSquareSize);
+    } else {
+        squareGrid = std::make_unique<SquareGrid>(map, fSquareSize);
+    }
     vertices.clear();
     triangles.clear();
     iWillToTriangelSqure = 0;
@@ -162,7 +168,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     squareSize = fSquareSize;
     iTileRows = 2 * sx;
     iTileCols = 2 * sy;
-    meshdata = BuildMesh(iWillToTriangelSqure, tileConfiguration, fSquareSize);
+    meshdata = BuildMesh(iWillToTriangelSqure, tileConfiguration, fSquareSize, std::move(previous));
     CustomTerrain& painter = CustomTerrain::GetInstance();
     painter.InitTileLayerBase(0, meshdata);
     // The ground collider takes this map's ground once it is built (below),
@@ -442,8 +448,13 @@ platform::MeshFilter* MeshGenerator::FilterOf(const LayerMesh& layer) {
 
 std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSqure,
                                                        std::shared_ptr<const IntGrid> tileConfiguration,
-                                                       float squareSize) {
-    auto data = std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount);
+                                                       float squareSize, std::shared_ptr<TileMeshData> recycled) {
+    auto data =
+        recycled && recycled.use_count() == 1
+            ? std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount,
+                                             std::move(*recycled))
+            : std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount);
+    recycled.reset();
     if (!squareGrid) return data;
     const Grid2D<Square>& squares = squareGrid->squares;
     int32_t t = 0;

@@ -109,7 +109,9 @@ public:
     // nodes, so a grid is neither copied nor moved.
     class SquareGrid {
     public:
-        SquareGrid(const IntGrid& map, float squareSize);
+        SquareGrid(const IntGrid& map, float squareSize) { Build(map, squareSize); }
+        // Makes the grid anew for another map, in the memory it has.
+        void Build(const IntGrid& map, float squareSize);
         SquareGrid(const SquareGrid&) = delete;
         SquareGrid& operator=(const SquareGrid&) = delete;
 
@@ -235,9 +237,12 @@ public:
     const std::vector<WallLine>& GetSimpledWallLines() const { return m_lstSimpledWallLines; }
     const std::vector<WallLine>& GetAllWallLines() const { return m_lstAllWallLines; }
 
-    // The ground: four small tiles for every square with a non-zero configuration.
+    // The ground: four small tiles for every square with a non-zero
+    // configuration; in the memory of `recycled` when one is given (see
+    // TileMeshData).
     std::shared_ptr<TileMeshData> BuildMesh(int32_t iWillToTriangelSqure,
-                                            std::shared_ptr<const IntGrid> tileConfiguration, float squareSize);
+                                            std::shared_ptr<const IntGrid> tileConfiguration, float squareSize,
+                                            std::shared_ptr<TileMeshData> recycled = nullptr);
 
     // Raises the nine points of vSquared by vHeightAdd where the square's
     // configuration leaves them off the floor.

@@ -537,9 +537,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         bool exact = true;
     };
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
+    // A pass, or an aligned run of 2^level passes (run `pass` of its
+    // level), with the least box distance of its main tiles or a value
+    // never above it.
     struct FarPass {
         float nearest;
         uint32_t pass;
+        uint32_t level = 0;
     };
     const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     struct Candidate {
@@ -550,9 +554,21 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // Where main tiles may see each of its tiles, once it has missed
         // often: it is then most likely walled in.
         std::vector<Sight> sights;
+        // Once its sights are known: the squared distance beyond which no
+        // main tile can see any of its tiles (none when one of them is open
+        // in some direction). Main tiles farther than that never give it a
+        // pair, so they are passed over like those beyond its best pair.
+        float seen = kNone;
         float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
         size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
+        // The passes since then: those that came while it had no cutoff
+        // (all of them while it has none, else those before `scanTo`) are
+        // read from `passes`; after them, those that came within its cutoff
+        // are listed in order in `inbox` with their box distances (the
+        // others could not be taken in).
+        size_t scanTo = 0;
+        std::vector<FarPass> inbox;
         // Passes taken in but far from the piece, not yet made batches: a
         // heap of their box distances, the nearest first, and that distance.
         // Passes beyond the piece's best pair may stay in it, never at the
@@ -579,6 +595,25 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Box box;
         uint32_t from;
         uint32_t to;
+    };
+    std::vector<Pass> passes;
+    // The boxes round aligned runs of 2, 4, 8 ... passes (runs[level − 1]),
+    // each made once its run is complete: a piece far from every main tile
+    // takes in a long run of passes as one entry.
+    std::vector<std::vector<Box>> runs;
+    const auto runBox = [&](uint32_t level, uint32_t run) -> const Box& {
+        return level == 0 ? passes[run].box : runs[level - 1][run];
+    };
+    const auto addRuns = [&] {
+        auto j = static_cast<uint32_t>(passes.size() - 1);
+        for (uint32_t level = 1; (j & 1u) == 1u; ++level, j >>= 1) {
+            if (runs.size() < level) runs.emplace_back();
+            Box both = runBox(level - 1, j - 1);
+            const Box& second = runBox(level - 1, j);
+            both.Add({second.minX, second.minY});
+            both.Add({second.maxX, second.maxY});
+            runs[level - 1].push_back(both);
+        }
     };
 
     std::vector<Candidate> candidates;
@@ -635,9 +670,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
     };
 
+    // The pieces not joined yet, in list order.
+    std::vector<size_t> live(candidates.size());
+    for (size_t s = 0; s < live.size(); ++s) live[s] = s;
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
-    std::vector<Pass> passes;
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen.
     const auto addMainTiles = [&](size_t from) {
@@ -648,11 +685,14 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             mainAt.push_back(p);
             added.Add(p);
         }
+        const auto pass = static_cast<uint32_t>(passes.size());
         passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
-        for (size_t s = 0; s < glance.size(); ++s) {
+        addRuns();
+        for (const size_t s : live) {
             Glance& g = glance[s];
             const float nearest = g.box.DistanceTo(added);
             if (nearest > g.cutoff) continue;
+            if (g.cutoff != kNone) candidates[s].inbox.push_back({nearest, pass});
             g.incoming = std::min(g.incoming, nearest);
             if (nearest < g.bound) enqueue(s);
         }
@@ -666,13 +706,21 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // Makes batches of the far passes within `near` of the piece; the
     // others stay far.
     const auto takeNear = [&](Candidate& c, float near) {
-        const float cutoff = c.best.d2;
+        const float cutoff = std::min(c.best.d2, c.seen);
         bool added = false;
         while (!c.far.empty() && c.far.front().nearest <= near) {
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
             const FarPass next = c.far.back();
             c.far.pop_back();
             if (next.nearest > cutoff) continue;
+            if (next.level > 0) {
+                // A run: its two halves, each with its own distance.
+                for (const uint32_t half : {2 * next.pass, 2 * next.pass + 1}) {
+                    c.far.push_back({c.box.DistanceTo(runBox(next.level - 1, half)), half, next.level - 1});
+                    std::push_heap(c.far.begin(), c.far.end(), laterPass);
+                }
+                continue;
+            }
             const Pass& pass = passes[next.pass];
             c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
             added = true;
@@ -683,28 +731,57 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // Takes in the passes since the piece was last chosen: those near it as
     // batches, the others (at least four times as far as the nearest) kept
     // far until the piece's search comes near them.
+    std::vector<FarPass> splitting;
     const auto absorb = [&](size_t s) {
         Candidate& c = candidates[s];
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
-        const float cutoff = c.best.d2;
+        const float cutoff = std::min(c.best.d2, c.seen);
         const float near = 4.0f * g.bound + 16.0f;
         takeNear(c, near);
         // The new passes: the near ones straight to batches, the far ones
         // into the heap, made anew when they outnumber it.
         const size_t kept = c.far.size();
         bool added = false;
-        for (; c.passesTaken < passes.size(); ++c.passesTaken) {
-            const Pass& pass = passes[c.passesTaken];
-            const float nearest = c.box.DistanceTo(pass.box);
-            if (nearest > cutoff) continue;
-            if (nearest <= near) {
-                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
+        // The cutoff only comes nearer, so a pass beyond it when it came
+        // is beyond it now.
+        const auto takeIn = [&](const FarPass& in) {
+            if (in.nearest > cutoff) return;
+            if (in.nearest <= near) {
+                const Pass& pass = passes[in.pass];
+                c.pending.push_back({in.nearest, pass.from, pass.to, -1, false});
                 added = true;
             } else {
-                c.far.push_back({nearest, static_cast<uint32_t>(c.passesTaken)});
+                c.far.push_back(in);
+            }
+        };
+        // The passes read from `passes`, in aligned runs as long as fit; a
+        // run near enough is taken in pass by pass.
+        std::vector<FarPass>& split = splitting;
+        const size_t scanTo = g.cutoff == kNone ? passes.size() : c.scanTo;
+        for (size_t k = c.passesTaken; k < scanTo;) {
+            uint32_t level = 0;
+            while (((k >> level) & 1u) == 0 && k + (size_t{2} << level) <= scanTo) ++level;
+            const auto run = static_cast<uint32_t>(k >> level);
+            k += size_t{1} << level;
+            split.push_back({c.box.DistanceTo(runBox(level, run)), run, level});
+            while (!split.empty()) {
+                const FarPass e = split.back();
+                split.pop_back();
+                if (e.level == 0) {
+                    takeIn(e);
+                } else if (e.nearest <= near) {
+                    // Its halves, the first on top.
+                    for (const uint32_t half : {2 * e.pass + 1, 2 * e.pass})
+                        split.push_back({c.box.DistanceTo(runBox(e.level - 1, half)), half, e.level - 1});
+                } else if (e.nearest <= cutoff) {
+                    c.far.push_back(e);
+                }
             }
         }
+        for (const FarPass& in : c.inbox) takeIn(in);
+        c.inbox.clear();
+        c.passesTaken = passes.size();
         if (c.far.size() - kept > kept / 8) {
             std::make_heap(c.far.begin(), c.far.end(), laterPass);
         } else {
@@ -730,7 +807,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             for (uint32_t ai = batch.from; ai < batch.to; ++ai)
                 batch.nearest = std::min(batch.nearest, c.box.DistanceTo(mainAt[ai]));
             batch.exact = true;
-            if (c.best.found && batch.nearest > c.best.d2) {
+            if (batch.nearest > std::min(c.best.d2, c.seen)) {
                 c.pending.pop_back();
             } else {
                 std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
@@ -873,14 +950,24 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                                          : std::max({nearestPending(first), nextBound,
                                                      c.misses >= kMissesBeforeWidening ? 4.0f * c.searched : 0.0f});
                 compare(c, within);
-                glance[first].cutoff = c.best.d2;
                 if (!c.best.found) {
                     c.searched = within;
                     if (++c.misses == kMissesBeforeWidening) {
                         c.sights.reserve(c.at.size());
-                        for (const Point b : c.at) c.sights.push_back(reach.SightFrom(b.x, b.y, kSightRings));
+                        c.seen = 0.0f;
+                        for (const Point b : c.at) {
+                            const Sight& sight = c.sights.emplace_back(reach.SightFrom(b.x, b.y, kSightRings));
+                            c.seen = sight.open.empty() ? std::max(c.seen, sight.beyond) : kNone;
+                            if (c.seen == kNone) break;
+                        }
+                        // Every tile has its sight, also past an open one.
+                        for (size_t bi = c.sights.size(); bi < c.at.size(); ++bi)
+                            c.sights.push_back(reach.SightFrom(c.at[bi].x, c.at[bi].y, kSightRings));
                     }
                 }
+                const float cutoff = std::min(c.best.d2, c.seen);
+                if (glance[first].cutoff == kNone && cutoff != kNone) c.scanTo = passes.size();
+                glance[first].cutoff = cutoff;
             }
             enqueue(first);
         }
@@ -896,6 +983,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.joined = true;
         c.pending = {};
         c.lists = {};
+        c.inbox = {};
+        live.erase(std::find(live.begin(), live.end(), winner));
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }

@@ -1,6 +1,7 @@
 #include "mapgen/TileMeshData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -37,6 +38,57 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     m_walkablePositions.reserve(Count(iGridCount, 1));
     m_walkableTiles.reserve(Count(iGridCount, 1));
     m_walkableTileKeys.reserve(Count(iGridCount, 1));
+}
+
+namespace {
+
+// n value-initialised elements in the memory v already has (when it is enough).
+template <class T>
+void Renew(std::vector<T>& v, size_t n) {
+    v.clear();
+    v.resize(n);
+}
+
+}  // namespace
+
+TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
+                           int32_t iSplitCount, TileMeshData&& recycled)
+    : vertices(std::move(recycled.vertices)),
+      triangles(std::move(recycled.triangles)),
+      uvs(std::move(recycled.uvs)),
+      m_tileConfiguration(std::move(tileConfiguration)),
+      m_allBigTileWalkable(std::move(recycled.m_allBigTileWalkable)),
+      m_walkableTiles(std::move(recycled.m_walkableTiles)),
+      m_tileInfos(std::move(recycled.m_tileInfos)),
+      m_iSplitCount(iSplitCount),
+      m_fSquareSize(fSquareSize),
+      m_bigTiles(std::move(recycled.m_bigTiles)),
+      m_walkableAt(std::move(recycled.m_walkableAt)),
+      m_walkablePositions(std::move(recycled.m_walkablePositions)),
+      m_walkableTileKeys(std::move(recycled.m_walkableTileKeys)) {
+    const size_t n = Count(iGridCount, 1);
+    Renew(vertices, 4 * n);
+    Renew(triangles, 6 * n);
+    for (auto& layer : uvs) Renew(layer, 4 * n);
+    // These hold records of the old block; once they are emptied, the block
+    // is the old ground's alone unless a record is held elsewhere.
+    m_allBigTileWalkable.clear();
+    Renew(m_tileInfos, n);
+    m_walkableTiles.clear();
+    m_walkableTiles.reserve(n);
+    if (recycled.m_tileStore && recycled.m_tileStore.use_count() == 1) {
+        m_tileStore = std::move(recycled.m_tileStore);
+        Renew(*m_tileStore, n);
+    } else {
+        m_tileStore = std::make_shared<std::vector<TileInfo>>(n);
+    }
+    recycled.m_tileStore.reset();
+    Renew(m_bigTiles, Count(Len0(), Len1()));
+    Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
+    m_walkablePositions.clear();
+    m_walkablePositions.reserve(n);
+    m_walkableTileKeys.clear();
+    m_walkableTileKeys.reserve(n);
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
@@ -86,7 +138,7 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
         return m_tileInfos[static_cast<size_t>(BigTileIndex(key, place))]->m_bWalkable;
     };
     if (BigTileCount(key) == 4 && walkable(0) && walkable(1) && walkable(2) && walkable(3)) {
-        if (m_bigTileWalkableSet.insert(key).second) {
+        if (ListWalkableBigTile(key)) {
             m_allBigTileWalkable.push_back(key);
         } else {
             DebugCustom::LogError("already contain big tile index " + IntToString(key));
@@ -123,6 +175,20 @@ void TileMeshData::AddToBigTile(int32_t key, int32_t iTileIndex) {
         }
     }
     m_bigTilesElsewhere[key].push_back(iTileIndex);
+}
+
+bool TileMeshData::ListWalkableBigTile(int32_t key) {
+    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size())
+        return !std::exchange(m_bigTiles[static_cast<size_t>(key)].walkableListed, true);
+    return m_bigTileWalkableElsewhere.insert(key).second;
+}
+
+void TileMeshData::UnlistWalkableBigTile(int32_t key) {
+    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size()) {
+        m_bigTiles[static_cast<size_t>(key)].walkableListed = false;
+    } else {
+        m_bigTileWalkableElsewhere.erase(key);
+    }
 }
 
 TileMeshData::TilePtr TileMeshData::GetTileByIndex(int32_t iBigTileX, int32_t iBigTileY, int32_t iSmallTileX,
@@ -162,7 +228,7 @@ TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {
         if (BigTileCount(key) > 0) {
             if (bRemoveTile) {
                 m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
-                m_bigTileWalkableSet.erase(key);
+                UnlistWalkableBigTile(key);
             }
             return m_tileInfos[static_cast<size_t>(BigTileIndex(key, 0))];
         }

@@ -62,6 +62,13 @@ public:
     // indices each, and 4 texture coordinates per layer each.
     TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
                  int32_t iSplitCount);
+    // The same, built in the memory of `recycled`, a ground that nothing
+    // else holds any more and that is left empty. A large map's ground takes
+    // hundreds of megabytes, which the system would otherwise have to hand
+    // out (and clear) page by page for every new map. The tile records' block
+    // is taken over only when no record of it is held outside `recycled`.
+    TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
+                 int32_t iSplitCount, TileMeshData&& recycled);
 
     std::vector<platform::Vector3> vertices;
     std::vector<int32_t> triangles;
@@ -165,6 +172,7 @@ private:
     struct BigTileTiles {
         std::array<int32_t, 4> tiles{};
         int32_t count = 0;
+        bool walkableListed = false;  // its key is in m_allBigTileWalkable
     };
     std::vector<BigTileTiles> m_bigTiles;
     std::unordered_map<int32_t, std::vector<int32_t>> m_bigTilesElsewhere;
@@ -176,7 +184,13 @@ private:
     std::vector<int64_t> m_walkablePositions;  // the positions with a walkable tile, in the order they came
     std::vector<int64_t> m_walkableTileKeys;
     bool m_walkableKeysKept = true;
-    std::unordered_set<int32_t> m_bigTileWalkableSet;  // the keys of m_allBigTileWalkable
+    // The keys of m_allBigTileWalkable off the configuration grid (those on
+    // it are marked in m_bigTiles).
+    std::unordered_set<int32_t> m_bigTileWalkableElsewhere;
+    // Marks a key as listed in m_allBigTileWalkable (false when it was) or
+    // as no longer listed.
+    bool ListWalkableBigTile(int32_t key);
+    void UnlistWalkableBigTile(int32_t key);
 };
 
 // A plain mesh buffer over a grid of meshWidth × meshHeight points.

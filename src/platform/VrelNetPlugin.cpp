@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -215,17 +216,58 @@ public:
         return std::exchange(m_closeReason, std::string());
     }
 
+    // The frame asks every time it runs. While nothing is queued it reads
+    // what the socket already holds itself, when the receive thread is not
+    // reading at that moment: an answer that has arrived is then fetched in
+    // the same frame, without waiting for the receive thread to be scheduled.
     bool Pop(uint8_t* buffer) {
+        m_frameAskedMs.store(NowMs(), std::memory_order_relaxed);
+        if (m_queued.load(std::memory_order_acquire) == 0 && !ReadFromFrame()) return false;
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_queue.empty()) return false;
         const std::vector<uint8_t>& front = m_queue.front();
         std::memcpy(buffer, front.data(), front.size());
         m_queue.pop_front();
+        m_queued.store(m_queue.size(), std::memory_order_release);
         m_queueSpace.notify_one();
         return true;
     }
 
 private:
+    // Non-blocking reads on the main thread, never waiting: skipped while
+    // the receive thread reads or cuts, and on TLS (whose records the
+    // receive thread alone reads). Reads chunk by chunk until a whole message
+    // has come or the socket holds nothing more. True when it queued a
+    // message.
+    bool ReadFromFrame() {
+        if (GetState() != State::Connected || m_settings.useTls) return false;
+        std::unique_lock<std::mutex> reading(m_readMutex, std::try_to_lock);
+        if (!reading.owns_lock() || m_stop.load()) return false;
+        // The socket is not closed under a read.
+        std::lock_guard<std::mutex> io(m_ioMutex);
+        if (m_fd < 0) return false;
+        // The queue is empty before each chunk and only this thread takes
+        // from it, so one chunk's messages (at most 964) never wait for room.
+        // What came before the end or a bad length is still delivered.
+        // (The receive thread may have queued between the caller's look and
+        // the lock.)
+        while (m_queued.load(std::memory_order_acquire) == 0) {
+            if (!TakeArrived(true)) {
+                Lost();
+                break;
+            }
+            if (!m_readWholeChunk) break;
+        }
+        return m_queued.load(std::memory_order_acquire) > 0;
+    }
+
+    // The frame counts as reading what arrives while it has asked within
+    // this time.
+    static constexpr int64_t kFrameReadsMs = 100;
+    bool FrameReads() const {
+        return !m_settings.useTls && NowMs() - m_frameAskedMs.load(std::memory_order_relaxed) < kFrameReadsMs;
+    }
+
     int32_t Lost() {
         m_state.store(State::Closed, std::memory_order_release);
         Stop();
@@ -384,7 +426,7 @@ private:
 
     // Reads what the socket has into `m_stream`; false when the connection
     // has ended.
-    bool ReadSome() {
+    bool ReadSome(bool once) {
         uint8_t chunk[16384];
         // Enough for a whole message and the start of the next; the rest
         // waits in the socket until these have been cut.
@@ -401,14 +443,17 @@ private:
                 }
                 if (n > 0) {
                     m_stream.insert(m_stream.end(), chunk, chunk + n);
+                    m_lastByteMs.store(NowMs(), std::memory_order_relaxed);
                     continue;  // TLS may hold more decrypted bytes than the socket shows
                 }
                 return err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE;
             }
             const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            m_readWholeChunk = static_cast<size_t>(n) == sizeof chunk;
             if (n > 0) {
                 m_stream.insert(m_stream.end(), chunk, chunk + n);
-                if (static_cast<size_t>(n) < sizeof chunk) return true;
+                m_lastByteMs.store(NowMs(), std::memory_order_relaxed);
+                if (once || !m_readWholeChunk) return true;
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
@@ -439,6 +484,7 @@ private:
             m_queueSpace.wait(lock, [this] { return m_stop.load() || m_queue.size() < VrelNetPlugin::kMaxQueued; });
             if (m_stop.load()) return false;
             m_queue.push_back(std::move(message));
+            m_queued.store(m_queue.size(), std::memory_order_release);
         }
         m_stream.erase(m_stream.begin(), m_stream.begin() + static_cast<std::ptrdiff_t>(at));
         return true;
@@ -465,23 +511,61 @@ private:
         return what;
     }
 
+    // Reads what has arrived and queues every whole message, under the read
+    // lock (held by whoever reads, the receive thread or the frame). False
+    // when the connection has ended or carries something no message can be;
+    // the close reason is set.
+    bool TakeArrived(bool once) {
+        const bool open = ReadSome(once);
+        if (!CutMessages()) return false;
+        if (!open) {
+            if (!m_stream.empty()) SetCloseReason("the connection ended inside a message, after " + Incomplete());
+            return false;
+        }
+        return true;
+    }
+
     void ReadLoop() {
         for (;;) {
-            // An incomplete message bounds the wait for its next bytes.
-            const int64_t deadline = m_stream.empty() ? -1 : NowMs() + m_settings.receiveTimeoutMs;
-            if (!TlsPending() && !WaitFor(m_fd, POLLIN, deadline)) {
-                if (!m_stop.load() && deadline >= 0 && NowMs() >= deadline)
-                    SetCloseReason("a received message stopped after " + Incomplete() + " for " +
-                                   std::to_string(m_settings.receiveTimeoutMs) + " ms");
-                return;
+            // An incomplete message bounds the wait for its next bytes,
+            // counted from the last byte that came. The wait is bounded even
+            // while nothing is pending: the frame may read the start of a
+            // message between this look and the wait, and the socket then
+            // shows nothing more to wake this thread.
+            int64_t deadline;
+            {
+                std::lock_guard<std::mutex> reading(m_readMutex);
+                deadline = (m_stream.empty() ? NowMs() : m_lastByteMs.load(std::memory_order_relaxed)) +
+                           m_settings.receiveTimeoutMs;
             }
+            // While the frame asks often, it reads what arrives itself: this
+            // thread leaves the socket to it (it is not even woken by what
+            // arrives) and only keeps the bound, so that the frame never
+            // finds the socket taken by a thread that waits to be scheduled,
+            // as it does on a busy machine. It reads again once the frame
+            // stops asking (during a long load, say).
+            const bool frameReads = FrameReads();
+            const bool ready = frameReads ? WaitFor(-1, POLLIN, std::min(deadline, NowMs() + kFrameReadsMs / 4))
+                                          : TlsPending() || WaitFor(m_fd, POLLIN, deadline);
             if (m_stop.load()) return;
-            const bool open = ReadSome();
-            if (!CutMessages()) return;
-            if (!open) {
-                if (!m_stream.empty()) SetCloseReason("the connection ended inside a message, after " + Incomplete());
+            if (!ready) {
+                if (NowMs() < deadline) {
+                    if (frameReads) continue;
+                    return;  // the wait itself failed
+                }
+                std::lock_guard<std::mutex> reading(m_readMutex);
+                // Nothing pending, or bytes the frame read meanwhile move the
+                // deadline on.
+                if (m_stream.empty() ||
+                    NowMs() < m_lastByteMs.load(std::memory_order_relaxed) + m_settings.receiveTimeoutMs)
+                    continue;
+                SetCloseReason("a received message stopped after " + Incomplete() + " for " +
+                               std::to_string(m_settings.receiveTimeoutMs) + " ms");
                 return;
             }
+            std::lock_guard<std::mutex> reading(m_readMutex);
+            if (m_stop.load()) return;
+            if (!TakeArrived(false)) return;
         }
     }
 
@@ -496,10 +580,18 @@ private:
     SSL_CTX* m_ctx = nullptr;
     SSL* m_ssl = nullptr;
     std::mutex m_ioMutex;  // an SSL object must not be used by two threads at once
+    // Whoever reads the socket and cuts the stream holds m_readMutex: the
+    // receive thread, or the frame when it finds nothing queued.
+    std::mutex m_readMutex;
     std::vector<uint8_t> m_stream;
+    bool m_readWholeChunk = false;  // the last read filled its chunk: the socket may hold more
+    std::atomic<int64_t> m_lastByteMs{0};
+    // When the frame last asked for a message.
+    std::atomic<int64_t> m_frameAskedMs{std::numeric_limits<int64_t>::min() / 2};
     std::mutex m_queueMutex;
     std::condition_variable m_queueSpace;
     std::deque<std::vector<uint8_t>> m_queue;
+    std::atomic<std::size_t> m_queued{0};  // m_queue.size(), readable without the lock
     std::string m_closeReason;
     std::thread m_thread;
 };

@@ -35,7 +35,11 @@ struct NetPluginSettings {
 //
 // Every call is made on the main thread. The receive thread of a channel
 // only cuts the stream into messages and queues them, in arrival order,
-// behind a mutex; it never calls into the client. A message is framed by the
+// behind a mutex; it never calls into the client. A RecvMsg that finds
+// nothing queued reads, without waiting, what the socket already holds (plain
+// TCP, while the receive thread is not reading), so that a message that has
+// arrived reaches the frame that asks for it without waiting for the receive
+// thread to be scheduled. A message is framed by the
 // int32 length at its start (the header's own length, header included); a
 // length outside 17..65,535 cannot be a message, and the channel is closed;
 // so is a channel whose message stands incomplete for receiveTimeoutMs.

@@ -18,6 +18,13 @@ public:
           m_len1(len1 > 0 ? len1 : 0),
           m_cells(static_cast<size_t>(m_len0) * static_cast<size_t>(m_len1), fill) {}
 
+    // The same as assigning Grid2D(len0, len1, fill), in the memory the
+    // grid already has when that is enough.
+    void Assign(int32_t len0, int32_t len1, T fill = T{}) {
+        m_len0 = len0 > 0 ? len0 : 0;
+        m_len1 = len1 > 0 ? len1 : 0;
+        m_cells.assign(static_cast<size_t>(m_len0) * static_cast<size_t>(m_len1), fill);
+    }
     int32_t GetLength(int dimension) const { return dimension == 0 ? m_len0 : m_len1; }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_len0 && y < m_len1; }
 

@@ -129,6 +129,34 @@ INSTANTIATE_TEST_SUITE_P(
                       // path joins over a thousand pieces and leaves some out.
                       DigestCase{400, "path", 0xf935df9dc29e9a35ull}));
 
+// A cave built on the object of another takes over the other's ground
+// memory: it is the same as one built on a fresh object after the same
+// builds (the painter's random draws go on from build to build), whether it
+// is smaller or larger than the one before, and a tile record still held
+// from the cave before keeps what it held.
+TEST_F(CaveDigestTest, ACaveBuiltOverAnotherIsTheSameAsOnAFreshObject) {
+    const auto digests = [](bool sameObject) {
+        Clean();
+        std::vector<uint64_t> out;
+        GeneratorObject first;
+        Build(first, 200, "cave 2");
+        GeneratorObject fresh;
+        GeneratorObject& second = sameObject ? first : fresh;
+        Build(second, 100, "path");
+        out.push_back(CaveDigest(second));
+        const TileMeshData::TilePtr held = second.gen.GetMeshData()->m_walkableTiles.back();
+        const std::vector<int32_t> before{held->m_SmallGridX, held->m_SmallGridY, held->m_iTileIndex};
+        GeneratorObject fresher;
+        GeneratorObject& third = sameObject ? first : fresher;
+        Build(third, 200, "path");
+        out.push_back(CaveDigest(third));
+        const std::vector<int32_t> after{held->m_SmallGridX, held->m_SmallGridY, held->m_iTileIndex};
+        EXPECT_EQ(after, before);
+        return out;
+    };
+    EXPECT_EQ(digests(true), digests(false));
+}
+
 TEST_F(CaveDigestTest, RestoredLargeCaveIsTheSameGround) {
     GeneratorObject made;
     Build(made, 200, "saved cave");

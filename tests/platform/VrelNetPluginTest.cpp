@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -134,6 +135,69 @@ TEST_F(VrelNetPluginTest, AMessageThatStopsHalfWayClosesTheChannelAfterTheReceiv
     // Half a message and then nothing.
     server.Send(std::vector<uint8_t>(whole.begin(), whole.begin() + 1000));
     EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsClosed(0) != 0; }, std::chrono::seconds(5)));
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"VrelNetPlugin: channel 0 closed: a received message stopped "
+                                                    "after 1000 bytes of 2017 (code 1002) for 300 ms"});
+}
+
+// A frame that asks for messages without pausing reads what has arrived
+// itself while the receive thread reads too: many small messages, more than
+// a channel queues, in writes that split them anywhere, all arrive whole and
+// in order, and the frame never waits for room.
+TEST_F(VrelNetPluginTest, AFrameThatNeverPausesGetsEveryMessageWholeAndInOrder) {
+    Connect(server.Port());
+    constexpr int kCount = 10000;
+    std::vector<uint8_t> all;
+    for (int i = 0; i < kCount; ++i) {
+        const auto frame = MakeTextFrame(static_cast<int16_t>(1000 + i % 7), std::to_string(i));
+        all.insert(all.end(), frame.begin(), frame.end());
+    }
+    for (size_t at = 0; at < all.size(); at += 7919)
+        server.Send(std::vector<uint8_t>(all.begin() + static_cast<std::ptrdiff_t>(at),
+                                         all.begin() + static_cast<std::ptrdiff_t>(std::min(at + 7919, all.size()))));
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int got = 0;
+    while (got < kCount && std::chrono::steady_clock::now() < deadline) {
+        if (VrelNetPlugin::RecvMsg(buffer.data(), 0) != 1) continue;
+        const auto expected = MakeTextFrame(static_cast<int16_t>(1000 + got % 7), std::to_string(got));
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin())) << "message " << got;
+        ++got;
+    }
+    EXPECT_EQ(got, kCount);
+    EXPECT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 0), 0);
+    EXPECT_EQ(VrelNetPlugin::IsConnected(0), 1);
+}
+
+// The bytes a frame reads count as arrived: a message trickled closer than
+// the receive bound arrives, one that stops half-way is still given up.
+TEST_F(VrelNetPluginTest, TheReceiveBoundHoldsWhileTheFrameReads) {
+    NetPluginSettings settings = VrelNetPlugin::GetSettings();
+    settings.receiveTimeoutMs = 300;
+    VrelNetPlugin::SetSettings(settings);
+    Connect(server.Port());
+    const auto whole = MakeTextFrame(1002, std::string(2000, 'x'));
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    // Asks as a frame does, every millisecond, for `ms`; true when a message came.
+    const auto frames = [&](int ms) {
+        return PollUntil([&] { return VrelNetPlugin::RecvMsg(buffer.data(), 0) == 1; }, std::chrono::milliseconds(ms));
+    };
+    test::CapturedLog log;
+    for (size_t at = 0; at + 500 < whole.size(); at += 500) {
+        server.Send(std::vector<uint8_t>(whole.begin() + static_cast<std::ptrdiff_t>(at),
+                                         whole.begin() + static_cast<std::ptrdiff_t>(at + 500)));
+        EXPECT_FALSE(frames(200));
+    }
+    server.Send(std::vector<uint8_t>(whole.begin() + 2000, whole.end()));
+    ASSERT_TRUE(frames(2000));
+    EXPECT_TRUE(std::equal(whole.begin(), whole.end(), buffer.begin()));
+    EXPECT_EQ(VrelNetPlugin::IsConnected(0), 1);
+    server.Send(std::vector<uint8_t>(whole.begin(), whole.begin() + 1000));
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            VrelNetPlugin::RecvMsg(buffer.data(), 0);
+            return VrelNetPlugin::IsClosed(0) != 0;
+        },
+        std::chrono::seconds(5)));
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"VrelNetPlugin: channel 0 closed: a received message stopped "
                                                     "after 1000 bytes of 2017 (code 1002) for 300 ms"});
 }

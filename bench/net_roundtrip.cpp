@@ -1,0 +1,306 @@
+// A request and its answer over loopback through the client's own road,
+// against a bare socket round trip to the same peer, side by side in one run
+// (bench/support/SideBySide.h).
+//
+// BM_RequestAnswerVsBareSocket: the client side queues a binary request in
+// the message manager and runs frames (the manager's before-update send, the
+// after-update receive pump) until the answer has been received by the
+// plug-in's receive thread, fetched and dispatched to its message class's
+// ProcessMsg. The bare side sends the same request bytes on a blocking socket
+// of its own and reads the answer back on the same thread. The peer is one
+// loopback server thread per connection that answers every whole request at
+// once, the same for every side. "ratio" is the client's time over the bare
+// one; "frames" is how many frames a round trip took on the client side.
+//
+// A third side, "bare_spin_us", is the bare round trip of a caller that, like
+// the frame, never blocks: it asks its socket for the answer without waiting
+// until it has come. A caller that keeps its core busy delays the peer (and
+// any thread) the kernel wakes onto that core, so "ratio_spin", the client's
+// time over this one, is what the plug-in's own road costs.
+//
+// The argument is the number of background threads that keep every core
+// busy while the round trips run (0: a quiet machine; the machine's core
+// count: under load).
+//
+// Run with --benchmark_repetitions and read the medians.
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "net/IntptrToObject.h"
+#include "net/MsgBase.h"
+#include "net/MsgMgr.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkHooks.h"
+#include "net/NetworkUtility.h"
+#include "platform/ProcessState.h"
+#include "support/SideBySide.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int16_t kRequestCode = 1233;
+constexpr int16_t kAnswerCode = 1234;
+constexpr int32_t kHeaderLength = 17;
+
+int64_t g_answered = 0;  // answers the client's road has dispatched
+
+class Request : public MsgBase {
+public:
+    int32_t nValue = 0;
+    using MsgBase::Init;
+    void Init(int32_t length) override { InitMsgHeader(kRequestCode, length); }
+    bool Write(NativeCursor& p) override {
+        if (!MsgBase::Write(p)) return false;
+        IntptrToObject::SetInt(p, nValue);
+        return p.ok;
+    }
+};
+
+class Answer : public MsgBase {
+public:
+    int32_t nValue = -1;
+    using MsgBase::Init;
+    void Init(int32_t length) override { InitMsgHeader(kAnswerCode, length); }
+    bool Init(NativeCursor& p) override {
+        if (!MsgBase::Init(p)) return false;
+        nValue = IntptrToObject::GetInt(p);
+        return p.ok;
+    }
+    bool ProcessMsg() override {
+        ++g_answered;
+        return true;
+    }
+};
+
+void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// A whole frame: the 17-byte header and a 4-byte body.
+std::vector<uint8_t> Frame(int16_t code, int32_t value) {
+    std::vector<uint8_t> out;
+    PutLE(out, kHeaderLength + 4, 4);
+    PutLE(out, 0, 1);
+    PutLE(out, 0xFFFFFFFFu, 4);
+    PutLE(out, static_cast<uint16_t>(code), 2);
+    PutLE(out, 0, 2);
+    PutLE(out, 0xFFFFFFFFu, 4);
+    PutLE(out, static_cast<uint32_t>(value), 4);
+    return out;
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, uint8_t* data, size_t size, int flags = 0) {
+    while (size > 0) {
+        const ssize_t n = ::recv(fd, data, size, flags);
+        if (n < 0 && (flags & MSG_DONTWAIT) && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void NoDelay(int fd) {
+    const int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+// Answers every whole request at once, one thread per connection, until the
+// connection ends.
+class AnsweringPeer {
+public:
+    AnsweringPeer() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+            ::listen(m_listen, 4) != 0 || getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            throw std::runtime_error("answering peer: cannot listen on loopback");
+        m_port = ntohs(addr.sin_port);
+        m_accept = std::thread([this] {
+            for (;;) {
+                const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd < 0) return;
+                NoDelay(fd);
+                m_conns.emplace_back([fd] { Serve(fd); });
+            }
+        });
+    }
+    ~AnsweringPeer() {
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+        m_accept.join();
+        for (auto& t : m_conns) t.join();
+    }
+    int32_t Port() const { return m_port; }
+
+private:
+    static void Serve(int fd) {
+        const std::vector<uint8_t> answer = Frame(kAnswerCode, 42);
+        std::vector<uint8_t> request(65535);
+        for (;;) {
+            if (!ReadAll(fd, request.data(), 4)) break;
+            int32_t length;
+            std::memcpy(&length, request.data(), 4);
+            if (length < kHeaderLength || length > 65535) break;
+            if (!ReadAll(fd, request.data() + 4, static_cast<size_t>(length - 4))) break;
+            if (!WriteAll(fd, answer.data(), answer.size())) break;
+        }
+        ::close(fd);
+    }
+
+    int m_listen = -1;
+    int32_t m_port = 0;
+    std::thread m_accept;
+    std::vector<std::thread> m_conns;
+};
+
+// Background threads that keep cores busy with arithmetic.
+class Load {
+public:
+    explicit Load(int threads) {
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] {
+                uint64_t x = 88172645463325252ull;
+                while (!m_stop.load(std::memory_order_relaxed)) {
+                    for (int k = 0; k < 4096; ++k) {
+                        x ^= x << 13;
+                        x ^= x >> 7;
+                        x ^= x << 17;
+                    }
+                    m_sink.fetch_add(x & 1, std::memory_order_relaxed);
+                }
+            });
+    }
+    ~Load() {
+        m_stop.store(true);
+        for (auto& t : m_threads) t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<uint64_t> m_sink{0};
+    std::vector<std::thread> m_threads;
+};
+
+void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
+    platform::ResetProcessState();
+    AnsweringPeer peer;
+
+    // The client's road: the plug-in on channel 0, the answer's class in the
+    // handler registry.
+    NetworkHooks::Get().GetMsgByType = [](int32_t code) -> std::unique_ptr<MsgBase> {
+        if (code == kAnswerCode) return std::make_unique<Answer>();
+        return nullptr;
+    };
+    NetworkHooks::Get().IsJsonMsg = [](int32_t code) { return code != kAnswerCode && code != kRequestCode; };
+    NetworkUtility::InitSocket();
+    NetworkUtility::AddProcessMsg(kAnswerCode, &NetworkUtility::DoProcessMsg<Answer>);
+    NetworkUtility::ConnectServer("127.0.0.1", peer.Port(), "127.0.0.1", peer.Port(), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!NetworkUtility::IsConnected(0)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            state.SkipWithError("the plug-in did not connect to the loopback peer");
+            return;
+        }
+        std::this_thread::yield();
+    }
+    MsgMgrInstance& manager = MsgMgrInstance::GetInstance();
+    manager.CanSendMsg = true;
+
+    // The yardsticks: sockets of their own to the same peer.
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(peer.Port()));
+    int bares[2];
+    for (int& fd : bares) {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            state.SkipWithError("a bare socket did not connect to the loopback peer");
+            return;
+        }
+        NoDelay(fd);
+    }
+    const int bare = bares[0];
+    const int spinning = bares[1];
+    const std::vector<uint8_t> request = Frame(kRequestCode, 7);
+    std::vector<uint8_t> answer(Frame(kAnswerCode, 0).size());
+
+    Load load(static_cast<int>(state.range(0)));
+    bench::SideBySide timing(3);
+    int64_t frames = 0;
+    int64_t rounds = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        timing.Round(
+            [&] {
+                const int64_t before = g_answered;
+                auto msg = std::make_shared<Request>();
+                msg->Init(0);
+                msg->nValue = 7;
+                MsgMgr::InsertMsg(std::move(msg), 0, false);
+                // Frames as the client runs them, unpaced: the send of the
+                // before-update tick, the receive pump of the after-update.
+                while (g_answered == before && !failed) {
+                    manager.SingletonBeforeUpdate(0.0f, 0.0f);
+                    NetworkUtility::RecvMessage(0);
+                    ++frames;
+                    failed = !NetworkUtility::IsConnected(0);
+                }
+            },
+            [&] {
+                failed = failed || !WriteAll(bare, request.data(), request.size()) ||
+                         !ReadAll(bare, answer.data(), answer.size());
+            },
+            [&] {
+                failed = failed || !WriteAll(spinning, request.data(), request.size()) ||
+                         !ReadAll(spinning, answer.data(), answer.size(), MSG_DONTWAIT);
+            });
+        ++rounds;
+        if (failed) break;
+    }
+    if (failed) state.SkipWithError("a round trip failed: the loopback connection ended");
+    timing.Report(state, {"client_us", "bare_us", "bare_spin_us"}, bench::SideBySide::kMicro);
+    state.counters["ratio_spin"] = timing.Ratio(0, 2);
+    state.counters["frames"] = rounds > 0 ? static_cast<double>(frames) / static_cast<double>(rounds) : 0.0;
+    for (const int fd : bares) ::close(fd);
+    NetworkUtility::Close(0);
+    platform::ResetProcessState();
+}
+BENCHMARK(BM_RequestAnswerVsBareSocket)
+    ->ArgName("load_threads")
+    ->Arg(0)
+    ->Arg(static_cast<int64_t>(std::thread::hardware_concurrency()))
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,80 @@
+#pragma once
+
+// How a map build's time grows with the map's side: the same build at sides
+// that double (100, 200, 400, 800), timed side by side in one run (each round
+// builds every side once, the order rotating; the quickest build of each side
+// counts, so that a stall of the shared machine does not). Reports the time
+// of each side ("t100_ms" ...) and, for each side after the first, its time
+// over the side before ("x200", "x400", "x800"): work linear in the area
+// quadruples per doubling. A build whose ratio is over kMaxRatio grows
+// clearly faster than its area: the benchmark fails with an error naming it.
+//
+//     bench::DoublingCheck growth({100, 200, 400, 800});
+//     for (auto _ : state) growth.Round([&](int32_t side) { Build(side); });
+//     growth.Report(state, "the cave");
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace tolvane::bench {
+
+class DoublingCheck {
+public:
+    // Linear in the area is 4 per doubling; n log n of the area about 4.5;
+    // quadratic in the side's cube would be 8.
+    static constexpr double kMaxRatio = 6.5;
+
+    explicit DoublingCheck(std::initializer_list<int32_t> sides)
+        : m_sides(sides), m_best(m_sides.size(), std::numeric_limits<double>::infinity()) {}
+
+    const std::vector<int32_t>& Sides() const { return m_sides; }
+
+    template <class Build>
+    void Round(Build&& build) {
+        const std::size_t n = m_sides.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t s = (m_rounds + k) % n;
+            const auto t0 = std::chrono::steady_clock::now();
+            build(m_sides[s]);
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - t0;
+            m_best[s] = std::min(m_best[s], spent.count());
+        }
+        ++m_rounds;
+    }
+
+    void Report(benchmark::State& state, const std::string& what) const {
+        std::string over;
+        std::string figures;
+        for (std::size_t s = 0; s < m_sides.size(); ++s) {
+            const std::string side = std::to_string(m_sides[s]);
+            state.counters["t" + side + "_ms"] = m_best[s];
+            // Nanoseconds per map cell: flat when the work is linear in the area.
+            const double cells = static_cast<double>(m_sides[s]) * static_cast<double>(m_sides[s]);
+            state.counters["ns_cell" + side] = m_best[s] * 1e6 / cells;
+            if (s == 0 || m_best[s - 1] <= 0.0) continue;
+            const double ratio = m_best[s] / m_best[s - 1];
+            state.counters["x" + side] = ratio;
+            figures += " x" + side + "=" + std::to_string(ratio);
+            if (ratio > kMaxRatio && over.empty())
+                over = what + " grows faster than its area: side " + side + " takes " + std::to_string(ratio) +
+                       " times as long as side " + std::to_string(m_sides[s - 1]);
+        }
+        // A skipped benchmark shows no counters: the error carries the ratios.
+        if (!over.empty()) state.SkipWithError((over + " (" + figures.substr(1) + ")").c_str());
+    }
+
+private:
+    std::vector<int32_t> m_sides;
+    std::vector<double> m_best;
+    std::size_t m_rounds = 0;
+};
+
+}  // namespace tolvane::bench
