@@ -20,6 +20,7 @@
 #include "core/Rounding.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CMainRole.h"
+#include "player/CoinItems.h"
 #include "player/GameHeroMgr.h"
 #include "player/MainRoleTexts.h"
 #include "settings/CommonXML.h"
@@ -34,9 +35,6 @@ namespace {
 constexpr int32_t kSilverWarnFrom = 1500001;   // silver from which a rise warns
 constexpr int32_t kSilverWarnShown = 2000000;  // the amount the warning names
 constexpr int64_t kMaterialMax = 2000000000;   // a currency item added stops here
-constexpr int32_t kLastCoinID = 4;             // ids 1 to 4 are the attributes of the same number
-
-bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; }
 
 void RaiseRefresh() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 

@@ -9,6 +9,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "player/CMainRole.h"
+#include "player/CoinItems.h"
 #include "player/GameHeroMgr.h"
 #include "player/MainRoleTexts.h"
 #include "scripted/MapPlotMgr.h"
@@ -21,10 +22,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr int32_t kLastCoinID = 4;  // ids 1 to 4 are the coin attributes of the same number
 constexpr int32_t kMarketPriceMul = 4;
-
-bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; }
 
 void ShowPackIsFull() { MessageTipsLogic::ShowTips(RoleText(eRoleText::PackIsFull)); }
 
