@@ -79,15 +79,8 @@ void HeroAddPointLogic::InitData() {
     };
     // A name or tip button explains its value through the hero windows'
     // attribute tip window while it is held down.
-    const auto tip = [this, &events](const char* name, eTipsType eType) {
-        const auto obj = Widget(name);
-        if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddPressNotify(*obj, [this, eType](platform::GameObject& o, bool bDown) {
-            OnBtnPress(o, bDown);
-            if (bDown) ShowTips(true, eType, &o);
-            else ShowTips(false, eTips_Max, nullptr);
-        });
+    const auto tip = [this](const char* name, eTipsType eType) {
+        if (const auto obj = Widget(name)) HeroTipsLogic::BindHeldTip(*this, *obj, eType);
     };
     wire(
         "Button_ClosePoint", [this](platform::GameObject&) { SetVisible(false); }, nullptr);

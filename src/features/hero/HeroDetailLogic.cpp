@@ -90,21 +90,13 @@ void HeroDetailLogic::InitData() {
 }
 
 void HeroDetailLogic::WireControls() {
-    UIMessageManager& events = UIMessageManager::GetInstance();
     const auto click = [this](const char* name, std::function<void()> action) {
         if (const auto obj = Widget(name))
             RegisterButton(
                 *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
-    const auto press = [this, &events](const char* name, eTipsType eType) {
-        const auto obj = Widget(name);
-        if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddPressNotify(*obj, [this, eType](platform::GameObject& o, bool bDown) {
-            OnBtnPress(o, bDown);
-            if (bDown) ShowTips(true, eType, &o);
-            else ShowTips(false, eTips_Max, nullptr);
-        });
+    const auto press = [this](const char* name, eTipsType eType) {
+        if (const auto obj = Widget(name)) HeroTipsLogic::BindHeldTip(*this, *obj, eType);
     };
     click("Button_CloseAll", [this] {
         const auto obj = Widget(W::Button_CloseAll);

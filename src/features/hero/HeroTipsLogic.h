@@ -6,6 +6,7 @@
 
 #include "features/hero/HeroTipsUI.h"
 #include "ui/Logic.h"
+#include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
@@ -89,6 +90,19 @@ public:
     void ShowTips(bool bShow, eTipsType eType, platform::GameObject* obj);
     // The string-table id of the type's text; 0 for a type without one.
     static int32_t TipsStringID(eTipsType eType);
+
+    // Makes obj a held tip of the owner window: a press plays the window's
+    // press sound and shows the type's text through the owner's ShowTips
+    // while the finger stays down; the release hides it.
+    template <class Window>
+    static void BindHeldTip(Window& owner, platform::GameObject& obj, eTipsType eType) {
+        RegisterEventClick(obj);
+        UIMessageManager::GetInstance().AddPressNotify(obj, [&owner, eType](platform::GameObject& o, bool bDown) {
+            owner.OnBtnPress(o, bDown);
+            if (bDown) owner.ShowTips(true, eType, &o);
+            else owner.ShowTips(false, eTips_Max, nullptr);
+        });
+    }
 
     HeroTipsUI* GetHeroTipsUI() const { return m_HeroTipsUI.get(); }
     bool m_bShowTips = false;
