@@ -43,6 +43,7 @@
 #include "net/NetworkBuffer.h"
 #include "net/NetworkUtility.h"
 #include "platform/JsonReader.h"
+#include "support/ArenaTopList.h"
 #include "support/SnapshotBodies.h"
 
 namespace {
@@ -133,40 +134,8 @@ std::string EmptyObjects(std::size_t count) {
     return out;
 }
 
-// An arena top list of `opponents` full line-ups, as the server writes it.
-std::string TopList(int32_t opponents) {
-    Msg_S_C_Ack_ArenaTopData list;
-    auto& entries = list.sData.emplace();
-    for (int32_t o = 0; o < opponents; ++o) {
-        SArenaDataServer& entry = entries.emplace_back();
-        entry.sDataBase.nRanking = o + 1;
-        entry.sDataBase.nDBID = 9007199254740000LL + o;
-        entry.sDataBase.szCharName = "侠客";
-        entry.sDataBase.nLevel = 60 + o % 40;
-        for (auto& slot : entry.sHeros.sHeroData) {
-            SArenaHeroInfo& hero = slot.emplace();
-            hero.nHeroID = 100 + o;
-            hero.nLevel = 60 + o % 40;
-            hero.nHP = 100000 + o * 37;
-            for (std::size_t a = 0; a < hero.vAttr.size(); ++a) hero.vAttr[a] = o * 1000 + static_cast<int32_t>(a);
-            hero.vSkillID = {o * 10LL + 1, o * 10LL + 2, 0, 0, 0};
-        }
-    }
-    list.WriteMsg();
-    return list.m_szJason;
-}
-
+// The room of one frame's body.
 constexpr std::size_t kRoom = static_cast<std::size_t>(NetworkBuffer::BufferLength) - MsgHeader::Size;
-
-// The longest top list whose frame fits the receive buffer.
-std::string LargestTopList() {
-    std::string fits = TopList(1);
-    for (int32_t n = 2;; ++n) {
-        std::string next = TopList(n);
-        if (next.size() > kRoom) return fits;
-        fits = std::move(next);
-    }
-}
 
 // One opponent whose line-up is `units` empty hero units.
 std::string EmptyUnits(std::size_t units) { return R"({"1DA":[{"2HS":{"1HA":[)" + EmptyObjects(units) + "]}}]}"; }
@@ -187,9 +156,9 @@ struct Shape {
 const std::vector<Shape>& Shapes() {
     static const std::vector<Shape> shapes = [] {
         std::vector<Shape> s;
-        s.push_back({"top_list_1", TopList(1)});
-        s.push_back({"top_list_10", TopList(10)});
-        s.push_back({"top_list_frame", LargestTopList()});
+        s.push_back({"top_list_1", bench::TopList(1)});
+        s.push_back({"top_list_10", bench::TopList(10)});
+        s.push_back({"top_list_frame", bench::LargestTopList()});
         s.push_back({"empty_units_5", EmptyUnits(5)});
         s.push_back({"empty_units_100", EmptyUnits(100)});
         s.push_back({"empty_units_frame", FillFrame(EmptyUnits)});

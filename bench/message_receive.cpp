@@ -37,48 +37,16 @@
 #include "net/NetworkBuffer.h"
 #include "net/NetworkUtility.h"
 #include "platform/JsonReader.h"
+#include "support/ArenaTopList.h"
 #include "support/SideBySide.h"
 #include "support/SnapshotBodies.h"
 
 namespace tolvane {
 namespace {
 
-// An arena top list of `opponents` full line-ups, as the server writes it.
-std::string TopList(int32_t opponents) {
-    Msg_S_C_Ack_ArenaTopData list;
-    auto& entries = list.sData.emplace();
-    for (int32_t o = 0; o < opponents; ++o) {
-        SArenaDataServer& entry = entries.emplace_back();
-        entry.sDataBase.nRanking = o + 1;
-        entry.sDataBase.nDBID = 9007199254740000LL + o;
-        entry.sDataBase.szCharName = "侠客";
-        entry.sDataBase.nLevel = 60 + o % 40;
-        for (auto& slot : entry.sHeros.sHeroData) {
-            SArenaHeroInfo& hero = slot.emplace();
-            hero.nHeroID = 100 + o;
-            hero.nLevel = 60 + o % 40;
-            hero.nHP = 100000 + o * 37;
-            for (std::size_t a = 0; a < hero.vAttr.size(); ++a) hero.vAttr[a] = o * 1000 + static_cast<int32_t>(a);
-            hero.vSkillID = {o * 10LL + 1, o * 10LL + 2, 0, 0, 0};
-            hero.nExtraAtt = {120, 0, 35};
-            hero.nExtraAttPer = {0.5f, 1.25f, 0};
-        }
-    }
-    list.WriteMsg();
-    return list.m_szJason;
-}
-
-// The longest top list whose frame fits the receive buffer.
+// The longest top list whose frame fits the receive buffer, made once.
 const std::string& LargeTopList() {
-    static const std::string body = [] {
-        const std::size_t room = static_cast<std::size_t>(NetworkBuffer::BufferLength) - MsgHeader::Size;
-        std::string fits = TopList(1);
-        for (int32_t n = 2;; ++n) {
-            std::string next = TopList(n);
-            if (next.size() > room) return fits;
-            fits = std::move(next);
-        }
-    }();
+    static const std::string body = bench::LargestTopList();
     return body;
 }
 
