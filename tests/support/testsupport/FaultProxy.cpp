@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/LoopbackGameServer.h"
+
 namespace tolvane::test {
 
 namespace {
@@ -67,20 +69,8 @@ class FaultProxy::Impl {
 public:
     Impl(uint16_t upstreamPort, WireFault fault, std::chrono::milliseconds lifetime)
         : m_upstreamPort(upstreamPort), m_fault(fault), m_deadline(Clock::now() + lifetime) {
-        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int one = 1;
-        setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::listen(m_listen, 8) != 0) {
-            Close(m_listen);
-            throw std::runtime_error("fault proxy: cannot listen");
-        }
-        socklen_t len = sizeof addr;
-        getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
+        m_listen = ListenOnLoopback(0, m_port);
+        if (m_listen < 0) throw std::runtime_error("fault proxy: cannot listen");
         m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         m_thread = std::thread([this] { Run(); });
     }

@@ -86,21 +86,8 @@ public:
     Impl(std::chrono::milliseconds lifetime, const TestTlsIdentity* tls, uint16_t port = 0)
         : m_deadline(Clock::now() + lifetime) {
         if (tls) SetUpTls(*tls);
-        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_listen < 0) throw std::runtime_error("loopback server: socket failed");
-        const int one = 1;
-        setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(port);
-        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listen, 8) != 0) {
-            ::close(m_listen);
-            throw std::runtime_error("loopback server: bind failed");
-        }
-        socklen_t len = sizeof addr;
-        getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
+        m_listen = ListenOnLoopback(port, m_port);
+        if (m_listen < 0) throw std::runtime_error("loopback server: cannot listen");
         m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         m_thread = std::thread([this] { Run(); });
     }
@@ -398,6 +385,25 @@ bool LoopbackGameServer::WaitForFrames(std::size_t count, std::chrono::milliseco
 
 bool LoopbackGameServer::WaitForDisconnect(std::chrono::milliseconds timeout) const {
     return PollUntil([&] { return !m_impl->HasClient(); }, timeout);
+}
+
+int ListenOnLoopback(uint16_t port, uint16_t& bound) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    bound = ntohs(addr.sin_port);
+    return fd;
 }
 
 uint16_t LoopbackGameServer::ClosedPort() {

@@ -31,6 +31,10 @@ struct WireFrame {
     }
 };
 
+// A TCP socket listening on the loopback address at `port` (0: a free port
+// the system picks), the port it got in `bound`; -1 when it cannot listen.
+int ListenOnLoopback(uint16_t port, uint16_t& bound);
+
 // A frame with a correct header: length = 17 + body, flag 0, id -1, server id -1.
 std::vector<uint8_t> MakeFrame(int16_t code, std::span<const uint8_t> body, int16_t resendIndex = 0);
 std::vector<uint8_t> MakeTextFrame(int16_t code, std::string_view text, int16_t resendIndex = 0);
