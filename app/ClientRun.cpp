@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "FightRun.h"
 #include "account/TouTiaoAds.h"
@@ -304,7 +303,7 @@ int RunClient(const ClientOptions& opt) {
     for (; i < opt.frames && !g_quitRequested; ++i) {
         if (walk && opt.paceWallClock) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(wallStep);
-            std::this_thread::sleep_until(nextFrame);
+            GameFrame::GetInstance().WaitForNextFrame(nextFrame);
         }
         clock.Advance(step);
         time.BeginFrame(step);

@@ -2,21 +2,27 @@
 // against a bare socket round trip to the same peer, side by side in one run
 // (bench/support/SideBySide.h).
 //
-// BM_RequestAnswerVsBareSocket: the client side queues a binary request in
-// the message manager and runs frames (the manager's before-update send, the
-// after-update receive pump) until the answer has been received by the
-// plug-in's receive thread, fetched and dispatched to its message class's
-// ProcessMsg. The bare side sends the same request bytes on a blocking socket
-// of its own and reads the answer back on the same thread. The peer is one
-// loopback server thread per connection that answers every whole request at
-// once, the same for every side. "ratio" is the client's time over the bare
-// one; "frames" is how many frames a round trip took on the client side.
+// BM_RequestAnswerVsBareSocket: the client side runs the game's frames as
+// the client runs them while it talks to a server: the game's frame
+// (GameFrame::Update, with the game main's and the message manager's ticks
+// registered as the game registers them), paced at the client's frame rate,
+// the wait for the next frame in between (GameFrame::WaitForNextFrame). A
+// request is queued in the message manager before a frame; that frame's
+// before-update sends it, and its time runs from the start of that frame to
+// the moment the answer is dispatched to its message class's ProcessMsg
+// (in a frame's after-update receive pump, or in the wait between frames).
+// The bare side sends the same request bytes on a blocking socket of its
+// own and reads the answer back on the same thread. The peer is one loopback
+// server thread per connection that answers every whole request at once,
+// the same for every side. "ratio" is the client's time over the bare one;
+// "frames" is how many frames a round trip took on the client side,
+// "frame_us" what one of them took.
 //
-// A third side, "bare_spin_us", is the bare round trip of a caller that, like
-// the frame, never blocks: it asks its socket for the answer without waiting
-// until it has come. A caller that keeps its core busy delays the peer (and
-// any thread) the kernel wakes onto that core, so "ratio_spin", the client's
-// time over this one, is what the plug-in's own road costs.
+// A third side, "bare_spin_us", is the bare round trip of a caller that
+// never blocks: it asks its socket for the answer without waiting until it
+// has come. A caller that keeps its core busy delays the peer (and any
+// thread) the kernel wakes onto that core; "ratio_spin" is the client's time
+// over this one.
 //
 // The argument is the number of background threads that keep every core
 // busy while the round trips run (0: a quiet machine; the machine's core
@@ -42,6 +48,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/SingletonManager.h"
+#include "frame/GameFrame.h"
+#include "frame/GameMain.h"
 #include "net/IntptrToObject.h"
 #include "net/MsgBase.h"
 #include "net/MsgMgr.h"
@@ -56,20 +65,30 @@ namespace {
 
 constexpr int16_t kRequestCode = 1233;
 constexpr int16_t kAnswerCode = 1234;
+constexpr int16_t kPingCode = 4;
 constexpr int32_t kHeaderLength = 17;
+// The client's own frame rate.
+constexpr double kFramesPerSecond = 30.0;
 
-int64_t g_answered = 0;  // answers the client's road has dispatched
+using Clock = std::chrono::steady_clock;
+
+int64_t g_answered = 0;          // answers to requests the client's road has dispatched
+Clock::time_point g_answeredAt;  // when the last of them was
 
 class Request : public MsgBase {
 public:
     int32_t nValue = 0;
+    explicit Request(int16_t code = kRequestCode) : m_code(code) {}
     using MsgBase::Init;
-    void Init(int32_t length) override { InitMsgHeader(kRequestCode, length); }
+    void Init(int32_t length) override { InitMsgHeader(m_code, length); }
     bool Write(NativeCursor& p) override {
         if (!MsgBase::Write(p)) return false;
         IntptrToObject::SetInt(p, nValue);
         return p.ok;
     }
+
+private:
+    int16_t m_code;
 };
 
 class Answer : public MsgBase {
@@ -82,7 +101,14 @@ public:
         nValue = IntptrToObject::GetInt(p);
         return p.ok;
     }
+    // The peer answers with the code of what it was sent: the message
+    // manager's own pings are answered as the game answers them.
     bool ProcessMsg() override {
+        if (nValue == kPingCode) {
+            MsgMgr::GetInstance().OnPingAnswer();
+            return true;
+        }
+        g_answeredAt = Clock::now();
         ++g_answered;
         return true;
     }
@@ -164,7 +190,6 @@ public:
 
 private:
     static void Serve(int fd) {
-        const std::vector<uint8_t> answer = Frame(kAnswerCode, 42);
         std::vector<uint8_t> request(65535);
         for (;;) {
             if (!ReadAll(fd, request.data(), 4)) break;
@@ -172,6 +197,9 @@ private:
             std::memcpy(&length, request.data(), 4);
             if (length < kHeaderLength || length > 65535) break;
             if (!ReadAll(fd, request.data() + 4, static_cast<size_t>(length - 4))) break;
+            int16_t code;
+            std::memcpy(&code, request.data() + 9, 2);
+            const std::vector<uint8_t> answer = Frame(kAnswerCode, code);
             if (!WriteAll(fd, answer.data(), answer.size())) break;
         }
         ::close(fd);
@@ -219,9 +247,12 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     // handler registry.
     NetworkHooks::Get().GetMsgByType = [](int32_t code) -> std::unique_ptr<MsgBase> {
         if (code == kAnswerCode) return std::make_unique<Answer>();
+        if (code == kPingCode) return std::make_unique<Request>(kPingCode);
         return nullptr;
     };
-    NetworkHooks::Get().IsJsonMsg = [](int32_t code) { return code != kAnswerCode && code != kRequestCode; };
+    NetworkHooks::Get().IsJsonMsg = [](int32_t code) {
+        return code != kAnswerCode && code != kRequestCode && code != kPingCode;
+    };
     NetworkUtility::InitSocket();
     NetworkUtility::AddProcessMsg(kAnswerCode, &NetworkUtility::DoProcessMsg<Answer>);
     NetworkUtility::ConnectServer("127.0.0.1", peer.Port(), "127.0.0.1", peer.Port(), 0);
@@ -233,8 +264,16 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
         }
         std::this_thread::yield();
     }
-    MsgMgrInstance& manager = MsgMgrInstance::GetInstance();
-    manager.CanSendMsg = true;
+    MsgMgrInstance::GetInstance().CanSendMsg = true;
+    // The game's frame with the ticks that talk to the server, registered
+    // under the game's names and in its order.
+    SingletonManager::GetInstance().AddSingleton("GameMain", &GameMain::GetInstance());
+    SingletonManager::GetInstance().AddSingleton("MsgMgr", &MsgMgr::GetInstance());
+    GameFrame& frame = GameFrame::GetInstance();
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
+    const float step = static_cast<float>(1.0 / kFramesPerSecond);
+    float now = 0.0f;
 
     // The yardsticks: sockets of their own to the same peer.
     sockaddr_in addr{};
@@ -255,27 +294,50 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     const std::vector<uint8_t> request = Frame(kRequestCode, 7);
     std::vector<uint8_t> answer(Frame(kAnswerCode, 0).size());
 
+    // The message manager pings the server on its first frame with a
+    // connection, ahead of any request; the round trips start once that
+    // ping has been answered.
+    MsgMgr& messages = MsgMgr::GetInstance();
+    const auto pinged = Clock::now() + std::chrono::seconds(5);
+    while (!messages.m_dwSendPingTime || messages.m_dwPingUnanswered) {
+        if (Clock::now() > pinged || !NetworkUtility::IsConnected(0)) {
+            state.SkipWithError("the message manager's ping was not answered");
+            return;
+        }
+        now += step;
+        frame.Update(step, now);
+        frame.WaitForNextFrame(Clock::now() + period);
+    }
+
     Load load(static_cast<int>(state.range(0)));
     bench::SideBySide timing(3);
     int64_t frames = 0;
+    Clock::duration frameSpent{};
     int64_t rounds = 0;
     bool failed = false;
     for (auto _ : state) {
         timing.Round(
-            [&] {
+            [&]() -> Clock::duration {
                 const int64_t before = g_answered;
                 auto msg = std::make_shared<Request>();
                 msg->Init(0);
                 msg->nValue = 7;
                 MsgMgr::InsertMsg(std::move(msg), 0, false);
-                // Frames as the client runs them, unpaced: the send of the
-                // before-update tick, the receive pump of the after-update.
+                // The frame that sends it starts now; each frame is followed
+                // by the wait for the next one's time.
+                const Clock::time_point sent = Clock::now();
+                Clock::time_point due = sent;
                 while (g_answered == before && !failed) {
-                    manager.SingletonBeforeUpdate(0.0f, 0.0f);
-                    NetworkUtility::RecvMessage(0);
+                    now += step;
+                    const auto f0 = Clock::now();
+                    frame.Update(step, now);
+                    frameSpent += Clock::now() - f0;
                     ++frames;
+                    due += period;
+                    frame.WaitForNextFrame(due);
                     failed = !NetworkUtility::IsConnected(0);
                 }
+                return g_answered == before ? Clock::now() - sent : g_answeredAt - sent;
             },
             [&] {
                 failed = failed || !WriteAll(bare, request.data(), request.size()) ||
@@ -290,17 +352,23 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     }
     if (failed) state.SkipWithError("a round trip failed: the loopback connection ended");
     timing.Report(state, {"client_us", "bare_us", "bare_spin_us"}, bench::SideBySide::kMicro);
+    state.counters["frame_us"] =
+        frames > 0 ? std::chrono::duration<double, std::micro>(frameSpent).count() / static_cast<double>(frames) : 0.0;
     state.counters["ratio_spin"] = timing.Ratio(0, 2);
     state.counters["frames"] = rounds > 0 ? static_cast<double>(frames) / static_cast<double>(rounds) : 0.0;
     for (const int fd : bares) ::close(fd);
     NetworkUtility::Close(0);
+    SingletonManager::GetInstance().RemoveSingleton("MsgMgr");
+    SingletonManager::GetInstance().RemoveSingleton("GameMain");
     platform::ResetProcessState();
 }
 BENCHMARK(BM_RequestAnswerVsBareSocket)
     ->ArgName("load_threads")
     ->Arg(0)
     ->Arg(static_cast<int64_t>(std::thread::hardware_concurrency()))
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tolvane

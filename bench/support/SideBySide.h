@@ -37,17 +37,26 @@ public:
 
     explicit SideBySide(std::size_t sides) : m_spent(sides) {}
 
+    // A side that returns a Clock::duration gives its own time (the part of
+    // its work that is measured); any other side is timed whole.
     template <class... F>
     void Round(F&&... side) {
         constexpr std::size_t n = sizeof...(F);
-        std::array<void (*)(void*), n> run{[](void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(); }...};
+        std::array<Clock::duration (*)(void*), n> run{[](void* f) -> Clock::duration {
+            auto& fn = *static_cast<std::remove_reference_t<F>*>(f);
+            if constexpr (std::is_same_v<std::invoke_result_t<decltype(fn)>, Clock::duration>) {
+                return fn();
+            } else {
+                const auto t0 = Clock::now();
+                fn();
+                return Clock::now() - t0;
+            }
+        }...};
         std::array<void*, n> target{static_cast<void*>(&side)...};
         const std::size_t first = static_cast<std::size_t>(m_rounds % n);
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t s = (first + k) % n;
-            const auto t0 = Clock::now();
-            run[s](target[s]);
-            m_spent[s] += Clock::now() - t0;
+            m_spent[s] += run[s](target[s]);
         }
         ++m_rounds;
     }

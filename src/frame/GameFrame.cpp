@@ -1,5 +1,7 @@
 #include "frame/GameFrame.h"
 
+#include <thread>
+
 #include "core/CGlobalVariables.h"
 #include "core/CVrelGlobalCfg.h"
 #include "core/DebugCustom.h"
@@ -122,6 +124,11 @@ void GameFrame::SingletonAfterUpdate(float fElapseTime, float fCurTime) {
     // Costly: only while a map loads.
     if (GameMain::GetInstance().GetGameState() == eGameState::eLoading)
         ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
+}
+
+void GameFrame::WaitForNextFrame(std::chrono::steady_clock::time_point due) {
+    if (SingletonManager::GetInstance().GetSingleton("GameMain")) NetworkUtility::RecvUntil(0, due);
+    else std::this_thread::sleep_until(due);
 }
 
 void GameFrame::OnApplicationQuit() {

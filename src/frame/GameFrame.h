@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,12 @@ public:
     void SingletonBeforeUpdate(float fElapseTime, float fCurTime);
     void SingletonUpdate(float fElapseTime, float fCurTime);
     void SingletonAfterUpdate(float fElapseTime, float fCurTime);
+    // Paced frames: waits for the next frame's time. Once the game main's
+    // tick is registered, each message of the game server that arrives
+    // meanwhile goes to its handler at once, through the receive pump that
+    // tick runs after the update, so that an answer does not wait for the
+    // next frame; the frames keep their times.
+    void WaitForNextFrame(std::chrono::steady_clock::time_point due);
 
     void OnApplicationQuit();
     // Stores the main role's map and position and saves the character.

@@ -23,6 +23,9 @@ public:
         return VrelNetPlugin::SendMsg(buffer, length, channel);
     }
     int32_t RecvMsg(uint8_t* buffer, int32_t channel) override { return VrelNetPlugin::RecvMsg(buffer, channel); }
+    int32_t WaitForMsg(int32_t channel, int32_t timeoutMs) override {
+        return VrelNetPlugin::WaitForMsg(channel, timeoutMs);
+    }
 };
 
 std::shared_ptr<INetPlugin>& Slot() {
@@ -46,6 +49,9 @@ int32_t CNetworkDLL::CInterface_SendMsg(const uint8_t* buffer, int32_t length, i
     return P().SendMsg(buffer, length, channel);
 }
 int32_t CNetworkDLL::CInterface_RecvMsg(uint8_t* buffer, int32_t channel) { return P().RecvMsg(buffer, channel); }
+int32_t CNetworkDLL::CInterface_WaitForMsg(int32_t channel, int32_t timeoutMs) {
+    return P().WaitForMsg(channel, timeoutMs);
+}
 int32_t CNetworkDLL::CInterface_Compress(uint8_t* out, uint64_t* length, const uint8_t* in, uint64_t inLength) {
     return VrelNetPlugin::Compress(out, length, in, inLength);
 }

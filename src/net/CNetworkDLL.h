@@ -17,6 +17,14 @@ public:
     virtual int32_t Close(int32_t channel) = 0;
     virtual int32_t SendMsg(const uint8_t* buffer, int32_t length, int32_t channel) = 0;
     virtual int32_t RecvMsg(uint8_t* buffer, int32_t channel) = 0;
+    // 1 as soon as a message waits for RecvMsg, within `timeoutMs`; 0 when
+    // none came in time or the channel has no connection. A plug-in that
+    // cannot wait says 0 at once (its caller then sleeps as it would have).
+    virtual int32_t WaitForMsg(int32_t channel, int32_t timeoutMs) {
+        (void)channel;
+        (void)timeoutMs;
+        return 0;
+    }
 };
 
 // The plug-in's calls under the names the transport uses for them, main
@@ -32,6 +40,7 @@ public:
     static int32_t CInterface_Close(int32_t channel);
     static int32_t CInterface_SendMsg(const uint8_t* buffer, int32_t length, int32_t channel);
     static int32_t CInterface_RecvMsg(uint8_t* buffer, int32_t channel);
+    static int32_t CInterface_WaitForMsg(int32_t channel, int32_t timeoutMs);
     // Compression has no state and no peer: always the native zlib blocks.
     static int32_t CInterface_Compress(uint8_t* out, uint64_t* length, const uint8_t* in, uint64_t inLength);
     static int32_t CInterface_UnCompress(uint8_t* out, uint64_t* length, const uint8_t* in, uint64_t inLength);

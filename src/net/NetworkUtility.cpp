@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include "net/CNetworkDLL.h"
 #include "net/NetworkHooks.h"
@@ -53,6 +54,18 @@ bool NetworkUtility::RecvMessage(int32_t channel) {
         ProcessMsg(buffer, channel);
     }
     return any;
+}
+
+void NetworkUtility::RecvUntil(int32_t channel, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        // Whole milliseconds, never past the deadline; the rest is slept.
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || CNetworkDLL::CInterface_WaitForMsg(channel, static_cast<int32_t>(left.count())) != 1)
+            break;
+        RecvMessage(channel);
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 bool NetworkUtility::ProcessMsg(uint8_t* buffer) { return ProcessMsg(buffer, 0); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -42,6 +43,12 @@ public:
     // Processes every waiting message of channel 0 or 1, one after another;
     // true when at least one was fetched. False for any other channel.
     static bool RecvMessage(int32_t channel);
+    // Until `deadline`, processes each message of the channel the moment it
+    // arrives (as RecvMessage does), then returns at the deadline: a paced
+    // frame loop waits here for its next frame instead of sleeping, so that
+    // an answer does not wait for the next frame. Without a connection it
+    // only sleeps.
+    static void RecvUntil(int32_t channel, std::chrono::steady_clock::time_point deadline);
     // One received message of channel 0.
     static bool ProcessMsg(uint8_t* buffer);
     // One received message of the given channel. A channel with an allow-list

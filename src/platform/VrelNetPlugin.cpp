@@ -233,7 +233,49 @@ public:
         return true;
     }
 
+    // The frame, waiting between two frames: true as soon as a message waits
+    // for Pop, false at the deadline or once the connection has ended (what
+    // came before the end is still waiting: true). On plain TCP it waits on
+    // the socket itself and reads what arrives at once, so that a message
+    // reaches the waiting frame the moment it comes, not after the receive
+    // thread has been scheduled; on TLS it waits for the receive thread to
+    // queue it. It counts as asking all along, so the receive thread keeps
+    // leaving the socket to it.
+    bool WaitForMessage(int64_t deadline) {
+        for (;;) {
+            m_frameAskedMs.store(NowMs(), std::memory_order_relaxed);
+            if (m_queued.load(std::memory_order_acquire) > 0) return true;
+            if (GetState() != State::Connected || m_stop.load()) return false;
+            const int64_t left = deadline - NowMs();
+            const auto slice = std::chrono::milliseconds(std::clamp<int64_t>(left, 0, kFrameReadsMs / 4));
+            if (m_settings.useTls) {
+                if (left <= 0) return false;
+                std::unique_lock<std::mutex> lock(m_queueMutex);
+                m_queueFilled.wait_for(lock, slice, [this] { return !m_queue.empty() || m_stop.load(); });
+                continue;
+            }
+            // With no time left the socket is still looked at once.
+            const bool readable = WaitReadable(static_cast<int>(slice.count()));
+            if (readable && ReadFromFrame()) return true;
+            if (left <= 0) return m_queued.load(std::memory_order_acquire) > 0;
+            // Part of a message, or the receive thread reads at this moment:
+            // its queue is looked at again right after.
+            if (readable) std::this_thread::yield();
+        }
+    }
+
 private:
+    // Waits, on the main thread, until the socket has something to read (or
+    // has ended) within `timeoutMs`; false on a time-out or a stop.
+    bool WaitReadable(int timeoutMs) {
+        // The socket is not closed under the wait.
+        std::lock_guard<std::mutex> io(m_ioMutex);
+        if (m_fd < 0) return false;
+        pollfd pfds[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        const int rc = ::poll(pfds, 2, timeoutMs);
+        return rc > 0 && pfds[1].revents == 0 && pfds[0].revents != 0;
+    }
+
     // Non-blocking reads on the main thread, never waiting: skipped while
     // the receive thread reads or cuts, and on TLS (whose records the
     // receive thread alone reads). Reads chunk by chunk until a whole message
@@ -295,6 +337,7 @@ private:
             m_stop.store(true);
         }
         m_queueSpace.notify_all();
+        m_queueFilled.notify_all();
         Wake();
     }
 
@@ -485,6 +528,7 @@ private:
             if (m_stop.load()) return false;
             m_queue.push_back(std::move(message));
             m_queued.store(m_queue.size(), std::memory_order_release);
+            m_queueFilled.notify_one();
         }
         m_stream.erase(m_stream.begin(), m_stream.begin() + static_cast<std::ptrdiff_t>(at));
         return true;
@@ -590,6 +634,7 @@ private:
     std::atomic<int64_t> m_frameAskedMs{std::numeric_limits<int64_t>::min() / 2};
     std::mutex m_queueMutex;
     std::condition_variable m_queueSpace;
+    std::condition_variable m_queueFilled;  // a frame waiting on TLS, where it does not read
     std::deque<std::vector<uint8_t>> m_queue;
     std::atomic<std::size_t> m_queued{0};  // m_queue.size(), readable without the lock
     std::string m_closeReason;
@@ -725,6 +770,12 @@ int32_t VrelNetPlugin::RecvMsg(uint8_t* buffer, int32_t channel) {
     Connection* c = Get(channel);
     if (!c || !buffer) return 0;
     return c->Pop(buffer) ? 1 : 0;
+}
+
+int32_t VrelNetPlugin::WaitForMsg(int32_t channel, int32_t timeoutMs) {
+    Connection* c = Get(channel);
+    if (!c) return 0;
+    return c->WaitForMessage(NowMs() + std::max(timeoutMs, 0)) ? 1 : 0;
 }
 
 int32_t VrelNetPlugin::Compress(uint8_t* out, uint64_t* length, const uint8_t* in, uint64_t inLength) {

@@ -86,6 +86,12 @@ public:
     // and returns 1; 0 when none waits. Messages received before a connection
     // was lost can still be fetched.
     static int32_t RecvMsg(uint8_t* buffer, int32_t channel);
+    // Waits up to `timeoutMs` for a message to fetch: 1 as soon as one waits
+    // (at once when one already does), 0 when none came in time or the
+    // channel has no connection (then at once). A frame loop that has
+    // nothing to do until its next frame waits here instead of sleeping, so
+    // that it can take a message the moment it arrives.
+    static int32_t WaitForMsg(int32_t channel, int32_t timeoutMs);
     // zlib blocks; 0 on success. `*length` holds the output capacity on entry
     // and the produced length on return.
     static int32_t Compress(uint8_t* out, uint64_t* length, const uint8_t* in, uint64_t inLength);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Errors.h"
@@ -83,6 +86,21 @@ public:
     }
 };
 
+// An EchoMsg whose processing another thread can see.
+class SeenElsewhereMsg : public EchoMsg {
+public:
+    static std::atomic<bool>& Done() {
+        static std::atomic<bool> done{false};
+        return done;
+    }
+    void Init(int32_t length) override { InitMsgHeader(1006, length); }
+    bool ProcessMsg() override {
+        EchoMsg::ProcessMsg();
+        Done().store(true);
+        return true;
+    }
+};
+
 // Made for 1270 but stamps 1222.
 class StampsAnotherCode : public MsgJason {
 public:
@@ -106,6 +124,7 @@ protected:
             switch (code) {
                 case 1003: return std::make_unique<EchoMsg>();
                 case 1005: return std::make_unique<FaultyMsg>();
+                case 1006: return std::make_unique<SeenElsewhereMsg>();
                 case 1234: return std::make_unique<BinaryMsg>();
                 case 1270: return std::make_unique<StampsAnotherCode>();
                 default: return nullptr;
@@ -291,6 +310,41 @@ TEST_F(ReceiveTest, RecvMessageProcessesEveryWaitingMessageInArrivalOrder) {
     EXPECT_EQ(Processed()[1].value, 2);
     EXPECT_EQ(Processed()[2].value, 3);
     EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), 1u);  // the broken one
+}
+
+// A paced frame loop waits for its next frame in RecvUntil: what the server
+// sends meanwhile is processed during the wait, in arrival order, and the
+// wait still lasts until the next frame's time.
+TEST_F(ReceiveTest, MessagesThatArriveWhileTheLoopWaitsForTheNextFrameAreProcessedDuringTheWait) {
+    test::LoopbackGameServer server;
+    platform::VrelNetPlugin::SocketInit();
+    ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
+    ASSERT_TRUE(test::PollUntil([] { return platform::VrelNetPlugin::IsConnected(0) != 0; }));
+    ASSERT_TRUE(server.WaitForConnections(1));
+    NetworkUtility::AddProcessMsg(1006, &NetworkUtility::DoProcessMsg<SeenElsewhereMsg>);
+    SeenElsewhereMsg::Done().store(false);
+    // The second message leaves only once the first has been processed.
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.Send(MakeTextFrame(1006, R"({"1TM":"1"})"));
+        if (test::PollUntil([] { return SeenElsewhereMsg::Done().load(); }, std::chrono::seconds(2)))
+            server.Send(MakeFrame(1234, Body(2, 0)));
+    });
+    const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    NetworkUtility::RecvUntil(0, due);
+    later.join();
+    EXPECT_GE(std::chrono::steady_clock::now(), due);
+    ASSERT_EQ(Processed().size(), 2u);
+    EXPECT_EQ(Processed()[0].value, 1);
+    EXPECT_EQ(Processed()[1].value, 2);
+
+    // Without a connection the wait is a plain sleep until the frame's time.
+    platform::VrelNetPlugin::Close(0);
+    server.Send(MakeTextFrame(1003, R"({"1TM":"3"})"));
+    const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    NetworkUtility::RecvUntil(0, next);
+    EXPECT_GE(std::chrono::steady_clock::now(), next);
+    EXPECT_EQ(Processed().size(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testsupport/CapturedLog.h"
@@ -202,6 +203,44 @@ TEST_F(VrelNetPluginTest, TheReceiveBoundHoldsWhileTheFrameReads) {
                                                     "after 1000 bytes of 2017 (code 1002) for 300 ms"});
 }
 
+// A frame loop with nothing to do waits for its next frame in WaitForMsg:
+// the wait ends as soon as a message has come (at once for one that waits
+// already), lasts its whole time when nothing comes, and ends at once when
+// the channel has no connection, after what came before the end is fetched.
+TEST_F(VrelNetPluginTest, AWaitForAMessageEndsWhenOneHasComeOrTheTimeIsUp) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    EXPECT_EQ(VrelNetPlugin::WaitForMsg(0, 10000), 0);  // never connected
+    Connect(server.Port());
+
+    const auto late = MakeTextFrame(1003, std::string(30000, 'l'));
+    std::thread sender([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.Send(late);
+    });
+    auto started = Clock::now();
+    EXPECT_EQ(VrelNetPlugin::WaitForMsg(0, 10000), 1);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
+    sender.join();
+    ASSERT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 0), 1);
+    EXPECT_TRUE(std::equal(late.begin(), late.end(), buffer.begin()));
+
+    started = Clock::now();
+    EXPECT_EQ(VrelNetPlugin::WaitForMsg(0, 150), 0);
+    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(150));
+
+    const auto last = MakeTextFrame(1004, "{}");
+    server.Send(last);
+    server.DropConnection();
+    EXPECT_EQ(VrelNetPlugin::WaitForMsg(0, 10000), 1);
+    ASSERT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 0), 1);
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), buffer.begin()));
+    started = Clock::now();
+    EXPECT_EQ(VrelNetPlugin::WaitForMsg(0, 10000), 0);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(VrelNetPlugin::IsClosed(0), 1);
+}
+
 TEST_F(VrelNetPluginTest, SmallestAndLargestMessagesPass) {
     Connect(server.Port());
     const auto smallest = MakeTextFrame(1003, "");
@@ -317,6 +356,28 @@ TEST_F(VrelNetPluginTlsTest, ATrustedServerIsReachedOverTls) {
         ASSERT_TRUE(PollUntil([&] { return VrelNetPlugin::RecvMsg(buffer.data(), 0) == 1; }));
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin()));
     }
+}
+
+// Over TLS the receive thread alone reads; a waiting frame still gets the
+// message as soon as it has been queued.
+TEST_F(VrelNetPluginTlsTest, AWaitForAMessageEndsWhenOneHasCome) {
+    Use(true);
+    ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
+    ASSERT_TRUE(PollUntil([] { return VrelNetPlugin::IsConnected(0) != 0; }));
+    ASSERT_TRUE(server.WaitForConnections(1));
+    const auto late = MakeTextFrame(1003, std::string(30000, 't'));
+    std::thread sender([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.Send(late);
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(VrelNetPlugin::WaitForMsg(0, 10000), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    sender.join();
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    ASSERT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 0), 1);
+    EXPECT_TRUE(std::equal(late.begin(), late.end(), buffer.begin()));
+    EXPECT_EQ(VrelNetPlugin::WaitForMsg(0, 100), 0);
 }
 
 TEST_F(VrelNetPluginTlsTest, ABurstOfLargeMessagesArrivesWhole) {
