@@ -35,6 +35,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -190,6 +191,10 @@ public:
 
 private:
     static void Serve(int fd) {
+        // The peer stands for a server on a machine of its own: it must not
+        // queue behind the threads that load this one. (Without the right
+        // to raise it, it keeps the default.)
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
         std::vector<uint8_t> request(65535);
         for (;;) {
             if (!ReadAll(fd, request.data(), 4)) break;
