@@ -24,9 +24,10 @@
 // thread) the kernel wakes onto that core; "ratio_spin" is the client's time
 // over this one.
 //
-// The argument is the number of background threads that keep every core
+// The argument is the number of background threads that keep the cores
 // busy while the round trips run (0: a quiet machine; the machine's core
-// count: under load).
+// count: under load). They leave one core to the peer, which stands for a
+// server on a machine of its own.
 //
 // Run with --benchmark_repetitions and read the medians.
 
@@ -35,6 +36,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -158,6 +161,31 @@ void NoDelay(int fd) {
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
+// The last core this process may run on: the answering peer's.
+int PeerCore() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+    for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu)
+        if (CPU_ISSET(cpu, &allowed)) return CPU_COUNT(&allowed) > 1 ? cpu : -1;
+    return -1;
+}
+
+// Keeps the calling thread on `core` (only) or off it (every other allowed
+// core); nothing when there is no such core.
+void PinTo(int core, bool only) {
+    if (core < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (only) {
+        CPU_SET(core, &set);
+    } else {
+        if (sched_getaffinity(0, sizeof set, &set) != 0) return;
+        CPU_CLR(core, &set);
+    }
+    pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+}
+
 // Answers every whole request at once, one thread per connection, until the
 // connection ends.
 class AnsweringPeer {
@@ -191,9 +219,11 @@ public:
 
 private:
     static void Serve(int fd) {
-        // The peer stands for a server on a machine of its own: it must not
-        // queue behind the threads that load this one. (Without the right
-        // to raise it, it keeps the default.)
+        // The peer stands for a server on a machine of its own: it has a
+        // core that the load threads leave alone, and it does not queue
+        // behind them where other work runs (without the right to raise its
+        // priority it keeps the default).
+        PinTo(PeerCore(), true);
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
         std::vector<uint8_t> request(65535);
         for (;;) {
@@ -216,12 +246,14 @@ private:
     std::vector<std::thread> m_conns;
 };
 
-// Background threads that keep cores busy with arithmetic.
+// Background threads that keep cores busy with arithmetic, every core but
+// the peer's.
 class Load {
 public:
     explicit Load(int threads) {
         for (int i = 0; i < threads; ++i)
             m_threads.emplace_back([this] {
+                PinTo(PeerCore(), false);
                 uint64_t x = 88172645463325252ull;
                 while (!m_stop.load(std::memory_order_relaxed)) {
                     for (int k = 0; k < 4096; ++k) {

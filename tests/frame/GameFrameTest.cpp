@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
 #include "FrameFixture.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
@@ -15,6 +18,7 @@
 #include "resources/GlobleConfig_IP.h"
 #include "resources/ResourceManagerFactory.h"
 #include "scene/Quadtree.h"
+#include "testsupport/FakeNetPlugin.h"
 
 namespace tolvane {
 namespace {
@@ -42,6 +46,41 @@ TEST_F(GameFrameTest, EveryTickGetsCurrentTimeFirstInRegistrationOrder) {
     };
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(GameFrame::GetInstance().FrameCount(), 2);
+}
+
+std::vector<int32_t>& Handled() {
+    static std::vector<int32_t> handled;
+    return handled;
+}
+
+// Between paced frames the game server's messages go to their handlers as
+// they arrive, once the game main's tick (whose after-update pumps them) is
+// registered; before that they wait for the frame. The wait lasts until the
+// next frame's time either way.
+TEST_F(GameFrameTest, MessagesArrivingBetweenPacedFramesAreHandledOnceTheGameMainTickRuns) {
+    auto net = std::make_shared<test::FakeNetPlugin>();
+    CNetworkDLL::SetPlugin(net);
+    Handled().clear();
+    NetworkUtility::AddProcessMsg(1003, [](uint8_t*, int32_t code) {
+        Handled().push_back(code);
+        return true;
+    });
+    net->incoming[0].push_back(test::MakeTextFrame(1003, "{}"));
+    GameFrame& frame = GameFrame::GetInstance();
+
+    auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    frame.WaitForNextFrame(due);
+    EXPECT_GE(std::chrono::steady_clock::now(), due);
+    EXPECT_TRUE(Handled().empty());
+    EXPECT_EQ(net->incoming[0].size(), 1u);
+
+    SingletonManager::GetInstance().AddSingleton("GameMain", &GameMain::GetInstance());
+    due = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    frame.WaitForNextFrame(due);
+    EXPECT_GE(std::chrono::steady_clock::now(), due);
+    EXPECT_EQ(Handled(), std::vector<int32_t>{1003});
+    EXPECT_TRUE(net->incoming[0].empty());
+    EXPECT_EQ(frame.FrameCount(), 0);
 }
 
 // A manager whose one resource waits in its unload map without having

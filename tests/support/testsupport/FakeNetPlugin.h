@@ -62,6 +62,12 @@ public:
         return 1;
     }
 
+    // What the test has queued has arrived; nothing else comes during a
+    // wait, so a wait with nothing queued ends at once.
+    int32_t WaitForMsg(int32_t channel, int32_t) override {
+        return Valid(channel) && !incoming[channel].empty() ? 1 : 0;
+    }
+
     std::vector<int16_t> SentCodes(int32_t channel = 0) const {
         std::vector<int16_t> codes;
         for (const auto& f : sent[channel]) codes.push_back(f.code);
