@@ -16,7 +16,9 @@
 // server thread per connection that answers every whole request at once,
 // the same for every side. "ratio" is the client's time over the bare one;
 // "frames" is how many frames a round trip took on the client side,
-// "frame_us" what one of them took.
+// "frame_us" what one of them took. The "_p50" counters are the same from
+// the median round of each side: on a shared machine a few rounds that
+// waited a scheduler slice for a core move the means.
 //
 // A third side, "bare_spin_us", is the bare round trip of a caller that
 // never blocks: it asks its socket for the answer without waiting until it
@@ -26,8 +28,8 @@
 //
 // The argument is the number of background threads that keep the cores
 // busy while the round trips run (0: a quiet machine; the machine's core
-// count: under load). They leave one core to the peer, which stands for a
-// server on a machine of its own.
+// count: under load). They leave one core free for the peer, which stands
+// for a server on a machine of its own.
 //
 // Run with --benchmark_repetitions and read the medians.
 
@@ -161,7 +163,8 @@ void NoDelay(int fd) {
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-// The last core this process may run on: the answering peer's.
+// The last core this process may run on, which the load leaves free for
+// the answering peer.
 int PeerCore() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -171,18 +174,12 @@ int PeerCore() {
     return -1;
 }
 
-// Keeps the calling thread on `core` (only) or off it (every other allowed
-// core); nothing when there is no such core.
-void PinTo(int core, bool only) {
-    if (core < 0) return;
+// Keeps the calling thread off `core`, on every other allowed core; nothing
+// when there is no such core.
+void KeepOff(int core) {
     cpu_set_t set;
-    CPU_ZERO(&set);
-    if (only) {
-        CPU_SET(core, &set);
-    } else {
-        if (sched_getaffinity(0, sizeof set, &set) != 0) return;
-        CPU_CLR(core, &set);
-    }
+    if (core < 0 || sched_getaffinity(0, sizeof set, &set) != 0) return;
+    CPU_CLR(core, &set);
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
@@ -219,11 +216,10 @@ public:
 
 private:
     static void Serve(int fd) {
-        // The peer stands for a server on a machine of its own: it has a
-        // core that the load threads leave alone, and it does not queue
-        // behind them where other work runs (without the right to raise its
-        // priority it keeps the default).
-        PinTo(PeerCore(), true);
+        // The peer stands for a server on a machine of its own: the load
+        // threads leave a core free for it, and it does not queue behind
+        // them where they run (without the right to raise its priority it
+        // keeps the default).
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
         std::vector<uint8_t> request(65535);
         for (;;) {
@@ -253,7 +249,7 @@ public:
     explicit Load(int threads) {
         for (int i = 0; i < threads; ++i)
             m_threads.emplace_back([this] {
-                PinTo(PeerCore(), false);
+                KeepOff(PeerCore());
                 uint64_t x = 88172645463325252ull;
                 while (!m_stop.load(std::memory_order_relaxed)) {
                     for (int k = 0; k < 4096; ++k) {
@@ -347,7 +343,7 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     }
 
     Load load(static_cast<int>(state.range(0)));
-    bench::SideBySide timing(3);
+    bench::SideBySide timing(3, true);
     int64_t frames = 0;
     Clock::duration frameSpent{};
     int64_t rounds = 0;
@@ -392,6 +388,10 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     state.counters["frame_us"] =
         frames > 0 ? std::chrono::duration<double, std::micro>(frameSpent).count() / static_cast<double>(frames) : 0.0;
     state.counters["ratio_spin"] = timing.Ratio(0, 2);
+    const double bareMedian = timing.Median(1, bench::SideBySide::kMicro);
+    state.counters["client_p50_us"] = timing.Median(0, bench::SideBySide::kMicro);
+    state.counters["bare_p50_us"] = bareMedian;
+    state.counters["ratio_p50"] = bareMedian > 0.0 ? timing.Median(0, bench::SideBySide::kMicro) / bareMedian : 0.0;
     state.counters["frames"] = rounds > 0 ? static_cast<double>(frames) / static_cast<double>(rounds) : 0.0;
     for (const int fd : bares) ::close(fd);
     NetworkUtility::Close(0);

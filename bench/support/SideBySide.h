@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -35,7 +36,10 @@ public:
     static constexpr double kMilli = 1e3;
     static constexpr double kMicro = 1e6;
 
-    explicit SideBySide(std::size_t sides) : m_spent(sides) {}
+    // With `keepRounds` every round's time is kept too, for Median: on a
+    // shared machine a few rounds that waited for a core can move a mean
+    // far from what a round takes.
+    explicit SideBySide(std::size_t sides, bool keepRounds = false) : m_spent(sides), m_kept(keepRounds ? sides : 0) {}
 
     // A side that returns a Clock::duration gives its own time (the part of
     // its work that is measured); any other side is timed whole.
@@ -56,7 +60,9 @@ public:
         const std::size_t first = static_cast<std::size_t>(m_rounds % n);
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t s = (first + k) % n;
-            m_spent[s] += run[s](target[s]);
+            const Clock::duration spent = run[s](target[s]);
+            m_spent[s] += spent;
+            if (!m_kept.empty()) m_kept[s].push_back(spent);
         }
         ++m_rounds;
     }
@@ -65,6 +71,15 @@ public:
     double Mean(std::size_t side, double unitsPerSecond) const {
         if (m_rounds == 0) return 0.0;
         return std::chrono::duration<double>(m_spent[side]).count() * unitsPerSecond / static_cast<double>(m_rounds);
+    }
+
+    // The median time of one side's rounds (kept rounds only; 0 otherwise).
+    double Median(std::size_t side, double unitsPerSecond) const {
+        if (side >= m_kept.size() || m_kept[side].empty()) return 0.0;
+        std::vector<Clock::duration> rounds = m_kept[side];
+        const auto middle = rounds.begin() + static_cast<std::ptrdiff_t>(rounds.size() / 2);
+        std::nth_element(rounds.begin(), middle, rounds.end());
+        return std::chrono::duration<double>(*middle).count() * unitsPerSecond;
     }
 
     // Side a's time over side b's.
@@ -83,6 +98,7 @@ public:
 
 private:
     std::vector<Clock::duration> m_spent;
+    std::vector<std::vector<Clock::duration>> m_kept;
     int64_t m_rounds = 0;
 };
 
