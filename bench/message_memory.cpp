@@ -14,9 +14,10 @@
 //   retained    what is still in use after the receive (the parser's buffers
 //               kept for the next message)
 //
-// BM_Received: the shapes a server sends and the hostile ones a few bytes
-// of which ask for large records (empty hero units, empty opponents, a frame
-// of them), in the steady state (the same message received over and over).
+// BM_Received: the shapes a server sends (down to a line-up of units that
+// hold only their hero) and the hostile ones a few bytes of which ask for
+// large records (empty hero units, empty opponents, a frame of them), in the
+// steady state (the same message received over and over).
 //
 // BM_FirstAfterLarge: the same messages each received once right after a
 // character snapshot of about 4 MiB has gone through the same reader, as the
@@ -139,6 +140,13 @@ constexpr std::size_t kRoom = static_cast<std::size_t>(NetworkBuffer::BufferLeng
 
 // One opponent whose line-up is `units` empty hero units.
 std::string EmptyUnits(std::size_t units) { return R"({"1DA":[{"2HS":{"1HA":[)" + EmptyObjects(units) + "]}}]}"; }
+// One opponent with a ranking and five units that hold only their hero: the
+// shortest line-up of real units, each a whole record from a few bytes.
+std::string SparseUnits() {
+    std::string units;
+    for (int i = 1; i <= 5; ++i) units += (i > 1 ? R"(,{"1HD":")" : R"({"1HD":")") + std::to_string(i) + R"("})";
+    return R"({"1DA":[{"1DE":{"1RG":"1"},"2HS":{"1HA":[)" + units + "]}}]}";
+}
 // `entries` empty opponents.
 std::string EmptyEntries(std::size_t entries) { return R"({"1DA":[)" + EmptyObjects(entries) + "]}"; }
 // The most empty objects of a shape that fit one frame.
@@ -159,6 +167,7 @@ const std::vector<Shape>& Shapes() {
         s.push_back({"top_list_1", bench::TopList(1)});
         s.push_back({"top_list_10", bench::TopList(10)});
         s.push_back({"top_list_frame", bench::LargestTopList()});
+        s.push_back({"sparse_units_5", SparseUnits()});
         s.push_back({"empty_units_5", EmptyUnits(5)});
         s.push_back({"empty_units_100", EmptyUnits(100)});
         s.push_back({"empty_units_frame", FillFrame(EmptyUnits)});

@@ -85,6 +85,9 @@ struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
     DictionaryView<enumPartId, int32_t> GetHeroEquipResInfo() const;
     bool IsDie() const { return nHP < 1; }
 
+    // A line-up may arrive as hundreds of empty objects: they read one record.
+    static constexpr bool kWireSharesEmpty = true;
+
     static constexpr auto Wire() {
         using S = SArenaHeroInfo;
         using namespace wire;

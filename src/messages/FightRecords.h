@@ -146,6 +146,9 @@ struct SServerFightCharData : WireRecord<SServerFightCharData> {
     std::array<int64_t, 3> lstSkillID{};
     std::array<int32_t, 3> lstSkillLv{};
 
+    // Both sides' units may arrive as many empty objects: they read one record.
+    static constexpr bool kWireSharesEmpty = true;
+
     static constexpr auto Wire() {
         using S = SServerFightCharData;
         using namespace wire;

@@ -35,50 +35,89 @@ using OptionalText = std::optional<std::string>;
 // lives on the heap, so an empty slot costs one pointer. Lists of slots are
 // often made whole before the wire fills a few of them (five empty hero
 // slots per arena opponent); inline they would each hold a full record.
+//
+// A slot may also read a record it does not own (Share): one record that
+// outlives every slot and never changes, such as the record every empty
+// object of the wire makes. Such a slot costs one pointer too; the first
+// access that may change its record (a non-const *, ->, value()) gives it a
+// copy of its own first, so it behaves as a slot holding that copy.
 template <class X>
 class Slot {
+    static_assert(alignof(X) >= 2, "the lowest bit of a record's address marks a shared record");
+
 public:
     Slot() = default;
     Slot(std::nullopt_t) {}
-    Slot(const X& value) : m_value(std::make_unique<X>(value)) {}
-    Slot(X&& value) : m_value(std::make_unique<X>(std::move(value))) {}
-    Slot(const Slot& other) : m_value(other.m_value ? std::make_unique<X>(*other.m_value) : nullptr) {}
-    Slot(Slot&&) noexcept = default;
+    Slot(const X& value) : m_bits(Owned(new X(value))) {}
+    Slot(X&& value) : m_bits(Owned(new X(std::move(value)))) {}
+    // A shared record stays shared by the copy.
+    Slot(const Slot& other) : m_bits(other.IsShared() || !other.m_bits ? other.m_bits : Owned(new X(*other.Get()))) {}
+    Slot(Slot&& other) noexcept : m_bits(std::exchange(other.m_bits, 0)) {}
     Slot& operator=(const Slot& other) {
-        if (this != &other) m_value = other.m_value ? std::make_unique<X>(*other.m_value) : nullptr;
+        if (this != &other) {
+            Slot copy(other);
+            std::swap(m_bits, copy.m_bits);
+        }
         return *this;
     }
-    Slot& operator=(Slot&&) noexcept = default;
+    Slot& operator=(Slot&& other) noexcept {
+        if (this != &other) {
+            reset();
+            m_bits = std::exchange(other.m_bits, 0);
+        }
+        return *this;
+    }
     Slot& operator=(std::nullopt_t) {
-        m_value.reset();
+        reset();
         return *this;
     }
-    ~Slot() = default;
+    ~Slot() { reset(); }
 
-    bool has_value() const { return m_value != nullptr; }
-    explicit operator bool() const { return m_value != nullptr; }
-    X& operator*() { return *m_value; }
-    const X& operator*() const { return *m_value; }
-    X* operator->() { return m_value.get(); }
-    const X* operator->() const { return m_value.get(); }
+    bool has_value() const { return m_bits != 0; }
+    explicit operator bool() const { return m_bits != 0; }
+    X& operator*() { return *Mutable(); }
+    const X& operator*() const { return *Get(); }
+    X* operator->() { return Mutable(); }
+    const X* operator->() const { return Get(); }
     // Throws std::bad_optional_access when empty, as std::optional does.
     X& value() {
-        if (!m_value) throw std::bad_optional_access();
-        return *m_value;
+        if (!m_bits) throw std::bad_optional_access();
+        return *Mutable();
     }
     const X& value() const {
-        if (!m_value) throw std::bad_optional_access();
-        return *m_value;
+        if (!m_bits) throw std::bad_optional_access();
+        return *Get();
     }
     // A new default record in the slot (the old one, if any, is dropped).
     X& emplace() {
-        m_value = std::make_unique<X>();
-        return *m_value;
+        X* record = new X();
+        reset();
+        m_bits = Owned(record);
+        return *record;
     }
-    void reset() { m_value.reset(); }
+    // The slot reads `record`, which must outlive it and never change.
+    void Share(const X& record) {
+        reset();
+        m_bits = reinterpret_cast<std::uintptr_t>(&record) | kShared;
+    }
+    void reset() {
+        if (m_bits && !IsShared()) std::default_delete<X>()(Get());
+        m_bits = 0;
+    }
 
 private:
-    std::unique_ptr<X> m_value;
+    static constexpr std::uintptr_t kShared = 1;
+
+    static std::uintptr_t Owned(X* record) { return reinterpret_cast<std::uintptr_t>(record); }
+    bool IsShared() const { return (m_bits & kShared) != 0; }
+    X* Get() const { return reinterpret_cast<X*>(m_bits & ~kShared); }
+    X* Mutable() {
+        if (IsShared()) m_bits = Owned(new X(*Get()));
+        return Get();
+    }
+
+    // The record's address; its lowest bit set when the record is shared.
+    std::uintptr_t m_bits = 0;
 };
 
 // Why a received body could not be converted. `key` is the path of the member
@@ -109,11 +148,13 @@ class DecodeBudget {
 public:
     // What a full character snapshot charges is well under a tenth of its
     // text's size; a body that asks for eight times its size is hostile.
-    // The floor is what a small body may ask for beyond that: one line-up
-    // of five sparse hero units (about 3.5 KB of records from a hundred
-    // bytes of text), the dearest of the records a server sends short.
+    // The floor is what a small body may ask for beyond that, the dearest
+    // of the records a server sends short: a tournament line-up of seven
+    // hero units that hold only their hero and position (4.6 KB of records
+    // from 164 bytes of text). Empty units in slots cost no record (they
+    // read one shared unit), so only units with members count here.
     static constexpr std::size_t kPerBodyByte = 8;
-    static constexpr std::size_t kFloor = std::size_t{4} << 10;
+    static constexpr std::size_t kFloor = 3584;
 
     struct Account {
         std::size_t charged = 0;
@@ -133,6 +174,19 @@ public:
 
     private:
         bool m_owner;
+    };
+
+    // No account is current while it lives: for a record made once and kept
+    // for every later decode.
+    class Unbudgeted {
+    public:
+        Unbudgeted() : m_saved(std::exchange(t_current, nullptr)) {}
+        ~Unbudgeted() { t_current = m_saved; }
+        Unbudgeted(const Unbudgeted&) = delete;
+        Unbudgeted& operator=(const Unbudgeted&) = delete;
+
+    private:
+        Account* m_saved;
     };
 
     // Charges `count` entries of `entryBytes` to the current account; false

@@ -26,6 +26,15 @@ template <class X>
 void RunBeforeWrite(X& record);
 template <class X>
 bool DecodeEmpty(X& record, DecodeError& error);
+template <class X>
+const X* SharedEmptyRecord();
+
+// Whether the slots of a class share the record an empty received object
+// makes (see WireRecord.h, kWireSharesEmpty).
+template <class X>
+inline constexpr bool kSharesEmpty = requires {
+    requires X::kWireSharesEmpty;
+};
 
 template <class Self>
 struct PropertyBase {
@@ -821,6 +830,9 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
 
     template <class D>
     void PrepareWrite(D& o) const {
+        // A class whose slots share records has no write hooks of its own
+        // or below it, and a shared record is never changed.
+        if constexpr (kSharesEmpty<X>) return;
         detail::ForEachEntry(o.*member, [](E& x) {
             if constexpr (kOptionalEntries) {
                 if (x) RunBeforeWrite(*x);
@@ -846,6 +858,16 @@ private:
         }
         X* record;
         if constexpr (detail::IsSlot<E>::value) {
+            if constexpr (kSharesEmpty<X>) {
+                // Every empty object makes the same record: its slot reads
+                // the one kept for all of them, at no cost.
+                if (entry.IsObject() && entry.GetObject().Members().Done()) {
+                    if (const X* shared = SharedEmptyRecord<X>()) {
+                        out.Share(*shared);
+                        return detail::Step::Take;
+                    }
+                }
+            }
             // The record of a slot is allocated apart from the list.
             if (!DecodeBudget::Charge(1, sizeof(X), e)) return detail::Step::Fail;
             record = &out.emplace();

@@ -97,6 +97,13 @@
 //                         with std::optional<X> or Slot<X> entries
 //                         (RecordSlots<X>) they are kept as unset slots: later entries keep their
 //                         index, and an unset slot is written as null.
+//                         A class whose records fill slots by the hundred
+//                         may declare `static constexpr bool kWireSharesEmpty
+//                         = true;`: every empty object {} received into a slot
+//                         then reads one shared record (the record {} makes)
+//                         until it is changed. Only for a class without base
+//                         or hooks whose fields, nested records included,
+//                         hold no value holders and no hooks.
 //                         `.KeepIf(fn)` filters converted records, e.g.
 //                         `.KeepIf([](const S_CollectMat& m) { return m.nCollectID > 0; })`.
 //                         `.KeyedBy(&X::nOnlyID)` fills a DictionaryView<K, X>
@@ -216,6 +223,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -609,6 +617,25 @@ bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
 template <class X>
 bool DecodeEmpty(X& record, DecodeError& error) {
     return FinishDecode(record, Presence{}, error);
+}
+
+// The record an empty received object makes, made once and never changed;
+// null when such an object fails the class's decode. It is charged to no
+// decode: every decode of an empty object would otherwise pay for it anew.
+template <class X>
+const X* SharedEmptyRecord() {
+    static_assert(!detail::OwnsAfterInit<X>() && !detail::OwnsBeforeWrite<X>() &&
+                      std::is_void_v<typename detail::BaseOf<X>::type>,
+                  "a class whose slots share records has no hooks and no base");
+    // Never destroyed: slots of static records may still read it at exit.
+    static const X* const shared = []() -> const X* {
+        const DecodeBudget::Unbudgeted unbudgeted;
+        auto record = std::make_unique<X>();
+        DecodeError error;
+        if (!DecodeEmpty(*record, error)) return nullptr;
+        return record.release();
+    }();
+    return shared;
 }
 
 namespace detail {

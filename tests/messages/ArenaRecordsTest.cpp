@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LayoutTables.h"
@@ -187,6 +188,42 @@ TEST(ArenaHeros, LineUpsKeepTheirSlots) {
              EXPECT_EQ(s.sHeroData[0]->nHeroID, 0);
          }},
     });
+}
+
+TEST(ArenaHeros, EmptyUnitsAreReceivedUnitsThatChangeAlone) {
+    // Each {} is a unit as received with no members (its fields 0, not the
+    // unmade unit's hero -1), the same as one whose members are all zero.
+    SArenaHeros empties;
+    ASSERT_TRUE(empties.InitJson(std::string(R"({"1HA":[{},{},{}]})")));
+    SArenaHeros zeros;
+    ASSERT_TRUE(zeros.InitJson(std::string(R"({"1HA":[{"1HD":"0"},{"8HP":"0"},{"4PN":"0"}]})")));
+    ASSERT_EQ(empties.sHeroData.size(), 3u);
+    for (const auto& slot : std::as_const(empties).sHeroData) {
+        ASSERT_TRUE(slot.has_value());
+        EXPECT_EQ(slot->nHeroID, 0);
+        EXPECT_TRUE(slot->IsDie());
+    }
+    EXPECT_EQ(empties.ToJson(), zeros.ToJson());
+
+    // A change to one unit is seen by no other unit, no copy, and no later message.
+    SArenaHeros copy = empties;
+    empties.sHeroData[0]->nHP = 90;
+    (*empties.sHeroData[1]).vAttr[3] = 7;
+    copy.sHeroData[2].value().nLevel = 12;
+    EXPECT_EQ(empties.sHeroData[0]->nHP, 90);
+    EXPECT_EQ(empties.sHeroData[1]->vAttr[3], 7);
+    EXPECT_EQ(empties.sHeroData[1]->nHP, 0);
+    EXPECT_EQ(empties.sHeroData[2]->nLevel, 0);
+    EXPECT_EQ(copy.sHeroData[0]->nHP, 0);
+    EXPECT_EQ(copy.sHeroData[1]->vAttr[3], 0);
+    EXPECT_EQ(copy.sHeroData[2]->nLevel, 12);
+    SArenaHeros later;
+    ASSERT_TRUE(later.InitJson(std::string(R"({"1HA":[{}]})")));
+    EXPECT_EQ(std::as_const(later).sHeroData[0]->nHP, 0);
+    EXPECT_EQ(std::as_const(later).sHeroData[0]->vAttr[3], 0);
+    SArenaHeros oneZero;
+    ASSERT_TRUE(oneZero.InitJson(std::string(R"({"1HA":[{"1HD":"0"}]})")));
+    EXPECT_EQ(later.ToJson(), oneZero.ToJson());
 }
 
 TEST(ArenaHeros, BinaryFormIsFiveUnits) {

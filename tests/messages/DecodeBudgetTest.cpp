@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "WireFixtures.h"
@@ -23,13 +25,19 @@ namespace {
 
 constexpr std::size_t kPeakLimit = 10u << 20;
 
-// `count` empty objects, comma-separated.
-std::string EmptyObjects(std::size_t count) {
+// `count` copies of an object, comma-separated.
+std::string Repeated(std::string_view object, std::size_t count) {
     std::string out;
-    out.reserve(count * 3);
-    for (std::size_t i = 0; i < count; ++i) out += i ? ",{}" : "{}";
+    out.reserve(count * (object.size() + 1));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) out += ',';
+        out += object;
+    }
     return out;
 }
+
+// `count` empty objects, comma-separated.
+std::string EmptyObjects(std::size_t count) { return Repeated("{}", count); }
 
 class DecodeBudgetTest : public testing::Test {
 protected:
@@ -80,33 +88,39 @@ TEST_F(DecodeBudgetTest, HostileTopListsStayWithinSixteenTimesTheirSize) {
 }
 
 TEST_F(DecodeBudgetTest, AShortBodyAsksForLittleMoreThanItsSize) {
-    // A few hundred bytes of empty hero units or empty opponents would make
-    // records of hundreds of bytes each; a real line-up of five units with
-    // little in them still arrives.
+    // A few hundred bytes of sparse hero units or empty opponents would make
+    // records of hundreds of bytes each; empty hero units all read one unit
+    // made once, so a hundred of them arrive within a few times their size;
+    // a real line-up of five units with little in them still arrives.
     struct Case {
         const char* what;
         std::string body;
-        bool arrives;
+        std::size_t units;  // of the one opponent that arrives; 0: refused
+        int32_t lastHeroID;
     };
     const Case cases[] = {
-        {"100 empty hero units", R"({"1DA":[{"2HS":{"1HA":[)" + EmptyObjects(100) + "]}}]}", false},
-        {"100 empty opponents", R"({"1DA":[)" + EmptyObjects(100) + "]}", false},
+        {"100 sparse hero units", R"({"1DA":[{"2HS":{"1HA":[)" + Repeated(R"({"1HD":"1"})", 100) + "]}}]}", 0, 0},
+        {"100 empty opponents", R"({"1DA":[)" + EmptyObjects(100) + "]}", 0, 0},
+        {"100 empty hero units", R"({"1DA":[{"2HS":{"1HA":[)" + EmptyObjects(100) + "]}}]}", 100, 0},
         {"five sparse units",
          R"({"1DA":[{"1DE":{"1RG":"1"},"2HS":{"1HA":[{"1HD":"1"},{"1HD":"2"},{"1HD":"3"},{"1HD":"4"},{"1HD":"5"}]}}]})",
-         true},
+         5, 5},
     };
     for (const Case& c : cases) {
         test::MessageHarness receiver;
         test::PeakHeap heap;
-        if (c.arrives) {
+        if (c.units > 0) {
             auto list = receiver.ReceiveAs<Msg_S_C_Ack_ArenaTopData>(c.body);
             ASSERT_TRUE(list) << c.what;
             ASSERT_TRUE(list->sData) << c.what;
             ASSERT_EQ(list->sData->size(), 1u) << c.what;
-            const auto& units = (*list->sData)[0].sHeros.sHeroData;
-            ASSERT_EQ(units.size(), 5u) << c.what;
-            ASSERT_TRUE(units[4]) << c.what;
-            EXPECT_EQ(units[4]->nHeroID, 5) << c.what;
+            const auto& units = std::as_const((*list->sData)[0].sHeros.sHeroData);
+            ASSERT_EQ(units.size(), c.units) << c.what;
+            ASSERT_TRUE(units.back()) << c.what;
+            EXPECT_EQ(units.back()->nHeroID, c.lastHeroID) << c.what;
+            if (c.lastHeroID == 0 && test::PeakHeap::Available()) {
+                EXPECT_LT(heap.Peak(), 16 * c.body.size()) << c.what;
+            }
         } else {
             const test::MessageHarness::Arrival a = receiver.Receive(1155, c.body);
             EXPECT_TRUE(a.hits.empty()) << c.what;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LayoutTables.h"
@@ -190,6 +192,28 @@ TEST(FightRecords, ADerivedFightWritesItsBaseKeysFirst) {
     f.nRound = 2;
     EXPECT_EQ(f.ToJson(), R"({"1MR":"0","2WN":"0","3CT":"0","4CE":"","5DA":null,"6FL":null,)"
                           R"("1SA":null,"2SE":"","3ST":"0","4DT":"0","5DW":"0","6RD":"2"})");
+}
+
+TEST(FightRecords, EmptyUnitsAreReceivedUnitsThatChangeAlone) {
+    SServerFightData empties;
+    ASSERT_TRUE(empties.InitJson(std::string(R"({"1KY":"5","6HO":[{},{}],"7MR":[{}]})")));
+    SServerFightData zeros;
+    ASSERT_TRUE(zeros.InitJson(std::string(R"({"1KY":"5","6HO":[{"2ID":0},{"4HP":0}],"7MR":[{"1OD":"0"}]})")));
+    EXPECT_EQ(empties.ToJson(), zeros.ToJson());
+    std::vector<uint8_t> shared(684), owned(684);
+    NativeCursor a(shared.data(), shared.size());
+    NativeCursor b(owned.data(), owned.size());
+    ASSERT_TRUE(empties.Write(a));
+    ASSERT_TRUE(zeros.Write(b));
+    EXPECT_EQ(shared, owned);
+
+    empties.vHero[0]->nHP = 300;
+    empties.vMonster[0]->lstSkillID[1] = 9;
+    EXPECT_EQ(empties.vHero[0]->nHP, 300);
+    EXPECT_EQ(empties.vHero[1]->nHP, 0);
+    EXPECT_EQ(empties.vMonster[0]->nHP, 0);
+    EXPECT_EQ(empties.vMonster[0]->lstSkillID[1], 9);
+    EXPECT_EQ(std::as_const(empties).vHero[1]->lstSkillID[1], 0);
 }
 
 TEST(FightRecords, SetServerDataTakesTheOtherLineUp) {
