@@ -129,6 +129,7 @@ public:
     struct Clock {
         const SFightSkillTime* time = nullptr;
         const CharPtr* fighter = nullptr;
+        const SVersifyFightCharData* c = nullptr;  // the handle's, read once
         int32_t slot = 0;
     };
 
@@ -163,7 +164,7 @@ private:
                 if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
                     time && time->nTempFightTime >= 1) {
                     m_due.push_back(Key(time->nTempFightTime, m_clocks.size()));
-                    m_clocks.push_back({time.get(), &c, slot});
+                    m_clocks.push_back({time.get(), &c, c.get(), slot});
                 }
         }
         std::sort(m_due.begin(), m_due.end());
@@ -177,10 +178,12 @@ private:
             m_due.erase(m_due.begin());
             return;
         }
+        // The keys behind it that come before its new one move up by one,
+        // found by halving: a clock mostly goes back past most of the others.
         const uint64_t key = Key(nTime, nClock);
-        std::size_t i = 0;
-        for (; i + 1 < m_due.size() && m_due[i + 1] < key; ++i) m_due[i] = m_due[i + 1];
-        m_due[i] = key;
+        const auto place = std::lower_bound(m_due.begin() + 1, m_due.end(), key);
+        std::move(m_due.begin() + 1, place, m_due.begin());
+        *(place - 1) = key;
     }
     // The living fighter's clock due first at 1 ms or later; ties go to the
     // earlier clock. Null when none is due. Nothing brings a fighter back to
@@ -191,11 +194,11 @@ private:
         m_bHandedOut = false;
         while (!m_due.empty()) {
             const Clock& first = m_clocks[ClockOf(m_due.front())];
-            if (!(*first.fighter)->IsDied()) {
+            if (!first.c->IsDied()) {
                 m_bHandedOut = true;
                 return &first;
             }
-            std::erase_if(m_due, [this](uint64_t key) { return (*m_clocks[ClockOf(key)].fighter)->IsDied(); });
+            std::erase_if(m_due, [this](uint64_t key) { return m_clocks[ClockOf(key)].c->IsDied(); });
         }
         return nullptr;
     }
@@ -278,6 +281,13 @@ private:
     DetailPtr Renewed(DetailPtr& step) {
         m_stepResults.clear();
         m_stepResults.swap(step->lstResult);
+        // The steps and results of the last run lie apart from each other
+        // and have gone cold since: the result this step takes next and the
+        // spare step the next attack takes are asked for now, so that their
+        // fetches overlap the work in between instead of stalling it.
+        if (!m_stepResults.empty()) __builtin_prefetch(m_stepResults.back().get());
+        if (m_spareSteps && m_nNextStep + 1 < m_spareSteps->size())
+            __builtin_prefetch((*m_spareSteps)[m_nNextStep + 1].get());
         step->Renew();
         return std::move(step);
     }
