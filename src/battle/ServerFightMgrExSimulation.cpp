@@ -129,7 +129,8 @@ public:
     struct Clock {
         const SFightSkillTime* time = nullptr;
         const CharPtr* fighter = nullptr;
-        const SVersifyFightCharData* c = nullptr;  // the handle's, read once
+        SVersifyFightCharData* c = nullptr;  // the handle's, read once
+        CCharOtherData* other = nullptr;     // the fighter's, read once
         int32_t slot = 0;
     };
 
@@ -164,7 +165,7 @@ private:
                 if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
                     time && time->nTempFightTime >= 1) {
                     m_due.push_back(Key(time->nTempFightTime, m_clocks.size()));
-                    m_clocks.push_back({time.get(), &c, c.get(), slot});
+                    m_clocks.push_back({time.get(), &c, c.get(), Other(c.get()), slot});
                 }
         }
         std::sort(m_due.begin(), m_due.end());
@@ -370,24 +371,21 @@ void ServerFightMgrEx::SortList() {
 
 namespace {
 
-// The next attacker's handle in the fighter list (null for none) and its slot.
-const CharPtr* NextAttacker(const std::vector<CharPtr>& fighters, bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    nSlot = 0;
+// The clock of the next attacker, which is living; null for none.
+const AttackClocks::Clock* NextAttacker(const std::vector<CharPtr>& fighters, bool bLog, int32_t nCurFightTime) {
     const AttackClocks::Clock* best = Clocks().Next(fighters);
-    if (!best) return nullptr;
-    nSlot = best->slot;
-    if (bLog && best->time->nTempFightTime < nCurFightTime)
-        DebugCustom::LogError(
-            FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
-                            {(*best->fighter)->nPosition, best->time->nTempFightTime, nCurFightTime}));
-    return best->fighter;
+    if (best && bLog && best->time->nTempFightTime < nCurFightTime)
+        DebugCustom::LogError(FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
+                                              {best->c->nPosition, best->time->nTempFightTime, nCurFightTime}));
+    return best;
 }
 
 }  // namespace
 
 CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    const CharPtr* attacker = NextAttacker(m_lstAllList, bLog, nCurFightTime, nSlot);
-    return attacker ? *attacker : nullptr;
+    const AttackClocks::Clock* next = NextAttacker(m_lstAllList, bLog, nCurFightTime);
+    nSlot = next ? next->slot : 0;
+    return next ? *next->fighter : nullptr;
 }
 
 bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
@@ -855,11 +853,12 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         }
         if (!bGoesOn && CheckServerFightOver(&heroes, &monsters, bWin)) break;
         bGoesOn = false;
-        int32_t slot = 0;
-        attacker = NextAttacker(m_lstAllList, bLog, nCurFightTime, slot);
-        if (!living(attacker)) break;
-        SVersifyFightCharData* const a = attacker->get();
-        CCharOtherData* ao = Other(a);
+        const AttackClocks::Clock* next = NextAttacker(m_lstAllList, bLog, nCurFightTime);
+        if (!next) break;
+        attacker = next->fighter;
+        SVersifyFightCharData* const a = next->c;
+        CCharOtherData* const ao = next->other;
+        const int32_t slot = next->slot;
         if (ao) {
             ao->m_eCurAttackType = eJueJiAct_None;
             ao->m_bUniqueSkill = false;
