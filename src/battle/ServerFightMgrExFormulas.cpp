@@ -132,12 +132,24 @@ int32_t FollowUpChance(float rate, float toughness) {
     return SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
 }
 
+// The attack skill a fighter's other data names, as a key; a fighter
+// without other data has none.
+constexpr int64_t kNoAttack = INT64_MIN;
+constexpr int64_t kNoOther = INT64_MIN + 1;
+int64_t AttackKey(const CCharOtherData* o) { return o ? static_cast<int64_t>(o->m_eAttackSkillType) : kNoOther; }
+
 // What a hit of one fighter on another decides from their current slots
 // alone: the lines its draws are compared with, the base damage, the shares
 // and the follow-up chances.
 struct HitPair {
+    uint32_t nRun = 0;  // the run the pair was found in; 0 for none
     int8_t aSlot = -1;  // the slots the pair was found for; -1 for none
     int8_t tSlot = -1;
+    // The attack skills the school and cultivation factors below were found
+    // for (kNoAttack for none yet): they follow the two fighters' attack
+    // skills, which move on their own, not their current slots.
+    int64_t aAttack = kNoAttack;
+    int64_t tAttack = kNoAttack;
     bool bAttackerShares = false;  // the attacker's absorb share counts
     bool bTargetShares = false;    // the target's reflect share counts
     int32_t hit = 0;               // a hit draw above it misses
@@ -148,8 +160,10 @@ struct HitPair {
     float damage = 0.0f;           // the base damage
     float damagePer = 0.0f;        // the attacker's damage share and flat damage
     float damageAdd = 0.0f;
-    float absorb = 0.0f;   // the attacker's absorb share, its own and its skill's
-    float reflect = 0.0f;  // the target's reflect share, its own and its skill's damage cut
+    float absorb = 0.0f;       // the attacker's absorb share, its own and its skill's
+    float reflect = 0.0f;      // the target's reflect share, its own and its skill's damage cut
+    float suppress = 1.0f;     // the attacker's school over the target's
+    float cultivation = 0.0f;  // the attacker's skill cultivation against the target's
 };
 
 HitPair FindPair(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
@@ -180,27 +194,37 @@ HitPair FindPair(const SVersifyFightCharData& a, const SVersifyFightCharData& t,
 // its mods; any other pair is found for the question.
 class HitPairs {
 public:
+    // The table keeps its room from run to run; a pair found in an earlier
+    // run is known by its run number and found again.
     void Begin(std::size_t nFighters, Mods m) {
         m_n = nFighters;
-        m_pairs.assign(m_n * m_n, HitPair{});
+        if (m_pairs.size() < m_n * m_n) m_pairs.resize(m_n * m_n);
+        if (++m_nRun == 0) {
+            std::fill(m_pairs.begin(), m_pairs.end(), HitPair{});
+            m_nRun = 1;
+        }
         m_mods = m;
         m_bOn = true;
     }
     void End() { m_bOn = false; }
     // The pair's values; outside a run they last until the next question.
-    const HitPair& Of(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
+    HitPair& Of(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
         const auto i = static_cast<std::size_t>(a.RunIndex());
         const auto j = static_cast<std::size_t>(t.RunIndex());
         if (!m_bOn || i >= m_n || j >= m_n || m.data() != m_mods.data() || m.size() != m_mods.size())
             return m_fresh = FindPair(a, t, m);
         HitPair& p = m_pairs[i * m_n + j];
-        if (p.aSlot != a.GetCurSkillIndex() || p.tSlot != t.GetCurSkillIndex()) p = FindPair(a, t, m);
+        if (p.nRun != m_nRun || p.aSlot != a.GetCurSkillIndex() || p.tSlot != t.GetCurSkillIndex()) {
+            p = FindPair(a, t, m);
+            p.nRun = m_nRun;
+        }
         return p;
     }
 
 private:
     std::vector<HitPair> m_pairs;  // attacker-major
     std::size_t m_n = 0;
+    uint32_t m_nRun = 0;
     Mods m_mods;
     HitPair m_fresh;
     bool m_bOn = false;
@@ -255,8 +279,29 @@ bool MissOf(ServerFightMgrEx& mgr, const HitPair& pair, SVersifyFightResult& res
     return true;
 }
 
-// The damage of a hit over its pair, which stays as it is through the hit.
-void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFightCharData* t, const HitPair& pair,
+// The school factor and the cultivation factor of a hit: what the
+// attacker's attack skill makes of the target's, and of the target's body
+// and inner cultivation. Nothing they read changes within a run but the two
+// attack skills, so a pair keeps them for the skills they were found for.
+void FindCultivation(const CCharOtherData* ao, const CCharOtherData* to, Mods m, HitPair& pair) {
+    pair.aAttack = AttackKey(ao);
+    pair.tAttack = AttackKey(to);
+    pair.suppress =
+        ao && to && Calculate::GetInstance().IsGongFaYaZhi(ao->GetCurAttackGongFa(), to->GetCurAttackGongFa())
+            ? Mod(m, 4)
+            : 1.0f;
+    const float xiuWei = ao ? static_cast<float>(ao->GetCurSkillXiuWei()) : 0.0f;
+    const float tShenFa = to ? static_cast<float>(to->m_nShenFaXiuWei) : 0.0f;
+    const float tNeiGong = to ? static_cast<float>(to->m_nNeiGongXiuWei) : 0.0f;
+    float x = (Mod(m, 19) + xiuWei) / (Mod(m, 18) * tShenFa + Mod(m, 18) * tNeiGong + Mod(m, 19)) - 1.0f;
+    if (x < -0.8f) x = -0.8f;
+    if (x > 4.0f) x = 4.0f;
+    pair.cultivation = x;
+}
+
+// The damage of a hit over its pair; what it finds of the pair stays as it
+// is through the hit.
+void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFightCharData* t, HitPair& pair,
               SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue, bool bIsMutAtt, bool bLog) {
     CSkillData* skill = a->GetCurSkill();
     if (!skill) return;
@@ -297,16 +342,9 @@ void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFightChar
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
     }
 
-    const float e =
-        ao && to && Calculate::GetInstance().IsGongFaYaZhi(ao->GetCurAttackGongFa(), to->GetCurAttackGongFa())
-            ? Mod(m, 4)
-            : 1.0f;
-    const float xiuWei = ao ? static_cast<float>(ao->GetCurSkillXiuWei()) : 0.0f;
-    const float tShenFa = to ? static_cast<float>(to->m_nShenFaXiuWei) : 0.0f;
-    const float tNeiGong = to ? static_cast<float>(to->m_nNeiGongXiuWei) : 0.0f;
-    float x = (Mod(m, 19) + xiuWei) / (Mod(m, 18) * tShenFa + Mod(m, 18) * tNeiGong + Mod(m, 19)) - 1.0f;
-    if (x < -0.8f) x = -0.8f;
-    if (x > 4.0f) x = 4.0f;
+    if (pair.aAttack != AttackKey(ao) || pair.tAttack != AttackKey(to)) FindCultivation(ao, to, m, pair);
+    const float e = pair.suppress;
+    const float x = pair.cultivation;
 
     int32_t w = skill->m_nExtraDam;
     float p = skill->m_nExtraDamPer;
@@ -323,7 +361,8 @@ void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFightChar
     }
     const float gf = static_cast<float>(r1 % 11 + 95) / GlobleConfig::m_fRate_Per_100;
     float d = (1.0f + x) * (e * (gf * (static_cast<float>(w) + (p + 1.0f) * (att * Mod(m, 8)))));
-    d = d / static_cast<float>(n);
+    // A division by 1 leaves every value as it is; most skills hit once.
+    if (n != 1) d = d / static_cast<float>(n);
     if (!skill->m_bHaveSkillWeapon) d = d * Mod(m, 20);
     if (bCrit) {
         d = d * Mod(m, 16);
@@ -390,7 +429,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         SVersifyFightResult& r = *pStep->lstResult[i];
         SVersifyFightCharData* t = lstTarget[i];
         if (!a || !t) continue;
-        const HitPair& pair = Pairs().Of(*a, *t, m);
+        HitPair& pair = Pairs().Of(*a, *t, m);
         if (!bJiaXue) MissOf(*this, pair, r, bLog);
         DamageOf(*this, a, t, pair, *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
     }

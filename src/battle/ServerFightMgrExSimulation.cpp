@@ -129,6 +129,8 @@ public:
     struct Clock {
         const SFightSkillTime* time = nullptr;
         const CharPtr* fighter = nullptr;
+        SVersifyFightCharData* c = nullptr;  // the handle's, read once
+        CCharOtherData* other = nullptr;     // the fighter's, read once
         int32_t slot = 0;
     };
 
@@ -163,7 +165,7 @@ private:
                 if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
                     time && time->nTempFightTime >= 1) {
                     m_due.push_back(Key(time->nTempFightTime, m_clocks.size()));
-                    m_clocks.push_back({time.get(), &c, slot});
+                    m_clocks.push_back({time.get(), &c, c.get(), Other(c.get()), slot});
                 }
         }
         std::sort(m_due.begin(), m_due.end());
@@ -177,10 +179,12 @@ private:
             m_due.erase(m_due.begin());
             return;
         }
+        // The keys behind it that come before its new one move up by one,
+        // found by halving: a clock mostly goes back past most of the others.
         const uint64_t key = Key(nTime, nClock);
-        std::size_t i = 0;
-        for (; i + 1 < m_due.size() && m_due[i + 1] < key; ++i) m_due[i] = m_due[i + 1];
-        m_due[i] = key;
+        const auto place = std::lower_bound(m_due.begin() + 1, m_due.end(), key);
+        std::move(m_due.begin() + 1, place, m_due.begin());
+        *(place - 1) = key;
     }
     // The living fighter's clock due first at 1 ms or later; ties go to the
     // earlier clock. Null when none is due. Nothing brings a fighter back to
@@ -191,11 +195,11 @@ private:
         m_bHandedOut = false;
         while (!m_due.empty()) {
             const Clock& first = m_clocks[ClockOf(m_due.front())];
-            if (!(*first.fighter)->IsDied()) {
+            if (!first.c->IsDied()) {
                 m_bHandedOut = true;
                 return &first;
             }
-            std::erase_if(m_due, [this](uint64_t key) { return (*m_clocks[ClockOf(key)].fighter)->IsDied(); });
+            std::erase_if(m_due, [this](uint64_t key) { return m_clocks[ClockOf(key)].c->IsDied(); });
         }
         return nullptr;
     }
@@ -278,6 +282,13 @@ private:
     DetailPtr Renewed(DetailPtr& step) {
         m_stepResults.clear();
         m_stepResults.swap(step->lstResult);
+        // The steps and results of the last run lie apart from each other
+        // and have gone cold since: the result this step takes next and the
+        // spare step the next attack takes are asked for now, so that their
+        // fetches overlap the work in between instead of stalling it.
+        if (!m_stepResults.empty()) __builtin_prefetch(m_stepResults.back().get());
+        if (m_spareSteps && m_nNextStep + 1 < m_spareSteps->size())
+            __builtin_prefetch((*m_spareSteps)[m_nNextStep + 1].get());
         step->Renew();
         return std::move(step);
     }
@@ -360,24 +371,21 @@ void ServerFightMgrEx::SortList() {
 
 namespace {
 
-// The next attacker's handle in the fighter list (null for none) and its slot.
-const CharPtr* NextAttacker(const std::vector<CharPtr>& fighters, bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    nSlot = 0;
+// The clock of the next attacker, which is living; null for none.
+const AttackClocks::Clock* NextAttacker(const std::vector<CharPtr>& fighters, bool bLog, int32_t nCurFightTime) {
     const AttackClocks::Clock* best = Clocks().Next(fighters);
-    if (!best) return nullptr;
-    nSlot = best->slot;
-    if (bLog && best->time->nTempFightTime < nCurFightTime)
-        DebugCustom::LogError(
-            FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
-                            {(*best->fighter)->nPosition, best->time->nTempFightTime, nCurFightTime}));
-    return best->fighter;
+    if (best && bLog && best->time->nTempFightTime < nCurFightTime)
+        DebugCustom::LogError(FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
+                                              {best->c->nPosition, best->time->nTempFightTime, nCurFightTime}));
+    return best;
 }
 
 }  // namespace
 
 CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    const CharPtr* attacker = NextAttacker(m_lstAllList, bLog, nCurFightTime, nSlot);
-    return attacker ? *attacker : nullptr;
+    const AttackClocks::Clock* next = NextAttacker(m_lstAllList, bLog, nCurFightTime);
+    nSlot = next ? next->slot : 0;
+    return next ? *next->fighter : nullptr;
 }
 
 bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
@@ -845,11 +853,12 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         }
         if (!bGoesOn && CheckServerFightOver(&heroes, &monsters, bWin)) break;
         bGoesOn = false;
-        int32_t slot = 0;
-        attacker = NextAttacker(m_lstAllList, bLog, nCurFightTime, slot);
-        if (!living(attacker)) break;
-        SVersifyFightCharData* const a = attacker->get();
-        CCharOtherData* ao = Other(a);
+        const AttackClocks::Clock* next = NextAttacker(m_lstAllList, bLog, nCurFightTime);
+        if (!next) break;
+        attacker = next->fighter;
+        SVersifyFightCharData* const a = next->c;
+        CCharOtherData* const ao = next->other;
+        const int32_t slot = next->slot;
         if (ao) {
             ao->m_eCurAttackType = eJueJiAct_None;
             ao->m_bUniqueSkill = false;
