@@ -649,6 +649,15 @@ protected:
     bool m_bInScene = false;
 
 public:
+    // A crowd's frame reads a few lines of every creature and of the models,
+    // state and plates each one holds, all over the heap. The registries'
+    // update pass asks for them ahead, three creatures before their turn:
+    // first the creature's own lines (nothing of it is read yet), then what
+    // those lines point to, then what that points to. Nothing changes.
+    void PrefetchOwnLines() const;
+    void PrefetchHeldLines() const;
+    void PrefetchHeldBelow() const;
+
     // Whether the current state is the given one.
     virtual bool IsInState(StateID eState) const { return m_curState && m_curState->m_StateID() == eState; }
     // The current state's id (Null without a state).

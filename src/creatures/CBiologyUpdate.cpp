@@ -11,9 +11,11 @@
 #include "frame/GameMain.h"
 #include "platform/AnimationCurve.h"
 #include "platform/CameraViews.h"
+#include "platform/Prefetch.h"
 #include "platform/Screen.h"
 #include "player/CMainRole.h"
 #include "scene/BiologyObjectHelper.h"
+#include "scene/DynamicEntity.h"
 #include "settings/CommonXML.h"
 #include "world/GameLogicManager.h"
 
@@ -25,6 +27,13 @@ using platform::CameraProjection;
 using platform::Vector3;
 
 eGameState CurGameState() { return GameMain::GetInstance().GetGameState(); }
+
+// The lines of an entity and of its object that the frame reads: the
+// entity's first lines, the object's and its transform.
+constexpr std::size_t kEntityHotBytes = 192;
+constexpr std::size_t kObjectHotBytes = 64;
+constexpr std::size_t kTransformHotBytes = 128;
+constexpr std::size_t kHeldHotBytes = 128;
 
 }  // namespace
 
@@ -74,6 +83,36 @@ void CBiology::Update(float fTime, float fElsp) {
     CheckAnim();
     CheckUpdateScaleAnimationCurve(fTime);
     CheckModelPosY();
+}
+
+void CBiology::PrefetchOwnLines() const {
+    platform::PrefetchBytes(this, 64);
+    platform::PrefetchBytes(&m_ent, sizeof(m_ent));
+    // The fields the frame's update reads, from the live time to the plates.
+    platform::PrefetchBytes(&fLiveTime, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_GodNameModule + 1) -
+                                                                 reinterpret_cast<const char*>(&fLiveTime)));
+}
+
+void CBiology::PrefetchHeldLines() const {
+    platform::PrefetchBytes(m_ent.peek(), kEntityHotBytes);
+    platform::PrefetchBytes(m_curState.get(), kHeldHotBytes);
+    platform::PrefetchBytes(m_pBiologyObjectStateHelper, kHeldHotBytes);
+    platform::PrefetchBytes(m_NameModule.get(), kHeldHotBytes);
+}
+
+void CBiology::PrefetchHeldBelow() const {
+    if (const DynamicEntity* body = m_ent.peek()) {
+        if (const platform::GameObject* object = body->GetObject().get()) {
+            platform::PrefetchBytes(object, kObjectHotBytes);
+            platform::PrefetchBytes(&object->transform(), kTransformHotBytes);
+        }
+    }
+    if (const BiologyHUDLogic* hud = m_NameModule.get()) {
+        if (const platform::GameObject* root = hud->m_RootObj.get()) {
+            platform::PrefetchBytes(root, kObjectHotBytes);
+            platform::PrefetchBytes(&root->transform(), kTransformHotBytes);
+        }
+    }
 }
 
 void CBiology::UpdateStateTime(float fTime, float fDTime) {

@@ -135,6 +135,11 @@ public:
 
     // ---- Battle moves (CMonsterBattle.cpp) ------------------------------------------
     void Update(float fTime, float fDTime) override;
+    // The creature's lines asked for ahead (see CBiology), with the
+    // monster's own: its fight data and statuses, which the status tick reads.
+    void PrefetchOwnLines() const;
+    void PrefetchHeldLines() const;
+    void PrefetchHeldBelow() const;
     // Back on the born position after an attack; battling is restored at
     // once when it stands there already, else after the wait.
     void MoveToBornPos(float fTime, float fDelayTime);

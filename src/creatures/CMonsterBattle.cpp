@@ -22,6 +22,7 @@
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "messages/BattleRequests.h"
+#include "platform/Prefetch.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
@@ -139,6 +140,22 @@ void CMonster::Update(float fTime, float fDTime) {
     // A fast second attack plays the whole creature faster.
     const float fScaled = FastSecondAttack() ? fDTime * m_fFastPlaySpeed : fDTime;
     CBiology::Update(fTime, fScaled);
+}
+
+void CMonster::PrefetchOwnLines() const {
+    CBiology::PrefetchOwnLines();
+    platform::PrefetchBytes(&m_formulardata, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_fDelayTime + 1) -
+                                                                      reinterpret_cast<const char*>(&m_formulardata)));
+}
+
+void CMonster::PrefetchHeldLines() const {
+    CBiology::PrefetchHeldLines();
+    platform::PrefetchBytes(m_formulardata.get(), sizeof(CFormularData));
+}
+
+void CMonster::PrefetchHeldBelow() const {
+    CBiology::PrefetchHeldBelow();
+    if (const CFormularData* data = m_formulardata.get()) platform::PrefetchBytes(data->Status(), 64);
 }
 
 void CMonster::MoveToBornPos(float fTime, float fDelayTime) {

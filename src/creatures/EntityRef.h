@@ -37,6 +37,9 @@ public:
         m_uFoundIn = uGeneration;
         return m_pFound;
     }
+    // The entity found last while the registry's generation stands still,
+    // else none; unlike get() it never looks the handle up.
+    T* peek() const { return m_pFound && m_uFoundIn == EntityManager::Generation() ? m_pFound : nullptr; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     // Present and loaded.

@@ -8,6 +8,7 @@
 
 #include "platform/Animation.h"
 #include "platform/ComponentWalk.h"
+#include "platform/Prefetch.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 
@@ -147,6 +148,31 @@ void AnimationLoop::Play(Animation& animation, float dt) {
         for (AnimationEventReceiver* receiver : receivers) receiver->OnAnimationEvent(event);
 }
 
+void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std::size_t i) {
+    const std::size_t nCount = animations.size();
+    if (i + 3 < nCount) {
+        const Animation* later = animations[i + 3];
+        PrefetchBytes(later, static_cast<std::size_t>(reinterpret_cast<const char*>(&later->m_playing + 1) -
+                                                      reinterpret_cast<const char*>(later)));
+    }
+    if (i + 2 < nCount) {
+        const Animation* next = animations[i + 2];
+        PrefetchBytes(next->m_playing.data(), next->m_playing.size() * sizeof(uint32_t));
+        if (next->hasGameObject()) {
+            // The object's placement and, after it, its component counter.
+            const GameObject& object = next->gameObject();
+            PrefetchBytes(&object, static_cast<std::size_t>(reinterpret_cast<const char*>(&object.transform() + 1) -
+                                                            reinterpret_cast<const char*>(&object)) +
+                                       sizeof(uint64_t));
+        }
+    }
+    if (i + 1 < nCount) {
+        const Animation* next = animations[i + 1];
+        for (const uint32_t uState : next->m_playing)
+            if (uState < next->m_states.size()) PrefetchBytes(&next->m_states[uState], sizeof(AnimationState));
+    }
+}
+
 void AnimationLoop::Tick(float dt) {
     // A copy: an event may add or remove objects; each root is held while
     // its animations play.
@@ -166,7 +192,10 @@ void AnimationLoop::Tick(float dt) {
             under.nRootId = root->GetInstanceID();
             under.uWalkChanges = root->FrameWalkChanges();
         }
-        for (Animation* animation : under.animations) Play(*animation, dt);
+        for (std::size_t k = 0; k < under.animations.size(); ++k) {
+            PrefetchAhead(under.animations, k);
+            Play(*under.animations[k], dt);
+        }
     }
 }
 

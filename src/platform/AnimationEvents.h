@@ -72,6 +72,10 @@ struct AnimationLoop {
     static void Play(Animation& animation, float dt);
 
 private:
+    // While the animation at `i` plays, the lines of the next three are
+    // asked for, each a step deeper: the component's own, then its lists
+    // of playing states and its object, then the playing states.
+    static void PrefetchAhead(const std::vector<Animation*>& animations, std::size_t i);
     // Points each of the animation's states at its clip's events, found on
     // its object once for each set of its components, clips and events;
     // false when the object has no clip events.

@@ -8,6 +8,7 @@
 
 #include "core/DictionaryView.h"
 #include "core/StringHelper.h"
+#include "platform/Prefetch.h"
 #include "platform/Vector3.h"
 
 namespace tolvane {
@@ -85,13 +86,16 @@ public:
     void Update(float fTime, float fElsp, AfterEach&& afterEach, BeforeDestroy&& beforeDestroy) {
         if (m_dic.Count() > 0) {
             TakeSnapshot();
-            for (const Ptr& creature : m_beUpdates) {
+            const std::size_t nCount = m_beUpdates.size();
+            for (std::size_t i = 0; i < nCount; ++i) {
+                PrefetchAhead(i);
+                const Ptr& creature = m_beUpdates[i];
                 if (!creature) continue;
                 if (!m_traits.bSkipUnnotified || creature->IsBiologyNotified()) creature->Update(fTime, fElsp);
                 if (creature->beKilled) m_bekills.push_back(creature);
                 afterEach(*creature);
             }
-            m_beUpdates.clear();
+            DropSnapshot();
         }
         for (const Ptr& creature : m_bekills) {
             // A clean-up during the pass destroyed it already (and may have
@@ -114,12 +118,15 @@ public:
     void UpdateAfter(float fTime, float fElsp) {
         if (m_traits.eAfter == RegistryTraits::eAfterPass::None || m_dic.Count() == 0) return;
         TakeSnapshot();
-        for (const Ptr& creature : m_beUpdates) {
+        const std::size_t nCount = m_beUpdates.size();
+        for (std::size_t i = 0; i < nCount; ++i) {
+            PrefetchAhead(i, false);
+            const Ptr& creature = m_beUpdates[i];
             if (!creature) continue;
             if (m_traits.eAfter == RegistryTraits::eAfterPass::Notified && !creature->IsBiologyNotified()) continue;
             creature->MakeSureStateProcessInOneFrame(fTime, fElsp);
         }
-        m_beUpdates.clear();
+        DropSnapshot();
     }
 
     // Destroys the creature of that id and takes it out of the table at
@@ -198,9 +205,51 @@ public:
     }
 
 private:
+    // While the creature at `i` of the snapshot updates, the lines of the
+    // next three are asked for, each a step deeper than the one behind it
+    // (a creature class that tells which of its lines its frame reads); a
+    // pass that reads only the creature and what it holds goes two deep.
+    void PrefetchAhead(std::size_t i, bool bDeep = true) const {
+        if constexpr (requires(const T& creature) {
+                          creature.PrefetchOwnLines();
+                          creature.PrefetchHeldLines();
+                          creature.PrefetchHeldBelow();
+                      }) {
+            const std::size_t nCount = m_beUpdates.size();
+            const std::size_t nDepth = bDeep ? 3 : 2;
+            if (i + nDepth < nCount) {
+                if (const T* later = m_beUpdates[i + nDepth].get()) later->PrefetchOwnLines();
+            }
+            if (i + nDepth - 1 < nCount) {
+                if (const T* next = m_beUpdates[i + nDepth - 1].get()) next->PrefetchHeldLines();
+            }
+            if (bDeep && i + 1 < nCount) {
+                if (const T* next = m_beUpdates[i + 1].get()) next->PrefetchHeldBelow();
+            }
+        }
+    }
+
+    // The snapshot takes a share of every creature and drops them after the
+    // pass, in table order; each count is asked for a few creatures ahead.
+    static constexpr std::size_t kSharesAhead = 8;
     void TakeSnapshot() {
         m_beUpdates.clear();
-        for (const auto& pair : m_dic) m_beUpdates.push_back(pair.Value);
+        m_inTable.clear();
+        for (const auto& pair : m_dic) m_inTable.push_back(&pair.Value);
+        const std::size_t nCount = m_inTable.size();
+        for (std::size_t i = 0; i < nCount; ++i) {
+            if (i + kSharesAhead < nCount) platform::PrefetchShareCount(m_inTable[i + kSharesAhead]->get());
+            m_beUpdates.push_back(*m_inTable[i]);
+        }
+        m_inTable.clear();
+    }
+    void DropSnapshot() {
+        const std::size_t nCount = m_beUpdates.size();
+        for (std::size_t i = 0; i < nCount; ++i) {
+            if (i + kSharesAhead < nCount) platform::PrefetchShareCount(m_beUpdates[i + kSharesAhead].get());
+            m_beUpdates[i].reset();
+        }
+        m_beUpdates.clear();
     }
 
     RegistryTraits m_traits;
@@ -208,6 +257,8 @@ private:
     // The snapshot of one pass and the creatures marked in it; kept between
     // passes (emptied) so that a frame's passes allocate no lists.
     std::vector<Ptr> m_beUpdates;
+    // The table's entries while a snapshot is taken.
+    std::vector<const Ptr*> m_inTable;
     std::vector<Ptr> m_bekills;
 };
 

@@ -7,6 +7,7 @@
 #include "creatures/CBiology.h"
 #include "creatures/CPlayer2PlayerLine.h"
 #include "frame/GameMain.h"
+#include "platform/Prefetch.h"
 #include "scene/EffectEntity.h"
 #include "scene/EntityManager.h"
 #include "tables/CEffectTable.h"
@@ -188,7 +189,13 @@ void GameEffectMgr::SingletonUpdate(float fTime, float fDTime) {
     allEffect.clear();
     for (const auto& pair : m_mapEffect) allEffect.emplace_back(pair.Key, pair.Value.get());
     m_bWalking = true;
-    for (const auto& [uHandle, effect] : allEffect) {
+    // The effects lie all over the heap: each one's first line, which holds
+    // its life, is asked for a few effects ahead of its turn.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t nCount = allEffect.size();
+    for (std::size_t i = 0; i < nCount; ++i) {
+        if (i + kAhead < nCount) platform::PrefetchBytes(allEffect[i + kAhead].second);
+        const auto& [uHandle, effect] = allEffect[i];
         if (effect && effect->IsAlive()) {
             effect->Update(fTime, fDTime);
         } else {
