@@ -51,6 +51,127 @@ struct Sight {
     }
 };
 
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The bounding box of small-grid positions.
+struct Box {
+    int32_t minX = INT32_MAX;
+    int32_t maxX = INT32_MIN;
+    int32_t minY = INT32_MAX;
+    int32_t maxY = INT32_MIN;
+    void Add(Point p) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    void Add(const Box& o) {
+        Add(Point{o.minX, o.minY});
+        Add(Point{o.maxX, o.maxY});
+    }
+    // The squared distance between the boxes (0 when they overlap).
+    float DistanceTo(const Box& o) const {
+        const auto gx = static_cast<float>(std::max({0, minX - o.maxX, o.minX - maxX}));
+        const auto gy = static_cast<float>(std::max({0, minY - o.maxY, o.minY - maxY}));
+        return gx * gx + gy * gy;
+    }
+    float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
+};
+
+// Fixed boxes (one per item) in a tree of nested bounding boxes, each item
+// with a reach that changes: the squared box distance within which a new box
+// concerns it. Each node keeps a reach no lower than those of the items under
+// it, so a search for the items a box concerns passes over every subtree
+// whose bounding box lies beyond it: on a large map most items are far from
+// any one new box.
+class ReachTree {
+public:
+    explicit ReachTree(const std::vector<Box>& boxes) : m_leafOf(boxes.size(), 0) {
+        m_order.resize(boxes.size());
+        for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<uint32_t>(i);
+        if (boxes.empty()) return;
+        m_nodes.reserve(boxes.size() / 2 + 1);
+        m_nodes.emplace_back();
+        Build(boxes, 0, 0, static_cast<uint32_t>(boxes.size()));
+    }
+
+    // The item's reach may have grown to `reach`.
+    void Raise(size_t item, float reach) {
+        for (uint32_t n = m_leafOf[item]; n != kNoNode && m_nodes[n].reach < reach; n = m_nodes[n].parent)
+            m_nodes[n].reach = reach;
+    }
+
+    // Calls visit(item) for every item whose box may lie within its reach of
+    // `box` (and some others); visit returns the item's reach afterwards.
+    template <class Visit>
+    void ForEachNear(const Box& box, Visit&& visit) {
+        if (!m_nodes.empty()) Search(0, box, visit);
+    }
+
+private:
+    static constexpr uint32_t kNoNode = UINT32_MAX;
+    static constexpr uint32_t kLeafItems = 8;
+    struct Node {
+        Box box;
+        float reach = std::numeric_limits<float>::infinity();
+        uint32_t parent = kNoNode;
+        uint32_t first = kNoNode;  // its two children, or none for a leaf
+        uint32_t from = 0;         // a leaf's items: m_order[from, to)
+        uint32_t to = 0;
+    };
+
+    // Fills node n with the items m_order[from, to), halving them by the
+    // centres of their boxes along its longer side down to small leaves.
+    void Build(const std::vector<Box>& boxes, uint32_t n, uint32_t from, uint32_t to) {
+        Box all;
+        for (uint32_t k = from; k < to; ++k) all.Add(boxes[m_order[k]]);
+        m_nodes[n].box = all;
+        m_nodes[n].from = from;
+        m_nodes[n].to = to;
+        if (to - from <= kLeafItems) {
+            for (uint32_t k = from; k < to; ++k) m_leafOf[m_order[k]] = n;
+            return;
+        }
+        const bool alongX = static_cast<int64_t>(all.maxX) - all.minX >= static_cast<int64_t>(all.maxY) - all.minY;
+        const auto centre = [&](uint32_t i) {
+            const Box& b = boxes[i];
+            return alongX ? static_cast<int64_t>(b.minX) + b.maxX : static_cast<int64_t>(b.minY) + b.maxY;
+        };
+        const uint32_t mid = from + (to - from) / 2;
+        std::nth_element(m_order.begin() + from, m_order.begin() + mid, m_order.begin() + to,
+                         [&](uint32_t a, uint32_t b) { return centre(a) < centre(b); });
+        const auto first = static_cast<uint32_t>(m_nodes.size());
+        m_nodes[n].first = first;
+        m_nodes.resize(m_nodes.size() + 2);
+        m_nodes[first].parent = n;
+        m_nodes[first + 1].parent = n;
+        Build(boxes, first, from, mid);
+        Build(boxes, first + 1, mid, to);
+    }
+
+    template <class Visitor>
+    void Search(uint32_t n, const Box& box, Visitor& visit) {
+        Node& node = m_nodes[n];
+        if (node.box.DistanceTo(box) > node.reach) return;
+        float reach = -std::numeric_limits<float>::infinity();
+        if (node.first == kNoNode) {
+            for (uint32_t k = node.from; k < node.to; ++k) reach = std::max(reach, visit(m_order[k]));
+        } else {
+            Search(node.first, box, visit);
+            Search(node.first + 1, box, visit);
+            reach = std::max(m_nodes[node.first].reach, m_nodes[node.first + 1].reach);
+        }
+        m_nodes[n].reach = reach;
+    }
+
+    std::vector<Node> m_nodes;
+    std::vector<uint32_t> m_order;
+    std::vector<uint32_t> m_leafOf;
+};
+
 // The walkable small tiles as a dense grid, each holding its reach: the
 // Chebyshev distance to the nearest position without a walkable tile (0 for
 // such a position, and for every position outside the grid). Every position
@@ -432,30 +553,7 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
 
 void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs,
                                   Segment& mainSeg) {
-    struct Point {
-        int32_t x = 0;
-        int32_t y = 0;
-    };
     const auto pointOf = [](const TileMeshData::TileInfo& t) { return Point{t.m_SmallGridX, t.m_SmallGridY}; };
-    struct Box {
-        int32_t minX = INT32_MAX;
-        int32_t maxX = INT32_MIN;
-        int32_t minY = INT32_MAX;
-        int32_t maxY = INT32_MIN;
-        void Add(Point p) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        // The squared distance between the boxes (0 when they overlap).
-        float DistanceTo(const Box& o) const {
-            const auto gx = static_cast<float>(std::max({0, minX - o.maxX, o.minX - maxX}));
-            const auto gy = static_cast<float>(std::max({0, minY - o.maxY, o.minY - maxY}));
-            return gx * gx + gy * gy;
-        }
-        float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
-    };
     struct Line {
         Vector2 from;
         Vector2 dir;
@@ -609,9 +707,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         for (uint32_t level = 1; (j & 1u) == 1u; ++level, j >>= 1) {
             if (runs.size() < level) runs.emplace_back();
             Box both = runBox(level - 1, j - 1);
-            const Box& second = runBox(level - 1, j);
-            both.Add({second.minX, second.minY});
-            both.Add({second.maxX, second.maxY});
+            both.Add(runBox(level - 1, j));
             runs[level - 1].push_back(both);
         }
     };
@@ -630,6 +726,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
         glance.push_back({c.box});
     }
+    // What a new pass can change for a piece: one with a cutoff takes in the
+    // passes within it, one without is queued anew for a pass nearer than
+    // its bound (the nearest box distance of a farther one only comes into
+    // its bound when the piece takes the pass in, as it would not lower it).
+    const auto reachOf = [&](size_t s) {
+        const Glance& g = glance[s];
+        return g.cutoff != kNone ? g.cutoff : g.bound;
+    };
+    std::vector<Box> boxes;
+    boxes.reserve(candidates.size());
+    for (const Candidate& c : candidates) boxes.push_back(c.box);
+    ReachTree pieceTree(boxes);
     const auto nearestPending = [&](size_t s) {
         const Candidate& c = candidates[s];
         return std::min({c.pending.empty() ? kNone : c.pending.front().nearest, c.farNearest, glance[s].incoming});
@@ -657,6 +765,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Glance& g = glance[s];
         ++g.version;
         g.bound = boundOf(s);
+        pieceTree.Raise(s, reachOf(s));
         if (g.bound == kNone) return;  // nothing left to compare and no pair
         queue.push_back({g.bound, s, g.version});
         std::push_heap(queue.begin(), queue.end(), laterEntry);
@@ -670,9 +779,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
     };
 
-    // The pieces not joined yet, in list order.
-    std::vector<size_t> live(candidates.size());
-    for (size_t s = 0; s < live.size(); ++s) live[s] = s;
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
     // Makes the main tiles from `from` on a pass; each piece learns how near
@@ -688,14 +794,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const auto pass = static_cast<uint32_t>(passes.size());
         passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
         addRuns();
-        for (const size_t s : live) {
+        pieceTree.ForEachNear(added, [&](size_t s) {
             Glance& g = glance[s];
             const float nearest = g.box.DistanceTo(added);
-            if (nearest > g.cutoff) continue;
-            if (g.cutoff != kNone) candidates[s].inbox.push_back({nearest, pass});
-            g.incoming = std::min(g.incoming, nearest);
-            if (nearest < g.bound) enqueue(s);
-        }
+            if (nearest <= g.cutoff) {
+                if (g.cutoff != kNone) candidates[s].inbox.push_back({nearest, pass});
+                g.incoming = std::min(g.incoming, nearest);
+                if (nearest < g.bound) enqueue(s);
+            }
+            return reachOf(s);
+        });
         // Stale entries are dropped once they outnumber the pieces.
         if (queue.size() > 4 * candidates.size() + 64) {
             queue.clear();
@@ -984,7 +1092,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.pending = {};
         c.lists = {};
         c.inbox = {};
-        live.erase(std::find(live.begin(), live.end(), winner));
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }
