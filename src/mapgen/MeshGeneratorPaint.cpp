@@ -174,10 +174,14 @@ private:
 
 // The walkable small tiles as a dense grid, each holding its reach: the
 // Chebyshev distance to the nearest position without a walkable tile (0 for
-// such a position, and for every position outside the grid). Every position
-// nearer than the reach holds a walkable tile.
+// such a position, and for every position outside the grid), capped at
+// kMaxReach. Every position nearer than the reach holds a walkable tile. One
+// byte a position, with a margin of unwalkable ones: the grid of a large map
+// stays small enough for the caches.
 class WalkableReach {
 public:
+    static constexpr int32_t kMaxReach = 255;
+
     explicit WalkableReach(const TileMeshData& meshdata) {
         const std::vector<int64_t>& positions = meshdata.WalkablePositions();
         if (positions.empty()) return;
@@ -195,29 +199,26 @@ public:
         }
         m_w = static_cast<int64_t>(maxX) - m_minX + 1;
         m_h = static_cast<int64_t>(maxY) - m_minY + 1;
-        m_reach.assign(static_cast<size_t>(m_w * m_h), 0);
+        m_stride = m_w + 2;
+        m_reach.assign(static_cast<size_t>(m_stride * (m_h + 2)), 0);
         for (const int64_t position : positions)
-            At(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
-               TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)) = 1;
+            m_reach[static_cast<size_t>(Index(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
+                                              TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)))] = 1;
         // Two chamfer passes with unit steps to all eight neighbours give the
-        // exact Chebyshev distance; outside the grid counts as 0.
-        const auto reach = [this](int64_t x, int64_t y) -> int32_t {
-            return x < 0 || y < 0 || x >= m_w || y >= m_h ? 0 : At(x, y);
+        // exact Chebyshev distance (capped, a cap of the neighbours' caps);
+        // the margin counts as 0.
+        uint8_t* const r = m_reach.data();
+        const int64_t up = m_stride;
+        const auto step = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+            return static_cast<uint8_t>(std::min<int32_t>(kMaxReach, 1 + std::min({a, b, c, d})));
         };
         for (int64_t y = 0; y < m_h; ++y) {
-            for (int64_t x = 0; x < m_w; ++x) {
-                int32_t& r = At(x, y);
-                if (r == 0) continue;
-                r = 1 + std::min({reach(x - 1, y), reach(x - 1, y - 1), reach(x, y - 1), reach(x + 1, y - 1)});
-            }
+            for (int64_t i = Index(0, y), end = i + m_w; i < end; ++i)
+                if (r[i] != 0) r[i] = step(r[i - 1], r[i - 1 - up], r[i - up], r[i + 1 - up]);
         }
         for (int64_t y = m_h - 1; y >= 0; --y) {
-            for (int64_t x = m_w - 1; x >= 0; --x) {
-                int32_t& r = At(x, y);
-                if (r == 0) continue;
-                r = std::min(
-                    r, 1 + std::min({reach(x + 1, y), reach(x + 1, y + 1), reach(x, y + 1), reach(x - 1, y + 1)}));
-            }
+            for (int64_t i = Index(m_w - 1, y), end = i - m_w; i > end; --i)
+                if (r[i] != 0) r[i] = std::min(r[i], step(r[i + 1], r[i + 1 + up], r[i + up], r[i - 1 + up]));
         }
     }
 
@@ -225,7 +226,7 @@ public:
         const int64_t gx = static_cast<int64_t>(x) - m_minX;
         const int64_t gy = static_cast<int64_t>(y) - m_minY;
         if (gx < 0 || gy < 0 || gx >= m_w || gy >= m_h) return 0;
-        return m_reach[static_cast<size_t>(gy * m_w + gx)];
+        return m_reach[static_cast<size_t>(Index(gx, gy))];
     }
 
     // Where a tile with a clear line to the walkable tile at (bx, by) can
@@ -303,14 +304,15 @@ public:
     }
 
 private:
-    int32_t& At(int64_t x, int64_t y) { return m_reach[static_cast<size_t>(y * m_w + x)]; }
-    int32_t At(int64_t x, int64_t y) const { return m_reach[static_cast<size_t>(y * m_w + x)]; }
+    // The cell of grid position (x, y), inside the margin.
+    int64_t Index(int64_t x, int64_t y) const { return (y + 1) * m_stride + x + 1; }
 
     int32_t m_minX = 0;
     int32_t m_minY = 0;
     int64_t m_w = 0;
     int64_t m_h = 0;
-    std::vector<int32_t> m_reach;
+    int64_t m_stride = 0;
+    std::vector<uint8_t> m_reach;
 };
 
 }  // namespace
