@@ -82,14 +82,19 @@ struct Box {
 };
 
 // Fixed boxes (one per item) in a tree of nested bounding boxes, each item
-// with a reach that changes: the squared box distance within which a new box
-// concerns it. Each node keeps a reach no lower than those of the items under
-// it, so a search for the items a box concerns passes over every subtree
-// whose bounding box lies beyond it: on a large map most items are far from
-// any one new box.
+// with a reach and a key that change. The reach is the squared box distance
+// within which a new box concerns the item: each node keeps a reach no lower
+// than those of the items under it, so a search for the items a box concerns
+// passes over every subtree whose bounding box lies beyond it (on a large map
+// most items are far from any one new box). The key orders the items as a
+// queue: each node keeps the least key under it and its item, the first
+// listed on a tie, so the front is at the root and a changed key only
+// touches the nodes above its item.
 class ReachTree {
 public:
-    explicit ReachTree(const std::vector<Box>& boxes) : m_leafOf(boxes.size(), 0) {
+    static constexpr float kNoKey = std::numeric_limits<float>::infinity();
+
+    explicit ReachTree(const std::vector<Box>& boxes) : m_key(boxes.size(), kNoKey), m_leafOf(boxes.size(), 0) {
         m_order.resize(boxes.size());
         for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<uint32_t>(i);
         if (boxes.empty()) return;
@@ -104,11 +109,28 @@ public:
             m_nodes[n].reach = reach;
     }
 
+    // Sets the item's key; kNoKey takes it off the queue.
+    void SetKey(size_t item, float key) {
+        m_key[item] = key;
+        if (m_searching) return;  // the search brings the nodes above it up to date
+        for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) Recount(n);
+    }
+
+    // The item with the least key (the first listed on a tie), and its key;
+    // kNoKey when none has one.
+    std::pair<float, size_t> Front() const {
+        if (m_nodes.empty()) return {kNoKey, 0};
+        return {m_nodes[0].least, m_nodes[0].leastItem};
+    }
+
     // Calls visit(item) for every item whose box may lie within its reach of
     // `box` (and some others); visit returns the item's reach afterwards.
     template <class Visit>
     void ForEachNear(const Box& box, Visit&& visit) {
-        if (!m_nodes.empty()) Search(0, box, visit);
+        if (m_nodes.empty()) return;
+        m_searching = true;
+        Search(0, box, visit);
+        m_searching = false;
     }
 
 private:
@@ -117,6 +139,8 @@ private:
     struct Node {
         Box box;
         float reach = std::numeric_limits<float>::infinity();
+        float least = kNoKey;
+        uint32_t leastItem = 0;
         uint32_t parent = kNoNode;
         uint32_t first = kNoNode;  // its two children, or none for a leaf
         uint32_t from = 0;         // a leaf's items: m_order[from, to)
@@ -152,6 +176,33 @@ private:
         Build(boxes, first + 1, mid, to);
     }
 
+    // Whether (key a, item i) comes before (key b, item j) in the queue.
+    static bool Before(float a, uint32_t i, float b, uint32_t j) { return a < b || (a == b && i < j); }
+
+    // The least key under node n from its items or its children.
+    void Recount(uint32_t n) {
+        Node& node = m_nodes[n];
+        node.least = kNoKey;
+        node.leastItem = 0;
+        if (node.first == kNoNode) {
+            for (uint32_t k = node.from; k < node.to; ++k) {
+                const uint32_t item = m_order[k];
+                if (m_key[item] != kNoKey && Before(m_key[item], item, node.least, node.leastItem)) {
+                    node.least = m_key[item];
+                    node.leastItem = item;
+                }
+            }
+            return;
+        }
+        for (const uint32_t c : {node.first, node.first + 1}) {
+            const Node& child = m_nodes[c];
+            if (child.least != kNoKey && Before(child.least, child.leastItem, node.least, node.leastItem)) {
+                node.least = child.least;
+                node.leastItem = child.leastItem;
+            }
+        }
+    }
+
     template <class Visitor>
     void Search(uint32_t n, const Box& box, Visitor& visit) {
         Node& node = m_nodes[n];
@@ -165,11 +216,14 @@ private:
             reach = std::max(m_nodes[node.first].reach, m_nodes[node.first + 1].reach);
         }
         m_nodes[n].reach = reach;
+        Recount(n);
     }
 
     std::vector<Node> m_nodes;
     std::vector<uint32_t> m_order;
+    std::vector<float> m_key;
     std::vector<uint32_t> m_leafOf;
+    bool m_searching = false;
 };
 
 // The walkable small tiles as a dense grid, each holding its reach: the
@@ -688,7 +742,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         float cutoff = kNone;
         float incoming = kNone;
         float bound = kNone;
-        uint32_t version = 0;  // counts the changes of its bound
     };
     // The main tiles [from, to) one pass added, and the box round them.
     struct Pass {
@@ -752,33 +805,14 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                (c.best.found && nearestPending(s) > c.best.d2);
     };
 
-    // The pieces by bound, the first listed on a tie; an entry made before
-    // the piece's bound last changed is stale and skipped.
-    struct Entry {
-        float bound;
-        size_t piece;
-        uint32_t version;
-    };
-    const auto laterEntry = [](const Entry& x, const Entry& y) {
-        return x.bound > y.bound || (x.bound == y.bound && x.piece > y.piece);
-    };
-    std::vector<Entry> queue;
+    // The pieces queue by bound, the first listed on a tie (the keys of
+    // the box tree); one without a bound is off the queue: nothing left to
+    // compare and no pair.
     const auto enqueue = [&](size_t s) {
         Glance& g = glance[s];
-        ++g.version;
         g.bound = boundOf(s);
         pieceTree.Raise(s, reachOf(s));
-        if (g.bound == kNone) return;  // nothing left to compare and no pair
-        queue.push_back({g.bound, s, g.version});
-        std::push_heap(queue.begin(), queue.end(), laterEntry);
-    };
-    const auto dropStale = [&] {
-        while (!queue.empty()) {
-            const Entry& e = queue.front();
-            if (!candidates[e.piece].joined && glance[e.piece].version == e.version) return;
-            std::pop_heap(queue.begin(), queue.end(), laterEntry);
-            queue.pop_back();
-        }
+        pieceTree.SetKey(s, g.bound);
     };
 
     std::vector<Point> mainAt;
@@ -806,12 +840,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             }
             return reachOf(s);
         });
-        // Stale entries are dropped once they outnumber the pieces.
-        if (queue.size() > 4 * candidates.size() + 64) {
-            queue.clear();
-            for (size_t s = 0; s < candidates.size(); ++s)
-                if (!candidates[s].joined) enqueue(s);
-        }
     };
     // Makes batches of the far passes within `near` of the piece; the
     // others stay far.
@@ -1033,13 +1061,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     while (true) {
         size_t winner = candidates.size();
         while (true) {
-            dropStale();
-            if (queue.empty()) break;
-            std::pop_heap(queue.begin(), queue.end(), laterEntry);
-            const size_t first = queue.back().piece;
-            queue.pop_back();
-            dropStale();
-            const float nextBound = queue.empty() ? kNone : queue.front().bound;
+            const auto [firstBound, first] = pieceTree.Front();
+            if (firstBound == kNone) break;
+            pieceTree.SetKey(first, kNone);
+            const float nextBound = pieceTree.Front().first;
             Candidate& c = candidates[first];
             absorb(first);
             spill(c);
