@@ -836,7 +836,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (nearest <= g.cutoff) {
                 if (g.cutoff != kNone) candidates[s].inbox.push_back({nearest, pass});
                 g.incoming = std::min(g.incoming, nearest);
-                if (nearest < g.bound) enqueue(s);
+                // Only the incoming distance has changed since the piece was
+                // queued, so its new bound is this pass's: its reach does not
+                // grow, and the piece itself need not be looked at.
+                if (nearest < g.bound) {
+                    g.bound = nearest;
+                    pieceTree.SetKey(s, nearest);
+                }
             }
             return reachOf(s);
         });
