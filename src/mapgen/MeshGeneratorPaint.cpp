@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "mapgen/CustomTerrain.h"
@@ -819,14 +820,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     mainAt.reserve(mainSeg.tiles.size());
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen.
+    // The positions of main tiles already known are in `mainAt` (those of a
+    // joined piece: its tiles lie far apart in memory on a large map).
     const auto addMainTiles = [&](size_t from) {
         if (from >= mainSeg.tiles.size()) return;
+        for (size_t ai = mainAt.size(); ai < mainSeg.tiles.size(); ++ai) mainAt.push_back(pointOf(*mainSeg.tiles[ai]));
         Box added;
-        for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai) {
-            const Point p = pointOf(*mainSeg.tiles[ai]);
-            mainAt.push_back(p);
-            added.Add(p);
-        }
+        for (size_t ai = from; ai < mainAt.size(); ++ai) added.Add(mainAt[ai]);
         const auto pass = static_cast<uint32_t>(passes.size());
         passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
         addRuns();
@@ -1116,8 +1116,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Candidate& c = candidates[winner];
         const Line bestLine = c.best.line;
         const size_t from = mainSeg.tiles.size();
-        const Segment& joined = allBrancheSegs[winner];
-        mainSeg.tiles.insert(mainSeg.tiles.end(), joined.tiles.begin(), joined.tiles.end());
+        // A joined piece is dropped from the list at the end: its tiles move.
+        TileList& joined = allBrancheSegs[winner].tiles;
+        mainSeg.tiles.insert(mainSeg.tiles.end(), std::make_move_iterator(joined.begin()),
+                             std::make_move_iterator(joined.end()));
+        joined.clear();
+        mainAt.insert(mainAt.end(), c.at.begin(), c.at.end());
         for (int32_t i = 1; i <= bestLine.steps; ++i)
             if (TileMeshData::TilePtr tile = meshdata.GetTileInfo(stepX(bestLine, i), stepY(bestLine, i)))
                 mainSeg.tiles.push_back(std::move(tile));
@@ -1125,6 +1129,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.pending = {};
         c.lists = {};
         c.inbox = {};
+        c.at = {};
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }
