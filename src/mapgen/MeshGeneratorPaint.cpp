@@ -524,6 +524,11 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
     std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
     for (const Keyed& k : keyed) rows[fill[rowOf(k)]++] = k.entry;
 
+    // The positions of the selected tiles, as the rows know them.
+    std::vector<int64_t> filterKeys;
+    filterKeys.reserve(filterTiles.size());
+    for (const TileMeshData::TilePtr& tile : filterTiles)
+        filterKeys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
     for (size_t r = 0; r + 1 < rowStart.size(); ++r) {
         const auto begin = rows.begin() + rowStart[r];
         const auto end = rows.begin() + rowStart[r + 1];
@@ -543,7 +548,12 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
             const int32_t last = (runEnd - 1)->position;
             const int32_t m = first - iLeft / 2 + (last - first) / 2;
             for (auto e = run; e != runEnd; ++e)
-                if (e->position == m || e->position == m + 1) filterTiles.push_back(walkable[e->tile]);
+                if (e->position == m || e->position == m + 1) {
+                    filterTiles.push_back(walkable[e->tile]);
+                    const auto row = static_cast<int32_t>(static_cast<int64_t>(minKey) + static_cast<int64_t>(r));
+                    filterKeys.push_back(FilterY ? TileMeshData::SmallKey(e->position, row)
+                                                 : TileMeshData::SmallKey(row, e->position));
+                }
         };
         for (auto e = begin; e != end; ++e) {
             if (e->position != previous + 1) {
@@ -554,25 +564,35 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         }
         select(end);
     }
-    FormSegments(meshdata, filterTiles);
+    FormSegments(meshdata, filterTiles, filterKeys);
 }
 
 void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterTiles) {
+    std::vector<int64_t> keys;
+    keys.reserve(filterTiles.size());
+    for (const TileMeshData::TilePtr& tile : filterTiles)
+        keys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
+    FormSegments(meshdata, filterTiles, keys);
+}
+
+void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterTiles,
+                                 const std::vector<int64_t>& keys) {
     // A tile joins the first piece (in creation order) holding a tile within
     // one position of it. The pieces of the positions taken so far answer
     // that from the nine positions around the tile instead of a walk over
     // every piece's tiles.
     std::vector<Segment> pieces;
+    std::vector<std::vector<int64_t>> pieceKeys;
     if (!filterTiles.empty()) {
         int32_t minX = INT32_MAX;
         int32_t maxX = INT32_MIN;
         int32_t minY = INT32_MAX;
         int32_t maxY = INT32_MIN;
-        for (const TileMeshData::TilePtr& tile : filterTiles) {
-            minX = std::min(minX, tile->m_SmallGridX);
-            maxX = std::max(maxX, tile->m_SmallGridX);
-            minY = std::min(minY, tile->m_SmallGridY);
-            maxY = std::max(maxY, tile->m_SmallGridY);
+        for (const int64_t key : keys) {
+            minX = std::min(minX, TileMeshData::SmallKeyX(key));
+            maxX = std::max(maxX, TileMeshData::SmallKeyX(key));
+            minY = std::min(minY, TileMeshData::SmallKeyY(key));
+            maxY = std::max(maxY, TileMeshData::SmallKeyY(key));
         }
         // The positions with a margin of one, so the nine around a tile are all inside.
         const int64_t w = static_cast<int64_t>(maxX) - minX + 3;
@@ -581,18 +601,21 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
         const auto at = [&](int32_t x, int32_t y) {
             return static_cast<size_t>((static_cast<int64_t>(y) - minY + 1) * w + (static_cast<int64_t>(x) - minX + 1));
         };
-        for (const TileMeshData::TilePtr& tile : filterTiles) {
+        for (size_t i = 0; i < filterTiles.size(); ++i) {
+            const int32_t x = TileMeshData::SmallKeyX(keys[i]);
+            const int32_t y = TileMeshData::SmallKeyY(keys[i]);
             auto home = static_cast<uint32_t>(pieces.size());
             for (int32_t dy = -1; dy <= 1; ++dy)
-                for (int32_t dx = -1; dx <= 1; ++dx)
-                    home = std::min(home, pieceAt[at(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy)]);
+                for (int32_t dx = -1; dx <= 1; ++dx) home = std::min(home, pieceAt[at(x + dx, y + dy)]);
             if (home == pieces.size()) {
                 Segment& piece = pieces.emplace_back();
                 piece.iOrigSegmentIdx = static_cast<int32_t>(home);
+                pieceKeys.emplace_back();
             }
-            pieces[home].tiles.push_back(tile);
+            pieces[home].tiles.push_back(filterTiles[i]);
+            pieceKeys[home].push_back(keys[i]);
             // A position keeps the first piece that took it.
-            uint32_t& own = pieceAt[at(tile->m_SmallGridX, tile->m_SmallGridY)];
+            uint32_t& own = pieceAt[at(x, y)];
             if (own == UINT32_MAX) own = home;
         }
     }
@@ -603,13 +626,32 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
     for (size_t i = 1; i < pieces.size(); ++i)
         if (pieces[i].tiles.size() > pieces[main].tiles.size()) main = i;
     Segment mainSeg = std::move(pieces[main]);
+    std::vector<int64_t> mainKeys = std::move(pieceKeys[main]);
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(main));
-    MergeSegments(meshdata, pieces, mainSeg);
+    pieceKeys.erase(pieceKeys.begin() + static_cast<std::ptrdiff_t>(main));
+    MergeSegments(meshdata, pieces, mainSeg, pieceKeys, mainKeys);
     filterTiles = std::move(mainSeg.tiles);
 }
 
 void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs,
                                   Segment& mainSeg) {
+    const auto keysOf = [](const TileList& tiles) {
+        std::vector<int64_t> keys;
+        keys.reserve(tiles.size());
+        for (const TileMeshData::TilePtr& tile : tiles)
+            keys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
+        return keys;
+    };
+    std::vector<std::vector<int64_t>> pieceKeys;
+    pieceKeys.reserve(allBrancheSegs.size());
+    for (const Segment& piece : allBrancheSegs) pieceKeys.push_back(keysOf(piece.tiles));
+    MergeSegments(meshdata, allBrancheSegs, mainSeg, pieceKeys, keysOf(mainSeg.tiles));
+}
+
+void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs, Segment& mainSeg,
+                                  const std::vector<std::vector<int64_t>>& pieceKeys,
+                                  const std::vector<int64_t>& mainKeys) {
+    const auto keyPoint = [](int64_t key) { return Point{TileMeshData::SmallKeyX(key), TileMeshData::SmallKeyY(key)}; };
     const auto pointOf = [](const TileMeshData::TileInfo& t) { return Point{t.m_SmallGridX, t.m_SmallGridY}; };
     struct Line {
         Vector2 from;
@@ -772,11 +814,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     std::vector<Glance> glance;
     candidates.reserve(allBrancheSegs.size());
     glance.reserve(allBrancheSegs.size());
-    for (const Segment& piece : allBrancheSegs) {
+    for (const std::vector<int64_t>& keys : pieceKeys) {
         Candidate& c = candidates.emplace_back();
-        c.at.reserve(piece.tiles.size());
-        for (size_t bi = 0; bi < piece.tiles.size(); ++bi) {
-            const Point p = pointOf(*piece.tiles[bi]);
+        c.at.reserve(keys.size());
+        for (const int64_t key : keys) {
+            const Point p = keyPoint(key);
             c.at.push_back(p);
             c.box.Add(p);
         }
@@ -818,6 +860,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
 
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
+    for (const int64_t key : mainKeys) mainAt.push_back(keyPoint(key));
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen.
     // The positions of main tiles already known are in `mainAt` (those of a
