@@ -14,9 +14,11 @@ for b in "$@"; do
   filter=$("$b" --benchmark_list_tests | awk -F/ '!seen[$1]++' |
     sed 's/[][\\.^$*+?(){}|]/\\&/g' | paste -sd'|')
   # A growth check that found a read growing faster than its input
-  # (bench/support/GrowthCheck.h) fails the run too.
+  # (bench/support/GrowthCheck.h), or a map build growing faster than its
+  # area (bench/support/DoublingCheck.h), fails the run too: the benchmark
+  # only reports it as its error, and the program still exits with 0.
   if ! "$b" --benchmark_filter="^($filter)\$" --benchmark_min_time=0.001 >"$log" 2>&1 ||
-    grep -q "grows faster than its input" "$log"; then
+    grep -Eq "grows faster than its (input|area)" "$log"; then
     tail -n 40 "$log"
     echo "bench: $(basename "$b") failed" >&2
     exit 1

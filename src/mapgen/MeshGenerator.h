@@ -299,6 +299,12 @@ public:
     // Joins pieces to the main piece, nearest first, by straight lines of
     // walkable tiles; pieces no clear line reaches stay in allBrancheSegs.
     static void MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs, Segment& mainSeg);
+    // The same two, given the small-grid positions (SmallKey) of the tiles,
+    // entry by entry, as the selection knows them: on a large map the tile
+    // records lie far apart in memory.
+    static void FormSegments(const TileMeshData& meshdata, TileList& filterTiles, const std::vector<int64_t>& keys);
+    static void MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs, Segment& mainSeg,
+                              const std::vector<std::vector<int64_t>>& pieceKeys, const std::vector<int64_t>& mainKeys);
 
     // --- Border decorations.
 

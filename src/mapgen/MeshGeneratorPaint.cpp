@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "mapgen/CustomTerrain.h"
@@ -51,12 +52,191 @@ struct Sight {
     }
 };
 
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The bounding box of small-grid positions.
+struct Box {
+    int32_t minX = INT32_MAX;
+    int32_t maxX = INT32_MIN;
+    int32_t minY = INT32_MAX;
+    int32_t maxY = INT32_MIN;
+    void Add(Point p) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    void Add(const Box& o) {
+        Add(Point{o.minX, o.minY});
+        Add(Point{o.maxX, o.maxY});
+    }
+    // The squared distance between the boxes (0 when they overlap).
+    float DistanceTo(const Box& o) const {
+        const auto gx = static_cast<float>(std::max({0, minX - o.maxX, o.minX - maxX}));
+        const auto gy = static_cast<float>(std::max({0, minY - o.maxY, o.minY - maxY}));
+        return gx * gx + gy * gy;
+    }
+    float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
+};
+
+// Fixed boxes (one per item) in a tree of nested bounding boxes, each item
+// with a reach and a key that change. The reach is the squared box distance
+// within which a new box concerns the item: each node keeps a reach no lower
+// than those of the items under it, so a search for the items a box concerns
+// passes over every subtree whose bounding box lies beyond it (on a large map
+// most items are far from any one new box). The key orders the items as a
+// queue: each node keeps the least key under it and its item, the first
+// listed on a tie, so the front is at the root and a changed key only
+// touches the nodes above its item.
+class ReachTree {
+public:
+    static constexpr float kNoKey = std::numeric_limits<float>::infinity();
+
+    explicit ReachTree(const std::vector<Box>& boxes) : m_key(boxes.size(), kNoKey), m_leafOf(boxes.size(), 0) {
+        m_order.resize(boxes.size());
+        for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<uint32_t>(i);
+        if (boxes.empty()) return;
+        m_nodes.reserve(boxes.size() / 2 + 1);
+        m_nodes.emplace_back();
+        Build(boxes, 0, 0, static_cast<uint32_t>(boxes.size()));
+    }
+
+    // The item's reach may have grown to `reach`.
+    void Raise(size_t item, float reach) {
+        for (uint32_t n = m_leafOf[item]; n != kNoNode && m_nodes[n].reach < reach; n = m_nodes[n].parent)
+            m_nodes[n].reach = reach;
+    }
+
+    // Sets the item's key; kNoKey takes it off the queue.
+    void SetKey(size_t item, float key) {
+        m_key[item] = key;
+        if (m_searching) return;  // the search brings the nodes above it up to date
+        for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) Recount(n);
+    }
+
+    // The item with the least key (the first listed on a tie), and its key;
+    // kNoKey when none has one.
+    std::pair<float, size_t> Front() const {
+        if (m_nodes.empty()) return {kNoKey, 0};
+        return {m_nodes[0].least, m_nodes[0].leastItem};
+    }
+
+    // Calls visit(item) for every item whose box may lie within its reach of
+    // `box` (and some others); visit returns the item's reach afterwards.
+    template <class Visit>
+    void ForEachNear(const Box& box, Visit&& visit) {
+        if (m_nodes.empty()) return;
+        m_searching = true;
+        Search(0, box, visit);
+        m_searching = false;
+    }
+
+private:
+    static constexpr uint32_t kNoNode = UINT32_MAX;
+    static constexpr uint32_t kLeafItems = 8;
+    struct Node {
+        Box box;
+        float reach = std::numeric_limits<float>::infinity();
+        float least = kNoKey;
+        uint32_t leastItem = 0;
+        uint32_t parent = kNoNode;
+        uint32_t first = kNoNode;  // its two children, or none for a leaf
+        uint32_t from = 0;         // a leaf's items: m_order[from, to)
+        uint32_t to = 0;
+    };
+
+    // Fills node n with the items m_order[from, to), halving them by the
+    // centres of their boxes along its longer side down to small leaves.
+    void Build(const std::vector<Box>& boxes, uint32_t n, uint32_t from, uint32_t to) {
+        Box all;
+        for (uint32_t k = from; k < to; ++k) all.Add(boxes[m_order[k]]);
+        m_nodes[n].box = all;
+        m_nodes[n].from = from;
+        m_nodes[n].to = to;
+        if (to - from <= kLeafItems) {
+            for (uint32_t k = from; k < to; ++k) m_leafOf[m_order[k]] = n;
+            return;
+        }
+        const bool alongX = static_cast<int64_t>(all.maxX) - all.minX >= static_cast<int64_t>(all.maxY) - all.minY;
+        const auto centre = [&](uint32_t i) {
+            const Box& b = boxes[i];
+            return alongX ? static_cast<int64_t>(b.minX) + b.maxX : static_cast<int64_t>(b.minY) + b.maxY;
+        };
+        const uint32_t mid = from + (to - from) / 2;
+        std::nth_element(m_order.begin() + from, m_order.begin() + mid, m_order.begin() + to,
+                         [&](uint32_t a, uint32_t b) { return centre(a) < centre(b); });
+        const auto first = static_cast<uint32_t>(m_nodes.size());
+        m_nodes[n].first = first;
+        m_nodes.resize(m_nodes.size() + 2);
+        m_nodes[first].parent = n;
+        m_nodes[first + 1].parent = n;
+        Build(boxes, first, from, mid);
+        Build(boxes, first + 1, mid, to);
+    }
+
+    // Whether (key a, item i) comes before (key b, item j) in the queue.
+    static bool Before(float a, uint32_t i, float b, uint32_t j) { return a < b || (a == b && i < j); }
+
+    // The least key under node n from its items or its children.
+    void Recount(uint32_t n) {
+        Node& node = m_nodes[n];
+        node.least = kNoKey;
+        node.leastItem = 0;
+        if (node.first == kNoNode) {
+            for (uint32_t k = node.from; k < node.to; ++k) {
+                const uint32_t item = m_order[k];
+                if (m_key[item] != kNoKey && Before(m_key[item], item, node.least, node.leastItem)) {
+                    node.least = m_key[item];
+                    node.leastItem = item;
+                }
+            }
+            return;
+        }
+        for (const uint32_t c : {node.first, node.first + 1}) {
+            const Node& child = m_nodes[c];
+            if (child.least != kNoKey && Before(child.least, child.leastItem, node.least, node.leastItem)) {
+                node.least = child.least;
+                node.leastItem = child.leastItem;
+            }
+        }
+    }
+
+    template <class Visitor>
+    void Search(uint32_t n, const Box& box, Visitor& visit) {
+        Node& node = m_nodes[n];
+        if (node.box.DistanceTo(box) > node.reach) return;
+        float reach = -std::numeric_limits<float>::infinity();
+        if (node.first == kNoNode) {
+            for (uint32_t k = node.from; k < node.to; ++k) reach = std::max(reach, visit(m_order[k]));
+        } else {
+            Search(node.first, box, visit);
+            Search(node.first + 1, box, visit);
+            reach = std::max(m_nodes[node.first].reach, m_nodes[node.first + 1].reach);
+        }
+        m_nodes[n].reach = reach;
+        Recount(n);
+    }
+
+    std::vector<Node> m_nodes;
+    std::vector<uint32_t> m_order;
+    std::vector<float> m_key;
+    std::vector<uint32_t> m_leafOf;
+    bool m_searching = false;
+};
+
 // The walkable small tiles as a dense grid, each holding its reach: the
 // Chebyshev distance to the nearest position without a walkable tile (0 for
-// such a position, and for every position outside the grid). Every position
-// nearer than the reach holds a walkable tile.
+// such a position, and for every position outside the grid), capped at
+// kMaxReach. Every position nearer than the reach holds a walkable tile. One
+// byte a position, with a margin of unwalkable ones: the grid of a large map
+// stays small enough for the caches.
 class WalkableReach {
 public:
+    static constexpr int32_t kMaxReach = 255;
+
     explicit WalkableReach(const TileMeshData& meshdata) {
         const std::vector<int64_t>& positions = meshdata.WalkablePositions();
         if (positions.empty()) return;
@@ -74,29 +254,26 @@ public:
         }
         m_w = static_cast<int64_t>(maxX) - m_minX + 1;
         m_h = static_cast<int64_t>(maxY) - m_minY + 1;
-        m_reach.assign(static_cast<size_t>(m_w * m_h), 0);
+        m_stride = m_w + 2;
+        m_reach.assign(static_cast<size_t>(m_stride * (m_h + 2)), 0);
         for (const int64_t position : positions)
-            At(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
-               TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)) = 1;
+            m_reach[static_cast<size_t>(Index(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
+                                              TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)))] = 1;
         // Two chamfer passes with unit steps to all eight neighbours give the
-        // exact Chebyshev distance; outside the grid counts as 0.
-        const auto reach = [this](int64_t x, int64_t y) -> int32_t {
-            return x < 0 || y < 0 || x >= m_w || y >= m_h ? 0 : At(x, y);
+        // exact Chebyshev distance (capped, a cap of the neighbours' caps);
+        // the margin counts as 0.
+        uint8_t* const r = m_reach.data();
+        const int64_t up = m_stride;
+        const auto step = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+            return static_cast<uint8_t>(std::min<int32_t>(kMaxReach, 1 + std::min({a, b, c, d})));
         };
         for (int64_t y = 0; y < m_h; ++y) {
-            for (int64_t x = 0; x < m_w; ++x) {
-                int32_t& r = At(x, y);
-                if (r == 0) continue;
-                r = 1 + std::min({reach(x - 1, y), reach(x - 1, y - 1), reach(x, y - 1), reach(x + 1, y - 1)});
-            }
+            for (int64_t i = Index(0, y), end = i + m_w; i < end; ++i)
+                if (r[i] != 0) r[i] = step(r[i - 1], r[i - 1 - up], r[i - up], r[i + 1 - up]);
         }
         for (int64_t y = m_h - 1; y >= 0; --y) {
-            for (int64_t x = m_w - 1; x >= 0; --x) {
-                int32_t& r = At(x, y);
-                if (r == 0) continue;
-                r = std::min(
-                    r, 1 + std::min({reach(x + 1, y), reach(x + 1, y + 1), reach(x, y + 1), reach(x - 1, y + 1)}));
-            }
+            for (int64_t i = Index(m_w - 1, y), end = i - m_w; i > end; --i)
+                if (r[i] != 0) r[i] = std::min(r[i], step(r[i + 1], r[i + 1 + up], r[i + up], r[i - 1 + up]));
         }
     }
 
@@ -104,7 +281,7 @@ public:
         const int64_t gx = static_cast<int64_t>(x) - m_minX;
         const int64_t gy = static_cast<int64_t>(y) - m_minY;
         if (gx < 0 || gy < 0 || gx >= m_w || gy >= m_h) return 0;
-        return m_reach[static_cast<size_t>(gy * m_w + gx)];
+        return m_reach[static_cast<size_t>(Index(gx, gy))];
     }
 
     // Where a tile with a clear line to the walkable tile at (bx, by) can
@@ -182,14 +359,15 @@ public:
     }
 
 private:
-    int32_t& At(int64_t x, int64_t y) { return m_reach[static_cast<size_t>(y * m_w + x)]; }
-    int32_t At(int64_t x, int64_t y) const { return m_reach[static_cast<size_t>(y * m_w + x)]; }
+    // The cell of grid position (x, y), inside the margin.
+    int64_t Index(int64_t x, int64_t y) const { return (y + 1) * m_stride + x + 1; }
 
     int32_t m_minX = 0;
     int32_t m_minY = 0;
     int64_t m_w = 0;
     int64_t m_h = 0;
-    std::vector<int32_t> m_reach;
+    int64_t m_stride = 0;
+    std::vector<uint8_t> m_reach;
 };
 
 }  // namespace
@@ -346,6 +524,11 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
     std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
     for (const Keyed& k : keyed) rows[fill[rowOf(k)]++] = k.entry;
 
+    // The positions of the selected tiles, as the rows know them.
+    std::vector<int64_t> filterKeys;
+    filterKeys.reserve(filterTiles.size());
+    for (const TileMeshData::TilePtr& tile : filterTiles)
+        filterKeys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
     for (size_t r = 0; r + 1 < rowStart.size(); ++r) {
         const auto begin = rows.begin() + rowStart[r];
         const auto end = rows.begin() + rowStart[r + 1];
@@ -365,7 +548,12 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
             const int32_t last = (runEnd - 1)->position;
             const int32_t m = first - iLeft / 2 + (last - first) / 2;
             for (auto e = run; e != runEnd; ++e)
-                if (e->position == m || e->position == m + 1) filterTiles.push_back(walkable[e->tile]);
+                if (e->position == m || e->position == m + 1) {
+                    filterTiles.push_back(walkable[e->tile]);
+                    const auto row = static_cast<int32_t>(static_cast<int64_t>(minKey) + static_cast<int64_t>(r));
+                    filterKeys.push_back(FilterY ? TileMeshData::SmallKey(e->position, row)
+                                                 : TileMeshData::SmallKey(row, e->position));
+                }
         };
         for (auto e = begin; e != end; ++e) {
             if (e->position != previous + 1) {
@@ -376,25 +564,35 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         }
         select(end);
     }
-    FormSegments(meshdata, filterTiles);
+    FormSegments(meshdata, filterTiles, filterKeys);
 }
 
 void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterTiles) {
+    std::vector<int64_t> keys;
+    keys.reserve(filterTiles.size());
+    for (const TileMeshData::TilePtr& tile : filterTiles)
+        keys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
+    FormSegments(meshdata, filterTiles, keys);
+}
+
+void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterTiles,
+                                 const std::vector<int64_t>& keys) {
     // A tile joins the first piece (in creation order) holding a tile within
     // one position of it. The pieces of the positions taken so far answer
     // that from the nine positions around the tile instead of a walk over
     // every piece's tiles.
     std::vector<Segment> pieces;
+    std::vector<std::vector<int64_t>> pieceKeys;
     if (!filterTiles.empty()) {
         int32_t minX = INT32_MAX;
         int32_t maxX = INT32_MIN;
         int32_t minY = INT32_MAX;
         int32_t maxY = INT32_MIN;
-        for (const TileMeshData::TilePtr& tile : filterTiles) {
-            minX = std::min(minX, tile->m_SmallGridX);
-            maxX = std::max(maxX, tile->m_SmallGridX);
-            minY = std::min(minY, tile->m_SmallGridY);
-            maxY = std::max(maxY, tile->m_SmallGridY);
+        for (const int64_t key : keys) {
+            minX = std::min(minX, TileMeshData::SmallKeyX(key));
+            maxX = std::max(maxX, TileMeshData::SmallKeyX(key));
+            minY = std::min(minY, TileMeshData::SmallKeyY(key));
+            maxY = std::max(maxY, TileMeshData::SmallKeyY(key));
         }
         // The positions with a margin of one, so the nine around a tile are all inside.
         const int64_t w = static_cast<int64_t>(maxX) - minX + 3;
@@ -403,18 +601,21 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
         const auto at = [&](int32_t x, int32_t y) {
             return static_cast<size_t>((static_cast<int64_t>(y) - minY + 1) * w + (static_cast<int64_t>(x) - minX + 1));
         };
-        for (const TileMeshData::TilePtr& tile : filterTiles) {
+        for (size_t i = 0; i < filterTiles.size(); ++i) {
+            const int32_t x = TileMeshData::SmallKeyX(keys[i]);
+            const int32_t y = TileMeshData::SmallKeyY(keys[i]);
             auto home = static_cast<uint32_t>(pieces.size());
             for (int32_t dy = -1; dy <= 1; ++dy)
-                for (int32_t dx = -1; dx <= 1; ++dx)
-                    home = std::min(home, pieceAt[at(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy)]);
+                for (int32_t dx = -1; dx <= 1; ++dx) home = std::min(home, pieceAt[at(x + dx, y + dy)]);
             if (home == pieces.size()) {
                 Segment& piece = pieces.emplace_back();
                 piece.iOrigSegmentIdx = static_cast<int32_t>(home);
+                pieceKeys.emplace_back();
             }
-            pieces[home].tiles.push_back(tile);
+            pieces[home].tiles.push_back(filterTiles[i]);
+            pieceKeys[home].push_back(keys[i]);
             // A position keeps the first piece that took it.
-            uint32_t& own = pieceAt[at(tile->m_SmallGridX, tile->m_SmallGridY)];
+            uint32_t& own = pieceAt[at(x, y)];
             if (own == UINT32_MAX) own = home;
         }
     }
@@ -425,37 +626,33 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
     for (size_t i = 1; i < pieces.size(); ++i)
         if (pieces[i].tiles.size() > pieces[main].tiles.size()) main = i;
     Segment mainSeg = std::move(pieces[main]);
+    std::vector<int64_t> mainKeys = std::move(pieceKeys[main]);
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(main));
-    MergeSegments(meshdata, pieces, mainSeg);
+    pieceKeys.erase(pieceKeys.begin() + static_cast<std::ptrdiff_t>(main));
+    MergeSegments(meshdata, pieces, mainSeg, pieceKeys, mainKeys);
     filterTiles = std::move(mainSeg.tiles);
 }
 
 void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs,
                                   Segment& mainSeg) {
-    struct Point {
-        int32_t x = 0;
-        int32_t y = 0;
+    const auto keysOf = [](const TileList& tiles) {
+        std::vector<int64_t> keys;
+        keys.reserve(tiles.size());
+        for (const TileMeshData::TilePtr& tile : tiles)
+            keys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
+        return keys;
     };
+    std::vector<std::vector<int64_t>> pieceKeys;
+    pieceKeys.reserve(allBrancheSegs.size());
+    for (const Segment& piece : allBrancheSegs) pieceKeys.push_back(keysOf(piece.tiles));
+    MergeSegments(meshdata, allBrancheSegs, mainSeg, pieceKeys, keysOf(mainSeg.tiles));
+}
+
+void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs, Segment& mainSeg,
+                                  const std::vector<std::vector<int64_t>>& pieceKeys,
+                                  const std::vector<int64_t>& mainKeys) {
+    const auto keyPoint = [](int64_t key) { return Point{TileMeshData::SmallKeyX(key), TileMeshData::SmallKeyY(key)}; };
     const auto pointOf = [](const TileMeshData::TileInfo& t) { return Point{t.m_SmallGridX, t.m_SmallGridY}; };
-    struct Box {
-        int32_t minX = INT32_MAX;
-        int32_t maxX = INT32_MIN;
-        int32_t minY = INT32_MAX;
-        int32_t maxY = INT32_MIN;
-        void Add(Point p) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        // The squared distance between the boxes (0 when they overlap).
-        float DistanceTo(const Box& o) const {
-            const auto gx = static_cast<float>(std::max({0, minX - o.maxX, o.minX - maxX}));
-            const auto gy = static_cast<float>(std::max({0, minY - o.maxY, o.minY - maxY}));
-            return gx * gx + gy * gy;
-        }
-        float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
-    };
     struct Line {
         Vector2 from;
         Vector2 dir;
@@ -588,7 +785,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         float cutoff = kNone;
         float incoming = kNone;
         float bound = kNone;
-        uint32_t version = 0;  // counts the changes of its bound
     };
     // The main tiles [from, to) one pass added, and the box round them.
     struct Pass {
@@ -609,9 +805,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         for (uint32_t level = 1; (j & 1u) == 1u; ++level, j >>= 1) {
             if (runs.size() < level) runs.emplace_back();
             Box both = runBox(level - 1, j - 1);
-            const Box& second = runBox(level - 1, j);
-            both.Add({second.minX, second.minY});
-            both.Add({second.maxX, second.maxY});
+            both.Add(runBox(level - 1, j));
             runs[level - 1].push_back(both);
         }
     };
@@ -620,16 +814,28 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     std::vector<Glance> glance;
     candidates.reserve(allBrancheSegs.size());
     glance.reserve(allBrancheSegs.size());
-    for (const Segment& piece : allBrancheSegs) {
+    for (const std::vector<int64_t>& keys : pieceKeys) {
         Candidate& c = candidates.emplace_back();
-        c.at.reserve(piece.tiles.size());
-        for (size_t bi = 0; bi < piece.tiles.size(); ++bi) {
-            const Point p = pointOf(*piece.tiles[bi]);
+        c.at.reserve(keys.size());
+        for (const int64_t key : keys) {
+            const Point p = keyPoint(key);
             c.at.push_back(p);
             c.box.Add(p);
         }
         glance.push_back({c.box});
     }
+    // What a new pass can change for a piece: one with a cutoff takes in the
+    // passes within it, one without is queued anew for a pass nearer than
+    // its bound (the nearest box distance of a farther one only comes into
+    // its bound when the piece takes the pass in, as it would not lower it).
+    const auto reachOf = [&](size_t s) {
+        const Glance& g = glance[s];
+        return g.cutoff != kNone ? g.cutoff : g.bound;
+    };
+    std::vector<Box> boxes;
+    boxes.reserve(candidates.size());
+    for (const Candidate& c : candidates) boxes.push_back(c.box);
+    ReachTree pieceTree(boxes);
     const auto nearestPending = [&](size_t s) {
         const Candidate& c = candidates[s];
         return std::min({c.pending.empty() ? kNone : c.pending.front().nearest, c.farNearest, glance[s].incoming});
@@ -642,66 +848,47 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                (c.best.found && nearestPending(s) > c.best.d2);
     };
 
-    // The pieces by bound, the first listed on a tie; an entry made before
-    // the piece's bound last changed is stale and skipped.
-    struct Entry {
-        float bound;
-        size_t piece;
-        uint32_t version;
-    };
-    const auto laterEntry = [](const Entry& x, const Entry& y) {
-        return x.bound > y.bound || (x.bound == y.bound && x.piece > y.piece);
-    };
-    std::vector<Entry> queue;
+    // The pieces queue by bound, the first listed on a tie (the keys of
+    // the box tree); one without a bound is off the queue: nothing left to
+    // compare and no pair.
     const auto enqueue = [&](size_t s) {
         Glance& g = glance[s];
-        ++g.version;
         g.bound = boundOf(s);
-        if (g.bound == kNone) return;  // nothing left to compare and no pair
-        queue.push_back({g.bound, s, g.version});
-        std::push_heap(queue.begin(), queue.end(), laterEntry);
-    };
-    const auto dropStale = [&] {
-        while (!queue.empty()) {
-            const Entry& e = queue.front();
-            if (!candidates[e.piece].joined && glance[e.piece].version == e.version) return;
-            std::pop_heap(queue.begin(), queue.end(), laterEntry);
-            queue.pop_back();
-        }
+        pieceTree.Raise(s, reachOf(s));
+        pieceTree.SetKey(s, g.bound);
     };
 
-    // The pieces not joined yet, in list order.
-    std::vector<size_t> live(candidates.size());
-    for (size_t s = 0; s < live.size(); ++s) live[s] = s;
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
+    for (const int64_t key : mainKeys) mainAt.push_back(keyPoint(key));
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen.
+    // The positions of main tiles already known are in `mainAt` (those of a
+    // joined piece: its tiles lie far apart in memory on a large map).
     const auto addMainTiles = [&](size_t from) {
         if (from >= mainSeg.tiles.size()) return;
+        for (size_t ai = mainAt.size(); ai < mainSeg.tiles.size(); ++ai) mainAt.push_back(pointOf(*mainSeg.tiles[ai]));
         Box added;
-        for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai) {
-            const Point p = pointOf(*mainSeg.tiles[ai]);
-            mainAt.push_back(p);
-            added.Add(p);
-        }
+        for (size_t ai = from; ai < mainAt.size(); ++ai) added.Add(mainAt[ai]);
         const auto pass = static_cast<uint32_t>(passes.size());
         passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
         addRuns();
-        for (const size_t s : live) {
+        pieceTree.ForEachNear(added, [&](size_t s) {
             Glance& g = glance[s];
             const float nearest = g.box.DistanceTo(added);
-            if (nearest > g.cutoff) continue;
-            if (g.cutoff != kNone) candidates[s].inbox.push_back({nearest, pass});
-            g.incoming = std::min(g.incoming, nearest);
-            if (nearest < g.bound) enqueue(s);
-        }
-        // Stale entries are dropped once they outnumber the pieces.
-        if (queue.size() > 4 * candidates.size() + 64) {
-            queue.clear();
-            for (size_t s = 0; s < candidates.size(); ++s)
-                if (!candidates[s].joined) enqueue(s);
-        }
+            if (nearest <= g.cutoff) {
+                if (g.cutoff != kNone) candidates[s].inbox.push_back({nearest, pass});
+                g.incoming = std::min(g.incoming, nearest);
+                // Only the incoming distance has changed since the piece was
+                // queued, so its new bound is this pass's: its reach does not
+                // grow, and the piece itself need not be looked at.
+                if (nearest < g.bound) {
+                    g.bound = nearest;
+                    pieceTree.SetKey(s, nearest);
+                }
+            }
+            return reachOf(s);
+        });
     };
     // Makes batches of the far passes within `near` of the piece; the
     // others stay far.
@@ -923,13 +1110,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     while (true) {
         size_t winner = candidates.size();
         while (true) {
-            dropStale();
-            if (queue.empty()) break;
-            std::pop_heap(queue.begin(), queue.end(), laterEntry);
-            const size_t first = queue.back().piece;
-            queue.pop_back();
-            dropStale();
-            const float nextBound = queue.empty() ? kNone : queue.front().bound;
+            const auto [firstBound, first] = pieceTree.Front();
+            if (firstBound == kNone) break;
+            pieceTree.SetKey(first, kNone);
+            const float nextBound = pieceTree.Front().first;
             Candidate& c = candidates[first];
             absorb(first);
             spill(c);
@@ -975,8 +1159,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Candidate& c = candidates[winner];
         const Line bestLine = c.best.line;
         const size_t from = mainSeg.tiles.size();
-        const Segment& joined = allBrancheSegs[winner];
-        mainSeg.tiles.insert(mainSeg.tiles.end(), joined.tiles.begin(), joined.tiles.end());
+        // A joined piece is dropped from the list at the end: its tiles move.
+        TileList& joined = allBrancheSegs[winner].tiles;
+        mainSeg.tiles.insert(mainSeg.tiles.end(), std::make_move_iterator(joined.begin()),
+                             std::make_move_iterator(joined.end()));
+        joined.clear();
+        mainAt.insert(mainAt.end(), c.at.begin(), c.at.end());
         for (int32_t i = 1; i <= bestLine.steps; ++i)
             if (TileMeshData::TilePtr tile = meshdata.GetTileInfo(stepX(bestLine, i), stepY(bestLine, i)))
                 mainSeg.tiles.push_back(std::move(tile));
@@ -984,7 +1172,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.pending = {};
         c.lists = {};
         c.inbox = {};
-        live.erase(std::find(live.begin(), live.end(), winner));
+        c.at = {};
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }

@@ -143,6 +143,9 @@ public:
     // copy for walks over every walkable tile. Empty once a record has been
     // registered twice.
     const std::vector<int64_t>& WalkableTileKeys() const { return m_walkableTileKeys; }
+    static int64_t SmallKey(int32_t x, int32_t y) {
+        return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+    }
     static int32_t SmallKeyX(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key >> 32)); }
     static int32_t SmallKeyY(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key)); }
 
@@ -159,9 +162,6 @@ private:
     // the slot of a position in m_walkableAt or m_walkableElsewhere.
     int64_t DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const;
     int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
-    static int64_t SmallKey(int32_t x, int32_t y) {
-        return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
-    }
 
     // The records live in one block made with the tile data; the TilePtrs
     // handed out share it, so a record outlives the data only through them.
