@@ -84,33 +84,38 @@ void BM_PatchListCollidingVersionsGrowth(benchmark::State& state) {
 }
 BENCHMARK(BM_PatchListCollidingVersionsGrowth)->Unit(benchmark::kMillisecond);
 
-// One object of that many animation components (each with its clip events
-// beside it), as a bundle holds them: kind 7 with no clips.
-std::vector<uint8_t> ObjectOfManyComponents(int64_t components) {
+// One object of that many children, each holding an animation component
+// (kind 7 with no clips) that counts itself up the tree, as a bundle holds
+// them.
+std::vector<uint8_t> ChildrenWithComponents(int64_t children) {
     std::vector<uint8_t> out{'T', 'V', 'A', 'B', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     const auto put = [&out](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
-    put(static_cast<uint32_t>(components));
-    for (int64_t i = 0; i < components; ++i) {
+    put(0);  // no components on the root
+    put(static_cast<uint32_t>(children));
+    for (int64_t i = 0; i < children; ++i) {
+        put(0);  // no name
+        out.push_back(1);
+        put(1);
         out.push_back(7);
         put(0);
+        put(0);  // no children
     }
-    put(0);  // no children
     return out;
 }
 
-void BM_BundleComponentsOnOneObjectGrowth(benchmark::State& state) {
-    const auto inputs = bench::GrowthCheck::Inputs(ObjectOfManyComponents);
+void BM_BundleChildrenWithComponentsGrowth(benchmark::State& state) {
+    const auto inputs = bench::GrowthCheck::Inputs(ChildrenWithComponents);
     bench::GrowthCheck growth;
     for (auto _ : state) {
         growth.Round(inputs, [](const std::vector<uint8_t>& bytes) {
             benchmark::DoNotOptimize(platform::AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes)));
         });
     }
-    growth.Report(state, "the bundle object of many components");
+    growth.Report(state, "the bundle object of many children with components");
 }
-BENCHMARK(BM_BundleComponentsOnOneObjectGrowth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BundleChildrenWithComponentsGrowth)->Unit(benchmark::kMillisecond);
 
 // One object with one animation component of that many clips, each of a
 // name of its own and with one event, as a bundle holds them.

@@ -206,8 +206,8 @@ std::vector<uint8_t> OneObjectBundle(uint32_t components) {
     return out;
 }
 
-// One object of that many animation components (kind 7, no clips): each
-// joins its object with its clip events beside it.
+// One object of that many animation components (kind 7, no clips): a
+// forged repeat of one kind, refused at its second record.
 std::vector<uint8_t> ObjectOfManyComponents(int32_t components) {
     std::vector<uint8_t> out = OneObjectBundle(static_cast<uint32_t>(components));
     for (int32_t i = 0; i < components; ++i) {
@@ -238,6 +238,48 @@ std::vector<uint8_t> AnimationOfManyClips(int32_t clips) {
         text("");
     }
     PutLE(out, 0, 4);  // no children
+    return out;
+}
+
+// One object of that many children, each an empty object, or each holding
+// one empty child of its own.
+std::vector<uint8_t> ObjectOfManyChildren(int32_t children, bool nested) {
+    std::vector<uint8_t> out = OneObjectBundle(0);
+    PutLE(out, static_cast<uint32_t>(children), 4);
+    for (int32_t i = 0; i < children; ++i) {
+        PutLE(out, 0, 4);  // no name
+        out.push_back(1);  // active
+        PutLE(out, 0, 4);  // no components
+        PutLE(out, nested ? 1 : 0, 4);
+        if (!nested) continue;
+        PutLE(out, 0, 4);
+        out.push_back(1);
+        PutLE(out, 0, 4);
+        PutLE(out, 0, 4);
+    }
+    return out;
+}
+
+// That many unnamed assets of one kind, each the smallest of its kind: an
+// empty object, a texture of no size, an empty text.
+std::vector<uint8_t> ManyAssets(int32_t assets, uint8_t kind) {
+    std::vector<uint8_t> out{'T', 'V', 'A', 'B'};
+    PutLE(out, platform::AssetBundle::kFormat, 4);
+    PutLE(out, static_cast<uint32_t>(assets), 4);
+    for (int32_t i = 0; i < assets; ++i) {
+        out.push_back(kind);
+        PutLE(out, 0, 4);  // no asset name
+        if (kind == 1) {
+            PutLE(out, 0, 4);  // no object name
+            out.push_back(1);
+            PutLE(out, 0, 4);
+            PutLE(out, 0, 4);
+        } else if (kind == 2) {
+            PutLE(out, 0, 8);  // width and height
+        } else {
+            PutLE(out, 0, 4);  // no bytes
+        }
+    }
     return out;
 }
 
@@ -339,6 +381,11 @@ int main(int argc, char** argv) {
     Put(root / "asset_bundle" / "model", ModelBundle());
     Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));
     Put(root / "asset_bundle" / "many_clips", AnimationOfManyClips(1700));
+    Put(root / "asset_bundle" / "many_children", ObjectOfManyChildren(5000, false));
+    Put(root / "asset_bundle" / "many_nested_children", ObjectOfManyChildren(2500, true));
+    Put(root / "asset_bundle" / "many_object_assets", ManyAssets(3600, 1));
+    Put(root / "asset_bundle" / "many_texture_assets", ManyAssets(5000, 2));
+    Put(root / "asset_bundle" / "many_text_assets", ManyAssets(7200, 3));
     platform::ResetProcessState();
     Put(root / "login_chunks" / "two_chunks", LoginChunks());
     Put(root / "server_fight" / "two_against_two", Fight());

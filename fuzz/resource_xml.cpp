@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "HeapBudget.h"
 #include "platform/ProcessState.h"
 #include "resources/AssetDependenceResource.h"
 #include "resources/BackDownLoadMgr.h"
@@ -14,8 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tolvane;
     platform::ResetProcessState();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    AssetDependenceResource::LoadResDepend(text);
-    SingleFileCfg::ReadFileCfg(text);
-    BackDownLoadMgr::Instance().ReadXML(text);
+    {
+        fuzz::HeapBudget budget("the bundle dependencies (ResDepend)", size);
+        AssetDependenceResource::LoadResDepend(text);
+    }
+    {
+        fuzz::HeapBudget budget("the single-file settings", size);
+        SingleFileCfg::ReadFileCfg(text);
+    }
+    {
+        fuzz::HeapBudget budget("the background download list", size);
+        BackDownLoadMgr::Instance().ReadXML(text);
+    }
     return 0;
 }

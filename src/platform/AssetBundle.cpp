@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cctype>
 #include <cstring>
 
@@ -31,6 +32,12 @@ constexpr uint8_t kCompBoxCollider = 9;
 constexpr uint8_t kCompNavAgent = 10;
 
 constexpr char kMagic[4] = {'T', 'V', 'A', 'B'};
+
+// The shortest object record: an empty name, the active flag and no
+// components or children.
+constexpr size_t kMinObjectBytes = 4 + 1 + 4 + 4;
+// The shortest asset: its kind, an empty name and an empty text.
+constexpr size_t kMinAssetBytes = 1 + 4 + 4;
 
 // A bounds-checked little-endian reader: the first failure sticks and names
 // what could not be read.
@@ -139,12 +146,23 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
     auto object = GameObject::Create(in.String("object name"));
     object->SetActive(in.U8("active flag") != 0);
     const int32_t components = in.Count(1, "components");
+    // The writer gives an object at most one record of each kind; a file
+    // that repeats one is forged, and would otherwise make an object of as
+    // many components as it has bytes.
+    std::bitset<256> seen;
     for (int32_t i = 0; i < components && in.Ok(); ++i) {
         const uint8_t kind = in.U8("component kind");
+        if (!in.Ok()) break;
+        if (seen.test(kind)) {
+            in.Fail("component kind " + std::to_string(kind) + " repeated on one object");
+            break;
+        }
+        seen.set(kind);
         switch (kind) {
             case kCompTextures: {
                 auto& holder = object->AddComponent<Texture2DHolder>();
                 const int32_t n = in.Count(12, "textures");
+                holder.texs.reserve(static_cast<size_t>(n));
                 for (int32_t t = 0; t < n && in.Ok(); ++t) {
                     std::string name = in.String("texture name");
                     const int32_t width = in.I32("texture width");
@@ -158,6 +176,7 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
             case kCompIndices: {
                 auto& holder = object->AddComponent<IndexHolder>();
                 const int32_t n = in.Count(4, "indices");
+                holder.boneIndics.reserve(static_cast<size_t>(n));
                 for (int32_t t = 0; t < n && in.Ok(); ++t) holder.boneIndics.push_back(in.I32("index"));
                 break;
             }
@@ -171,6 +190,7 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
             case kCompStrings: {
                 auto& holder = object->AddComponent<StringHolder>();
                 const int32_t n = in.Count(4, "texts");
+                holder.boneNames.reserve(static_cast<size_t>(n));
                 for (int32_t t = 0; t < n && in.Ok(); ++t) holder.boneNames.push_back(in.String("text"));
                 break;
             }
@@ -192,6 +212,7 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                     const float length = std::bit_cast<float>(in.U32("clip length"));
                     const int32_t n = in.Count(12, "clip events");
                     std::vector<AnimationEvent> events;
+                    events.reserve(static_cast<size_t>(n));
                     for (int32_t e = 0; e < n && in.Ok(); ++e) {
                         AnimationEvent& event = events.emplace_back();
                         event.time = std::bit_cast<float>(in.U32("event time"));
@@ -220,6 +241,7 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
         }
     }
     const int32_t children = in.Count(10, "children");
+    if (in.Ok()) object->transform().ReserveChildren(std::min<size_t>(children, in.Left() / kMinObjectBytes));
     for (int32_t i = 0; i < children && in.Ok(); ++i) {
         auto child = ReadObject(in, depth + 1);
         if (child) child->transform().SetParent(&object->transform());
@@ -355,7 +377,7 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
     if (object.tag != "Untagged" || position.x != 0.0f || position.y != 0.0f || position.z != 0.0f) {
         ++count;
         comps.push_back(kCompPlace);
-        PutString(comps, object.tag);
+        PutString(comps, object.tag.str());
         PutU32(comps, std::bit_cast<uint32_t>(position.x));
         PutU32(comps, std::bit_cast<uint32_t>(position.y));
         PutU32(comps, std::bit_cast<uint32_t>(position.z));
@@ -417,7 +439,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
     if (in.Ok() && std::memcmp(magic, kMagic, 4) != 0) in.Fail("not an asset bundle");
     if (in.Ok() && in.U32("format") != kFormat && in.Ok()) in.Fail("unknown bundle format");
     auto bundle = std::make_shared<AssetBundle>();
-    const int32_t count = in.Count(5, "assets");
+    const int32_t count = in.Count(kMinAssetBytes, "assets");
+    // The text assets stand in blocks that their pointers share, and a text
+    // the same as the one before it is that one again: a bundle of many
+    // tiny texts costs no holder count for each.
+    std::shared_ptr<std::deque<TextAsset>> texts;
     for (int32_t i = 0; i < count && in.Ok(); ++i) {
         BundleAsset asset;
         const uint8_t kind = in.U8("asset kind");
@@ -430,11 +456,14 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
                 asset.texture = std::make_shared<Texture2D>(width, height);
                 asset.texture->name = asset.name;
             } break;
-            case kKindText:
-                asset.text = std::make_shared<TextAsset>();
-                asset.text->name = asset.name;
-                asset.text->bytes = in.Blob("text bytes");
-                break;
+            case kKindText: {
+                std::vector<uint8_t> bytes = in.Blob("text bytes");
+                if (!in.Ok()) break;
+                if (!texts) texts = std::make_shared<std::deque<TextAsset>>();
+                if (texts->empty() || texts->back().name != asset.name || texts->back().bytes != bytes)
+                    texts->push_back({asset.name, std::move(bytes)});
+                asset.text = std::shared_ptr<TextAsset>(texts, &texts->back());
+            } break;
             default: in.Fail("unknown asset kind"); break;
         }
         if (in.Ok()) bundle->m_assets.push_back(std::move(asset));

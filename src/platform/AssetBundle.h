@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -84,7 +85,7 @@ public:
     // The bundle in the bytes, or none with the reason in error.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const uint8_t> bytes, std::string* error = nullptr);
 
-    const std::vector<BundleAsset>& LoadAllAssets() const { return m_assets; }
+    const std::deque<BundleAsset>& LoadAllAssets() const { return m_assets; }
     // The asset of that name (case ignored, as the engine matches names), or
     // an empty record.
     BundleAsset LoadAsset(const std::string& name) const;
@@ -106,7 +107,10 @@ public:
     bool UnloadedWithObjects() const { return m_unloadedObjects; }
 
 private:
-    std::vector<BundleAsset> m_assets;
+    // In blocks, not one array: a list of many tiny assets never holds
+    // an old and a new array at once, nor room for assets a forged count
+    // only claims.
+    std::deque<BundleAsset> m_assets;
     bool m_unloaded = false;
     bool m_unloadedObjects = false;
 };

@@ -48,7 +48,7 @@ bool Transform::SetParent(Transform* newParent) {
 }
 
 void Transform::CloseGapsNow() const {
-    std::erase_if(m_children, [](const std::shared_ptr<GameObject>& child) { return !child; });
+    m_children.EraseIf([](const std::shared_ptr<GameObject>& child) { return !child; });
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->m_transform.m_nSlot = static_cast<int32_t>(i);
     m_nGaps = 0;
 }
@@ -73,8 +73,8 @@ void GameObject::CopyInto(GameObject& copy) const {
     copy.m_transform.position = m_transform.position;
     copy.m_transform.rotation = m_transform.rotation;
     copy.m_transform.localScale = m_transform.localScale;
-    for (const auto& component : m_components) {
-        auto cloned = component->Clone();
+    for (const auto& held : m_components) {
+        auto cloned = held.component->Clone();
         if (cloned) copy.Attach(std::move(cloned));
     }
     m_transform.CloseGaps();
@@ -90,7 +90,23 @@ void GameObject::Destroy(const std::shared_ptr<GameObject>& object) {
 }
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name) {
-    return std::shared_ptr<GameObject>(new GameObject(std::move(name)));
+    return std::make_shared<GameObject>(MadeByCreate{}, std::move(name));
+}
+
+ObjectTag& ObjectTag::operator=(std::string_view text) {
+    if (text == "Untagged") {
+        m_text.reset();
+    } else if (m_text) {
+        m_text->assign(text);
+    } else {
+        m_text = std::make_unique<std::string>(text);
+    }
+    return *this;
+}
+
+const std::string& ObjectTag::str() const {
+    static const std::string kUntagged = "Untagged";
+    return m_text ? *m_text : kUntagged;
 }
 
 namespace {
@@ -98,7 +114,7 @@ namespace {
 uint32_t g_nextInstanceId = 0;
 }  // namespace
 
-GameObject::GameObject(std::string objectName)
+GameObject::GameObject(MadeByCreate, std::string objectName)
     : m_transform(*this), m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
@@ -115,17 +131,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
     const Component& held = *component;
     const ComponentKind kind{&typeid(held), component->FrameWalks(), component->HearsActivation()};
-    m_components.push_back(std::move(component));
-    try {
-        m_kinds.push_back(kind);
-    } catch (...) {
-        m_components.pop_back();
-        throw;
-    }
+    m_components.push_back({std::move(component), kind});
     CountFrameWalks(kind.frameWalks, 1);
     if (kind.hearsActivation) {
         CountHearing(1);
-        m_components.back()->OnActiveInHierarchy(activeInHierarchy());
+        m_components.back().component->OnActiveInHierarchy(activeInHierarchy());
     }
     ComponentsChanged();
 }
@@ -154,8 +164,8 @@ void GameObject::ActivationChanged() {
 void GameObject::TellActivation(bool active) {
     // A hearing component may change the tree it is told about: what is
     // told is read by place, and each only while it is still there.
-    for (std::size_t i = 0; i < m_kinds.size(); ++i)
-        if (m_kinds[i].hearsActivation) m_components[i]->OnActiveInHierarchy(active);
+    for (std::size_t i = 0; i < m_components.size(); ++i)
+        if (m_components[i].kind.hearsActivation) m_components[i].component->OnActiveInHierarchy(active);
     m_transform.CloseGaps();
     for (std::size_t i = 0; i < m_transform.m_children.size(); ++i) {
         GameObject* child = m_transform.m_children[i].get();

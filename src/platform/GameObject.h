@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CompactList.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 
@@ -69,6 +70,31 @@ struct ComponentKind {
     bool IsWalkedBy(FrameWalk walk) const { return (frameWalks & FrameWalkBit(walk)) != 0; }
 };
 
+// A component as its object holds it: the component and what the object
+// knows of it, side by side in one array.
+struct HeldComponent {
+    std::unique_ptr<Component> component;
+    ComponentKind kind;
+};
+
+// An object's tag: "Untagged" until one is set, and then held apart from
+// the object, so that the many objects that never get one carry no text.
+class ObjectTag {
+public:
+    ObjectTag() = default;
+    ObjectTag(const ObjectTag& other) { *this = other; }
+    ObjectTag& operator=(const ObjectTag& other) { return *this = std::string_view(other.str()); }
+    ObjectTag& operator=(std::string_view text);
+
+    const std::string& str() const;
+    operator const std::string&() const { return str(); }
+    friend bool operator==(const ObjectTag& a, std::string_view b) { return std::string_view(a.str()) == b; }
+    friend bool operator==(const ObjectTag& a, const ObjectTag& b) { return a.str() == b.str(); }
+
+private:
+    std::unique_ptr<std::string> m_text;
+};
+
 // A component class that one frame walk looks for declares it as
 // `static constexpr FrameWalk kFrameWalk`; for other classes a walk visits
 // every object.
@@ -111,6 +137,12 @@ public:
     // Moves this object under `newParent` as its last child, or to the root for
     // null. Refuses (returns false) to make an object its own ancestor.
     bool SetParent(Transform* newParent);
+    // Room for that many more children, about to be added: a reader that
+    // knows their count sizes the list once.
+    void ReserveChildren(std::size_t more) const {
+        CloseGaps();
+        m_children.reserve(m_children.size() + more);
+    }
 
 private:
     friend class GameObject;
@@ -126,7 +158,7 @@ private:
 
     GameObject& m_owner;
     Transform* m_parent = nullptr;
-    mutable std::vector<std::shared_ptr<GameObject>> m_children;
+    mutable CompactList<std::shared_ptr<GameObject>> m_children;
     mutable int32_t m_nGaps = 0;
     // This object's slot among its parent's children.
     int32_t m_nSlot = 0;
@@ -181,16 +213,16 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : m_components)
-            if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+        for (const auto& held : m_components)
+            if (auto* hit = dynamic_cast<T*>(held.component.get())) return hit;
         return nullptr;
     }
 
     // Calls fn on every component of type T on this object, in the order added.
     template <class T, class Fn>
     void ForEachComponent(Fn&& fn) const {
-        for (const auto& c : m_components)
-            if (auto* hit = dynamic_cast<T*>(c.get())) fn(*hit);
+        for (const auto& held : m_components)
+            if (auto* hit = dynamic_cast<T*>(held.component.get())) fn(*hit);
     }
 
     // Destroys every component of type T on this object; returns how many.
@@ -198,20 +230,16 @@ public:
     int32_t RemoveComponents() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < m_components.size(); ++i) {
-            if (dynamic_cast<T*>(m_components[i].get()) != nullptr) {
-                CountFrameWalks(m_kinds[i].frameWalks, -1);
-                if (m_kinds[i].hearsActivation) CountHearing(-1);
+            if (dynamic_cast<T*>(m_components[i].component.get()) != nullptr) {
+                CountFrameWalks(m_components[i].kind.frameWalks, -1);
+                if (m_components[i].kind.hearsActivation) CountHearing(-1);
                 continue;
             }
-            if (kept != i) {
-                m_components[kept] = std::move(m_components[i]);
-                m_kinds[kept] = m_kinds[i];
-            }
+            if (kept != i) m_components[kept] = std::move(m_components[i]);
             ++kept;
         }
         const auto removed = static_cast<int32_t>(m_components.size() - kept);
-        m_components.resize(kept);
-        m_kinds.resize(kept);
+        m_components.Shrink(kept);
         if (removed != 0) ComponentsChanged();
         return removed;
     }
@@ -219,7 +247,7 @@ public:
     // Calls fn(component, kind) on every component, in the order added.
     template <class Fn>
     void ForEachComponentKind(Fn&& fn) const {
-        for (std::size_t i = 0; i < m_components.size(); ++i) fn(*m_components[i], m_kinds[i]);
+        for (std::size_t i = 0; i < m_components.size(); ++i) fn(*m_components[i].component, m_components[i].kind);
     }
 
     // Moves on whenever a component joins or leaves the object: what was
@@ -256,7 +284,15 @@ public:
     }
 
 private:
-    explicit GameObject(std::string objectName);
+    // Only Create makes objects (in one block with their count of holders).
+    struct MadeByCreate {
+        explicit MadeByCreate() = default;
+    };
+
+public:
+    GameObject(MadeByCreate, std::string objectName);
+
+private:
     void CopyInto(GameObject& copy) const;
 
     template <class T>
@@ -264,8 +300,8 @@ private:
         if constexpr (FrameWalked<T>)
             if (FrameWalkedBelow(T::kFrameWalk) == 0) return;
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& c : m_components)
-            if (auto* hit = dynamic_cast<T*>(c.get())) found.push_back(hit);
+        for (const auto& held : m_components)
+            if (auto* hit = dynamic_cast<T*>(held.component.get())) found.push_back(hit);
         m_transform.CloseGaps();
         for (const auto& child : m_transform.m_children)
             if (child) child->CollectComponents(includeInactive, found);
@@ -306,18 +342,16 @@ private:
     // descendant.
     std::array<int32_t, kFrameWalkCount> m_frameWalked{};
     uint32_t m_nFrameWalkChanges = 0;
-    std::vector<std::unique_ptr<Component>> m_components;
-    // Parallel to m_components.
-    std::vector<ComponentKind> m_kinds;
+    CompactList<HeldComponent> m_components;
     // Components that hear activation changes, here and in every descendant
     // (read when the object is shown, hidden or moved, not by the frame).
     int32_t m_nHearingBelow = 0;
 
 public:
     // Read by look-ups, not by the frame: after what it reads.
-    std::string name;
-    std::string tag = "Untagged";
     int32_t layer = 0;
+    std::string name;
+    ObjectTag tag;
 };
 
 }  // namespace tolvane::platform

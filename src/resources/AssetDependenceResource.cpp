@@ -5,7 +5,6 @@
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
-#include "core/Memory.h"
 #include "core/NumberText.h"
 #include "core/XML.h"
 #include "platform/ProcessState.h"
@@ -18,16 +17,31 @@ namespace tolvane {
 
 namespace {
 
-// What one bundle depends on: the catalogue entries and the records of its
-// dependencies. One dictionary holds both, so that a file of many bundles
-// keeps each path once.
+// What one bundle depends on: a run of the file's dependencies. Every
+// dependency of the file is one catalogue entry in one array, so that a
+// file of many tiny dependency elements costs one entry and a few numbers
+// each; the entries handed out share that array's ownership.
 struct Bundle {
-    std::vector<std::shared_ptr<ResInfo>> entries;
-    std::vector<AssetDependenceResource::ResRecord> records;
+    uint32_t first = 0;
+    uint32_t count = 0;
+    // A dependency whose size could not be read keeps its entry but has no
+    // record; it can only be the last of its bundle.
+    bool lastWithoutRecord = false;
+};
+
+// The record half of a dependency: its asset name, a run of the file's
+// asset names, and its size.
+struct Dependency {
+    uint32_t nameAt = 0;
+    uint32_t nameLength = 0;
+    int32_t size = 0;
 };
 
 struct Tables {
     DictionaryView<std::string, Bundle> m_Bundles;
+    std::shared_ptr<std::vector<ResInfo>> m_entries = std::make_shared<std::vector<ResInfo>>();
+    std::vector<Dependency> m_dependencies;
+    std::string m_assetNames;
     std::vector<std::string> m_lstRequest;
 };
 
@@ -90,7 +104,29 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
     }
     const XmlElement root = document.Root();
     if (root.Tag() != "ResDependence") return;
+    // The entries stand in one array that must never move once handed out:
+    // room for every dependency the file could record, those of each
+    // bundle up to where its reading stops (below).
+    size_t dependencies = 0;
+    for (const XmlElement& bundle : root.Children()) {
+        if (!bundle.Attribute("Path")) continue;
+        for (const XmlElement& dep : bundle.Children()) {
+            if (!dep.Attribute("Path")) break;
+            ++dependencies;
+            const std::optional<std::string_view> size = dep.Attribute("Size");
+            int32_t value = 0;
+            if (!size || !TryParseInt32(*size, value)) break;
+        }
+    }
+    // No bundle is recorded yet, so nothing refers to the arrays.
+    t.m_entries = std::make_shared<std::vector<ResInfo>>();
+    t.m_dependencies.clear();
+    t.m_assetNames.clear();
     t.m_Bundles.Reserve(root.Children().size());
+    t.m_entries->reserve(dependencies);
+    t.m_dependencies.reserve(dependencies);
+    ResInfosResource::ReserveDependResInfos(dependencies);
+    std::vector<ResInfo>& entries = *t.m_entries;
     for (const XmlElement& bundle : root.Children()) {
         const std::optional<std::string_view> rawPath = bundle.Attribute("Path");
         if (!rawPath) {
@@ -104,45 +140,38 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
             DebugCustom::LogError("ResDepend repeated Path skipped: " + path);
             continue;
         }
-        t.m_Bundles.Add(path, {});
-        auto& entries = t.m_Bundles.Find(path)->entries;
-        auto& records = t.m_Bundles.Find(path)->records;
-        // Room for the dependencies read below: those before the first
-        // element without a path, where the reading stops.
-        size_t dependencies = 0;
-        for (const XmlElement& dep : bundle.Children()) {
-            if (!dep.Attribute("Path")) break;
-            ++dependencies;
-        }
-        Memory::MakeRoom(entries, dependencies);
-        Memory::MakeRoom(records, dependencies);
+        Bundle run;
+        run.first = static_cast<uint32_t>(entries.size());
         for (const XmlElement& dep : bundle.Children()) {
             const std::optional<std::string_view> depPath = dep.Attribute("Path");
             if (!depPath) {
                 DebugCustom::LogError("ResDepend dependency without Path in " + path);
                 break;
             }
-            auto info = std::make_shared<ResInfo>();
-            info->iType = eRT_Dependence;
-            info->strUrl = NormalisePath(*depPath);
-            info->strName = FileNameWithoutExtension(info->strUrl);
+            ResInfo& info = entries.emplace_back();
+            info.iType = eRT_Dependence;
+            info.strUrl = NormalisePath(*depPath);
+            info.strName = FileNameWithoutExtension(info.strUrl);
             const std::optional<std::string_view> fake = dep.Attribute("FakePath");
-            info->strFakeUrl = std::string(fake.value_or(std::string_view()));
-            ResInfosResource::AddDependResInfo(info);
-            entries.push_back(info);
-            ResRecord record;
-            record.m_strPath = info->strUrl;
-            record.m_strFakePath = info->strFakeUrl;
-            const std::optional<std::string_view> assetName = dep.Attribute("Name");
-            record.m_strAssetName = std::string(assetName.value_or(std::string_view()));
+            info.strFakeUrl = std::string(fake.value_or(std::string_view()));
+            ResInfosResource::AddDependResInfo(std::shared_ptr<ResInfo>(t.m_entries, &info));
+            ++run.count;
+            Dependency record;
+            const std::string_view assetName = dep.Attribute("Name").value_or(std::string_view());
+            record.nameAt = static_cast<uint32_t>(t.m_assetNames.size());
+            record.nameLength = static_cast<uint32_t>(assetName.size());
             const std::optional<std::string_view> size = dep.Attribute("Size");
-            if (!size || !TryParseInt32(*size, record.m_iSize)) {
+            if (!size || !TryParseInt32(*size, record.size)) {
                 DebugCustom::LogError("ResDepend Size is not a number in " + path + ": " +
                                       std::string(size.value_or("(none)")));
+                run.lastWithoutRecord = true;
+                t.m_dependencies.emplace_back();
                 break;
             }
-            records.push_back(std::move(record));
+            t.m_assetNames += assetName;
+            t.m_dependencies.push_back(record);
         }
+        t.m_Bundles.Add(path, run);
     }
 }
 
@@ -160,17 +189,44 @@ void AssetDependenceResource::LoadBundleDependence_Local() {
 
 bool AssetDependenceResource::HasDependence(const std::string& strPath) {
     const Bundle* bundle = State().m_Bundles.Find(strPath);
-    return bundle && !bundle->entries.empty();
+    return bundle && bundle->count > 0;
 }
 
+namespace {
+
+AssetDependenceResource::ResRecord RecordOf(const Tables& t, uint32_t at) {
+    const ResInfo& info = (*t.m_entries)[at];
+    const Dependency& dependency = t.m_dependencies[at];
+    AssetDependenceResource::ResRecord record;
+    record.m_strPath = info.strUrl;
+    record.m_strFakePath = info.strFakeUrl;
+    record.m_strAssetName = t.m_assetNames.substr(dependency.nameAt, dependency.nameLength);
+    record.m_iSize = dependency.size;
+    return record;
+}
+
+uint32_t RecordCount(const Bundle& bundle) { return bundle.count - (bundle.lastWithoutRecord ? 1 : 0); }
+
+}  // namespace
+
 std::vector<std::shared_ptr<ResInfo>> AssetDependenceResource::GetDependence(const std::string& strPath) {
-    const Bundle* bundle = State().m_Bundles.Find(strPath);
-    return bundle ? bundle->entries : std::vector<std::shared_ptr<ResInfo>>{};
+    const Tables& t = State();
+    const Bundle* bundle = t.m_Bundles.Find(strPath);
+    std::vector<std::shared_ptr<ResInfo>> entries;
+    if (!bundle) return entries;
+    entries.reserve(bundle->count);
+    for (uint32_t i = 0; i < bundle->count; ++i) entries.emplace_back(t.m_entries, &(*t.m_entries)[bundle->first + i]);
+    return entries;
 }
 
 std::vector<AssetDependenceResource::ResRecord> AssetDependenceResource::GetRecords(const std::string& strPath) {
-    const Bundle* bundle = State().m_Bundles.Find(strPath);
-    return bundle ? bundle->records : std::vector<ResRecord>{};
+    const Tables& t = State();
+    const Bundle* bundle = t.m_Bundles.Find(strPath);
+    std::vector<ResRecord> records;
+    if (!bundle) return records;
+    records.reserve(RecordCount(*bundle));
+    for (uint32_t i = 0; i < RecordCount(*bundle); ++i) records.push_back(RecordOf(t, bundle->first + i));
+    return records;
 }
 
 const std::vector<std::string>& AssetDependenceResource::WaitingRequests() { return State().m_lstRequest; }
@@ -260,9 +316,11 @@ void AssetDependenceResource::CheckSatisfyRes(const std::string& strName, const 
     if (!resource.m_resInfo) return;
     for (const auto& entry : State().m_Bundles) {
         if (entry.Key.find(strName) == std::string::npos) continue;
-        for (const auto& record : entry.Value.records)
-            if (record.m_strPath == resource.m_resInfo->strUrl)
-                DebugCustom::Log(entry.Key + " Depend Res " + record.m_strPath + " Loaded");
+        for (uint32_t i = 0; i < RecordCount(entry.Value); ++i) {
+            const ResInfo& dependency = (*State().m_entries)[entry.Value.first + i];
+            if (dependency.strUrl == resource.m_resInfo->strUrl)
+                DebugCustom::Log(entry.Key + " Depend Res " + dependency.strUrl + " Loaded");
+        }
     }
 }
 

@@ -101,6 +101,12 @@ int32_t ResInfosResource::GetResCount() { return static_cast<int32_t>(State().m_
 
 int32_t ResInfosResource::MaxOrigResID() { return State().m_MaxOrigResID; }
 
+void ResInfosResource::ReserveDependResInfos(size_t count) {
+    Catalogue& cat = State();
+    cat.m_mapAllResinfoByName.reserve(cat.m_mapAllResinfoByName.size() + count);
+    cat.m_mapAllResinfo.reserve(cat.m_mapAllResinfo.size() + count);
+}
+
 void ResInfosResource::AddDependResInfo(std::shared_ptr<ResInfo> resInfo) {
     if (!resInfo) return;
     Catalogue& cat = State();

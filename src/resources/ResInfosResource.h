@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ public:
     static int32_t GetResCount();
     // A dependency bundle's entry, numbered after the index entries.
     static void AddDependResInfo(std::shared_ptr<ResInfo> resInfo);
+    // Room for that many more dependency entries, added together.
+    static void ReserveDependResInfos(size_t count);
     // Entries in the id map right after the index was read.
     static int32_t MaxOrigResID();
 

@@ -1,10 +1,12 @@
-// An object of a bundle may hold many components: each joins its object in
-// constant time, so that a bundle of many of them loads in time linear in
-// its bytes, and each is there in the order of its record.
+// An object of a bundle holds at most one record of each component kind, as
+// the writer gives them: a forged file that repeats a kind, which would make
+// an object of as many components as it has bytes, is refused with the
+// reason, and the same object with the kind once loads whole.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/Animation.h"
@@ -42,9 +44,16 @@ std::vector<uint8_t> ObjectOfManyAnimations(uint32_t records) {
     return out;
 }
 
-TEST(BundleComponents, AnObjectOfManyComponentsLoadsWhole) {
-    constexpr uint32_t kRecords = 40000;
-    const std::vector<uint8_t> bytes = ObjectOfManyAnimations(kRecords);
+TEST(BundleComponents, AnObjectThatRepeatsAComponentKindIsRefused) {
+    for (const uint32_t records : {2u, 40000u}) {
+        SCOPED_TRACE(records);
+        const std::vector<uint8_t> bytes = ObjectOfManyAnimations(records);
+        std::string error;
+        EXPECT_EQ(AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes), &error), nullptr);
+        EXPECT_NE(error.find("component kind 7 repeated on one object"), std::string::npos) << error;
+    }
+
+    const std::vector<uint8_t> bytes = ObjectOfManyAnimations(1);
     std::string error;
     const auto bundle = AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes), &error);
     ASSERT_NE(bundle, nullptr) << error;
@@ -53,12 +62,11 @@ TEST(BundleComponents, AnObjectOfManyComponentsLoadsWhole) {
     object.ForEachComponent<Animation>([&](const Animation& a) { animations.push_back(&a); });
     int32_t events = 0;
     object.ForEachComponent<AnimationClipEvents>([&](const AnimationClipEvents&) { ++events; });
-    ASSERT_EQ(animations.size(), kRecords);
-    EXPECT_EQ(events, static_cast<int32_t>(kRecords));
-    EXPECT_EQ(animations.front()->GetClipCount(), 0);
-    ASSERT_EQ(animations.back()->GetClipCount(), 1);
-    EXPECT_EQ(animations.back()->states()[0].name, "walk");
-    EXPECT_EQ(object.FrameWalkedBelow(FrameWalk::Animations), static_cast<int32_t>(kRecords));
+    ASSERT_EQ(animations.size(), 1u);
+    EXPECT_EQ(events, 1);
+    ASSERT_EQ(animations[0]->GetClipCount(), 1);
+    EXPECT_EQ(animations[0]->states()[0].name, "walk");
+    EXPECT_EQ(object.FrameWalkedBelow(FrameWalk::Animations), 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "resources/LocalVersionFile.h"
 #include "resources/MainVersionResource.h"
 #include "resources/PathchFileList.h"
+#include "resources/ResInfosResource.h"
 #include "testsupport/PeakHeap.h"
 #include "testsupport/ResourceTestKit.h"
 
@@ -95,6 +96,34 @@ TEST_F(ReaderBudgetTest, BundleDependenciesOfManyTinyBundleElements) {
     EXPECT_FALSE(AssetDependenceResource::HasDependence("39999"));
     ASSERT_EQ(AssetDependenceResource::GetRecords("last").size(), 1u);
     EXPECT_EQ(AssetDependenceResource::GetRecords("last")[0].m_iSize, 1);
+}
+
+TEST_F(ReaderBudgetTest, BundleDependenciesOfManyTinyDependencyElements) {
+    struct Case {
+        const char* name;
+        std::string (*dependency)(int);
+        std::string firstPath;
+    };
+    const Case cases[] = {
+        {"one path", [](int) { return std::string("<D Path=\"\" Size=\"1\"/>"); }, ""},
+        {"a path each", [](int i) { return "<D Path=\"" + std::to_string(i) + "\" Size=\"1\"/>"; }, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ResetProcessState();
+        std::string text = "<ResDependence><B Path=\"b\">";
+        for (int i = 0; i < 40000; ++i) text += c.dependency(i);
+        text += "<D Path=\"res/last.kestra\" Name=\"n\" Size=\"x\"/></B></ResDependence>";
+        ReadWithinBudget(text, [&] { AssetDependenceResource::LoadResDepend(text); });
+        const auto entries = AssetDependenceResource::GetDependence("b");
+        ASSERT_EQ(entries.size(), 40001u);
+        EXPECT_EQ(entries[0]->strUrl, c.firstPath);
+        EXPECT_EQ(entries[40000]->strName, "last") << "an unreadable size keeps the entry";
+        const auto records = AssetDependenceResource::GetRecords("b");
+        ASSERT_EQ(records.size(), 40000u) << "and ends the records before it";
+        EXPECT_EQ(records[39999].m_iSize, 1);
+        EXPECT_TRUE(ResInfosResource::GetResInfo("last", true));
+    }
 }
 
 TEST_F(ReaderBudgetTest, VersionTextsOfManyLinesAndFields) {

@@ -1,0 +1,82 @@
+// What reading a downloaded bundle of hostile shape may cost: the shapes
+// that make the most objects and assets of the fewest bytes (tiny children,
+// children of children, tiny object, texture and text assets) stay within
+// sixteen times their bytes plus 256 KiB at the peak, and load whole.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/AssetBundle.h"
+#include "testsupport/PeakHeap.h"
+
+namespace tolvane::platform {
+namespace {
+
+constexpr int32_t kShapeItems = 20000;
+
+std::vector<uint8_t> ObjectOfChildren(bool nested) {
+    auto root = GameObject::Create("");
+    for (int32_t i = 0; i < kShapeItems; ++i) {
+        auto child = GameObject::Create("");
+        if (nested) GameObject::Create("")->transform().SetParent(&child->transform());
+        child->transform().SetParent(&root->transform());
+    }
+    return AssetBundleWriter().AddObject(*root).Finish();
+}
+
+std::vector<uint8_t> ManyAssets(const std::function<void(AssetBundleWriter&)>& add) {
+    AssetBundleWriter writer;
+    for (int32_t i = 0; i < kShapeItems; ++i) add(writer);
+    return writer.Finish();
+}
+
+TEST(BundleBudget, TinyChildrenAndAssetsLoadWholeWithinSixteenTimesTheirBytes) {
+    const auto empty = GameObject::Create("");
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        size_t assets;
+        int32_t children;
+    };
+    const Case cases[] = {
+        {"children", ObjectOfChildren(false), 1, kShapeItems},
+        {"children of one child each", ObjectOfChildren(true), 1, kShapeItems},
+        {"object assets", ManyAssets([&](AssetBundleWriter& w) { w.AddObject(*empty); }), kShapeItems, 0},
+        {"texture assets", ManyAssets([](AssetBundleWriter& w) { w.AddTexture("", 0, 0); }), kShapeItems, 0},
+        {"text assets", ManyAssets([](AssetBundleWriter& w) { w.AddText("", std::string_view()); }), kShapeItems, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<AssetBundle> bundle;
+        std::string error;
+        {
+            test::PeakHeap heap;
+            bundle = AssetBundle::LoadFromMemory(std::span<const uint8_t>(c.bytes), &error);
+            if (test::PeakHeap::Available()) {
+                EXPECT_LE(heap.Peak(), test::PeakHeap::Budget(c.bytes.size()))
+                    << "bytes at the peak for " << c.bytes.size();
+            }
+        }
+        ASSERT_NE(bundle, nullptr) << error;
+        const auto& assets = bundle->LoadAllAssets();
+        ASSERT_EQ(assets.size(), c.assets);
+        const BundleAsset& last = assets.back();
+        EXPECT_TRUE(last.gameObject || last.texture || last.text);
+        if (last.text) {
+            EXPECT_TRUE(last.text->bytes.empty());
+        }
+        if (c.children > 0) {
+            const Transform& root = assets.front().gameObject->transform();
+            ASSERT_EQ(root.childCount(), c.children);
+            EXPECT_EQ(&root.GetChild(c.children - 1).parent()->gameObject(), &root.gameObject());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::platform
