@@ -6,9 +6,9 @@
 //
 // Then the growth checks (support/GrowthCheck.h) of the readers that index
 // or attach what their input names, on input crafted against the index: a
-// patch list whose version triples collide in a hash of their numbers, and
-// a bundle object of many components, and an animation of many clips, each
-// with its events. Each fails when its time from 10,000
+// patch list whose version triples collide in a hash of their numbers, a
+// bundle object of many children that each hold a component, and an
+// animation of many clips, each with its events. Each fails when its time from 10,000
 // to 40,000 entries grows faster than n log n.
 #include <benchmark/benchmark.h>
 
@@ -84,14 +84,33 @@ void BM_PatchListCollidingVersionsGrowth(benchmark::State& state) {
 }
 BENCHMARK(BM_PatchListCollidingVersionsGrowth)->Unit(benchmark::kMillisecond);
 
+// The start of a bundle of one object asset, up to that object's records.
+std::vector<uint8_t> OneObjectBundle() {
+    return {'T', 'V', 'A', 'B', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// Times the bundle load of what `make` writes at the growth check's sizes.
+void BundleLoadGrowth(benchmark::State& state, std::vector<uint8_t> (*make)(int64_t), const char* what) {
+    const auto inputs = bench::GrowthCheck::Inputs(make);
+    bench::GrowthCheck growth;
+    for (auto _ : state) {
+        growth.Round(inputs, [](const std::vector<uint8_t>& bytes) {
+            benchmark::DoNotOptimize(platform::AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes)));
+        });
+    }
+    growth.Report(state, what);
+}
+
 // One object of that many children, each holding an animation component
 // (kind 7 with no clips) that counts itself up the tree, as a bundle holds
 // them.
 std::vector<uint8_t> ChildrenWithComponents(int64_t children) {
-    std::vector<uint8_t> out{'T', 'V', 'A', 'B', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    const auto put = [&out](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
+    std::vector<uint8_t> out = OneObjectBundle();
+    const auto put = [&out](uint32_t v) { PutU32(out, v); };
     put(0);  // no components on the root
     put(static_cast<uint32_t>(children));
     for (int64_t i = 0; i < children; ++i) {
@@ -106,24 +125,15 @@ std::vector<uint8_t> ChildrenWithComponents(int64_t children) {
 }
 
 void BM_BundleChildrenWithComponentsGrowth(benchmark::State& state) {
-    const auto inputs = bench::GrowthCheck::Inputs(ChildrenWithComponents);
-    bench::GrowthCheck growth;
-    for (auto _ : state) {
-        growth.Round(inputs, [](const std::vector<uint8_t>& bytes) {
-            benchmark::DoNotOptimize(platform::AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes)));
-        });
-    }
-    growth.Report(state, "the bundle object of many children with components");
+    BundleLoadGrowth(state, ChildrenWithComponents, "the bundle object of many children with components");
 }
 BENCHMARK(BM_BundleChildrenWithComponentsGrowth)->Unit(benchmark::kMillisecond);
 
 // One object with one animation component of that many clips, each of a
 // name of its own and with one event, as a bundle holds them.
 std::vector<uint8_t> AnimationOfManyClips(int64_t clips) {
-    std::vector<uint8_t> out{'T', 'V', 'A', 'B', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    const auto put = [&out](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
+    std::vector<uint8_t> out = OneObjectBundle();
+    const auto put = [&out](uint32_t v) { PutU32(out, v); };
     const auto text = [&](const std::string& s) {
         put(static_cast<uint32_t>(s.size()));
         out.insert(out.end(), s.begin(), s.end());
@@ -144,14 +154,7 @@ std::vector<uint8_t> AnimationOfManyClips(int64_t clips) {
 }
 
 void BM_AnimationClipsOfOneComponentGrowth(benchmark::State& state) {
-    const auto inputs = bench::GrowthCheck::Inputs(AnimationOfManyClips);
-    bench::GrowthCheck growth;
-    for (auto _ : state) {
-        growth.Round(inputs, [](const std::vector<uint8_t>& bytes) {
-            benchmark::DoNotOptimize(platform::AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes)));
-        });
-    }
-    growth.Report(state, "the animation of many clips");
+    BundleLoadGrowth(state, AnimationOfManyClips, "the animation of many clips");
 }
 BENCHMARK(BM_AnimationClipsOfOneComponentGrowth)->Unit(benchmark::kMillisecond);
 
