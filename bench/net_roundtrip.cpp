@@ -17,8 +17,9 @@
 // the same for every side. "ratio" is the client's time over the bare one;
 // "frames" is how many frames a round trip took on the client side,
 // "frame_us" what one of them took. The "_p50" counters are the same from
-// the median round of each side: on a shared machine a few rounds that
-// waited a scheduler slice for a core move the means.
+// the median round of each side, the "_p95" and "_p99" ones from the round
+// that 95 % (99 %) of the rounds did not outlast: on a shared machine a few
+// rounds that waited a scheduler slice for a core move the means.
 //
 // A third side, "bare_spin_us", is the bare round trip of a caller that
 // never blocks: it asks its socket for the answer without waiting until it
@@ -26,10 +27,13 @@
 // thread) the kernel wakes onto that core; "ratio_spin" is the client's time
 // over this one.
 //
-// The argument is the number of background threads that keep the cores
-// busy while the round trips run (0: a quiet machine; the machine's core
-// count: under load). They leave one core free for the peer, which stands
-// for a server on a machine of its own.
+// The first argument is the number of background threads that keep the
+// cores busy while the round trips run (0: a quiet machine; the machine's
+// core count: under load). They leave one core free for the peer, which
+// stands for a server on a machine of its own. The second is the time a link
+// to that machine adds to a round trip, in microseconds: the peer holds each
+// answer back that long after its request came, for every side alike (a
+// delay on the link itself needs rights a build machine does not give).
 //
 // Run with --benchmark_repetitions and read the medians.
 
@@ -40,6 +44,7 @@
 #include <netinet/tcp.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -51,6 +56,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -183,11 +189,11 @@ void KeepOff(int core) {
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
-// Answers every whole request at once, one thread per connection, until the
-// connection ends.
+// Answers every whole request, one thread per connection, until the
+// connection ends: at once, or `link` after the request came.
 class AnsweringPeer {
 public:
-    AnsweringPeer() {
+    explicit AnsweringPeer(std::chrono::microseconds link) {
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -197,12 +203,12 @@ public:
             ::listen(m_listen, 4) != 0 || getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
             throw std::runtime_error("answering peer: cannot listen on loopback");
         m_port = ntohs(addr.sin_port);
-        m_accept = std::thread([this] {
+        m_accept = std::thread([this, link] {
             for (;;) {
                 const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd < 0) return;
                 NoDelay(fd);
-                m_conns.emplace_back([fd] { Serve(fd); });
+                m_conns.emplace_back([fd, link] { Serve(fd, link); });
             }
         });
     }
@@ -215,15 +221,19 @@ public:
     int32_t Port() const { return m_port; }
 
 private:
-    static void Serve(int fd) {
+    static void Serve(int fd, std::chrono::microseconds link) {
         // The peer stands for a server on a machine of its own: the load
         // threads leave a core free for it, and it does not queue behind
         // them where they run (without the right to raise its priority it
         // keeps the default).
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
+        // A held answer leaves when it is due, not up to the default timer
+        // slack later.
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
         std::vector<uint8_t> request(65535);
         for (;;) {
             if (!ReadAll(fd, request.data(), 4)) break;
+            const Clock::time_point due = Clock::now() + link;
             int32_t length;
             std::memcpy(&length, request.data(), 4);
             if (length < kHeaderLength || length > 65535) break;
@@ -231,6 +241,7 @@ private:
             int16_t code;
             std::memcpy(&code, request.data() + 9, 2);
             const std::vector<uint8_t> answer = Frame(kAnswerCode, code);
+            if (link.count() > 0) std::this_thread::sleep_until(due);
             if (!WriteAll(fd, answer.data(), answer.size())) break;
         }
         ::close(fd);
@@ -274,7 +285,7 @@ private:
 
 void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     platform::ResetProcessState();
-    AnsweringPeer peer;
+    AnsweringPeer peer{std::chrono::microseconds(state.range(1))};
 
     // The client's road: the plug-in on channel 0, the answer's class in the
     // handler registry.
@@ -388,10 +399,14 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     state.counters["frame_us"] =
         frames > 0 ? std::chrono::duration<double, std::micro>(frameSpent).count() / static_cast<double>(frames) : 0.0;
     state.counters["ratio_spin"] = timing.Ratio(0, 2);
-    const double bareMedian = timing.Median(1, bench::SideBySide::kMicro);
-    state.counters["client_p50_us"] = timing.Median(0, bench::SideBySide::kMicro);
-    state.counters["bare_p50_us"] = bareMedian;
-    state.counters["ratio_p50"] = bareMedian > 0.0 ? timing.Median(0, bench::SideBySide::kMicro) / bareMedian : 0.0;
+    for (const int percent : {50, 95, 99}) {
+        const std::string p = "_p" + std::to_string(percent);
+        const double client = timing.Percentile(0, percent, bench::SideBySide::kMicro);
+        const double bareRound = timing.Percentile(1, percent, bench::SideBySide::kMicro);
+        state.counters["client" + p + "_us"] = client;
+        state.counters["bare" + p + "_us"] = bareRound;
+        state.counters["ratio" + p] = bareRound > 0.0 ? client / bareRound : 0.0;
+    }
     state.counters["frames"] = rounds > 0 ? static_cast<double>(frames) / static_cast<double>(rounds) : 0.0;
     for (const int fd : bares) ::close(fd);
     NetworkUtility::Close(0);
@@ -400,9 +415,8 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     platform::ResetProcessState();
 }
 BENCHMARK(BM_RequestAnswerVsBareSocket)
-    ->ArgName("load_threads")
-    ->Arg(0)
-    ->Arg(static_cast<int64_t>(std::thread::hardware_concurrency()))
+    ->ArgNames({"load_threads", "link_us"})
+    ->ArgsProduct({{0, static_cast<int64_t>(std::thread::hardware_concurrency())}, {0, 1000, 10000}})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3.0)
     ->UseRealTime();

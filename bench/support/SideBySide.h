@@ -74,12 +74,17 @@ public:
     }
 
     // The median time of one side's rounds (kept rounds only; 0 otherwise).
-    double Median(std::size_t side, double unitsPerSecond) const {
+    double Median(std::size_t side, double unitsPerSecond) const { return Percentile(side, 50, unitsPerSecond); }
+
+    // The time within which `percent` % of one side's rounds ran (kept
+    // rounds only; 0 otherwise): 95 tells how long the slow rounds take.
+    double Percentile(std::size_t side, int percent, double unitsPerSecond) const {
         if (side >= m_kept.size() || m_kept[side].empty()) return 0.0;
         std::vector<Clock::duration> rounds = m_kept[side];
-        const auto middle = rounds.begin() + static_cast<std::ptrdiff_t>(rounds.size() / 2);
-        std::nth_element(rounds.begin(), middle, rounds.end());
-        return std::chrono::duration<double>(*middle).count() * unitsPerSecond;
+        const std::size_t at = std::min(rounds.size() - 1, rounds.size() * static_cast<std::size_t>(percent) / 100);
+        const auto nth = rounds.begin() + static_cast<std::ptrdiff_t>(at);
+        std::nth_element(rounds.begin(), nth, rounds.end());
+        return std::chrono::duration<double>(*nth).count() * unitsPerSecond;
     }
 
     // Side a's time over side b's.

@@ -131,7 +131,8 @@ public:
     Connection(Endpoint primary, Endpoint backup, NetPluginSettings settings)
         : m_primary(std::move(primary)), m_backup(std::move(backup)), m_settings(std::move(settings)) {
         m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        if (m_wakeFd < 0) {
+        m_queuedFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (m_wakeFd < 0 || m_queuedFd < 0) {
             m_state.store(State::Closed);
             return;
         }
@@ -149,6 +150,7 @@ public:
         if (m_thread.joinable()) m_thread.join();
         ReleaseSocket();
         if (m_wakeFd >= 0) ::close(m_wakeFd);
+        if (m_queuedFd >= 0) ::close(m_queuedFd);
     }
 
     Connection(const Connection&) = delete;
@@ -256,7 +258,7 @@ public:
             }
             // With no time left the socket is still looked at once.
             const bool readable = WaitReadable(static_cast<int>(slice.count()));
-            if (readable && ReadFromFrame()) return true;
+            if (readable && (m_queued.load(std::memory_order_acquire) > 0 || ReadFromFrame())) return true;
             if (left <= 0) return m_queued.load(std::memory_order_acquire) > 0;
             // Part of a message, or the receive thread reads at this moment:
             // its queue is looked at again right after.
@@ -266,14 +268,38 @@ public:
 
 private:
     // Waits, on the main thread, until the socket has something to read (or
-    // has ended) within `timeoutMs`; false on a time-out or a stop.
+    // has ended) or the receive thread has queued a message, within
+    // `timeoutMs`; false on a time-out or a stop. Both threads may wait on
+    // the socket (the receive thread does until it has seen the frame ask
+    // again after a pause): when the receive thread takes what arrives, the
+    // socket shows nothing more to this wait, and only the receive thread's
+    // word ends it at once instead of at its time-out.
     bool WaitReadable(int timeoutMs) {
         // The socket is not closed under the wait.
         std::lock_guard<std::mutex> io(m_ioMutex);
         if (m_fd < 0) return false;
-        pollfd pfds[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-        const int rc = ::poll(pfds, 2, timeoutMs);
-        return rc > 0 && pfds[1].revents == 0 && pfds[0].revents != 0;
+        m_frameWaits.store(true);
+        // A message queued before the flag was up has been told to nobody.
+        if (m_queued.load() > 0) {
+            m_frameWaits.store(false);
+            return true;
+        }
+        pollfd pfds[3] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}, {m_queuedFd, POLLIN, 0}};
+        const int rc = ::poll(pfds, 3, timeoutMs);
+        m_frameWaits.store(false);
+        if (pfds[2].revents) {
+            uint64_t told;
+            [[maybe_unused]] const ssize_t n = ::read(m_queuedFd, &told, sizeof told);
+        }
+        return rc > 0 && pfds[1].revents == 0 && (pfds[0].revents != 0 || pfds[2].revents != 0);
+    }
+
+    // Ends a frame's wait on the socket once a message has been queued.
+    void TellFrame() {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (!m_frameWaits.load()) return;
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_queuedFd, &one, sizeof one);
     }
 
     // Non-blocking reads on the main thread, never waiting: skipped while
@@ -530,6 +556,7 @@ private:
             m_queued.store(m_queue.size(), std::memory_order_release);
             m_queueFilled.notify_one();
         }
+        if (at > 0) TellFrame();
         m_stream.erase(m_stream.begin(), m_stream.begin() + static_cast<std::ptrdiff_t>(at));
         return true;
     }
@@ -587,15 +614,20 @@ private:
             // arrives) and only keeps the bound, so that the frame never
             // finds the socket taken by a thread that waits to be scheduled,
             // as it does on a busy machine. It reads again once the frame
-            // stops asking (during a long load, say).
+            // stops asking (during a long load, say), and on plain TCP looks
+            // again as often whether the frame has come back, so as to leave
+            // the socket to it soon after.
             const bool frameReads = FrameReads();
-            const bool ready = frameReads ? WaitFor(-1, POLLIN, std::min(deadline, NowMs() + kFrameReadsMs / 4))
-                                          : TlsPending() || WaitFor(m_fd, POLLIN, deadline);
+            const int64_t lookAgain = m_settings.useTls ? deadline : std::min(deadline, NowMs() + kFrameReadsMs / 4);
+            const bool ready =
+                frameReads ? WaitFor(-1, POLLIN, lookAgain) : TlsPending() || WaitFor(m_fd, POLLIN, lookAgain);
             if (m_stop.load()) return;
             if (!ready) {
                 if (NowMs() < deadline) {
-                    if (frameReads) continue;
-                    return;  // the wait itself failed
+                    // WaitFor gives up before its time only when the wait
+                    // itself failed.
+                    if (NowMs() >= lookAgain) continue;
+                    return;
                 }
                 std::lock_guard<std::mutex> reading(m_readMutex);
                 // Nothing pending, or bytes the frame read meanwhile move the
@@ -621,6 +653,9 @@ private:
     std::atomic<bool> m_finished{false};
     int m_fd = -1;
     int m_wakeFd = -1;
+    // Told by whoever queues a message while the frame waits on the socket.
+    int m_queuedFd = -1;
+    std::atomic<bool> m_frameWaits{false};
     SSL_CTX* m_ctx = nullptr;
     SSL* m_ssl = nullptr;
     std::mutex m_ioMutex;  // an SSL object must not be used by two threads at once

@@ -39,7 +39,8 @@ struct NetPluginSettings {
 // nothing queued reads, without waiting, what the socket already holds (plain
 // TCP, while the receive thread is not reading), so that a message that has
 // arrived reaches the frame that asks for it without waiting for the receive
-// thread to be scheduled. A message is framed by the
+// thread to be scheduled; a frame waiting for a message is woken as soon as
+// either of them has queued one. A message is framed by the
 // int32 length at its start (the header's own length, header included); a
 // length outside 17..65,535 cannot be a message, and the channel is closed;
 // so is a channel whose message stands incomplete for receiveTimeoutMs.

@@ -241,6 +241,41 @@ TEST_F(VrelNetPluginTest, AWaitForAMessageEndsWhenOneHasComeOrTheTimeIsUp) {
     EXPECT_EQ(VrelNetPlugin::IsClosed(0), 1);
 }
 
+// A frame that comes back after a pause (a long load) waits for messages
+// while the receive thread still reads the socket: whichever of the two takes
+// what arrives, the wait ends with it, and every message is fetched whole and
+// in order.
+TEST_F(VrelNetPluginTest, AFrameBackFromAPauseGetsEveryMessageItWaitsFor) {
+    Connect(server.Port());
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    for (int pause = 0; pause < 3; ++pause) {
+        SCOPED_TRACE(pause);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // nobody asks meanwhile
+        std::vector<std::vector<uint8_t>> sent;
+        for (int i = 0; i < 20; ++i)
+            sent.push_back(MakeTextFrame(static_cast<int16_t>(1003 + i % 5), std::to_string(pause * 100 + i)));
+        std::thread sender([&] {
+            for (const auto& message : sent) {
+                server.Send(message);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        std::vector<std::vector<uint8_t>> got;
+        while (got.size() < sent.size() && VrelNetPlugin::WaitForMsg(0, 10000) == 1) {
+            if (VrelNetPlugin::RecvMsg(buffer.data(), 0) != 1) {
+                ADD_FAILURE() << "a wait ended without a message to fetch";
+                break;
+            }
+            const auto& expected = sent[got.size()];
+            got.emplace_back(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(expected.size()));
+        }
+        sender.join();
+        EXPECT_EQ(got, sent);
+    }
+    EXPECT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 0), 0);
+    EXPECT_EQ(VrelNetPlugin::IsConnected(0), 1);
+}
+
 TEST_F(VrelNetPluginTest, SmallestAndLargestMessagesPass) {
     Connect(server.Port());
     const auto smallest = MakeTextFrame(1003, "");
