@@ -779,12 +779,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // the distance beyond which main tiles cannot decide a pass for it (its
     // best, as its best only gets nearer and new main tiles come later in list
     // order; −1 once joined), the least box distance of the passes it has not
-    // taken in yet, and its bound when last queued.
+    // taken in yet, its bound, and its key in the queue: its bound, or for a
+    // piece without a cutoff far from the main path a quarter of it (see
+    // addMainTiles).
     struct Glance {
         Box box;
         float cutoff = kNone;
         float incoming = kNone;
         float bound = kNone;
+        float lead = kNone;
     };
     // The main tiles [from, to) one pass added, and the box round them.
     struct Pass {
@@ -826,11 +829,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     }
     // What a new pass can change for a piece: one with a cutoff takes in the
     // passes within it, one without is queued anew for a pass nearer than
-    // its bound (the nearest box distance of a farther one only comes into
+    // its key (the nearest box distance of a farther one only comes into
     // its bound when the piece takes the pass in, as it would not lower it).
     const auto reachOf = [&](size_t s) {
         const Glance& g = glance[s];
-        return g.cutoff != kNone ? g.cutoff : g.bound;
+        return g.cutoff != kNone ? g.cutoff : g.lead;
     };
     std::vector<Box> boxes;
     boxes.reserve(candidates.size());
@@ -854,10 +857,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const auto enqueue = [&](size_t s) {
         Glance& g = glance[s];
         g.bound = boundOf(s);
+        g.lead = g.bound;
         pieceTree.Raise(s, reachOf(s));
         pieceTree.SetKey(s, g.bound);
     };
 
+    float farthestJoin = 0.0f;
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
     for (const int64_t key : mainKeys) mainAt.push_back(keyPoint(key));
@@ -882,9 +887,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 // Only the incoming distance has changed since the piece was
                 // queued, so its new bound is this pass's: its reach does not
                 // grow, and the piece itself need not be looked at.
-                if (nearest < g.bound) {
-                    g.bound = nearest;
-                    pieceTree.SetKey(s, nearest);
+                //
+                // As the main path grows towards a piece without a cutoff,
+                // pass after pass comes nearer than the one before: queued at
+                // a quarter of its bound, it is looked at again only by a pass
+                // twice as near. A key below the bound only brings the piece
+                // to the front earlier, where it takes its passes in and is
+                // queued at its bound again; while the key stays above every
+                // join so far, that seldom happens before it is due.
+                g.bound = std::min(g.bound, nearest);
+                if (g.bound < g.lead) {
+                    g.lead = g.cutoff == kNone && 0.25f * g.bound > farthestJoin ? 0.25f * g.bound : g.bound;
+                    pieceTree.SetKey(s, g.lead);
                 }
             }
             return reachOf(s);
@@ -1157,6 +1171,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
         if (winner == candidates.size()) break;
         Candidate& c = candidates[winner];
+        farthestJoin = std::max(farthestJoin, c.best.d2);
         const Line bestLine = c.best.line;
         const size_t from = mainSeg.tiles.size();
         // A joined piece is dropped from the list at the end: its tiles move.
