@@ -87,7 +87,8 @@ struct Box {
 // within which a new box concerns the item: each node keeps a reach no lower
 // than those of the items under it, so a search for the items a box concerns
 // passes over every subtree whose bounding box lies beyond it (on a large map
-// most items are far from any one new box). The key orders the items as a
+// most items are far from any one new box), and a leaf keeps its items' boxes
+// and reaches next to each other to pass over those of its items beyond it. The key orders the items as a
 // queue: each node keeps the least key under it and its item, the first
 // listed on a tie, so the front is at the root and a changed key only
 // touches the nodes above its item.
@@ -95,17 +96,27 @@ class ReachTree {
 public:
     static constexpr float kNoKey = std::numeric_limits<float>::infinity();
 
-    explicit ReachTree(const std::vector<Box>& boxes) : m_key(boxes.size(), kNoKey), m_leafOf(boxes.size(), 0) {
+    explicit ReachTree(const std::vector<Box>& boxes)
+        : m_key(boxes.size(), kNoKey),
+          m_leafOf(boxes.size(), 0),
+          m_slotOf(boxes.size(), 0),
+          m_slotReach(boxes.size(), std::numeric_limits<float>::infinity()) {
         m_order.resize(boxes.size());
         for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<uint32_t>(i);
         if (boxes.empty()) return;
         m_nodes.reserve(boxes.size() / 2 + 1);
         m_nodes.emplace_back();
         Build(boxes, 0, 0, static_cast<uint32_t>(boxes.size()));
+        m_slotBox.reserve(boxes.size());
+        for (size_t k = 0; k < m_order.size(); ++k) {
+            m_slotOf[m_order[k]] = static_cast<uint32_t>(k);
+            m_slotBox.push_back(boxes[m_order[k]]);
+        }
     }
 
-    // The item's reach may have grown to `reach`.
+    // The item's reach is now `reach`.
     void Raise(size_t item, float reach) {
+        m_slotReach[m_slotOf[item]] = reach;
         for (uint32_t n = m_leafOf[item]; n != kNoNode && m_nodes[n].reach < reach; n = m_nodes[n].parent)
             m_nodes[n].reach = reach;
     }
@@ -124,8 +135,8 @@ public:
         return {m_nodes[0].least, m_nodes[0].leastItem};
     }
 
-    // Calls visit(item) for every item whose box may lie within its reach of
-    // `box` (and some others); visit returns the item's reach afterwards.
+    // Calls visit(item) for every item whose box lies within its reach of
+    // `box`; visit returns the item's reach afterwards.
     template <class Visit>
     void ForEachNear(const Box& box, Visit&& visit) {
         if (m_nodes.empty()) return;
@@ -210,7 +221,10 @@ private:
         if (node.box.DistanceTo(box) > node.reach) return;
         float reach = -std::numeric_limits<float>::infinity();
         if (node.first == kNoNode) {
-            for (uint32_t k = node.from; k < node.to; ++k) reach = std::max(reach, visit(m_order[k]));
+            for (uint32_t k = node.from; k < node.to; ++k) {
+                if (m_slotBox[k].DistanceTo(box) <= m_slotReach[k]) m_slotReach[k] = visit(m_order[k]);
+                reach = std::max(reach, m_slotReach[k]);
+            }
         } else {
             Search(node.first, box, visit);
             Search(node.first + 1, box, visit);
@@ -224,6 +238,10 @@ private:
     std::vector<uint32_t> m_order;
     std::vector<float> m_key;
     std::vector<uint32_t> m_leafOf;
+    // By place in m_order: the items' boxes and reaches.
+    std::vector<uint32_t> m_slotOf;
+    std::vector<Box> m_slotBox;
+    std::vector<float> m_slotReach;
     bool m_searching = false;
 };
 
