@@ -66,6 +66,25 @@ void BM_RecoverCave(benchmark::State& state) {
 }
 BENCHMARK(BM_RecoverCave)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
+// The walkable path of one cave (the selection of tiles to paint and the
+// joining of its pieces), on its own. Arg: cells per side.
+void BM_WalkablePath(benchmark::State& state) {
+    Generator g(static_cast<int32_t>(state.range(0)));
+    g.gen.seed = "doubling";
+    if (!g.gen.CreateMap(nullptr)) {
+        state.SkipWithError("no cave");
+        return;
+    }
+    const auto data = g.gen.GetMeshData();
+    for (auto _ : state) {
+        tolvane::MeshGenerator::TileList path;
+        tolvane::MeshGenerator::WalkableFilter(*data, path, 5, true);
+        benchmark::DoNotOptimize(path.data());
+    }
+    CountCells(state);
+}
+BENCHMARK(BM_WalkablePath)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
 // The cave, its restore and its walkable path from side 100 to 800, each side
 // built in every round (bench/support/DoublingCheck.h): "x200" ... "x800" are
 // each side's time over the side before, 4 when the work is linear in the

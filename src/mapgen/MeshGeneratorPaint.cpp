@@ -87,7 +87,8 @@ struct Box {
 // within which a new box concerns the item: each node keeps a reach no lower
 // than those of the items under it, so a search for the items a box concerns
 // passes over every subtree whose bounding box lies beyond it (on a large map
-// most items are far from any one new box). The key orders the items as a
+// most items are far from any one new box), and a leaf keeps its items' boxes
+// and reaches next to each other to pass over those of its items beyond it. The key orders the items as a
 // queue: each node keeps the least key under it and its item, the first
 // listed on a tie, so the front is at the root and a changed key only
 // touches the nodes above its item.
@@ -95,17 +96,27 @@ class ReachTree {
 public:
     static constexpr float kNoKey = std::numeric_limits<float>::infinity();
 
-    explicit ReachTree(const std::vector<Box>& boxes) : m_key(boxes.size(), kNoKey), m_leafOf(boxes.size(), 0) {
+    explicit ReachTree(const std::vector<Box>& boxes)
+        : m_key(boxes.size(), kNoKey),
+          m_leafOf(boxes.size(), 0),
+          m_slotOf(boxes.size(), 0),
+          m_slotReach(boxes.size(), std::numeric_limits<float>::infinity()) {
         m_order.resize(boxes.size());
         for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<uint32_t>(i);
         if (boxes.empty()) return;
         m_nodes.reserve(boxes.size() / 2 + 1);
         m_nodes.emplace_back();
         Build(boxes, 0, 0, static_cast<uint32_t>(boxes.size()));
+        m_slotBox.reserve(boxes.size());
+        for (size_t k = 0; k < m_order.size(); ++k) {
+            m_slotOf[m_order[k]] = static_cast<uint32_t>(k);
+            m_slotBox.push_back(boxes[m_order[k]]);
+        }
     }
 
-    // The item's reach may have grown to `reach`.
+    // The item's reach is now `reach`.
     void Raise(size_t item, float reach) {
+        m_slotReach[m_slotOf[item]] = reach;
         for (uint32_t n = m_leafOf[item]; n != kNoNode && m_nodes[n].reach < reach; n = m_nodes[n].parent)
             m_nodes[n].reach = reach;
     }
@@ -124,8 +135,8 @@ public:
         return {m_nodes[0].least, m_nodes[0].leastItem};
     }
 
-    // Calls visit(item) for every item whose box may lie within its reach of
-    // `box` (and some others); visit returns the item's reach afterwards.
+    // Calls visit(item) for every item whose box lies within its reach of
+    // `box`; visit returns the item's reach afterwards.
     template <class Visit>
     void ForEachNear(const Box& box, Visit&& visit) {
         if (m_nodes.empty()) return;
@@ -210,7 +221,10 @@ private:
         if (node.box.DistanceTo(box) > node.reach) return;
         float reach = -std::numeric_limits<float>::infinity();
         if (node.first == kNoNode) {
-            for (uint32_t k = node.from; k < node.to; ++k) reach = std::max(reach, visit(m_order[k]));
+            for (uint32_t k = node.from; k < node.to; ++k) {
+                if (m_slotBox[k].DistanceTo(box) <= m_slotReach[k]) m_slotReach[k] = visit(m_order[k]);
+                reach = std::max(reach, m_slotReach[k]);
+            }
         } else {
             Search(node.first, box, visit);
             Search(node.first + 1, box, visit);
@@ -224,6 +238,10 @@ private:
     std::vector<uint32_t> m_order;
     std::vector<float> m_key;
     std::vector<uint32_t> m_leafOf;
+    // By place in m_order: the items' boxes and reaches.
+    std::vector<uint32_t> m_slotOf;
+    std::vector<Box> m_slotBox;
+    std::vector<float> m_slotReach;
     bool m_searching = false;
 };
 
@@ -779,12 +797,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // the distance beyond which main tiles cannot decide a pass for it (its
     // best, as its best only gets nearer and new main tiles come later in list
     // order; −1 once joined), the least box distance of the passes it has not
-    // taken in yet, and its bound when last queued.
+    // taken in yet, its bound, and its key in the queue: its bound, or for a
+    // piece without a cutoff far from the main path a quarter of it (see
+    // addMainTiles).
     struct Glance {
         Box box;
         float cutoff = kNone;
         float incoming = kNone;
         float bound = kNone;
+        float lead = kNone;
     };
     // The main tiles [from, to) one pass added, and the box round them.
     struct Pass {
@@ -826,11 +847,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     }
     // What a new pass can change for a piece: one with a cutoff takes in the
     // passes within it, one without is queued anew for a pass nearer than
-    // its bound (the nearest box distance of a farther one only comes into
+    // its key (the nearest box distance of a farther one only comes into
     // its bound when the piece takes the pass in, as it would not lower it).
     const auto reachOf = [&](size_t s) {
         const Glance& g = glance[s];
-        return g.cutoff != kNone ? g.cutoff : g.bound;
+        return g.cutoff != kNone ? g.cutoff : g.lead;
     };
     std::vector<Box> boxes;
     boxes.reserve(candidates.size());
@@ -854,10 +875,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const auto enqueue = [&](size_t s) {
         Glance& g = glance[s];
         g.bound = boundOf(s);
+        g.lead = g.bound;
         pieceTree.Raise(s, reachOf(s));
         pieceTree.SetKey(s, g.bound);
     };
 
+    float farthestJoin = 0.0f;
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
     for (const int64_t key : mainKeys) mainAt.push_back(keyPoint(key));
@@ -882,9 +905,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 // Only the incoming distance has changed since the piece was
                 // queued, so its new bound is this pass's: its reach does not
                 // grow, and the piece itself need not be looked at.
-                if (nearest < g.bound) {
-                    g.bound = nearest;
-                    pieceTree.SetKey(s, nearest);
+                //
+                // As the main path grows towards a piece without a cutoff,
+                // pass after pass comes nearer than the one before: queued at
+                // a quarter of its bound, it is looked at again only by a pass
+                // twice as near. A key below the bound only brings the piece
+                // to the front earlier, where it takes its passes in and is
+                // queued at its bound again; while the key stays above every
+                // join so far, that seldom happens before it is due.
+                g.bound = std::min(g.bound, nearest);
+                if (g.bound < g.lead) {
+                    g.lead = g.cutoff == kNone && 0.25f * g.bound > farthestJoin ? 0.25f * g.bound : g.bound;
+                    pieceTree.SetKey(s, g.lead);
                 }
             }
             return reachOf(s);
@@ -1157,6 +1189,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
         if (winner == candidates.size()) break;
         Candidate& c = candidates[winner];
+        farthestJoin = std::max(farthestJoin, c.best.d2);
         const Line bestLine = c.best.line;
         const size_t from = mainSeg.tiles.size();
         // A joined piece is dropped from the list at the end: its tiles move.
