@@ -20,7 +20,7 @@ void Animation::AddClip(std::string_view clipName, float clipLength) {
 
 void Animation::RemoveClips() {
     m_states.Shrink(0);
-    if (m_seldom.held) m_seldom.held->stateIndex.clear();
+    if (Seldom* seldom = m_seldom.Find()) seldom->stateIndex.clear();
     m_playing.Shrink(0);
     m_marks.bFilled = false;
 }
@@ -30,21 +30,14 @@ AnimationState* Animation::GetState(std::string_view stateName) {
 }
 
 const AnimationState* Animation::GetState(std::string_view stateName) const {
-    if (!m_seldom.held) return nullptr;
-    const auto& index = m_seldom.held->stateIndex;
+    const auto& index = m_seldom.Read().stateIndex;
     const auto found = index.find(stateName);
     return found != index.end() ? &m_states[found->second] : nullptr;
 }
 
-const std::shared_ptr<AnimationClip>& Animation::clip() const {
-    static const std::shared_ptr<AnimationClip> kNone;
-    return m_seldom.held ? m_seldom.held->clip : kNone;
-}
+const std::shared_ptr<AnimationClip>& Animation::clip() const { return m_seldom.Read().clip; }
 
-const std::vector<Animation::CrossFadeCall>& Animation::crossFades() const {
-    static const std::vector<CrossFadeCall> kNone;
-    return m_seldom.held ? m_seldom.held->crossFades : kNone;
-}
+const std::vector<Animation::CrossFadeCall>& Animation::crossFades() const { return m_seldom.Read().crossFades; }
 
 bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode mode) {
     AnimationState* target = GetState(stateName);

@@ -11,6 +11,7 @@
 
 #include "platform/CompactList.h"
 #include "platform/GameObject.h"
+#include "platform/SeldomBlock.h"
 
 namespace tolvane::platform {
 
@@ -153,20 +154,7 @@ private:
         std::vector<CrossFadeCall> crossFades;
         std::shared_ptr<AnimationClip> clip;
     };
-    struct SeldomBlock {
-        SeldomBlock() = default;
-        SeldomBlock(const SeldomBlock& other) : held(other.held ? std::make_unique<Seldom>(*other.held) : nullptr) {}
-        SeldomBlock& operator=(const SeldomBlock& other) {
-            held = other.held ? std::make_unique<Seldom>(*other.held) : nullptr;
-            return *this;
-        }
-        Seldom& Get() {
-            if (!held) held = std::make_unique<Seldom>();
-            return *held;
-        }
-        std::unique_ptr<Seldom> held;
-    };
-    SeldomBlock m_seldom;
+    SeldomBlock<Seldom> m_seldom;
 };
 
 }  // namespace tolvane::platform

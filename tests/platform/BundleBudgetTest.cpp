@@ -1,8 +1,8 @@
 // What reading a downloaded bundle of hostile shape may cost: the shapes
 // that make the most objects and assets of the fewest bytes (tiny children,
-// children of children, children of one bare animation each, tiny object,
-// texture and text assets) stay within sixteen times their bytes plus
-// 256 KiB at the peak, and load whole.
+// children of children, children of one bare animation or skinned mesh
+// renderer each, tiny object, texture and text assets) stay within sixteen
+// times their bytes plus 256 KiB at the peak, and load whole.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 
 #include "platform/Animation.h"
 #include "platform/AssetBundle.h"
+#include "platform/SceneComponents.h"
 #include "testsupport/PeakHeap.h"
 
 namespace tolvane::platform {
@@ -54,6 +55,11 @@ TEST(BundleBudget, TinyChildrenAndAssetsLoadWholeWithinSixteenTimesTheirBytes) {
          1, kShapeItems},
         {"children of an animation each", ObjectOfChildren([](GameObject& child) { child.AddComponent<Animation>(); }),
          1, kShapeItems},
+        {"children of a skinned mesh renderer each",
+         ObjectOfChildren([](GameObject& child) { child.AddComponent<SkinnedMeshRenderer>(); }), 1, kShapeItems},
+        {"children of a skinned mesh renderer with a root bone each",
+         ObjectOfChildren([](GameObject& child) { child.AddComponent<SkinnedMeshRenderer>().rootBone = "b"; }), 1,
+         kShapeItems},
         {"object assets", ManyAssets([&](AssetBundleWriter& w) { w.AddObject(*empty); }), kShapeItems, 0},
         {"texture assets", ManyAssets([](AssetBundleWriter& w) { w.AddTexture("", 0, 0); }), kShapeItems, 0},
         {"text assets", ManyAssets([](AssetBundleWriter& w) { w.AddText("", std::string_view()); }), kShapeItems, 0},
@@ -85,6 +91,13 @@ TEST(BundleBudget, TinyChildrenAndAssetsLoadWholeWithinSixteenTimesTheirBytes) {
             EXPECT_EQ(&lastChild.transform().parent()->gameObject(), &root.gameObject());
             EXPECT_EQ(lastChild.GetComponent<Animation>() != nullptr,
                       std::string_view(c.name).find("animation") != std::string_view::npos);
+            const auto* skinned = lastChild.GetComponent<SkinnedMeshRenderer>();
+            EXPECT_EQ(skinned != nullptr, std::string_view(c.name).find("skinned") != std::string_view::npos);
+            if (skinned) {
+                EXPECT_EQ(skinned->rootBone, std::string_view(c.name).find("root bone") != std::string_view::npos
+                                                 ? std::string_view("b")
+                                                 : std::string_view());
+            }
         }
     }
 }
