@@ -241,17 +241,29 @@ std::vector<uint8_t> AnimationOfManyClips(int32_t clips) {
     return out;
 }
 
-// One object of that many children, each an empty object, or each holding
-// one empty child of its own.
-std::vector<uint8_t> ObjectOfManyChildren(int32_t children, bool nested) {
+// What each child of ObjectOfManyChildren holds.
+enum class ChildShape { Empty, OneChild, Animation, SkinnedRenderer };
+
+// One object of that many children, each an empty object, one holding one
+// empty child of its own, one holding one animation of no clips, or one
+// holding one skinned mesh renderer of no root bone.
+std::vector<uint8_t> ObjectOfManyChildren(int32_t children, ChildShape shape) {
     std::vector<uint8_t> out = OneObjectBundle(0);
     PutLE(out, static_cast<uint32_t>(children), 4);
     for (int32_t i = 0; i < children; ++i) {
         PutLE(out, 0, 4);  // no name
         out.push_back(1);  // active
-        PutLE(out, 0, 4);  // no components
-        PutLE(out, nested ? 1 : 0, 4);
-        if (!nested) continue;
+        if (shape == ChildShape::Animation || shape == ChildShape::SkinnedRenderer) {
+            // One component: an animation (7) of no clips, or a skinned mesh
+            // renderer (5) of no root bone.
+            PutLE(out, 1, 4);
+            out.push_back(shape == ChildShape::Animation ? 7 : 5);
+            PutLE(out, 0, 4);
+        } else {
+            PutLE(out, 0, 4);  // no components
+        }
+        PutLE(out, shape == ChildShape::OneChild ? 1 : 0, 4);
+        if (shape != ChildShape::OneChild) continue;
         PutLE(out, 0, 4);
         out.push_back(1);
         PutLE(out, 0, 4);
@@ -381,8 +393,10 @@ int main(int argc, char** argv) {
     Put(root / "asset_bundle" / "model", ModelBundle());
     Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));
     Put(root / "asset_bundle" / "many_clips", AnimationOfManyClips(1700));
-    Put(root / "asset_bundle" / "many_children", ObjectOfManyChildren(5000, false));
-    Put(root / "asset_bundle" / "many_nested_children", ObjectOfManyChildren(2500, true));
+    Put(root / "asset_bundle" / "many_children", ObjectOfManyChildren(5000, ChildShape::Empty));
+    Put(root / "asset_bundle" / "many_nested_children", ObjectOfManyChildren(2500, ChildShape::OneChild));
+    Put(root / "asset_bundle" / "many_animated_children", ObjectOfManyChildren(3600, ChildShape::Animation));
+    Put(root / "asset_bundle" / "many_skinned_children", ObjectOfManyChildren(3600, ChildShape::SkinnedRenderer));
     Put(root / "asset_bundle" / "many_object_assets", ManyAssets(3600, 1));
     Put(root / "asset_bundle" / "many_texture_assets", ManyAssets(5000, 2));
     Put(root / "asset_bundle" / "many_text_assets", ManyAssets(7200, 3));

@@ -54,7 +54,7 @@ platform::Vector3 LogicCommon::GetCamAdjusPosition(const platform::GameObject* p
     const auto layer = generator ? Child(*generator, "Layer0") : nullptr;
     const platform::MeshRenderer* renderer = layer ? layer->GetComponent<platform::MeshRenderer>() : nullptr;
     if (!renderer) return {};
-    const platform::Bounds& bounds = renderer->bounds;
+    const platform::Bounds& bounds = renderer->bounds();
     const platform::Vector3 size = bounds.size();
     // The overview is square: the longer side of the ground decides.
     const float fSide = std::max(size.x, size.z);

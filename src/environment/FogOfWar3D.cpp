@@ -398,7 +398,7 @@ void AdjusFogOfWar::Adjust() {
     auto boundsOf = [](const std::shared_ptr<platform::GameObject>& obj) -> const platform::Bounds* {
         if (!obj) return nullptr;
         const auto* renderer = obj->GetComponent<platform::Renderer>();
-        return renderer ? &renderer->bounds : nullptr;
+        return renderer ? &renderer->bounds() : nullptr;
     };
     const platform::Bounds* planeBounds = boundsOf(plane);
     const float planeWidth = planeBounds ? planeBounds->size().x : 0.0f;

@@ -29,7 +29,7 @@ void MyBillBoard::LateUpdate() {
 void UVAnimCtrl::Awake() {
     singleTextureSize = platform::Vector2{1.0f / countX, 1.0f / countY};
     if (auto* renderer = gameObject().GetComponent<platform::Renderer>())
-        for (const auto& material : renderer->sharedMaterials)
+        for (const auto& material : renderer->sharedMaterials())
             if (material) material->SetTextureScale("_MainTex", singleTextureSize);
 }
 
@@ -75,7 +75,7 @@ void UVAnimCtrl::_OnUpdate() {
 
 void UVAnimCtrl::Apply() {
     if (auto* renderer = gameObject().GetComponent<platform::Renderer>())
-        for (const auto& material : renderer->sharedMaterials)
+        for (const auto& material : renderer->sharedMaterials())
             if (material) material->SetTextureOffset("_MainTex", platform::Vector2{offsetX, offsetY});
 }
 

@@ -195,12 +195,13 @@ void Skin::ChangeUIAnimations(bool bFake) {
     if (!ui) return;
     for (platform::Animation* animation : ui->GetComponentsInChildren<platform::Animation>(true)) {
         for (AnimationPair& pair : UIAnimations) {
-            if (!animation->clip) continue;
-            if (bFake && animation->clip->name == pair.OrigAnimationName) {
-                pair.AnimationOrig = animation->clip;
-                animation->clip = pair.NewAnimation;
-            } else if (!bFake && pair.NewAnimation && animation->clip->name == pair.NewAnimation->name) {
-                animation->clip = pair.AnimationOrig;
+            const std::shared_ptr<platform::AnimationClip>& clip = animation->clip();
+            if (!clip) continue;
+            if (bFake && clip->name == pair.OrigAnimationName) {
+                pair.AnimationOrig = clip;
+                animation->setClip(pair.NewAnimation);
+            } else if (!bFake && pair.NewAnimation && clip->name == pair.NewAnimation->name) {
+                animation->setClip(pair.AnimationOrig);
             }
         }
     }

@@ -286,7 +286,7 @@ void DungeonMap::CreateTerrainMask() {
     if (W <= 0) return;
     platform::Transform& plane = PlaneMask->transform();
     plane.localScale = Vector3{1.0f, 1.0f, 1.0f};
-    const float a = renderer->bounds.size().x;
+    const float a = renderer->bounds().size().x;
     // One texture pixel per world unit.
     if (a > 0.0f) plane.localScale = Vector3{static_cast<float>(W) / a, 1.0f, static_cast<float>(W) / a};
 

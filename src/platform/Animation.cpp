@@ -3,34 +3,41 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace tolvane::platform {
 
 void Animation::AddClip(std::string_view clipName, float clipLength) {
-    const auto [at, added] = m_stateIndex.try_emplace(std::string(clipName), static_cast<uint32_t>(m_states.size()));
+    const auto [at, added] =
+        m_seldom.Get().stateIndex.try_emplace(std::string(clipName), static_cast<uint32_t>(m_states.size()));
     if (!added) return;
-    AnimationState& state = m_states.emplace_back();
+    AnimationState state;
     state.name = at->first;
     state.length = clipLength;
-    m_found.bFilled = false;
+    m_states.push_back(std::move(state));
+    m_marks.bFilled = false;
 }
 
 void Animation::RemoveClips() {
-    m_states.clear();
-    m_stateIndex.clear();
-    m_playing.clear();
-    m_found.bFilled = false;
+    m_states.Shrink(0);
+    if (Seldom* seldom = m_seldom.Find()) seldom->stateIndex.clear();
+    m_playing.Shrink(0);
+    m_marks.bFilled = false;
 }
 
 AnimationState* Animation::GetState(std::string_view stateName) {
-    const auto found = m_stateIndex.find(stateName);
-    return found != m_stateIndex.end() ? &m_states[found->second] : nullptr;
+    return const_cast<AnimationState*>(std::as_const(*this).GetState(stateName));
 }
 
 const AnimationState* Animation::GetState(std::string_view stateName) const {
-    const auto found = m_stateIndex.find(stateName);
-    return found != m_stateIndex.end() ? &m_states[found->second] : nullptr;
+    const auto& index = m_seldom.Read().stateIndex;
+    const auto found = index.find(stateName);
+    return found != index.end() ? &m_states[found->second] : nullptr;
 }
+
+const std::shared_ptr<AnimationClip>& Animation::clip() const { return m_seldom.Read().clip; }
+
+const std::vector<Animation::CrossFadeCall>& Animation::crossFades() const { return m_seldom.Read().crossFades; }
 
 bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode mode) {
     AnimationState* target = GetState(stateName);
@@ -38,11 +45,12 @@ bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode
     // Only the latest few cross-fades are kept: a model lives as long as its
     // creature, and a creature cross-fades at every action.
     constexpr std::size_t kKeptCrossFades = 8;
-    if (m_crossFades.size() == kKeptCrossFades) m_crossFades.erase(m_crossFades.begin());
-    m_crossFades.push_back({std::string(stateName), fadeLength, mode});
+    std::vector<CrossFadeCall>& crossFades = m_seldom.Get().crossFades;
+    if (crossFades.size() == kKeptCrossFades) crossFades.erase(crossFades.begin());
+    crossFades.push_back({std::string(stateName), fadeLength, mode});
     target->enabled = true;
     target->weight = 1.0f;
-    m_playing.clear();
+    m_playing.Shrink(0);
     for (std::size_t i = 0; i < m_states.size(); ++i) {
         AnimationState& state = m_states[i];
         if (&state != target && (mode == PlayMode::StopAll || state.layer == target->layer)) {
@@ -60,7 +68,7 @@ void Animation::Stop() {
         state.weight = 0.0f;
         state.time = 0.0f;
     }
-    m_playing.clear();
+    m_playing.Shrink(0);
 }
 
 bool Animation::IsPlaying(std::string_view stateName) const {
@@ -89,7 +97,7 @@ void Animation::Update(float dt) {
         }
         m_playing[nKept++] = i;
     }
-    m_playing.resize(nKept);
+    m_playing.Shrink(nKept);
 }
 
 }  // namespace tolvane::platform

@@ -4,11 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/CompactList.h"
 #include "platform/GameObject.h"
+#include "platform/SeldomBlock.h"
 
 namespace tolvane::platform {
 
@@ -70,6 +73,27 @@ public:
     // The default clip starts by itself when the object appears.
     bool playAutomatically = true;
 
+private:
+    friend struct AnimationLoop;
+    friend class AnimationClipEvents;
+
+    // Whether the animation pass found the object's clip events component
+    // (bFound) and each state's events in it (bFilled): a copy of the
+    // component finds them again on its own object. Beside the two switches
+    // above, in their padding.
+    struct FoundMarks {
+        FoundMarks() = default;
+        FoundMarks(const FoundMarks&) {}
+        FoundMarks& operator=(const FoundMarks&) {
+            bFound = bFilled = false;
+            return *this;
+        }
+        bool bFound = false;
+        bool bFilled = false;
+    };
+    FoundMarks m_marks;
+
+public:
     // Adds a state of that name unless one exists. The states stand side by
     // side: a state's address holds until the next AddClip.
     void AddClip(std::string_view clipName, float clipLength);
@@ -79,7 +103,7 @@ public:
     AnimationState* GetState(std::string_view stateName);
     const AnimationState* GetState(std::string_view stateName) const;
     // The states in the order they were added.
-    const std::vector<AnimationState>& states() const { return m_states; }
+    std::span<const AnimationState> states() const { return {m_states.begin(), m_states.size()}; }
 
     // Starts the state (from its current time) and stops the others of its
     // layer, or all others. False when there is no such state.
@@ -89,7 +113,11 @@ public:
         float fadeLength;
         PlayMode mode;
     };
-    const std::vector<CrossFadeCall>& crossFades() const { return m_crossFades; }
+    const std::vector<CrossFadeCall>& crossFades() const;
+
+    // The default clip (what the UI skins swap), or null.
+    const std::shared_ptr<AnimationClip>& clip() const;
+    void setClip(std::shared_ptr<AnimationClip> value) { m_seldom.Get().clip = std::move(value); }
 
     void Stop();
     bool IsPlaying(std::string_view stateName) const;
@@ -97,43 +125,36 @@ public:
     void Update(float dt);
 
 private:
-    friend struct AnimationLoop;
-    friend class AnimationClipEvents;
-
     // What the animation pass found of the object's clip events: the clip
-    // events component (bFound, while the object's component counter stays
-    // at uComponentChanges) and each state's events in it (bFilled, until
-    // the clips change, and while the events component's own counter stays
-    // at uEventChanges). A copy of the component finds them again on its own
-    // object.
+    // events component (while the object's component counter stays at
+    // uComponentChanges) and each state's events in it (until the clips
+    // change, and while the events component's own counter stays at
+    // uEventChanges); see m_marks.
     struct FoundEvents {
-        FoundEvents() = default;
-        FoundEvents(const FoundEvents&) {}
-        FoundEvents& operator=(const FoundEvents&) {
-            bFound = bFilled = false;
-            return *this;
-        }
-        bool bFound = false;
-        bool bFilled = false;
         uint32_t uComponentChanges = 0;
         uint32_t uEventChanges = 0;
         const AnimationClipEvents* clips = nullptr;
     };
 
-    // Read by the frame's pass for every model: side by side.
+    // Read by the frame's pass for every model: side by side, each list one
+    // pointer to its block.
     FoundEvents m_found;
-    std::vector<AnimationState> m_states;
-    // The place of each state in m_states by name. Ordered, so that no set
-    // of clip names a file holds can make adding or finding one cost more
-    // than a log of the count.
-    std::map<std::string, uint32_t, std::less<>> m_stateIndex;
+    CompactList<AnimationState> m_states;
     // The places in m_states of the states that play, in order.
-    std::vector<uint32_t> m_playing;
-    std::vector<CrossFadeCall> m_crossFades;
+    CompactList<uint32_t> m_playing;
 
-public:
-    // The default clip (what the UI skins swap).
-    std::shared_ptr<AnimationClip> clip;
+    // What the frame never reads, in a block made when the first clip is
+    // added, the first cross-fade made or the default clip set: a model
+    // holds many animations that never get any.
+    struct Seldom {
+        // The place of each state in m_states by name. Ordered, so that no
+        // set of clip names a file holds can make adding or finding one
+        // cost more than a log of the count.
+        std::map<std::string, uint32_t, std::less<>> stateIndex;
+        std::vector<CrossFadeCall> crossFades;
+        std::shared_ptr<AnimationClip> clip;
+    };
+    SeldomBlock<Seldom> m_seldom;
 };
 
 }  // namespace tolvane::platform

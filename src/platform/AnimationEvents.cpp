@@ -68,21 +68,22 @@ const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clip
 
 bool AnimationLoop::FindEvents(Animation& animation) {
     Animation::FoundEvents& found = animation.m_found;
+    Animation::FoundMarks& marks = animation.m_marks;
     const uint32_t componentChanges = animation.gameObject().ComponentChanges();
-    if (!found.bFound || found.uComponentChanges != componentChanges) {
+    if (!marks.bFound || found.uComponentChanges != componentChanges) {
         found.clips = FirstComponentAs<AnimationClipEvents>(animation.gameObject());
-        found.bFound = true;
+        marks.bFound = true;
         found.uComponentChanges = componentChanges;
-        found.bFilled = false;
+        marks.bFilled = false;
     }
     if (!found.clips) return false;
-    if (!found.bFilled || found.uEventChanges != found.clips->Changes()) {
+    if (!marks.bFilled || found.uEventChanges != found.clips->Changes()) {
         found.uEventChanges = found.clips->Changes();
         for (AnimationState& state : animation.m_states) {
             const std::vector<AnimationEvent>& events = found.clips->Of(state.name);
             state.m_events = events.empty() ? nullptr : &events;
         }
-        found.bFilled = true;
+        marks.bFilled = true;
     }
     return true;
 }
@@ -95,7 +96,7 @@ void AnimationLoop::Play(Animation& animation, float dt) {
     std::array<Before, 4> inPlace;
     std::vector<Before> spilled;
     std::size_t nPlaying = 0;
-    const std::vector<AnimationState>& states = animation.states();
+    const std::span<const AnimationState> states = animation.states();
     for (const uint32_t i : animation.m_playing) {
         const AnimationState& state = states[i];
         if (!state.enabled) continue;
@@ -157,7 +158,9 @@ void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std
     }
     if (i + 2 < nCount) {
         const Animation* next = animations[i + 2];
-        PrefetchBytes(next->m_playing.data(), next->m_playing.size() * sizeof(uint32_t));
+        // Its playing list's block (its size at the head): the list of a
+        // model is a clip or two.
+        PrefetchBytes(next->m_playing.begin(), sizeof(uint32_t));
         if (next->hasGameObject()) {
             // The object's placement and, after it, its component counter.
             const GameObject& object = next->gameObject();
@@ -168,8 +171,8 @@ void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std
     }
     if (i + 1 < nCount) {
         const Animation* next = animations[i + 1];
-        for (const uint32_t uState : next->m_playing)
-            if (uState < next->m_states.size()) PrefetchBytes(&next->m_states[uState], sizeof(AnimationState));
+        // Each index in the playing list names a state of the list.
+        for (const uint32_t uState : next->m_playing) PrefetchBytes(&next->m_states[uState], sizeof(AnimationState));
     }
 }
 

@@ -205,7 +205,9 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
             }
             case kCompAnimation: {
                 auto& animation = object->AddComponent<Animation>();
-                auto& clipEvents = object->AddComponent<AnimationClipEvents>();
+                // Only an animation whose clips have events gets the events
+                // component: most of a model's animations have none.
+                AnimationClipEvents* clipEvents = nullptr;
                 const int32_t clips = in.Count(12, "clips");
                 for (int32_t c = 0; c < clips && in.Ok(); ++c) {
                     std::string clipName = in.String("clip name");
@@ -221,7 +223,9 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                     }
                     if (!in.Ok()) break;
                     animation.AddClip(clipName, length);
-                    if (!events.empty()) clipEvents.Set(clipName, std::move(events));
+                    if (events.empty()) continue;
+                    if (!clipEvents) clipEvents = &object->AddComponent<AnimationClipEvents>();
+                    clipEvents->Set(clipName, std::move(events));
                 }
                 break;
             }

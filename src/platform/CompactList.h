@@ -21,8 +21,15 @@ class CompactList {
 
 public:
     CompactList() = default;
-    CompactList(const CompactList&) = delete;
-    CompactList& operator=(const CompactList&) = delete;
+    // A copy holds a block of its own, just big enough.
+    CompactList(const CompactList& other) requires std::is_copy_constructible_v<T> { *this = other; }
+    CompactList& operator=(const CompactList& other) requires std::is_copy_constructible_v<T> {
+        if (this == &other) return *this;
+        Shrink(0);
+        reserve(other.size());
+        for (const T& item : other) push_back(item);
+        return *this;
+    }
     ~CompactList() {
         Shrink(0);
         ::operator delete(m_block);

@@ -51,8 +51,8 @@ public:
             auto object = held.lock();
             if (!object) continue;
             for (Renderer* renderer : object->GetComponentsInChildren<Renderer>(true)) {
-                if (first) combinedBounds = renderer->bounds;
-                else combinedBounds.Encapsulate(renderer->bounds);
+                if (first) combinedBounds = renderer->bounds();
+                else combinedBounds.Encapsulate(renderer->bounds());
                 first = false;
             }
         }

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/SeldomBlock.h"
 #include "platform/Terrain.h"  // TerrainData
 #include "platform/Vector3.h"
 #include "platform/Vector4.h"
@@ -29,42 +30,74 @@ struct RenderTexture {
 enum class ShadowCastingMode : int32_t { Off = 0, On = 1 };
 
 // What draws an object. The stand-in records the switches the game sets.
+// The switches stand in the component; what the game sets now and then
+// (materials, bounds, light-map place, sorting order, and a skinned
+// renderer's mesh, bones and local bounds) stands in one block made when
+// the first of it is set, so that the many renderers of a downloaded model
+// that never get any cost no more than their switches.
 class Renderer : public CloneableComponent<Renderer> {
 public:
+    using Materials = std::vector<std::shared_ptr<Material>>;
+
     bool enabled = true;
     bool receiveShadows = true;
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
-    std::vector<std::shared_ptr<Material>> sharedMaterials;
-    Bounds bounds;
+
+    const Materials& sharedMaterials() const { return m_seldom.Read().sharedMaterials; }
+    void setSharedMaterials(Materials value) {
+        if (value.empty() && !m_seldom.Find()) return;
+        m_seldom.Get().sharedMaterials = std::move(value);
+    }
+    const Bounds& bounds() const { return m_seldom.Read().bounds; }
+    void setBounds(const Bounds& value) { m_seldom.Get().bounds = value; }
     // The baked light-map entry it samples (-1: none) and its region there:
     // scale x, scale y, offset x, offset y.
-    int32_t lightmapIndex = -1;
-    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+    int32_t lightmapIndex() const { return m_seldom.Read().lightmapIndex; }
+    void setLightmapIndex(int32_t value) { m_seldom.Get().lightmapIndex = value; }
+    const Vector4& lightmapScaleOffset() const { return m_seldom.Read().lightmapScaleOffset; }
+    void setLightmapScaleOffset(const Vector4& value) { m_seldom.Get().lightmapScaleOffset = value; }
     // The draw order among the renderers of its sorting layer (higher draws
     // later, on top).
-    int32_t sortingOrder = 0;
+    int32_t sortingOrder() const { return m_seldom.Read().sortingOrder; }
+    void setSortingOrder(int32_t value) { m_seldom.Get().sortingOrder = value; }
 
     // The first shared material, or null; setting it replaces the first.
     std::shared_ptr<Material> sharedMaterial() const {
-        return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+        const Materials& materials = sharedMaterials();
+        return materials.empty() ? nullptr : materials.front();
     }
     void setSharedMaterial(std::shared_ptr<Material> value) {
-        if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(value));
-        else sharedMaterials.front() = std::move(value);
+        Materials& materials = m_seldom.Get().sharedMaterials;
+        if (materials.empty()) materials.push_back(std::move(value));
+        else materials.front() = std::move(value);
     }
 
     // The renderer's own copy of its first material, made on first use.
     Material& material() {
-        if (!m_instance) {
-            m_instance = std::make_shared<Material>(sharedMaterials.empty() ? Material{} : *sharedMaterials.front());
-            if (sharedMaterials.empty()) sharedMaterials.push_back(m_instance);
-            else sharedMaterials.front() = m_instance;
+        Seldom& seldom = m_seldom.Get();
+        if (!seldom.instance) {
+            const Materials& materials = seldom.sharedMaterials;
+            seldom.instance = std::make_shared<Material>(materials.empty() ? Material{} : *materials.front());
+            setSharedMaterial(seldom.instance);
         }
-        return *m_instance;
+        return *seldom.instance;
     }
 
-private:
-    std::shared_ptr<Material> m_instance;
+protected:
+    struct Seldom {
+        Materials sharedMaterials;
+        Bounds bounds;
+        int32_t lightmapIndex = -1;
+        Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+        int32_t sortingOrder = 0;
+        std::shared_ptr<Material> instance;
+        // A skinned renderer's, in the same block so that it too holds one
+        // pointer.
+        Bounds localBounds;
+        std::shared_ptr<Mesh> sharedMesh;
+        std::vector<Transform*> bones;
+    };
+    SeldomBlock<Seldom> m_seldom;
 };
 
 // Draws the object's mesh (its MeshFilter) with its materials.
@@ -77,11 +110,15 @@ public:
 class SkinnedMeshRenderer : public Renderer {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
-    Bounds localBounds;
     std::string rootBone;
-    std::shared_ptr<Mesh> sharedMesh;
+
+    const Bounds& localBounds() const { return m_seldom.Read().localBounds; }
+    void setLocalBounds(const Bounds& value) { m_seldom.Get().localBounds = value; }
+    const std::shared_ptr<Mesh>& sharedMesh() const { return m_seldom.Read().sharedMesh; }
+    void setSharedMesh(std::shared_ptr<Mesh> value) { m_seldom.Get().sharedMesh = std::move(value); }
     // The bones the mesh is skinned to, in bone-index order.
-    std::vector<Transform*> bones;
+    const std::vector<Transform*>& bones() const { return m_seldom.Read().bones; }
+    void setBones(std::vector<Transform*> value) { m_seldom.Get().bones = std::move(value); }
 };
 
 // The mesh an object shows.

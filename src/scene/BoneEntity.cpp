@@ -24,7 +24,7 @@ std::vector<platform::Transform*> TransformsOf(platform::GameObject& object) {
 
 void DestroyObject(std::shared_ptr<platform::GameObject>& object) {
     if (!object) return;
-    for (auto* renderer : object->GetComponentsInChildren<platform::Renderer>(true)) renderer->sharedMaterials.clear();
+    for (auto* renderer : object->GetComponentsInChildren<platform::Renderer>(true)) renderer->setSharedMaterials({});
     platform::GameObject::Destroy(object);
     object.reset();
 }
@@ -364,7 +364,7 @@ void BoneEntity::ApplySkinnedMaterial() {
         ShaderManager::UpdateMaterial(m_SkinMeshRender->material(), m_curMatTypeRequest, m_color, m_fAlpha);
         return;
     }
-    m_listOrignalSkinnedMat = m_SkinMeshRender->sharedMaterials;
+    m_listOrignalSkinnedMat = m_SkinMeshRender->sharedMaterials();
     std::vector<std::shared_ptr<platform::Material>> copies;
     for (const auto& original : m_listOrignalSkinnedMat) {
         auto copy = std::make_shared<platform::Material>(*m_curMatRequest);
@@ -372,7 +372,7 @@ void BoneEntity::ApplySkinnedMaterial() {
         ShaderManager::UpdateMaterial(*copy, m_curMatTypeRequest, m_color, m_fAlpha);
         copies.push_back(std::move(copy));
     }
-    m_SkinMeshRender->sharedMaterials = std::move(copies);
+    m_SkinMeshRender->setSharedMaterials(std::move(copies));
     m_curMatType = m_curMatTypeRequest;
 }
 
@@ -390,7 +390,7 @@ void BoneEntity::RestoreMaterial(ShaderType shaderType) {
 
 void BoneEntity::RestoreSkinnedMaterial(ShaderType kind) {
     if (!m_SkinMeshRender || m_listOrignalSkinnedMat.empty()) return;
-    m_SkinMeshRender->sharedMaterials = std::move(m_listOrignalSkinnedMat);
+    m_SkinMeshRender->setSharedMaterials(std::move(m_listOrignalSkinnedMat));
     m_listOrignalSkinnedMat.clear();
     m_curMatType = kind;
 }

@@ -72,7 +72,7 @@ void SkinnedComponent::Clear() {
     RestoreMaterial(ST_MAX);
     if (m_attachGameObject) {
         for (auto* renderer : m_attachGameObject->GetComponentsInChildren<platform::Renderer>(true))
-            renderer->sharedMaterials.clear();
+            renderer->setSharedMaterials({});
         platform::GameObject::Destroy(m_attachGameObject);
         m_attachGameObject.reset();
     }
@@ -85,8 +85,8 @@ void SkinnedComponent::Clear() {
 void ComponentEntity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
     BoneEntity::LoadGameObjectByRes(res);
     if (m_SkinMeshRender)
-        m_ComponentEntityBones.insert(m_ComponentEntityBones.end(), m_SkinMeshRender->bones.begin(),
-                                      m_SkinMeshRender->bones.end());
+        m_ComponentEntityBones.insert(m_ComponentEntityBones.end(), m_SkinMeshRender->bones().begin(),
+                                      m_SkinMeshRender->bones().end());
     SetLayer(19);
 }
 
@@ -100,7 +100,7 @@ void ComponentEntity::FillMapBones() {
 }
 
 void ComponentEntity::Destroy() {
-    if (m_SkinMeshRender && m_SkinMeshRender->sharedMesh) m_SkinMeshRender->sharedMaterials.clear();
+    if (m_SkinMeshRender && m_SkinMeshRender->sharedMesh()) m_SkinMeshRender->setSharedMaterials({});
     BoneEntity::Destroy();
     m_wholeMaterials.clear();
     m_wholeCombineInstances.clear();
@@ -147,7 +147,7 @@ void ComponentEntity::GenerateSkinned(eComponent part, Resource* res) {
     auto* skinned = dynamic_cast<SkinnedCompenontResource*>(resource);
     platform::SkinnedMeshRenderer* source = skinned ? skinned->m_MeshRenderer : nullptr;
     if (!m_SkinMeshRender || !source) return;
-    if (!source->sharedMesh) {
+    if (!source->sharedMesh()) {
         DebugCustom::LogWarning(std::string(ComponentName(part)) + " skinned mesh renderer has no mesh");
         return;
     }
@@ -155,23 +155,23 @@ void ComponentEntity::GenerateSkinned(eComponent part, Resource* res) {
     if (component->m_ComponentType != eComponentType_skinned || !skinnedPart) return;
 
     RestoreSkinnedMaterial(m_curMatTypeRequest);
-    for (const auto& material : source->sharedMaterials)
+    for (const auto& material : source->sharedMaterials())
         skinnedPart->m_materials.push_back(m_wholeMaterials.insert(m_wholeMaterials.end(), material));
-    for (int32_t sub = 0; sub < source->sharedMesh->subMeshCount; ++sub)
+    for (int32_t sub = 0; sub < source->sharedMesh()->subMeshCount; ++sub)
         skinnedPart->m_combineInstances.push_back(
-            m_wholeCombineInstances.insert(m_wholeCombineInstances.end(), {source->sharedMesh, sub}));
+            m_wholeCombineInstances.insert(m_wholeCombineInstances.end(), {source->sharedMesh(), sub}));
     for (const int32_t index : skinned->m_boneIndics) {
         if (index < 0 || static_cast<size_t>(index) >= m_ComponentEntityBones.size()) continue;
         if (platform::Transform* bone = m_ComponentEntityBones[static_cast<size_t>(index)])
             skinnedPart->m_bones.push_back(m_wholeBones.insert(m_wholeBones.end(), bone));
     }
 
-    m_SkinMeshRender->sharedMaterials.clear();
+    m_SkinMeshRender->setSharedMaterials({});
     auto combined = std::make_shared<platform::Mesh>();
     combined->CombineMeshes({m_wholeCombineInstances.begin(), m_wholeCombineInstances.end()}, false);
-    m_SkinMeshRender->sharedMesh = std::move(combined);
-    m_SkinMeshRender->bones.assign(m_wholeBones.begin(), m_wholeBones.end());
-    m_SkinMeshRender->sharedMaterials.assign(m_wholeMaterials.begin(), m_wholeMaterials.end());
+    m_SkinMeshRender->setSharedMesh(std::move(combined));
+    m_SkinMeshRender->setBones({m_wholeBones.begin(), m_wholeBones.end()});
+    m_SkinMeshRender->setSharedMaterials({m_wholeMaterials.begin(), m_wholeMaterials.end()});
     ApplySkinnedMaterial();
     m_SkinMeshRender->enabled = m_bRenderMesh;
 }

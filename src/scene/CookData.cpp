@@ -27,7 +27,7 @@ bool CookData::BuildCookData(std::shared_ptr<IResCookData>& slot, const std::str
     if (!baker.textureBakeResults) baker.textureBakeResults = cookingData->m_MeshCookData;
     if (!baker.resultSceneObject) baker.resultSceneObject = cook->m_meshCookDataObject;
     baker.renderType = platform::MeshBakerRenderType::SkinnedMeshRenderer;
-    if (baker.textureBakeResults) renderer->sharedMaterials = baker.textureBakeResults->materials;
+    if (baker.textureBakeResults) renderer->setSharedMaterials(baker.textureBakeResults->materials);
     baker.AddGameObject(rendererObject);
     baker.Apply();
     return true;

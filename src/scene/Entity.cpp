@@ -374,7 +374,7 @@ std::vector<platform::Vector3> Entity::GetBoundCenters() const {
     std::vector<platform::Vector3> centers;
     if (!m_Object) return centers;
     for (auto* renderer : m_Object->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
-        centers.push_back(renderer->localBounds.center);
+        centers.push_back(renderer->localBounds().center);
     return centers;
 }
 
@@ -382,7 +382,7 @@ void Entity::SetBoxBoundCenter(platform::Vector3 center) {
     if (!m_Object) return;
     if (auto* box = m_Object->GetComponent<platform::BoxColliderComponent>()) box->center = center;
     for (auto* renderer : m_Object->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
-        renderer->localBounds = platform::Bounds(center, renderer->localBounds.size());
+        renderer->setLocalBounds(platform::Bounds(center, renderer->localBounds().size()));
 }
 
 std::vector<Entity::MeshDraw> Entity::DrawMesh(const std::string& renderTexture) const {

@@ -54,7 +54,7 @@ platform::Bounds DecorationResBounds::CalcBoundWithChild(const platform::Transfo
     platform::Bounds box(platform::Vector3::zero, platform::Vector3::zero);
     for (const platform::MeshRenderer* renderer :
          transform.gameObject().GetComponentsInChildren<platform::MeshRenderer>(false))
-        box.Encapsulate(renderer->bounds);
+        box.Encapsulate(renderer->bounds());
     return box;
 }
 

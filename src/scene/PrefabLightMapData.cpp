@@ -84,8 +84,8 @@ void PrefabLightMapData::SaveLightmap(const EntityBaseInfo& info, int32_t static
 void PrefabLightMapData::SetMeshLightmapInfo(int32_t iIndex) {
     for (const RendererInfo& info : m_RendererInfo) {
         if (info.renderer) {
-            info.renderer->lightmapIndex = iIndex;
-            info.renderer->lightmapScaleOffset = info.lightmapOffsetScale;
+            info.renderer->setLightmapIndex(iIndex);
+            info.renderer->setLightmapScaleOffset(info.lightmapOffsetScale);
         } else if (info.terrain) {
             info.terrain->lightmapIndex = iIndex;
             info.terrain->lightmapScaleOffset = info.lightmapOffsetScale;

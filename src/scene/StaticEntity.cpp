@@ -70,13 +70,11 @@ void StaticEntity::ApplyMaterial(ShaderType shaderType) {
         auto special = ShaderManager::GetInstance().GetMaterial(shaderType);
         if (!special) continue;
         const std::string& name = renderer->gameObject().name;
-        std::shared_ptr<platform::Material> current =
-            renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials.front();
+        std::shared_ptr<platform::Material> current = renderer->sharedMaterial();
         if (!m_orgMat.ContainsKey(name)) m_orgMat.Add(name, current);
         auto copy = std::make_shared<platform::Material>(*special);
         if (current) copy->setMainTexture(current->mainTexture());
-        if (renderer->sharedMaterials.empty()) renderer->sharedMaterials.push_back(copy);
-        else renderer->sharedMaterials.front() = copy;
+        renderer->setSharedMaterial(copy);
         ShaderManager::UpdateMaterial(*copy, shaderType, m_color, m_fAlpha);
         m_curMats.push_back(copy);
     }
@@ -86,8 +84,8 @@ void StaticEntity::RestoreMaterial(ShaderType shaderType) {
     if (!m_Object) return;
     for (platform::Renderer* renderer : m_Object->GetComponentsInChildren<platform::Renderer>(true))
         if (const auto* original = m_orgMat.Find(renderer->gameObject().name);
-            original && !renderer->sharedMaterials.empty())
-            renderer->sharedMaterials.front() = *original;
+            original && !renderer->sharedMaterials().empty())
+            renderer->setSharedMaterial(*original);
     m_curMats.clear();
     m_curMatType = shaderType;
 }
@@ -100,7 +98,7 @@ void StaticEntity::Destroy() {
     // An object that is not pooled takes its material instances with it.
     if (!pooled && m_Object)
         for (platform::Renderer* renderer : m_Object->GetComponentsInChildren<platform::Renderer>(true))
-            renderer->sharedMaterials.clear();
+            renderer->setSharedMaterials({});
     Entity::Destroy();
 }
 

@@ -97,13 +97,13 @@ void AloneRoamMainPlayerAI::ApplyTint() {
     const platform::Color tint{PlayerColor.r / 255.0f, PlayerColor.g / 255.0f, PlayerColor.b / 255.0f,
                                PlayerColor.a / 255.0f};
     for (platform::Renderer* renderer : gameObject().GetComponentsInChildren<platform::Renderer>(true))
-        for (const auto& material : renderer->sharedMaterials)
+        for (const auto& material : renderer->sharedMaterials())
             if (material) material->SetColor("_Color", tint);
 }
 
 void AloneRoamMainPlayerAI::SetRoleShader(const std::string& shader) {
     for (platform::Renderer* renderer : gameObject().GetComponentsInChildren<platform::Renderer>(true))
-        for (const auto& material : renderer->sharedMaterials)
+        for (const auto& material : renderer->sharedMaterials())
             if (material) material->shaderName = shader;
 }
 

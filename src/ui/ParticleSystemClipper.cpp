@@ -43,7 +43,7 @@ bool ParticleSystemClipper::ExecuteClip(bool bReCalcClip) {
     for (platform::ParticleSystem* system : _particleAry) {
         auto* renderer = system->gameObject().GetComponent<platform::ParticleSystemRenderer>();
         if (!renderer || !renderer->enabled) continue;
-        renderer->sortingOrder = order;
+        renderer->setSortingOrder(order);
         platform::Material& material = renderer->material();
         if (material.shaderName.find("Clip") == std::string::npos)
             if (const auto shader = GetSharderByName(material.shaderName + "Clip")) material.shaderName = shader->name;

@@ -199,7 +199,7 @@ void UIEffectCtrl::SetEffectScale(platform::GameObject& obj) const {
 void UIEffectCtrl::SetEffectRenderOrder(platform::GameObject& obj, int32_t order) {
     for (platform::ParticleSystem* system : obj.GetComponentsInChildren<platform::ParticleSystem>(true))
         if (auto* renderer = system->gameObject().GetComponent<platform::ParticleSystemRenderer>())
-            if (renderer->enabled) renderer->sortingOrder = order;
+            if (renderer->enabled) renderer->setSortingOrder(order);
 }
 
 }  // namespace tolvane

@@ -93,8 +93,8 @@ protected:
         LogicServiceFixture::SetUp();
         generator = platform::GameObject::Create(SceneManager::kCaveGeneratorObject);
         layer = platform::GameObject::Create("Layer0");
-        layer->AddComponent<platform::MeshRenderer>().bounds =
-            platform::Bounds({10.0f, 2.0f, 20.0f}, {300.0f, 4.0f, 200.0f});
+        layer->AddComponent<platform::MeshRenderer>().setBounds(
+            platform::Bounds({10.0f, 2.0f, 20.0f}, {300.0f, 4.0f, 200.0f}));
         layer->transform().SetParent(&generator->transform());
         camera = platform::GameObject::Create("FogOfWarCamera");
         camera->AddComponent<platform::SceneCamera>();

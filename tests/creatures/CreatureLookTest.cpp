@@ -43,7 +43,7 @@ protected:
         res->m_LoadedAsset = pack;
         res->m_eCurState = eRS_Loaded;
         ShaderManager::GetInstance().OnMaterialsLoaded(res);
-        Template("mdl_painted").AddComponent<platform::MeshRenderer>().sharedMaterials = {own};
+        Template("mdl_painted").AddComponent<platform::MeshRenderer>().setSharedMaterials({own});
     }
     // A creature whose body draws with its own material.
     std::shared_ptr<TestCreature> Painted() {

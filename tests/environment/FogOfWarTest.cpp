@@ -373,7 +373,7 @@ TEST_F(FogOfWarTest, OneTerrainModelSizesTheFogCameraAndSeveralDoNot) {
     auto makeModel = [&](const std::string& name, platform::Vector3 centre, platform::Vector3 size) {
         auto obj = Root(name);
         obj->transform().position = centre;
-        obj->AddComponent<platform::MeshRenderer>().bounds = platform::Bounds(centre, size);
+        obj->AddComponent<platform::MeshRenderer>().setBounds(platform::Bounds(centre, size));
         return obj;
     };
     auto terrain = makeModel("terrain", {10.0f, 0.0f, 20.0f}, {40.0f, 1.0f, 60.0f});

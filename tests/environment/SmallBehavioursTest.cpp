@@ -21,8 +21,8 @@ protected:
     UVAnimCtrl& AnimatedSheet(const std::string& name) {
         auto obj = Root(name);
         auto& renderer = obj->AddComponent<platform::MeshRenderer>();
-        renderer.sharedMaterials = {std::make_shared<platform::Material>(), std::make_shared<platform::Material>()};
-        materials = renderer.sharedMaterials;
+        renderer.setSharedMaterials({std::make_shared<platform::Material>(), std::make_shared<platform::Material>()});
+        materials = renderer.sharedMaterials();
         auto& anim = obj->AddComponent<UVAnimCtrl>();
         return anim;
     }

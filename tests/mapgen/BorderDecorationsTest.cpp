@@ -39,7 +39,7 @@ struct FakeDecorationScene {
             auto part = platform::GameObject::Create("part");
             part->transform().SetParent(&model->transform());
             const float w = widths.contains(id) ? widths[id] : 1.0f;
-            part->AddComponent<platform::MeshRenderer>().bounds = Bounds({w / 2, 0, 0}, {w, 1, 1});
+            part->AddComponent<platform::MeshRenderer>().setBounds(Bounds({w / 2, 0, 0}, {w, 1, 1}));
             MapGenerator::SetResBounds(model->transform(), id);
             ++loaded;
         }
@@ -255,7 +255,7 @@ TEST_F(BorderDecorationsTest, LayoutHappensOncePerMapAndNotForARoomDungeon) {
 
 TEST_F(BorderDecorationsTest, SizesAreMeasuredOnceAndIncludeTheOrigin) {
     auto model = platform::GameObject::Create("model");
-    model->AddComponent<platform::MeshRenderer>().bounds = Bounds({5, 0, 0}, {2, 2, 2});
+    model->AddComponent<platform::MeshRenderer>().setBounds(Bounds({5, 0, 0}, {2, 2, 2}));
     MapGenerator::SetResBounds(model->transform(), 7);
     Bounds bound;
     ASSERT_TRUE(MapGenerator::GetResBounds(7, bound));
@@ -264,7 +264,7 @@ TEST_F(BorderDecorationsTest, SizesAreMeasuredOnceAndIncludeTheOrigin) {
     EXPECT_EQ(MapGenerator::GetBoundSize(bound), 6.0f);
 
     CapturedLog log;
-    model->GetComponent<platform::MeshRenderer>()->bounds = Bounds({0, 0, 0}, {50, 1, 1});
+    model->GetComponent<platform::MeshRenderer>()->setBounds(Bounds({0, 0, 0}, {50, 1, 1}));
     MapGenerator::SetResBounds(model->transform(), 7);
     EXPECT_TRUE(log.Contains("7 already has bound"));
     EXPECT_EQ(DecorationResBounds::Find(7)->Size, 6.0f);
@@ -274,7 +274,7 @@ TEST_F(BorderDecorationsTest, SizesAreMeasuredOnceAndIncludeTheOrigin) {
 TEST_F(BorderDecorationsTest, GroupSizesAreNotResetBetweenSorts) {
     auto model = platform::GameObject::Create("model");
     auto& renderer = model->AddComponent<platform::MeshRenderer>();
-    renderer.bounds = Bounds({1, 0, 0}, {2, 1, 1});
+    renderer.setBounds(Bounds({1, 0, 0}, {2, 1, 1}));
     MapGenerator::SetResBounds(model->transform(), 1);  // size 2
     AutoSceneCfgInfo cfg;
     cfg.BorderGroupResIDs = {BorderRes{{5, 1}, {}, 0.0f, 0}};  // 5 is not measured yet

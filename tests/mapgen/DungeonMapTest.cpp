@@ -161,7 +161,7 @@ namespace {
 TEST_F(DungeonMapTest, MaskPaintsASquarePerTileAndScalesThePlane) {
     auto plane = platform::GameObject::Create("PlaneMask");
     auto& renderer = plane->AddComponent<platform::MeshRenderer>();
-    renderer.bounds = platform::Bounds({0, 0, 0}, {10, 0, 10});
+    renderer.setBounds(platform::Bounds({0, 0, 0}, {10, 0, 10}));
     renderer.setSharedMaterial(std::make_shared<platform::Material>());
     auto object = platform::GameObject::Create("MapGenerator2D");
     auto& gen = object->AddComponent<Generator2D>();
@@ -191,7 +191,7 @@ namespace {
 TEST_F(DungeonMapTest, MaskIsClampedAndBilinear) {
     auto plane = platform::GameObject::Create("PlaneMask");
     auto& renderer = plane->AddComponent<platform::MeshRenderer>();
-    renderer.bounds = platform::Bounds({0, 0, 0}, {10, 0, 10});
+    renderer.setBounds(platform::Bounds({0, 0, 0}, {10, 0, 10}));
     auto object = platform::GameObject::Create("MapGenerator2D");
     auto& gen = object->AddComponent<Generator2D>();
     auto& map = object->AddComponent<DungeonMap>();

@@ -60,10 +60,11 @@ TEST(BundleComponents, AnObjectThatRepeatsAComponentKindIsRefused) {
     const GameObject& object = *bundle->mainAsset()->gameObject;
     std::vector<const Animation*> animations;
     object.ForEachComponent<Animation>([&](const Animation& a) { animations.push_back(&a); });
+    // Its one clip has no events: the object holds no events component.
     int32_t events = 0;
     object.ForEachComponent<AnimationClipEvents>([&](const AnimationClipEvents&) { ++events; });
     ASSERT_EQ(animations.size(), 1u);
-    EXPECT_EQ(events, 1);
+    EXPECT_EQ(events, 0);
     ASSERT_EQ(animations[0]->GetClipCount(), 1);
     EXPECT_EQ(animations[0]->states()[0].name, "walk");
     EXPECT_EQ(object.FrameWalkedBelow(FrameWalk::Animations), 1);

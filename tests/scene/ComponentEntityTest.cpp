@@ -23,12 +23,14 @@ protected:
     std::shared_ptr<ComponentEntity> Body() {
         auto& root = Template("mdl_player");
         auto& renderer = root.AddComponent<platform::SkinnedMeshRenderer>();
-        renderer.sharedMaterials = {Material("base")};
+        renderer.setSharedMaterials({Material("base")});
+        std::vector<platform::Transform*> bones;
         for (int i = 0; i < 4; ++i) {
             auto bone = platform::GameObject::Create("b" + std::to_string(i));
             bone->transform().SetParent(&root.transform());
-            renderer.bones.push_back(&bone->transform());
+            bones.push_back(&bone->transform());
         }
+        renderer.setBones(std::move(bones));
         return Make<ComponentEntity>(eComponentEntity, "mdl_player");
     }
     static std::shared_ptr<platform::Material> Material(const std::string& name) {
@@ -41,10 +43,13 @@ protected:
     std::shared_ptr<ResInfo> SkinnedPart(const std::string& name, int32_t subMeshes, std::vector<int32_t> bones) {
         auto object = platform::GameObject::Create(name);
         auto& renderer = object->AddComponent<platform::SkinnedMeshRenderer>();
-        renderer.sharedMesh = std::make_shared<platform::Mesh>();
-        renderer.sharedMesh->name = name;
-        renderer.sharedMesh->subMeshCount = subMeshes;
-        for (int32_t i = 0; i < subMeshes; ++i) renderer.sharedMaterials.push_back(Material(name + std::to_string(i)));
+        auto mesh = std::make_shared<platform::Mesh>();
+        mesh->name = name;
+        mesh->subMeshCount = subMeshes;
+        renderer.setSharedMesh(std::move(mesh));
+        platform::Renderer::Materials materials;
+        for (int32_t i = 0; i < subMeshes; ++i) materials.push_back(Material(name + std::to_string(i)));
+        renderer.setSharedMaterials(std::move(materials));
         skinned->parts[name] = {object, std::move(bones)};
         return PartEntry(name, eRT_SkinnedCompenont);
     }
@@ -70,42 +75,42 @@ TEST_F(ComponentEntityTest, SkinnedPartsMergeIntoOneMeshWithMaterialsAligned) {
     player->ChangeComponent(eComponent_SkinMesh_head, SkinnedPart("sk_head", 1, {3}), -1, "");
     Frame();
     auto* renderer = player->m_SkinMeshRender;
-    ASSERT_NE(renderer->sharedMesh, nullptr);
-    EXPECT_EQ(renderer->sharedMesh->subMeshCount, 3);
-    EXPECT_EQ(Sources(*renderer->sharedMesh), (std::vector<std::string>{"sk_body:0", "sk_body:1", "sk_head:0"}));
-    EXPECT_EQ(Names(renderer->sharedMaterials), (std::vector<std::string>{"sk_body0", "sk_body1", "sk_head0"}));
+    ASSERT_NE(renderer->sharedMesh(), nullptr);
+    EXPECT_EQ(renderer->sharedMesh()->subMeshCount, 3);
+    EXPECT_EQ(Sources(*renderer->sharedMesh()), (std::vector<std::string>{"sk_body:0", "sk_body:1", "sk_head:0"}));
+    EXPECT_EQ(Names(renderer->sharedMaterials()), (std::vector<std::string>{"sk_body0", "sk_body1", "sk_head0"}));
     // Bone indices outside the base model's bones are skipped.
-    ASSERT_EQ(renderer->bones.size(), 3u);
-    EXPECT_EQ(renderer->bones[2]->gameObject().name, "b3");
+    ASSERT_EQ(renderer->bones().size(), 3u);
+    EXPECT_EQ(renderer->bones()[2]->gameObject().name, "b3");
     EXPECT_TRUE(renderer->enabled);
 
     // A new head: the old entries leave at once, the new ones come at the
     // end once it loads.
     player->ChangeComponent(eComponent_SkinMesh_head, SkinnedPart("sk_head2", 1, {2}), -1, "");
     EXPECT_EQ(player->m_wholeMaterials.size(), 2u);
-    EXPECT_EQ(renderer->sharedMesh->subMeshCount, 3);  // not rebuilt yet
+    EXPECT_EQ(renderer->sharedMesh()->subMeshCount, 3);  // not rebuilt yet
     Frame();
-    EXPECT_EQ(Sources(*renderer->sharedMesh), (std::vector<std::string>{"sk_body:0", "sk_body:1", "sk_head2:0"}));
+    EXPECT_EQ(Sources(*renderer->sharedMesh()), (std::vector<std::string>{"sk_body:0", "sk_body:1", "sk_head2:0"}));
 
     // Removing a part leaves the mesh until another part loads.
     player->RemoveComponent(eComponent_SkinMesh_body);
     EXPECT_EQ(player->m_wholeCombineInstances.size(), 1u);
-    EXPECT_EQ(renderer->sharedMesh->subMeshCount, 3);
+    EXPECT_EQ(renderer->sharedMesh()->subMeshCount, 3);
     player->ChangeComponent(eComponent_SkinMesh_hand, SkinnedPart("sk_hand", 1, {}), -1, "");
     Frame();
-    EXPECT_EQ(Sources(*renderer->sharedMesh), (std::vector<std::string>{"sk_head2:0", "sk_hand:0"}));
-    EXPECT_EQ(Names(renderer->sharedMaterials), (std::vector<std::string>{"sk_head20", "sk_hand0"}));
+    EXPECT_EQ(Sources(*renderer->sharedMesh()), (std::vector<std::string>{"sk_head2:0", "sk_hand:0"}));
+    EXPECT_EQ(Names(renderer->sharedMaterials()), (std::vector<std::string>{"sk_head20", "sk_hand0"}));
 }
 
 TEST_F(ComponentEntityTest, APartWithoutMeshIsWarnedAndChangesNothing) {
     auto player = Body();
     auto entry = SkinnedPart("sk_broken", 1, {0});
-    skinned->parts["sk_broken"].object->GetComponent<platform::SkinnedMeshRenderer>()->sharedMesh.reset();
+    skinned->parts["sk_broken"].object->GetComponent<platform::SkinnedMeshRenderer>()->setSharedMesh(nullptr);
     test::CapturedLog log;
     player->ChangeComponent(eComponent_SkinMesh_body, entry, -1, "");
     Frame();
     EXPECT_TRUE(log.Contains("eComponent_SkinMesh_body"));
-    EXPECT_EQ(player->m_SkinMeshRender->sharedMesh, nullptr);
+    EXPECT_EQ(player->m_SkinMeshRender->sharedMesh(), nullptr);
     EXPECT_TRUE(player->m_wholeCombineInstances.empty());
 }
 

@@ -112,12 +112,12 @@ TEST_F(EntityServicesTest, BoundsComeFromTheBoxColliderFirst) {
     EXPECT_EQ(entity->GetBoxBound().center, (platform::Vector3{10, 0, 0}));
 
     auto& skin = Child(*entity->m_Object, "skin").AddComponent<platform::SkinnedMeshRenderer>();
-    skin.localBounds = platform::Bounds({0, 1, 0}, {2, 2, 2});
+    skin.setLocalBounds(platform::Bounds({0, 1, 0}, {2, 2, 2}));
     entity->SetBoxBoundCenter({0, 3, 0});
     EXPECT_EQ(box.center, (platform::Vector3{0, 3, 0}));
     ASSERT_EQ(entity->GetBoundCenters().size(), 1u);
     EXPECT_EQ(entity->GetBoundCenters()[0], (platform::Vector3{0, 3, 0}));
-    EXPECT_EQ(skin.localBounds.size(), (platform::Vector3{2, 2, 2}));
+    EXPECT_EQ(skin.localBounds().size(), (platform::Vector3{2, 2, 2}));
 }
 
 // The bounds follow the model as it stands at each ask: moved, grown, given
@@ -216,7 +216,7 @@ TEST_F(EntityServicesTest, CookedEntitiesOfOneResourceShareOneCombiner) {
         EXPECT_TRUE(entity->m_bMeshOptimized);
         EXPECT_EQ(entity->m_Object->GetComponent<platform::Animator>()->cullingMode,
                   platform::AnimatorCullingMode::CullUpdateTransforms);
-        EXPECT_EQ(entity->m_Object->GetComponent<platform::SkinnedMeshRenderer>()->sharedMaterials, bake->materials);
+        EXPECT_EQ(entity->m_Object->GetComponent<platform::SkinnedMeshRenderer>()->sharedMaterials(), bake->materials);
     }
     auto* cook = dynamic_cast<CookData*>(res->m_resInfo->m_cookData.get());
     ASSERT_NE(cook, nullptr);

@@ -240,9 +240,9 @@ TEST_F(PrefabLightMapDataTest, RenderersTakeTheirRecordedRegionAndTheGivenIndex)
     ASSERT_EQ(lightMap->m_RendererInfo.size(), 3u);
     EXPECT_EQ(lightMap->m_RendererInfo[1].lightmapIndex, 4);
     lightMap->SetMeshLightmapInfo(2);
-    EXPECT_EQ(first.lightmapIndex, 2);
-    EXPECT_EQ(second.lightmapIndex, 2);
-    EXPECT_FLOAT_EQ(second.lightmapScaleOffset.z, 0.75f);
+    EXPECT_EQ(first.lightmapIndex(), 2);
+    EXPECT_EQ(second.lightmapIndex(), 2);
+    EXPECT_FLOAT_EQ(second.lightmapScaleOffset().z, 0.75f);
     EXPECT_EQ(terrain.lightmapIndex, 2);
     EXPECT_FLOAT_EQ(terrain.lightmapScaleOffset.x, 0.5f);
 

@@ -105,8 +105,8 @@ TEST_F(SceneLightMapsTest, TheCurrentBlockTakesSlotZeroAndTheOthersFollowInOrder
     EXPECT_EQ(SlotColor(1), "a1c");
     EXPECT_EQ(platform::LightmapSettings::lightmaps[0].shadowMask->name, "b1m");
     EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::NonDirectional);
-    EXPECT_EQ(renderers["mdl_Scene_B"]->lightmapIndex, 0);
-    EXPECT_EQ(renderers["mdl_Scene_A"]->lightmapIndex, 1);
+    EXPECT_EQ(renderers["mdl_Scene_B"]->lightmapIndex(), 0);
+    EXPECT_EQ(renderers["mdl_Scene_A"]->lightmapIndex(), 1);
     EXPECT_TRUE(ComponentOf("mdl_Scene_B")->enabled);
     EXPECT_FALSE(ComponentOf("mdl_Scene_A")->enabled);
 

@@ -77,15 +77,15 @@ TEST_F(ShaderManagerTest, APropSwapsToCopiesAndBackToItsOwnMaterials) {
     const uint32_t res = AddModel("mdl_house");
     auto& tpl = models->templates["mdl_house"];
     auto& wall = tpl->AddComponent<platform::Renderer>();
-    wall.sharedMaterials = {Named("wall", "Standard", "tex_wall")};
+    wall.setSharedMaterials({Named("wall", "Standard", "tex_wall")});
     const uint32_t handle = EntityManager::CreateEntity(eStaticEntity, {}, Record(res, true, "house"));
     Frame();
     Entity* entity = EntityManager::GetEntity(handle, true);
     auto* renderer = entity->GetObject()->GetComponent<platform::Renderer>();
-    const auto own = renderer->sharedMaterials.front();
+    const auto own = renderer->sharedMaterials().front();
 
     entity->ApplyMaterial(ST_TRANSPARENT);
-    const auto swapped = renderer->sharedMaterials.front();
+    const auto swapped = renderer->sharedMaterials().front();
     EXPECT_NE(swapped, own);
     EXPECT_NE(swapped, transparent);
     EXPECT_EQ(swapped->shaderName, "Zelm/Transparent");
@@ -95,12 +95,12 @@ TEST_F(ShaderManagerTest, APropSwapsToCopiesAndBackToItsOwnMaterials) {
     EXPECT_EQ(entity->m_curMatTypeRequest, ST_TRANSPARENT);
 
     entity->RestoreMaterial(ST_DIFFUSE);
-    EXPECT_EQ(renderer->sharedMaterials.front(), own);
+    EXPECT_EQ(renderer->sharedMaterials().front(), own);
     EXPECT_TRUE(dynamic_cast<StaticEntity*>(entity)->m_curMats.empty());
     entity->ApplyMaterial(ST_TRANSPARENT);
-    EXPECT_NE(renderer->sharedMaterials.front(), swapped);
-    ASSERT_TRUE(renderer->sharedMaterials.front()->mainTexture());
-    EXPECT_EQ(renderer->sharedMaterials.front()->mainTexture()->name, "tex_wall");
+    EXPECT_NE(renderer->sharedMaterials().front(), swapped);
+    ASSERT_TRUE(renderer->sharedMaterials().front()->mainTexture());
+    EXPECT_EQ(renderer->sharedMaterials().front()->mainTexture()->name, "tex_wall");
 }
 
 TEST_F(ShaderManagerTest, RenderTexturesAreGivenBackOnceAndTheSkyBoxDrawsFar) {

@@ -43,12 +43,12 @@ protected:
         animation->AddClip("stand", 1.0f);
         animation->AddClip("warn", 1.0f);
         auto& body = role->AddComponent<platform::MeshRenderer>();
-        body.sharedMaterials = {std::make_shared<platform::Material>(), std::make_shared<platform::Material>()};
+        body.setSharedMaterials({std::make_shared<platform::Material>(), std::make_shared<platform::Material>()});
         auto child = platform::GameObject::Create("weapon");
         child->transform().SetParent(&role->transform());
-        child->AddComponent<platform::MeshRenderer>().sharedMaterials = {std::make_shared<platform::Material>()};
-        materials = {body.sharedMaterials[0], body.sharedMaterials[1],
-                     child->GetComponent<platform::MeshRenderer>()->sharedMaterials[0]};
+        child->AddComponent<platform::MeshRenderer>().setSharedMaterials({std::make_shared<platform::Material>()});
+        materials = {body.sharedMaterials()[0], body.sharedMaterials()[1],
+                     child->GetComponent<platform::MeshRenderer>()->sharedMaterials()[0]};
 
         ai = &role->AddComponent<AloneRoamMainPlayerAI>();
         ai->MapMark = platform::GameObject::Create("MapMark");

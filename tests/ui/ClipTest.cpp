@@ -88,7 +88,7 @@ TEST_F(ClipTest, TheClipAreaIsThePanelRegionInWorldSpaceAndARunWithoutTheFlagKee
     EXPECT_EQ(area.w, 70.0f);
     platform::Material& material = Renderer(glow).material();
     EXPECT_EQ(material.vectors["_Clip"].z, 110.0f);
-    EXPECT_EQ(Renderer(glow).sortingOrder, 5) << "one above the panel";
+    EXPECT_EQ(Renderer(glow).sortingOrder(), 5) << "one above the panel";
     EXPECT_EQ(material.shaderName, "Particles/AdditiveClip");
 
     panel->clipOffset = {50.0f, 0.0f};
@@ -109,7 +109,7 @@ TEST_F(ClipTest, AClipShaderIsKeptAnUnknownVariantLeavesTheShaderAndADisabledRen
     EXPECT_TRUE(Renderer(plain).material().vectors.contains("_Clip"));
 
     ParticleSystemRenderer& disabled = Renderer(off);
-    EXPECT_EQ(disabled.sortingOrder, 0);
+    EXPECT_EQ(disabled.sortingOrder(), 0);
     EXPECT_EQ(disabled.sharedMaterial()->shaderName, "Particles/Additive");
     EXPECT_TRUE(disabled.sharedMaterial()->vectors.empty());
 }
@@ -119,7 +119,7 @@ TEST_F(ClipTest, APanelThatDoesNotClipSoftlyFailsAndChangesNothing) {
     EXPECT_FALSE(clipper->ExecuteClip(true));
     EXPECT_TRUE(log.Contains("Don't need to clip"));
     EXPECT_FALSE(clipper->inited);
-    EXPECT_EQ(Renderer(glow).sortingOrder, 0);
+    EXPECT_EQ(Renderer(glow).sortingOrder(), 0);
 
     auto bare = GameObject::Create("NoPanel");
     EXPECT_FALSE(bare->AddComponent<ParticleSystemClipper>().ExecuteClip(true));

@@ -63,8 +63,8 @@ TEST_F(EffectCtrlTest, TheInstanceIsPlacedScaledOrderedAndHandedToTheLoadedCallb
     GameObject& spark = inst->transform().GetChild(0).gameObject();
     EXPECT_EQ(inst->GetComponent<ParticleSystem>()->startSizeMultiplier, 2.0f);
     EXPECT_EQ(spark.GetComponent<ParticleSystem>()->startSizeMultiplier, 4.0f) << "hidden systems are scaled too";
-    EXPECT_EQ(inst->GetComponent<ParticleSystemRenderer>()->sortingOrder, 7);
-    EXPECT_EQ(spark.GetComponent<ParticleSystemRenderer>()->sortingOrder, 0) << "a disabled renderer keeps its order";
+    EXPECT_EQ(inst->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 7);
+    EXPECT_EQ(spark.GetComponent<ParticleSystemRenderer>()->sortingOrder(), 0) << "a disabled renderer keeps its order";
 }
 
 TEST_F(EffectCtrlTest, TheInstanceTakesTheWidgetLayerOnlyForTheSharedLayers) {
