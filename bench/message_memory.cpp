@@ -2,9 +2,9 @@
 // operator new and delete of this program goes through the counters below,
 // so the figures hold whatever the parser, the records and the strings
 // allocate. A message is received as the transport hands it over (a frame in
-// a receive buffer, NetworkUtility::DoProcessMsg: the body read out, the
-// pre-check, the parse, the typed decode, ProcessMsg to a router that takes
-// it, the message dropped).
+// a receive buffer, NetworkUtility::DoProcessMsg: the body found in the
+// frame, the pre-check, the parse, the typed decode, ProcessMsg to a router
+// that takes it, the message dropped).
 //
 // Counters of each benchmark:
 //   body        the body's size in bytes

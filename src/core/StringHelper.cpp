@@ -87,11 +87,10 @@ size_t SkipAscii(const char* p, size_t i, size_t n) {
     return i;
 }
 
-void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
-    out.reserve(out.size() + s.size());
+// The index of the first ill-formed sequence from `i` on, with its length in
+// `*badLength`, or the size of `s` when the rest is well-formed.
+size_t NextIllFormed(std::span<const uint8_t> s, size_t i, size_t* badLength) {
     const char* chars = reinterpret_cast<const char*>(s.data());
-    size_t runStart = 0;  // start of the well-formed bytes not yet copied
-    size_t i = 0;
     while (i < s.size()) {
         i = SkipAscii(chars, i, s.size());
         if (i >= s.size()) break;
@@ -101,12 +100,18 @@ void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
             i += 3;
             continue;
         }
-        size_t bad = 0;
-        const size_t len = WellFormedLength(s, i, &bad);
-        if (len) {
-            i += len;
-            continue;
-        }
+        const size_t len = WellFormedLength(s, i, badLength);
+        if (!len) return i;
+        i += len;
+    }
+    return s.size();
+}
+
+void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
+    out.reserve(out.size() + s.size());
+    const char* chars = reinterpret_cast<const char*>(s.data());
+    size_t runStart = 0;  // start of the well-formed bytes not yet copied
+    for (size_t bad = 0, i = NextIllFormed(s, 0, &bad); i < s.size(); i = NextIllFormed(s, i, &bad)) {
         out.append(chars + runStart, i - runStart);
         out += kReplacement;
         i += bad;
@@ -270,6 +275,11 @@ std::string StringHelper::BytesToString(std::span<const uint8_t> bytes) {
     std::string out;
     AppendSanitizedUtf8(out, bytes);
     return out;
+}
+
+bool StringHelper::IsWellFormedUtf8(std::span<const uint8_t> bytes) {
+    size_t bad = 0;
+    return NextIllFormed(bytes, 0, &bad) == bytes.size();
 }
 
 std::string StringHelper::BytesToString(std::span<const uint8_t> bytes, std::size_t room) {

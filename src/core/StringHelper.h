@@ -70,6 +70,8 @@ public:
     static std::vector<uint8_t> StringToBytes(std::string_view str);
     // The UTF-8 decoding of the bytes; a malformed sequence becomes U+FFFD.
     static std::string BytesToString(std::span<const uint8_t> bytes);
+    // True when BytesToString would give the bytes back as they are.
+    static bool IsWellFormedUtf8(std::span<const uint8_t> bytes);
     // The same text in an allocation that keeps `room` bytes past its end,
     // written (NULs), for a reader that looks beyond a text's end, such as a
     // JSON parser reading the text where it lies (see KeepRoomAfter).

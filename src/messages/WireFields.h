@@ -707,6 +707,9 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
         if constexpr (kOptional) {
             return DecodeObject((o.*member).emplace(), v, e);
         } else {
+            // The record it held goes before the new one is made: the two
+            // (and the lists each makes) are never held at once.
+            { [[maybe_unused]] const X old = std::move(o.*member); }
             o.*member = X{};
             return DecodeObject(o.*member, v, e);
         }

@@ -8,6 +8,7 @@
 namespace tolvane {
 
 void JsonMsgCore::SetDecodeResult(bool ok, DecodeError error) {
+    m_decodePending = false;
     if (ok) {
         m_decodeError.reset();
         return;
@@ -15,7 +16,11 @@ void JsonMsgCore::SetDecodeResult(bool ok, DecodeError error) {
     // The path and the reason only: a body value never reaches the log.
     DebugCustom::LogError("Msg Decode Error,Type = " + IntToString(m_sMsgHead.m_stMsgType) + ",Key = " + error.key +
                           "," + error.reason);
-    m_decodeError = std::move(error);
+    if (m_decodeError) {
+        *m_decodeError = std::move(error);
+    } else {
+        m_decodeError = std::make_unique<DecodeError>(std::move(error));
+    }
 }
 
 }  // namespace tolvane

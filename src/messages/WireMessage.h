@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,20 +22,51 @@ namespace tolvane {
 // decode and its outcome.
 class JsonMsgCore : public MsgJason {
 public:
+    JsonMsgCore() = default;
+    // A copy has its own copy of the failure.
+    JsonMsgCore(const JsonMsgCore& other) : MsgJason(other) { CopyDecodeState(other); }
+    JsonMsgCore& operator=(const JsonMsgCore& other) {
+        if (this != &other) {
+            MsgJason::operator=(other);
+            CopyDecodeState(other);
+        }
+        return *this;
+    }
+
     // True after an InitJson whose body broke a rule of the declaration; such
     // a message is not routed.
-    bool DecodeFailed() const { return m_decodeError.has_value(); }
-    const DecodeError* GetDecodeError() const { return m_decodeError ? &*m_decodeError : nullptr; }
+    bool DecodeFailed() const { return m_decodeError && !m_decodePending; }
+    const DecodeError* GetDecodeError() const { return DecodeFailed() ? m_decodeError.get() : nullptr; }
 
 protected:
     // Logs "Msg Decode Error,Type = <code>,Key = <path>,<reason>" on failure.
     void SetDecodeResult(bool ok, DecodeError error);
+    // A member failed: the rest of the body is not read, and InitJson
+    // reports this failure.
+    void SetDecodePending(DecodeError error) {
+        m_decodeError = std::make_unique<DecodeError>(std::move(error));
+        m_decodePending = true;
+    }
+    void CopyDecodeState(const JsonMsgCore& other) {
+        m_decodePresent = other.m_decodePresent;
+        m_decodeAccount = other.m_decodeAccount;
+        m_decodeError = other.m_decodeError ? std::make_unique<DecodeError>(*other.m_decodeError) : nullptr;
+        m_decodePending = other.m_decodePending;
+    }
+    // The decode is over, whatever its outcome.
+    void EndDecode() {
+        m_decodeAccount = {};
+        m_decodePresent.reset();
+    }
 
     wire::Presence m_decodePresent;
     // What the decode under way has allocated, over all its members.
     wire::DecodeBudget::Account m_decodeAccount;
-    std::optional<DecodeError> m_decodePending;
-    std::optional<DecodeError> m_decodeError;
+    // The failure of the last decode, or of the member that stopped the one
+    // under way (m_decodePending); on the heap, as a received message almost
+    // never has one and every message would otherwise carry its room.
+    std::unique_ptr<DecodeError> m_decodeError;
+    bool m_decodePending = false;
 };
 
 // A JSON message class of code `Code`. Base: the message class this one
@@ -62,14 +93,12 @@ public:
         DecodeError e;
         bool ok = false;
         if (this->m_decodePending) {
-            e = std::move(*this->m_decodePending);
+            e = std::move(*this->m_decodeError);
         } else {
             wire::DecodeBudget::Scope scope(this->m_decodeAccount);
             ok = wire::FinishDecode(Self(), this->m_decodePresent, e);
         }
-        this->m_decodeAccount = {};
-        this->m_decodePresent.reset();
-        this->m_decodePending.reset();
+        this->EndDecode();
         this->SetDecodeResult(ok, std::move(e));
     }
 
@@ -80,7 +109,7 @@ public:
         DecodeError e;
         this->m_decodeAccount.body = std::max(this->m_decodeAccount.body, value.SourceSize());
         wire::DecodeBudget::Scope scope(this->m_decodeAccount);
-        if (!wire::DecodeMember(Self(), key, value, this->m_decodePresent, e)) this->m_decodePending = std::move(e);
+        if (!wire::DecodeMember(Self(), key, value, this->m_decodePresent, e)) this->SetDecodePending(std::move(e));
     }
 
     // Parses a body and decodes it (JSON::parse, then InitJson); false, with
@@ -88,9 +117,7 @@ public:
     bool DecodeJson(std::string_view text, DecodeError* error = nullptr) {
         std::string parseError;
         if (!JSON::parse(text, *this, &parseError)) {
-            this->m_decodeAccount = {};
-            this->m_decodePresent.reset();
-            this->m_decodePending.reset();
+            this->EndDecode();
             this->SetDecodeResult(false, DecodeError{"", parseError});
         } else {
             InitJson();

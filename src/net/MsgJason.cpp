@@ -20,6 +20,20 @@ bool MsgJason::Init(NativeCursor& p) {
     return p.ok;
 }
 
+bool MsgJason::InitHeader(NativeCursor& p, std::string_view& body, std::size_t& readableAfter) {
+    body = {};
+    readableAfter = 0;
+    if (!MsgBase::Init(p)) return false;
+    const int32_t n = m_sMsgHead.m_nlength - MsgHeader::Size;
+    if (n < 1) return p.ok;
+    const uint8_t* at = p.Take(static_cast<std::size_t>(n));
+    if (!at) return false;
+    body = {reinterpret_cast<const char*>(at), static_cast<std::size_t>(n)};
+    while (!body.empty() && body.back() == '\0') body.remove_suffix(1);
+    readableAfter = p.Remaining() + (static_cast<std::size_t>(n) - body.size());
+    return p.ok;
+}
+
 bool MsgJason::Write(NativeCursor& p) {
     const std::size_t total = MsgHeader::Size + m_szJason.size();
     if (total > static_cast<std::size_t>(NetworkBuffer::g_nMsgMax) || total > p.Remaining()) {

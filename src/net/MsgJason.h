@@ -24,6 +24,10 @@ public:
     // body text (trailing NULs dropped); a header-only message leaves
     // m_szJason as it was.
     bool Init(NativeCursor& p) override;
+    // Reads the header as Init does, but leaves the body where it lies:
+    // `body` is its text in the cursor's bytes (trailing NULs dropped) and
+    // `readableAfter` the bytes of the cursor past it. m_szJason is untouched.
+    bool InitHeader(NativeCursor& p, std::string_view& body, std::size_t& readableAfter);
     // Writes the header, then the body's bytes without a terminator. A message
     // longer than 65,535 bytes or than the room at the cursor is refused with
     // an error log line and nothing is written.
@@ -52,7 +56,14 @@ public:
     // A body the JSON reader refuses is dropped with an error line (false).
     // Defined in net/NetworkUtility.h, which callers include.
     template <class T>
-    bool ProcessJsonMsg(int32_t code);
+    bool ProcessJsonMsg(int32_t code) {
+        return ProcessJsonMsg<T>(code, m_szJason, m_szJason.capacity() - m_szJason.size());
+    }
+    // The same for a body found by InitHeader: a well-formed UTF-8 text is
+    // parsed where it lies; any other is first read as Init reads it (each
+    // malformed sequence a replacement character) into m_szJason.
+    template <class T>
+    bool ProcessJsonMsg(int32_t code, std::string_view body, std::size_t readableAfter);
     // A fresh object of the code's class with only the code set in its
     // header, processed without InitJson; false when the factory has none.
     bool ProcessBodylessMsg(int32_t code);

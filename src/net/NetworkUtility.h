@@ -7,17 +7,20 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "core/DebugCustom.h"
 #include "core/DictionaryView.h"
 #include "core/NumberText.h"
+#include "core/StringHelper.h"
 #include "net/JsonHelper.h"
 #include "net/MsgBase.h"
 #include "net/MsgClassName.h"
 #include "net/MsgJason.h"
 #include "net/NetworkBuffer.h"
 #include "net/SensitiveMsg.h"
+#include "platform/JsonReader.h"
 
 namespace tolvane {
 
@@ -143,13 +146,17 @@ bool NetworkUtility::DecodeAndProcess(uint8_t* buffer, int32_t code) {
     const auto& isJson = JsonMsgCcallback();
     if (!isJson || isJson(code)) {
         if constexpr (std::is_base_of_v<MsgJason, T>) {
+            // The body is decoded where it lies in the frame: a received
+            // message keeps no copy of it.
             MsgJason carrier;
-            if (!carrier.Init(cursor)) {
+            std::string_view body;
+            std::size_t readableAfter = 0;
+            if (!carrier.InitHeader(cursor, body, readableAfter)) {
                 DebugCustom::LogError(MsgClassName<T>() +
                                       " the message's header or text could not be read,Type = " + IntToString(code));
                 return true;
             }
-            return carrier.template ProcessJsonMsg<T>(code);
+            return carrier.template ProcessJsonMsg<T>(code, body, readableAfter);
         } else {
             DebugCustom::LogError(MsgClassName<T>() + " has no JSON form,Type = " + IntToString(code));
             return true;
@@ -183,12 +190,21 @@ std::shared_ptr<T> NetworkUtility::PrepareMsgObj(int32_t code) {
 
 // Defined here, where the factory callback is known.
 template <class T>
-bool MsgJason::ProcessJsonMsg(int32_t code) {
+bool MsgJason::ProcessJsonMsg(int32_t code, std::string_view body, std::size_t readableAfter) {
     if (m_sMsgHead.m_nlength > MsgHeader::Size) {
-        if (JsonHelper::IsJson(m_szJason)) {
+        if (body.data() != m_szJason.data() &&
+            !StringHelper::IsWellFormedUtf8({reinterpret_cast<const uint8_t*>(body.data()), body.size()})) {
+            m_szJason = StringHelper::BytesToString({reinterpret_cast<const uint8_t*>(body.data()), body.size()},
+                                                    platform::JsonReader::kPadding);
+            body = m_szJason;
+            readableAfter = m_szJason.capacity() - m_szJason.size();
+        }
+        if (JsonHelper::IsJson(body)) {
             std::string error;
-            // shared: the router may hold it; the body's spare capacity spares the parser a copy
-            std::shared_ptr<T> obj = JSON::parse<T>(m_szJason, &error, m_szJason.capacity() - m_szJason.size());
+            // shared (the router may hold it), with its control block in the same allocation
+            auto obj = std::make_shared<T>();
+            // the bytes readable past the body spare the parser a copy
+            if (!JSON::parse(body, *obj, &error, readableAfter)) obj.reset();
             if (!obj) {
                 // The parser's message may quote the text it stopped at.
                 DebugCustom::LogError(MsgClassName<T>() + " " + std::string(LoggableMsgBody(code, error)) +

@@ -101,6 +101,21 @@ public:
     }
 };
 
+// Keeps the text of "1TM" as it was received.
+class TextMsg : public EchoMsg {
+public:
+    static std::optional<std::string>& Received() {
+        static std::optional<std::string> text;
+        return text;
+    }
+    void Init(int32_t length) override { InitMsgHeader(1007, length); }
+    void InitJson() override {}
+    bool ProcessMsg() override {
+        Received() = strJ1;
+        return true;
+    }
+};
+
 // Made for 1270 but stamps 1222.
 class StampsAnotherCode : public MsgJason {
 public:
@@ -125,6 +140,7 @@ protected:
                 case 1003: return std::make_unique<EchoMsg>();
                 case 1005: return std::make_unique<FaultyMsg>();
                 case 1006: return std::make_unique<SeenElsewhereMsg>();
+                case 1007: return std::make_unique<TextMsg>();
                 case 1234: return std::make_unique<BinaryMsg>();
                 case 1270: return std::make_unique<StampsAnotherCode>();
                 default: return nullptr;
@@ -156,6 +172,33 @@ TEST_F(ReceiveTest, AJsonMessageIsReadIntoItsClassWithTheReceivedHeader) {
     EXPECT_EQ(Processed()[0].resend, 7);  // the header came along
     EXPECT_EQ(acks, std::vector<int16_t>{7});
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ReceiveTest, AReceivedTextReadsAsItsBytesDecodeWhereverTheBodyEnds) {
+    NetworkUtility::AddProcessMsg(1007, &NetworkUtility::DoProcessMsg<TextMsg>);
+    // A body up to the frame's last byte: nothing of the buffer lies past it.
+    const std::string prefix = R"({"1TM":")";
+    const std::string whole(NetworkBuffer::BufferLength - MsgHeader::Size - prefix.size() - 2, 'w');
+    const struct {
+        const char* name;
+        std::string body;
+        std::string text;
+    } cases[] = {
+        {"plain", R"({"1TM":"ok"})", "ok"},
+        {"Chinese", R"({"1TM":"中文"})", "中文"},
+        // a byte that starts nothing, then a character cut short
+        {"malformed bytes", std::string("{\"1TM\":\"a\xFF\xE4\xB8") + "b\"}",
+         std::string("a\xEF\xBF\xBD\xEF\xBF\xBD") + "b"},
+        {"NULs after the text", std::string(R"({"1TM":"ok"})") + std::string(3, '\0'), "ok"},
+        {"the whole frame", prefix + whole + R"("})", whole},
+    };
+    for (const auto& c : cases) {
+        TextMsg::Received().reset();
+        test::CapturedLog log;
+        EXPECT_TRUE(Process(MakeTextFrame(1007, c.body))) << c.name;
+        EXPECT_EQ(TextMsg::Received(), c.text) << c.name;
+        EXPECT_TRUE(log.Lines().empty()) << c.name;
+    }
 }
 
 TEST_F(ReceiveTest, AHeaderOnlyJsonMessageIsAnEmptyObjectWithoutALogLine) {
