@@ -196,6 +196,7 @@ void SVersifyFightDetail::Read(NativeCursor& p) {
     nCurDanIndex = W::GetByte(p);
     nTriggerMod = W::GetByte(p);
     for (ResultPtr& r : vResults) r = ReadSlot<SVersifyFightResult>(p, SVersifyFightResult::kFixedSize);
+    m_bFixedResults = true;
 }
 
 void SVersifyFightDetail::ReadEx(NativeCursor& p) {
@@ -232,6 +233,7 @@ void SVersifyFightDetail::SetData(const SVersifyFightDetail* source) {
     lstAttackStatusID = source->lstAttackStatusID;
     const std::size_t count = std::min(source->lstResult.size(), vResults.size());
     for (std::size_t i = 0; i < count; ++i) vResults[i] = source->lstResult[i];
+    if (count != 0) m_bFixedResults = true;
     sHeroZhongDuDam = source->sHeroZhongDuDam;
     sMonsterZhongDuDam = source->sMonsterZhongDuDam;
     sHeroCDTime = source->sHeroCDTime;

@@ -145,8 +145,10 @@ struct SVersifyFightDetail : SVersifyFightDetailValues {
         // so the copy writes nothing of this step's own members.
         static constexpr SVersifyFightDetailValues kFresh{};
         std::memcpy(static_cast<SVersifyFightDetailValues*>(this), &kFresh, sizeof kFresh);
-        for (ResultPtr& r : vResults)
-            if (r) r.reset();
+        if (m_bFixedResults) {
+            for (ResultPtr& r : vResults) r.reset();
+            m_bFixedResults = false;
+        }
         lstResult.clear();
         m_lstAttackStatus.clear();
         m_lstShowEffSecretStateID.clear();
@@ -173,6 +175,11 @@ struct SVersifyFightDetail : SVersifyFightDetailValues {
 private:
     void WriteHead(NativeCursor& p) const;
     void ReadHead(NativeCursor& p);
+
+    // Whether a read or a copy may have filled vResults. A run renews a step
+    // for every attack and never fills the fixed form, so renewing looks at
+    // this one flag instead of the five slots.
+    bool m_bFixedResults = false;
 };
 
 // The timing of one skill slot of a fighter, in milliseconds.

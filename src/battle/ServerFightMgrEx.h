@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -140,16 +141,20 @@ public:
     // A run draws a few times for every hit, so the draw is in the header.
     int32_t GetFightRandMod(bool b100, int32_t nMax = 0, bool bLog = false) {
         (void)bLog;
-        if (m_lstFightRandMod.empty()) return 0;
-        if (m_nRandIndex < 0 || m_nRandIndex >= static_cast<int32_t>(m_lstFightRandMod.size())) m_nRandIndex = 0;
-        int32_t v = m_lstFightRandMod[static_cast<std::size_t>(m_nRandIndex)];
-        ++m_nRandIndex;
-        // The remainders keep the sign of the value, as the server's do; the
-        // percent draws' usual divisor is a constant the compiler divides by
-        // without a division instruction.
-        if (b100) {
-            const auto d = static_cast<int32_t>(GlobleConfig::m_fRate_Per_100);
-            v = d == 100 ? v % 100 : v % d;
+        int32_t v = 0;
+        if (m_nRunDraws > 0) {
+            // A cursor past the values, or below 0 (a large one as unsigned),
+            // starts again at the first.
+            auto i = static_cast<uint32_t>(m_nRandIndex);
+            if (i >= m_nRunDraws) i = 0;
+            v = m_runDraws[i][b100 ? 1 : 0];
+            m_nRandIndex = static_cast<int32_t>(i + 1);
+        } else {
+            if (m_lstFightRandMod.empty()) return 0;
+            if (m_nRandIndex < 0 || m_nRandIndex >= static_cast<int32_t>(m_lstFightRandMod.size())) m_nRandIndex = 0;
+            v = m_lstFightRandMod[static_cast<std::size_t>(m_nRandIndex)];
+            ++m_nRandIndex;
+            if (b100) v = PercentOf(v);
         }
         if (nMax >= 1) v %= nMax;
         return v;
@@ -339,6 +344,22 @@ public:
     std::shared_ptr<CFightMonsterInfo> GetFightMonsterInfo(uint64_t uId) const;
 
 private:
+    // A percent draw's remainder keeps the sign of the value, as the
+    // server's does; the usual divisor is a constant the compiler divides by
+    // without a division instruction.
+    static int32_t PercentOf(int32_t v) {
+        const auto d = static_cast<int32_t>(GlobleConfig::m_fRate_Per_100);
+        return d == 100 ? v % 100 : v % d;
+    }
+    // A run draws over a thousand times from its hundred values: while it
+    // runs each value stands next to its percent remainder, found once, and
+    // a draw is a single read.
+    void BeginRunDraws();
+    void EndRunDraws() { m_nRunDraws = 0; }
+
+    std::vector<std::array<int32_t, 2>> m_runDraws;  // each value and its percent remainder
+    uint32_t m_nRunDraws = 0;                        // how many of them serve the run under way; 0 outside one
+
     std::vector<float> LookUpMods() const;
     void OverWait();
     void UF_FinishReFight();

@@ -204,9 +204,13 @@ public:
             m_nRun = 1;
         }
         m_mods = m;
+        m_last = nullptr;
         m_bOn = true;
     }
-    void End() { m_bOn = false; }
+    void End() {
+        m_bOn = false;
+        m_last = nullptr;
+    }
     // The pair's values; outside a run they last until the next question.
     HitPair& Of(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
         const auto i = static_cast<std::size_t>(a.RunIndex());
@@ -218,7 +222,19 @@ public:
             p = FindPair(a, t, m);
             p.nRun = m_nRun;
         }
+        m_last = &p;
+        m_lastA = &a;
+        m_lastT = &t;
         return p;
+    }
+    // The same, for the two fighters of the last question: the follow-up
+    // after a hit asks for the pair the hit used, and the two are still in
+    // the slots it was found for.
+    HitPair& Again(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
+        if (m_last && &a == m_lastA && &t == m_lastT && m.data() == m_mods.data() && m.size() == m_mods.size() &&
+            m_last->aSlot == a.GetCurSkillIndex() && m_last->tSlot == t.GetCurSkillIndex())
+            return *m_last;
+        return Of(a, t, m);
     }
 
 private:
@@ -227,6 +243,9 @@ private:
     uint32_t m_nRun = 0;
     Mods m_mods;
     HitPair m_fresh;
+    HitPair* m_last = nullptr;  // the run's pair last asked for, of these two fighters
+    const SVersifyFightCharData* m_lastA = nullptr;
+    const SVersifyFightCharData* m_lastT = nullptr;
     bool m_bOn = false;
 };
 
@@ -266,7 +285,7 @@ void ServerFightMgrEx::EndHitPairs() { Pairs().End(); }
 
 ServerFightMgrEx::FollowUpChances ServerFightMgrEx::FollowUpChancesOf(const SVersifyFightCharData& a,
                                                                       const SVersifyFightCharData& t, Mods m) {
-    const HitPair& pair = Pairs().Of(a, t, m);
+    const HitPair& pair = Pairs().Again(a, t, m);
     return {pair.strikeBack, pair.doubleHit};
 }
 

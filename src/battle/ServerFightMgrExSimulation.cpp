@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/ArenaFightMgr.h"
@@ -286,11 +287,22 @@ private:
         // and have gone cold since: the result this step takes next and the
         // spare step the next attack takes are asked for now, so that their
         // fetches overlap the work in between instead of stalling it.
-        if (!m_stepResults.empty()) __builtin_prefetch(m_stepResults.back().get());
+        if (!m_stepResults.empty()) PrefetchWhole(m_stepResults.back().get());
         if (m_spareSteps && m_nNextStep + 1 < m_spareSteps->size())
-            __builtin_prefetch((*m_spareSteps)[m_nNextStep + 1].get());
+            PrefetchWhole((*m_spareSteps)[m_nNextStep + 1].get());
         step->Renew();
         return std::move(step);
+    }
+
+    // Renewing a step or a result writes all of it and reads its lists, so
+    // the whole of it is asked for, not only its first line.
+    template <class T>
+    static void PrefetchWhole(const T* p) {
+        PrefetchLines(reinterpret_cast<const char*>(p), std::make_index_sequence<(sizeof(T) + 63) / 64>{});
+    }
+    template <std::size_t... kLine>
+    static void PrefetchLines(const char* p, std::index_sequence<kLine...>) {
+        (__builtin_prefetch(p + 64 * kLine, 1), ...);
     }
 
     DetailPtr m_givenBack;
@@ -327,6 +339,16 @@ void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
             bStarted ? "InitFightRandMod.SimulationFight Succ LoadCount:{0}" : "InitFightRandMod Fail LoadCount:{0}",
             {count}),
         role ? role->GetPos() : platform::Vector3{});
+}
+
+void ServerFightMgrEx::BeginRunDraws() {
+    m_nRunDraws = 0;
+    // A zero divisor is left to the draw itself, as outside a run.
+    if (m_lstFightRandMod.empty() || static_cast<int32_t>(GlobleConfig::m_fRate_Per_100) == 0) return;
+    m_runDraws.resize(m_lstFightRandMod.size());
+    for (std::size_t i = 0; i < m_lstFightRandMod.size(); ++i)
+        m_runDraws[i] = {m_lstFightRandMod[i], PercentOf(m_lstFightRandMod[i])};
+    m_nRunDraws = static_cast<uint32_t>(m_runDraws.size());
 }
 
 // ---- Start ----------------------------------------------------------------
@@ -430,36 +452,50 @@ public:
         const CharPtr* handle = nullptr;
         const SVersifyFightCharData* fighter = nullptr;  // the handle's, read once
     };
+    // A fighter of the list that meets an attack with a skill of its first
+    // two slots, and that slot: the first with a skill. Its skills stay as
+    // they are through a run too.
+    struct Guard {
+        SVersifyFightCharData* fighter = nullptr;
+        int32_t slot = 0;
+    };
 
     void Begin(const std::vector<CharPtr>& heroes, const std::vector<CharPtr>& monsters) {
-        Fill(m_sides[0], heroes);
-        Fill(m_sides[1], monsters);
+        Fill(m_sides[0], m_guards[0], heroes);
+        Fill(m_sides[1], m_guards[1], monsters);
         m_lists = {&heroes, &monsters};
         m_bRun = true;
     }
     void End() { m_bRun = false; }
-    // Outside a run the answer lasts until the next question.
-    const std::vector<Place>& Of(const std::vector<CharPtr>& list) {
-        if (m_bRun)
-            for (std::size_t i = 0; i < m_lists.size(); ++i)
-                if (m_lists[i] == &list) return m_sides[i];
-        Fill(m_fresh, list);
-        return m_fresh;
-    }
+    // Outside a run the answers last until the next question.
+    const std::vector<Place>& Of(const std::vector<CharPtr>& list) { return m_sides[Side(list)]; }
+    const std::vector<Guard>& GuardsOf(const std::vector<CharPtr>& list) { return m_guards[Side(list)]; }
 
 private:
-    static void Fill(std::vector<Place>& places, const std::vector<CharPtr>& list) {
+    // The run's side the list is, or the fresh answers made for it (2).
+    std::size_t Side(const std::vector<CharPtr>& list) {
+        if (m_bRun)
+            for (std::size_t i = 0; i < m_lists.size(); ++i)
+                if (m_lists[i] == &list) return i;
+        Fill(m_sides[2], m_guards[2], list);
+        return 2;
+    }
+    static void Fill(std::vector<Place>& places, std::vector<Guard>& guards, const std::vector<CharPtr>& list) {
         places.clear();
+        guards.clear();
         for (const CharPtr& c : list) {
             if (!c) continue;
             const int32_t k = c->nPosition % 10 - 1;
             if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c, c.get()});
+            if (c->lstSkillID[0] > 0) guards.push_back({c.get(), 0});
+            else if (c->lstSkillID[1] > 0) guards.push_back({c.get(), 1});
         }
     }
 
-    std::array<std::vector<Place>, 2> m_sides;
+    // The run's heroes, its monsters, and the answers for any other list.
+    std::array<std::vector<Place>, 3> m_sides;
+    std::array<std::vector<Guard>, 3> m_guards;
     std::array<const std::vector<CharPtr>*, 2> m_lists{};
-    std::vector<Place> m_fresh;
     bool m_bRun = false;
 };
 
@@ -777,9 +813,11 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
     // However the run ends, its fighters compute their sums afresh after it
     // and the lookups go back to the tables.
     struct EndMemo {
+        ServerFightMgrEx& mgr;
         const std::vector<CharPtr>& heroes;
         const std::vector<CharPtr>& monsters;
         ~EndMemo() {
+            mgr.EndRunDraws();
             for (const auto* side : {&heroes, &monsters})
                 for (const CharPtr& c : *side)
                     if (c) c->EndRunMemo();
@@ -789,11 +827,12 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
             Places().End();
             Pool().End();
         }
-    } endMemo{heroes, monsters};
+    } endMemo{*this, heroes, monsters};
     m_dicStartFightState.clear();
     m_bSynAccackQueue = false;
     m_nRandIndex = 0;
     m_lstStepRandIndex.clear();
+    BeginRunDraws();
     const bool bLog = false;
 
     enum class Follow { None, Strike, Double };
@@ -872,11 +911,7 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         if (!CheckCharSkill(skillId, bJiaXue, bMuchAtt, nDamCount, bLog) || n > 999) break;
         opp = bJiaXue ? (bRed ? &heroes : &monsters) : (bRed ? &monsters : &heroes);
         a->nSkillIndex = slot;
-        for (const CharPtr& c : *opp) {
-            if (!c) continue;
-            if (c->lstSkillID[0] > 0) c->nSkillIndex = 0;
-            else if (c->lstSkillID[1] > 0) c->nSkillIndex = 1;
-        }
+        for (const LinePlaces::Guard& guard : Places().GuardsOf(*opp)) guard.fighter->nSkillIndex = guard.slot;
         if (n > 999 || a->IsDied()) break;
         if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
         auto step = Pool().NewStep();
