@@ -197,8 +197,8 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     if (!bProjectile) {
         bool bPassiveApplied = false;
         bool bSecret = false;
-        auto itemSkill = std::make_shared<CSkillData>();
-        auto tagSkill = std::make_shared<CSkillData>();
+        auto itemSkill = NewSkillData();
+        auto tagSkill = NewSkillData();
         const bool bNormal = GameLogicManager::GetInstance().IsNormalAttack(static_cast<int32_t>(facts.lSkillID));
         const std::vector<float>* fMods = nullptr;
         const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;
@@ -493,7 +493,7 @@ void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const Hi
     if (!obj || !state->m_skillinfo) return;
     const SkillFacts facts = state->FactsOfSkill();
     obj->FillTargets(facts.nObjectType, state->m_skillinfo, -1, state->m_nHitPointIndex, 0.0f, 0.0f, target);
-    auto itemSkill = std::make_shared<CSkillData>();
+    auto itemSkill = NewSkillData();
     const bool bNormal = GameLogicManager::GetInstance().IsNormalAttack(static_cast<int32_t>(facts.lSkillID));
     const std::vector<float>* fMods = nullptr;
     const bool bProjectile =
@@ -508,7 +508,7 @@ void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const Hi
             CSkillTable::ApplyToLV2(facts.strBufferType, nValue, data->LV2(), !obj->IsRed(),
                                     DataWeight::DataFlag_auras);
         if (!obj->m_SkillCastInfo) obj->m_SkillCastInfo = std::make_shared<SkillCastInfo>();
-        auto tagSkill = std::make_shared<CSkillData>();
+        auto tagSkill = NewSkillData();
         state->CheckSkillData(*itemSkill);
         state->CheckSkillData_Target(*tagSkill);
         state->CalcLocally(obj, itemSkill, tagSkill, bNormal, fMods, facts.bMany);

@@ -163,7 +163,7 @@ void AttackState::ApplyPassive_Signle(const std::vector<uint64_t>& lstOnlyID, fl
         obj->m_Targets.push_back(creature);
         obj->m_Targets_FormularData.push_back(creature->GetFormularData());
     }
-    auto tagSkill = std::make_shared<CSkillData>();
+    auto tagSkill = NewSkillData();
     CheckSkillData(*itemSkill);
     CheckSkillData_Target(*tagSkill);
     const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;

@@ -6,9 +6,11 @@
 
 #include "attributes/CFightingLV2.h"
 #include "battle/IBattleCreature.h"
+#include "core/RecycledBlocks.h"
 #include "creatures/CBiology.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
 
 namespace tolvane::attack_detail {
 
@@ -28,5 +30,11 @@ inline int64_t OnlyIDOf(const std::shared_ptr<CBiology>& obj) {
 
 // The fighter the battle managers know under the creature's unique id.
 std::shared_ptr<IBattleCreature> FighterOf(const std::shared_ptr<CBiology>& obj);
+
+// Fresh skill parameters, as every hit makes them for the attacker and the
+// target; their blocks are large and recycled.
+inline std::shared_ptr<CSkillData> NewSkillData() {
+    return std::allocate_shared<CSkillData>(RecycledBlocks<CSkillData>());
+}
 
 }  // namespace tolvane::attack_detail

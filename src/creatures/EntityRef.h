@@ -14,8 +14,9 @@ namespace tolvane {
 // so an entity that was deleted (or cached and revived for someone else
 // under a new handle) reads as none instead of being reached through a stale
 // pointer. Handles are never reused. The entity found is kept until the
-// registry's generation moves: a creature asks for its body many times a
-// frame, and an entity cannot leave the registry without moving it.
+// registry's generation of its type moves: a creature asks for its body many
+// times a frame, and an entity cannot leave the registry without moving the
+// generation of its own type.
 template <class T>
 class EntityRef {
 public:
@@ -31,15 +32,17 @@ public:
     // The entity, or null when there is none or it is gone.
     T* get() const {
         if (m_uHandle == 0 || m_uHandle == kInvalidEntityHandle) return nullptr;
-        const uint64_t uGeneration = EntityManager::Generation();
-        if (m_pFound && m_uFoundIn == uGeneration) return m_pFound;
+        if (T* found = peek()) return found;
         m_pFound = platform::ClassCast<T>(EntityManager::GetEntity(m_uHandle, false));
-        m_uFoundIn = uGeneration;
+        if (m_pFound) {
+            m_eFoundType = m_pFound->GetEntityType();
+            m_uFoundIn = EntityManager::Generation(m_eFoundType);
+        }
         return m_pFound;
     }
-    // The entity found last while the registry's generation stands still,
-    // else none; unlike get() it never looks the handle up.
-    T* peek() const { return m_pFound && m_uFoundIn == EntityManager::Generation() ? m_pFound : nullptr; }
+    // The entity found last while the registry's generation of its type
+    // stands still, else none; unlike get() it never looks the handle up.
+    T* peek() const { return m_pFound && m_uFoundIn == EntityManager::Generation(m_eFoundType) ? m_pFound : nullptr; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     // Present and loaded.
@@ -61,6 +64,7 @@ public:
 
 private:
     uint32_t m_uHandle = 0;
+    mutable eEntityType m_eFoundType = eStaticEntity;
     mutable T* m_pFound = nullptr;
     mutable uint64_t m_uFoundIn = 0;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RecycledBlocks.h"
 #include "scene/AnimationAction.h"
 #include "scene/BiologyStateBase.h"
 
@@ -136,10 +137,11 @@ public:
     StateID m_StateID() const override { return Id; }
 };
 
-// Makes the state S for a creature: the shape of every state's factory.
+// Makes the state S for a creature: the shape of every state's factory. A
+// crowd changes states many times a frame; their blocks are recycled.
 template <class S>
 std::shared_ptr<ObjectState> MakeState(const std::shared_ptr<CBiology>& obj) {
-    return std::make_shared<S>(obj);
+    return std::allocate_shared<S>(RecycledBlocks<S>(), obj);
 }
 
 }  // namespace tolvane

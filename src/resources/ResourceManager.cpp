@@ -189,9 +189,13 @@ void ResourceManager::Update(float fTime, float fDTime) {
 
 bool ResourceManager::GameObjectCallBack() {
     if (m_resDownLoadFinished.empty()) return false;
-    std::vector<DelegateResPair> due;
+    // A delivery started by a callback finds the kept room taken and makes
+    // its own lists.
+    std::vector<DelegateResPair> due = std::move(m_deliveryRoom);
+    due.clear();
     due.swap(m_resDownLoadFinished);
-    std::vector<DelegateResPair> held;
+    std::vector<DelegateResPair> held = std::move(m_heldRoom);
+    held.clear();
     for (auto& pair : due) {
         const std::shared_ptr<Resource>& res = pair.m_resInfo;
         if (res->m_bDownloadSucceed) AssetDependenceResource::SetFlagWhenDependResourceLoaded(*res);
@@ -207,6 +211,10 @@ bool ResourceManager::GameObjectCallBack() {
     // Pairs queued by the callbacks themselves wait for the next delivery.
     for (auto& pair : m_resDownLoadFinished) held.push_back(std::move(pair));
     m_resDownLoadFinished.swap(held);
+    due.clear();
+    held.clear();
+    m_deliveryRoom = std::move(due);
+    m_heldRoom = std::move(held);
     return false;
 }
 

@@ -89,6 +89,10 @@ protected:
     DictionaryView<uint32_t, std::shared_ptr<Resource>> m_mapResource;
     DictionaryView<uint32_t, std::shared_ptr<Resource>> m_mapUnLoad;
     std::vector<DelegateResPair> m_resDownLoadFinished;
+    // The room of a delivery's two lists, kept for the next one: a crowd's
+    // effects deliver hundreds of callbacks a frame.
+    std::vector<DelegateResPair> m_deliveryRoom;
+    std::vector<DelegateResPair> m_heldRoom;
     // Arrived resources whose post-download step goes on over frames.
     std::vector<std::shared_ptr<Resource>> m_ReadingResources;
 

@@ -114,7 +114,7 @@ void EntityManager::DeleteEntity(uint32_t uHandle, bool bStatic, bool bCache) {
     if (auto* waiting = state.m_mapDelayAdd.Find(uHandle)) {
         const std::shared_ptr<Entity> entity = *waiting;
         state.m_mapDelayAdd.Remove(uHandle);
-        EntitiesMoved();
+        EntityMoved(*entity);
         if (EntityManager* factory = GetFactory(entity->GetEntityType()))
             factory->RemoveEntity(entity->GetEntityHandle());
         else DebugCustom::LogWarning("DelayAdd Entity Delete fail " + entity->GetName());
@@ -135,7 +135,7 @@ bool EntityManager::_DeleteEntity(uint32_t uHandle, bool bStatic) {
     if (!found) return false;
     const std::shared_ptr<Entity> entity = *found;
     map.Remove(uHandle);
-    EntitiesMoved();
+    EntityMoved(*entity);
     EntityManager* factory = GetFactory(entity->GetEntityType());
     if (!factory) return false;
     factory->RemoveEntity(entity->GetEntityHandle());
@@ -211,10 +211,11 @@ void EntityManager::ImpAddEntity() {
     auto& state = State();
     // A waiting entity that goes to the static map is no longer found as a
     // dynamic one.
-    if (state.m_mapDelayAdd.Count() > 0) EntitiesMoved();
-    for (const auto& entry : state.m_mapDelayAdd)
+    for (const auto& entry : state.m_mapDelayAdd) {
+        EntityMoved(*entry.Value);
         (entry.Value->IsStaticEntity() ? state.m_mapStaticEntity : state.m_mapDynamicEntity)
             .Set(entry.Key, entry.Value);
+    }
     state.m_mapDelayAdd.Clear();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -59,11 +61,13 @@ public:
                                  bool bLoadResourceImmediate = false);
     // Waiting additions first, then the static or the dynamic map.
     static Entity* GetEntity(uint32_t uHandle, bool bStatic);
-    // Moves whenever an entity may have gone out of reach of its handle (a
-    // deletion, a move between the maps, an emptied registry); a new entity
-    // does not move it. What GetEntity found under a handle is found again
-    // while this stays the same.
-    static uint64_t Generation() { return s_uGeneration; }
+    // Moves whenever an entity of the type may have gone out of reach of its
+    // handle (a deletion, a move between the maps, an emptied registry); a
+    // new entity does not move it. What GetEntity found under a handle is
+    // found again while the generation of the found entity's own type stays
+    // the same: the effects a fight makes and drops every frame leave the
+    // creatures' bodies where they were found.
+    static uint64_t Generation(eEntityType eType) { return s_auGeneration[TypeSlot(eType)]; }
     // bCache has no effect: the entity's own cache time decides.
     static void DeleteEntity(uint32_t uHandle, bool bStatic, bool bCache = true);
     static eEntityType GetEntityTypeByResType(ResType resType);
@@ -131,8 +135,17 @@ protected:
     float m_fGlobalCacheTime = 0.0f;
 
 private:
-    static inline uint64_t s_uGeneration = 0;
-    static void EntitiesMoved() { ++s_uGeneration; }
+    // One generation per entity type, and one more for any other number.
+    static constexpr std::size_t kTypeSlots = eShatterEntity + 2;
+    static constexpr std::size_t TypeSlot(eEntityType eType) {
+        return eType >= 0 && static_cast<std::size_t>(eType) < kTypeSlots - 1 ? static_cast<std::size_t>(eType)
+                                                                              : kTypeSlots - 1;
+    }
+    static inline std::array<uint64_t, kTypeSlots> s_auGeneration{};
+    static void EntityMoved(const Entity& entity) { ++s_auGeneration[TypeSlot(entity.GetEntityType())]; }
+    static void EntitiesMoved() {
+        for (uint64_t& uGeneration : s_auGeneration) ++uGeneration;
+    }
     Bucket* FindBucket(uint32_t nResID);
     void DropBucket(uint32_t nResID);
     static bool _DeleteEntity(uint32_t uHandle, bool bStatic);

@@ -44,5 +44,39 @@ TEST_F(ModelHoldTest, AHoldReadsTheRegistryAsItIsAtEachUse) {
     EXPECT_EQ(prop.get(), nullptr);
 }
 
+// Effects come and go every frame of a fight: a hold on a body keeps finding
+// it through their deletions and filings, and still reads none once the body
+// itself is deleted.
+TEST_F(ModelHoldTest, AHoldOnABodyOutlastsTheEffectsAroundIt) {
+    const uint32_t res = AddModel("mdl_body");
+    const uint32_t body = EntityManager::CreateEntity(eDynamicEntity, {}, Record(res, false));
+    const uint32_t effect = EntityManager::CreateEntity(eEffectEntity, {}, Record(res, false));
+    Frame();
+    const EntityRef<DynamicEntity> hold(body);
+    const EntityRef<EffectEntity> effectHold(effect);
+    Entity* const found = EntityManager::GetEntity(body, false);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(hold.get(), found);
+    ASSERT_NE(effectHold.get(), nullptr);
+
+    EntityManager::DeleteEntity(effect, false);
+    EXPECT_EQ(effectHold.get(), nullptr);
+    EXPECT_EQ(hold.get(), found);
+
+    GlobleConfig::SetUpdating(true);
+    const uint32_t next = EntityManager::CreateEntity(eEffectEntity, {}, Record(res, false));
+    const EntityRef<EffectEntity> nextHold(next);
+    EXPECT_NE(nextHold.get(), nullptr);
+    GlobleConfig::SetUpdating(false);
+    Frame();
+    EXPECT_EQ(nextHold.get(), EntityManager::GetEntity(next, false));
+    EXPECT_EQ(hold.get(), found);
+
+    EntityManager::DeleteEntity(body, false);
+    EXPECT_EQ(hold.get(), nullptr);
+    EXPECT_FALSE(hold.IsInited());
+    EXPECT_EQ(nextHold.get(), EntityManager::GetEntity(next, false));
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace tolvane {
+
+// An allocator for objects that are made and dropped many times a frame (a
+// creature's states, the skill parameters of every hit): the single-object
+// blocks of one type that were given back are kept, up to a bound, and handed
+// out again, the last given back first. A crowd's churn then reuses warm
+// memory instead of going through the general allocator each time, whose
+// requests for large blocks also sweep its lists of small free ones. Use it
+// with std::allocate_shared. Main thread only.
+template <class T>
+class RecycledBlocks {
+public:
+    using value_type = T;
+
+    RecycledBlocks() noexcept = default;
+    template <class U>
+    explicit(false) RecycledBlocks(const RecycledBlocks<U>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n == 1) {
+            std::vector<T*>& kept = Shelf();
+            if (!kept.empty()) {
+                T* block = kept.back();
+                kept.pop_back();
+                return block;
+            }
+        }
+        return std::allocator<T>().allocate(n);
+    }
+
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n == 1) {
+            std::vector<T*>& kept = Shelf();
+            if (kept.size() < kKeep) {
+                kept.push_back(p);  // room reserved: never allocates
+                return;
+            }
+        }
+        std::allocator<T>().deallocate(p, n);
+    }
+
+    friend bool operator==(const RecycledBlocks& /*a*/, const RecycledBlocks& /*b*/) noexcept { return true; }
+
+private:
+    static constexpr std::size_t kKeep = 256;
+
+    // Never destroyed: a block given back while the process ends (a state a
+    // static object still held) finds its shelf in place.
+    static std::vector<T*>& Shelf() {
+        static std::vector<T*>* const kept = [] {
+            auto* shelf = new std::vector<T*>();
+            shelf->reserve(kKeep);
+            return shelf;
+        }();
+        return *kept;
+    }
+};
+
+}  // namespace tolvane

@@ -1,0 +1,68 @@
+#include "core/RecycledBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+namespace {
+
+struct Parameters {
+    int32_t nValue = 7;
+    std::string strName = "fresh";
+};
+
+struct Other {
+    double fValue = 0.5;
+    std::string strName = "other";
+};
+
+std::shared_ptr<Parameters> Make() { return std::allocate_shared<Parameters>(RecycledBlocks<Parameters>()); }
+
+TEST(RecycledBlocksTest, AnObjectMadeInAGivenBackBlockStartsFresh) {
+    auto first = Make();
+    first->nValue = 42;
+    first->strName = "a name long enough to live outside the string itself";
+    const void* block = first.get();
+    first.reset();
+
+    // The block comes back for the next object of the type, built anew.
+    const auto second = Make();
+    EXPECT_EQ(static_cast<const void*>(second.get()), block);
+    EXPECT_EQ(second->nValue, 7);
+    EXPECT_EQ(second->strName, "fresh");
+
+    // Objects alive at once never share a block, and the last block given
+    // back is the first handed out again.
+    auto third = Make();
+    auto fourth = Make();
+    EXPECT_NE(third.get(), second.get());
+    EXPECT_NE(fourth.get(), third.get());
+    const void* last = fourth.get();
+    third.reset();
+    fourth.reset();
+    EXPECT_EQ(static_cast<const void*>(Make().get()), last);
+}
+
+TEST(RecycledBlocksTest, EachTypeAndEveryArrayKeepToThemselves) {
+    auto parameters = Make();
+    const void* block = parameters.get();
+    parameters.reset();
+    const auto other = std::allocate_shared<Other>(RecycledBlocks<Other>());
+    EXPECT_NE(static_cast<const void*>(other.get()), block);
+    EXPECT_EQ(other->strName, "other");
+
+    // Arrays go to the general allocator and back: a list grows and keeps
+    // its elements.
+    std::vector<Parameters, RecycledBlocks<Parameters>> list;
+    for (int32_t i = 0; i < 100; ++i) list.push_back(Parameters{i, std::to_string(i)});
+    ASSERT_EQ(list.size(), 100u);
+    EXPECT_EQ(list[99].nValue, 99);
+    EXPECT_EQ(list[0].strName, "0");
+    EXPECT_EQ(static_cast<const void*>(Make().get()), block);
+}
+
+}  // namespace
+}  // namespace tolvane
