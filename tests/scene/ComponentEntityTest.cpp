@@ -23,7 +23,7 @@ protected:
     std::shared_ptr<ComponentEntity> Body() {
         auto& root = Template("mdl_player");
         auto& renderer = root.AddComponent<platform::SkinnedMeshRenderer>();
-        renderer.setSharedMaterials({Material("base")});
+        renderer.setSharedMaterial(Material("base"));
         std::vector<platform::Transform*> bones;
         for (int i = 0; i < 4; ++i) {
             auto bone = platform::GameObject::Create("b" + std::to_string(i));
