@@ -26,6 +26,7 @@
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
 #include "frame/GameMain.h"
+#include "platform/Prefetch.h"
 #include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
 #include "tables/CSkillTable.h"
@@ -287,22 +288,13 @@ private:
         // and have gone cold since: the result this step takes next and the
         // spare step the next attack takes are asked for now, so that their
         // fetches overlap the work in between instead of stalling it.
-        if (!m_stepResults.empty()) PrefetchWhole(m_stepResults.back().get());
+        // Renewing a step or a result writes all of it and reads its lists,
+        // so the whole of it is asked for, not only its first line.
+        if (!m_stepResults.empty()) platform::PrefetchWholeForWrite(m_stepResults.back().get());
         if (m_spareSteps && m_nNextStep + 1 < m_spareSteps->size())
-            PrefetchWhole((*m_spareSteps)[m_nNextStep + 1].get());
+            platform::PrefetchWholeForWrite((*m_spareSteps)[m_nNextStep + 1].get());
         step->Renew();
         return std::move(step);
-    }
-
-    // Renewing a step or a result writes all of it and reads its lists, so
-    // the whole of it is asked for, not only its first line.
-    template <class T>
-    static void PrefetchWhole(const T* p) {
-        PrefetchLines(reinterpret_cast<const char*>(p), std::make_index_sequence<(sizeof(T) + 63) / 64>{});
-    }
-    template <std::size_t... kLine>
-    static void PrefetchLines(const char* p, std::index_sequence<kLine...>) {
-        (__builtin_prefetch(p + 64 * kLine, 1), ...);
     }
 
     DetailPtr m_givenBack;

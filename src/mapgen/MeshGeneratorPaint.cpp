@@ -88,10 +88,10 @@ struct Box {
 // than those of the items under it, so a search for the items a box concerns
 // passes over every subtree whose bounding box lies beyond it (on a large map
 // most items are far from any one new box), and a leaf keeps its items' boxes
-// and reaches next to each other to pass over those of its items beyond it. The key orders the items as a
-// queue: each node keeps the least key under it and its item, the first
-// listed on a tie, so the front is at the root and a changed key only
-// touches the nodes above its item.
+// and reaches next to each other to pass over those of its items beyond it.
+// The key orders the items as a queue: each node keeps the least key under
+// it and its item, the first listed on a tie, so the front is at the root and
+// a changed key only touches the nodes above its item.
 class ReachTree {
 public:
     static constexpr float kNoKey = std::numeric_limits<float>::infinity();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tolvane::platform {
 
@@ -26,6 +27,16 @@ inline void PrefetchShareCount(const void* p) {
     constexpr std::uintptr_t kCountBytes = 2 * sizeof(void*);
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) - kCountBytes), 1);
     __builtin_prefetch(p, 1);
+}
+
+// Asks for every line of *p, to be written: for an object about to be
+// rewritten whole (a record reused for the next step), whose size is known
+// when compiled, so that the requests are laid out without a loop.
+template <class T>
+inline void PrefetchWholeForWrite(const T* p) {
+    const auto* bytes = reinterpret_cast<const char*>(p);
+    [bytes]<std::size_t... kLine>(std::index_sequence<kLine...>) { (__builtin_prefetch(bytes + 64 * kLine, 1), ...); }
+    (std::make_index_sequence<(sizeof(T) + 63) / 64>{});
 }
 
 }  // namespace tolvane::platform
