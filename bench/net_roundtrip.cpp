@@ -25,7 +25,17 @@
 // never blocks: it asks its socket for the answer without waiting until it
 // has come. A caller that keeps its core busy delays the peer (and any
 // thread) the kernel wakes onto that core; "ratio_spin" is the client's time
-// over this one.
+// over this one. A fourth, "bare_frame_us", sends on its bare socket, runs
+// one game frame with nothing to send, and only then reads the answer: the
+// work the client's frame does between its send and its wait, on a bare
+// round trip ("ratio_frame": the client's time over this one; its "_p50",
+// "_p95" and "_p99" rounds beside the others). "send_us"
+// (median) is what the client's frame takes from its start until the
+// request is written, just before its bytes leave.
+//
+// Every side runs on the same thread, off the peer's core, and starts after
+// the same short idle, so that each meets the same load, pinning and peer,
+// and none starts on a core it has just kept busy.
 //
 // The first argument is the number of background threads that keep the
 // cores busy while the round trips run (0: a quiet machine; the machine's
@@ -49,6 +59,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -86,6 +97,7 @@ using Clock = std::chrono::steady_clock;
 
 int64_t g_answered = 0;          // answers to requests the client's road has dispatched
 Clock::time_point g_answeredAt;  // when the last of them was
+Clock::time_point g_writtenAt;   // when the last request was written to be sent
 
 class Request : public MsgBase {
 public:
@@ -94,6 +106,7 @@ public:
     using MsgBase::Init;
     void Init(int32_t length) override { InitMsgHeader(m_code, length); }
     bool Write(NativeCursor& p) override {
+        if (m_code == kRequestCode) g_writtenAt = Clock::now();
         if (!MsgBase::Write(p)) return false;
         IntptrToObject::SetInt(p, nValue);
         return p.ok;
@@ -189,6 +202,39 @@ void KeepOff(int core) {
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
+// Keeps the calling thread on `core` alone; nothing when there is no such
+// core.
+void KeepOn(int core) {
+    if (core < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(core, &set);
+    pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+}
+
+// Keeps the calling thread off the peer's core while it lives, so that the
+// round trips run where the load runs (a thread the kernel may move onto the
+// idle peer core would meet no load at all); threads started meanwhile, the
+// client's receive thread among them, stay off it too.
+class OffThePeerCore {
+public:
+    OffThePeerCore() : m_saved(pthread_getaffinity_np(pthread_self(), sizeof m_set, &m_set) == 0) {
+        KeepOff(PeerCore());
+    }
+    ~OffThePeerCore() {
+        if (m_saved) pthread_setaffinity_np(pthread_self(), sizeof m_set, &m_set);
+    }
+    OffThePeerCore(const OffThePeerCore&) = delete;
+    OffThePeerCore& operator=(const OffThePeerCore&) = delete;
+
+private:
+    cpu_set_t m_set{};
+    bool m_saved;
+};
+
+// The idle every side starts after.
+constexpr auto kIdleBeforeSide = std::chrono::milliseconds(2);
+
 // Answers every whole request, one thread per connection, until the
 // connection ends: at once, or `link` after the request came.
 class AnsweringPeer {
@@ -203,12 +249,12 @@ public:
             ::listen(m_listen, 4) != 0 || getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
             throw std::runtime_error("answering peer: cannot listen on loopback");
         m_port = ntohs(addr.sin_port);
-        m_accept = std::thread([this, link] {
+        m_accept = std::thread([this, link, core = PeerCore()] {
             for (;;) {
                 const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd < 0) return;
                 NoDelay(fd);
-                m_conns.emplace_back([fd, link] { Serve(fd, link); });
+                m_conns.emplace_back([fd, link, core] { Serve(fd, link, core); });
             }
         });
     }
@@ -221,11 +267,13 @@ public:
     int32_t Port() const { return m_port; }
 
 private:
-    static void Serve(int fd, std::chrono::microseconds link) {
+    static void Serve(int fd, std::chrono::microseconds link, int core) {
         // The peer stands for a server on a machine of its own: the load
-        // threads leave a core free for it, and it does not queue behind
-        // them where they run (without the right to raise its priority it
-        // keeps the default).
+        // threads and the callers leave a core free for it, and it stays on
+        // that core (the kernel would otherwise often wake it on its
+        // caller's), where it does not queue behind anything (without the
+        // right to raise its priority it keeps the default).
+        KeepOn(core);
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
         // A held answer leaves when it is due, not up to the default timer
         // slack later.
@@ -286,6 +334,7 @@ private:
 void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     platform::ResetProcessState();
     AnsweringPeer peer{std::chrono::microseconds(state.range(1))};
+    const OffThePeerCore pinned;
 
     // The client's road: the plug-in on channel 0, the answer's class in the
     // handler registry.
@@ -324,7 +373,7 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(static_cast<uint16_t>(peer.Port()));
-    int bares[2];
+    int bares[3];
     for (int& fd : bares) {
         fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
@@ -335,6 +384,7 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     }
     const int bare = bares[0];
     const int spinning = bares[1];
+    const int framed = bares[2];
     const std::vector<uint8_t> request = Frame(kRequestCode, 7);
     std::vector<uint8_t> answer(Frame(kAnswerCode, 0).size());
 
@@ -354,7 +404,8 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     }
 
     Load load(static_cast<int>(state.range(0)));
-    bench::SideBySide timing(3, true);
+    bench::SideBySide timing(4, true);
+    std::vector<Clock::duration> toSend;
     int64_t frames = 0;
     Clock::duration frameSpent{};
     int64_t rounds = 0;
@@ -362,6 +413,7 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
     for (auto _ : state) {
         timing.Round(
             [&]() -> Clock::duration {
+                std::this_thread::sleep_for(kIdleBeforeSide);
                 const int64_t before = g_answered;
                 auto msg = std::make_shared<Request>();
                 msg->Init(0);
@@ -381,24 +433,46 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
                     frame.WaitForNextFrame(due);
                     failed = !NetworkUtility::IsConnected(0);
                 }
+                toSend.push_back(g_writtenAt - sent);
                 return g_answered == before ? Clock::now() - sent : g_answeredAt - sent;
             },
-            [&] {
+            [&]() -> Clock::duration {
+                std::this_thread::sleep_for(kIdleBeforeSide);
+                const auto t0 = Clock::now();
                 failed = failed || !WriteAll(bare, request.data(), request.size()) ||
                          !ReadAll(bare, answer.data(), answer.size());
+                return Clock::now() - t0;
             },
-            [&] {
+            [&]() -> Clock::duration {
+                std::this_thread::sleep_for(kIdleBeforeSide);
+                const auto t0 = Clock::now();
                 failed = failed || !WriteAll(spinning, request.data(), request.size()) ||
                          !ReadAll(spinning, answer.data(), answer.size(), MSG_DONTWAIT);
+                return Clock::now() - t0;
+            },
+            [&]() -> Clock::duration {
+                std::this_thread::sleep_for(kIdleBeforeSide);
+                const auto t0 = Clock::now();
+                failed = failed || !WriteAll(framed, request.data(), request.size());
+                now += step;
+                frame.Update(step, now);
+                failed = failed || !ReadAll(framed, answer.data(), answer.size());
+                return Clock::now() - t0;
             });
         ++rounds;
         if (failed) break;
     }
     if (failed) state.SkipWithError("a round trip failed: the loopback connection ended");
-    timing.Report(state, {"client_us", "bare_us", "bare_spin_us"}, bench::SideBySide::kMicro);
+    timing.Report(state, {"client_us", "bare_us", "bare_spin_us", "bare_frame_us"}, bench::SideBySide::kMicro);
     state.counters["frame_us"] =
         frames > 0 ? std::chrono::duration<double, std::micro>(frameSpent).count() / static_cast<double>(frames) : 0.0;
     state.counters["ratio_spin"] = timing.Ratio(0, 2);
+    state.counters["ratio_frame"] = timing.Ratio(0, 3);
+    if (!toSend.empty()) {
+        const auto mid = toSend.begin() + static_cast<std::ptrdiff_t>(toSend.size() / 2);
+        std::nth_element(toSend.begin(), mid, toSend.end());
+        state.counters["send_us"] = std::chrono::duration<double, std::micro>(*mid).count();
+    }
     for (const int percent : {50, 95, 99}) {
         const std::string p = "_p" + std::to_string(percent);
         const double client = timing.Percentile(0, percent, bench::SideBySide::kMicro);
@@ -406,6 +480,7 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
         state.counters["client" + p + "_us"] = client;
         state.counters["bare" + p + "_us"] = bareRound;
         state.counters["ratio" + p] = bareRound > 0.0 ? client / bareRound : 0.0;
+        state.counters["bare_frame" + p + "_us"] = timing.Percentile(3, percent, bench::SideBySide::kMicro);
     }
     state.counters["frames"] = rounds > 0 ? static_cast<double>(frames) / static_cast<double>(rounds) : 0.0;
     for (const int fd : bares) ::close(fd);
