@@ -304,6 +304,8 @@ int RunClient(const ClientOptions& opt) {
         if (walk && opt.paceWallClock) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(wallStep);
             GameFrame::GetInstance().WaitForNextFrame(nextFrame);
+        } else if (walk && opt.betweenFrames) {
+            opt.betweenFrames();
         }
         clock.Advance(step);
         time.BeginFrame(step);

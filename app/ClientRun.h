@@ -57,6 +57,13 @@ struct ClientOptions {
     // run and no scene animation plays.
     int consoleFd = -1;
 #endif
+    // Called between two frames of a login run that does not keep to the
+    // wall clock, where a paced run waits for the next frame's time: a
+    // server in the same process catches up there with what the frame sent
+    // (LoopbackGameServer::CatchUp), so that the run's game time, which runs
+    // far ahead of the wall clock, never times out an answer that simply has
+    // not been written yet.
+    std::function<void()> betweenFrames;
     // Called after every frame of a run that a benchmark or a test drives
     // on (once in the world, say): when set, the run ends when it returns
     // true or the login run fails, not when the login or fight run is done.

@@ -43,7 +43,7 @@ public:
 
     // The run's options: `frames` bounds a road that cannot end; each stage
     // reached goes to `onStage`.
-    app::ClientOptions Options(int frames, std::function<void(const std::string&)> onStage = {}) const {
+    app::ClientOptions Options(int frames, std::function<void(const std::string&)> onStage = {}) {
         app::ClientOptions opt;
         opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
         opt.data = m_data.Path().string();
@@ -51,6 +51,7 @@ public:
         opt.seed = 7;
         opt.quitSignals = false;
         opt.paceWallClock = false;
+        opt.betweenFrames = [this] { m_server.CatchUp(); };
         if (std::getenv("TOLVANE_BENCH_LOG"))
             opt.logSink = std::make_shared<platform::StderrLogSink>(platform::LogLevel::Message);
         else opt.logSink = std::make_shared<DroppedLog>();

@@ -55,6 +55,7 @@ protected:
         opt.seed = 7;
         opt.quitSignals = false;
         opt.paceWallClock = false;
+        if (port == server.Port()) opt.betweenFrames = [this] { server.CatchUp(); };
         opt.logSink = sink;
         std::string error;
         const auto creds = app::LoadCredentials("", error);

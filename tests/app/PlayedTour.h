@@ -55,6 +55,7 @@ protected:
         opt.seed = 7;
         opt.quitSignals = false;
         opt.paceWallClock = false;
+        opt.betweenFrames = [this] { server.CatchUp(); };
         opt.logSink = sink;
         opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
         opt.stageOut = [&bInWorld](const std::string& stage) {

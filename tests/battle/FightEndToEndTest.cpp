@@ -104,6 +104,7 @@ FightRun PlayTheFieldMapFight(Script& script, int frames = 3000) {
     opt.seed = 7;
     opt.quitSignals = false;
     opt.paceWallClock = false;
+    opt.betweenFrames = [&server] { server.CatchUp(); };
     opt.logSink = sink;
     opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = true;

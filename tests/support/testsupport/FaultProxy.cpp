@@ -104,7 +104,7 @@ private:
     }
 
     bool Accept() {
-        const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = AcceptWithoutDelay(m_listen);
         if (fd < 0) return false;
         CloseSession();
         m_client = fd;
@@ -117,6 +117,7 @@ private:
             CloseSession();
             return false;
         }
+        SendWithoutDelay(m_upstream);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -129,6 +132,15 @@ public:
         PollUntil([this] { return !m_dropRequested.load(); }, std::chrono::seconds(5));
     }
 
+    bool CatchUp(std::chrono::milliseconds timeout) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const uint64_t ask = ++m_asked;
+        lock.unlock();
+        Wake();
+        lock.lock();
+        return m_caughtUp.wait_for(lock, timeout, [&] { return m_answered >= ask; });
+    }
+
     int Connections() const { return m_connections.load(); }
     bool HasClient() const { return m_hasClient.load(); }
 
@@ -238,6 +250,24 @@ private:
         m_stream.erase(m_stream.begin(), m_stream.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
+    // Nothing the client sent waits to be accepted, read or answered.
+    bool Idle() {
+        if (m_ssl && SSL_pending(m_ssl) > 0) return false;
+        pollfd pfds[2] = {{m_listen, POLLIN, 0}, {m_client, POLLIN, 0}};
+        if (::poll(pfds, m_client >= 0 ? 2 : 1, 0) != 0) return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_outbox.empty();
+    }
+
+    // Tells whoever waits in CatchUp that what came before their ask is answered.
+    void TellCaughtUp(uint64_t ask) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_answered = std::max(m_answered, ask);
+        }
+        m_caughtUp.notify_all();
+    }
+
     void Run() {
         while (!m_stop.load() && Clock::now() < m_deadline) {
             Flush();
@@ -246,6 +276,13 @@ private:
                 CloseClient();
                 m_dropRequested.store(false);
             }
+            // The ask is read before the look, so bytes sent before it show.
+            uint64_t ask;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ask = m_asked;
+            }
+            if (ask > m_answered && Idle()) TellCaughtUp(ask);
             pollfd pfds[3] = {{m_listen, POLLIN, 0}, {m_wake, POLLIN, 0}, {m_client, POLLIN, 0}};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now());
             const int rc = ::poll(pfds, m_client >= 0 ? 3 : 2, static_cast<int>(std::max<int64_t>(1, left.count())));
@@ -258,7 +295,7 @@ private:
                 [[maybe_unused]] const ssize_t n = ::read(m_wake, &value, sizeof value);
             }
             if (pfds[0].revents & POLLIN) {
-                const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+                const int fd = AcceptWithoutDelay(m_listen);
                 if (fd >= 0) {
                     CloseClient();
                     m_client = fd;
@@ -294,6 +331,7 @@ private:
         }
         CloseClient();
         m_dropRequested.store(false);
+        TellCaughtUp(UINT64_MAX);  // nothing more will be answered
     }
 
     Clock::time_point m_deadline;
@@ -312,6 +350,10 @@ private:
     Responder m_responder;
     std::deque<std::vector<uint8_t>> m_outbox;
     std::vector<WireFrame> m_frames;
+    // CatchUp's asks, and the last one this thread has answered.
+    uint64_t m_asked = 0;
+    uint64_t m_answered = 0;
+    std::condition_variable m_caughtUp;
     std::thread m_thread;
 };
 
@@ -385,6 +427,19 @@ bool LoopbackGameServer::WaitForFrames(std::size_t count, std::chrono::milliseco
 
 bool LoopbackGameServer::WaitForDisconnect(std::chrono::milliseconds timeout) const {
     return PollUntil([&] { return !m_impl->HasClient(); }, timeout);
+}
+
+bool LoopbackGameServer::CatchUp(std::chrono::milliseconds timeout) { return m_impl->CatchUp(timeout); }
+
+int AcceptWithoutDelay(int listen) {
+    const int fd = ::accept4(listen, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0) SendWithoutDelay(fd);
+    return fd;
+}
+
+void SendWithoutDelay(int fd) {
+    const int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
 int ListenOnLoopback(uint16_t port, uint16_t& bound) {

@@ -34,6 +34,14 @@ struct WireFrame {
 // A TCP socket listening on the loopback address at `port` (0: a free port
 // the system picks), the port it got in `bound`; -1 when it cannot listen.
 int ListenOnLoopback(uint16_t port, uint16_t& bound);
+// The next connection waiting on `listen`, -1 when none. Its small writes
+// go out at once, as a game server's do: held back until the client's
+// delayed acknowledgement, an answer sent in two writes would reach a
+// client that runs its frames faster than the clock only tens of
+// milliseconds later.
+int AcceptWithoutDelay(int listen);
+// Small writes on `fd` go out at once.
+void SendWithoutDelay(int fd);
 
 // A frame with a correct header: length = 17 + body, flag 0, id -1, server id -1.
 std::vector<uint8_t> MakeFrame(int16_t code, std::span<const uint8_t> body, int16_t resendIndex = 0);
@@ -88,6 +96,13 @@ public:
     bool WaitForFrames(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     // Waits until the current client has gone (closed by the client or dropped).
     bool WaitForDisconnect(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    // Waits until everything the client has sent so far has been accepted,
+    // read and answered, and the answers written (false when that took
+    // longer than the timeout). A client run whose frames do not keep to the
+    // wall clock calls it between two frames, so that its game time, running
+    // far ahead of the wall clock, never times out an answer this server has
+    // simply not been scheduled to write yet.
+    bool CatchUp(std::chrono::milliseconds timeout = std::chrono::seconds(2));
 
     int Connections() const;
     bool HasClient() const;
