@@ -21,14 +21,20 @@
 // frame and show that the crowd really had bodies and was doing its work.
 // Somewhere between 500 and 5,000 the crowd outgrows the last-level cache;
 // 20,000 shows whether the cost per creature stays flat past that step.
+// "allocations" is how often the client's thread asks the heap for a block
+// in a timed frame (with what the crowd is told that frame), on average: a
+// crowd in its steady state should need none.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "creatures/CMonster.h"
@@ -40,6 +46,50 @@
 #include "scene/SceneManager.h"
 #include "support/LoopbackRoad.h"
 #include "world/GameMonsterMgr.h"
+
+namespace {
+
+// Every allocation of the program goes through the counter of its thread;
+// the client's frames all run on the thread that runs the benchmark.
+thread_local uint64_t t_uAllocations = 0;
+
+void* Allocate(std::size_t n) {
+    ++t_uAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t n, std::align_val_t a) {
+    ++t_uAllocations;
+    const auto align = static_cast<std::size_t>(a);
+    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    ++t_uAllocations;
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    ++t_uAllocations;
+    return std::malloc(n ? n : 1);
+}
+void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,6 +110,8 @@ constexpr int kLoadFrames = 600;
 // The crowd's nearest row stands this far from the role (its encounter
 // radius is a few metres) and each walk stays within 3 metres of a post.
 constexpr float kClearOfTheRole = 16.0f;
+// The wall time each frame on the way into the world waits.
+constexpr std::chrono::milliseconds kRoadFramePause{1};
 // Frames of the empty world let pass after entering it, then timed.
 constexpr int kEmptySettleFrames = 60;
 constexpr int kEmptyFrames = 120;
@@ -199,8 +251,18 @@ void BM_WorldFrame(benchmark::State& state) {
     double fEmptySeconds = 0.0;
     double fSeconds = 0.0;
     bool bClockRuns = false;
+    uint64_t uAllocationsAtStart = 0;
+    uint64_t uAllocations = 0;
     opt.afterFrame = [&]() -> bool {
-        if (!bInWorld || !SceneManager::GetInstance().IsLoaded() || !GameMain::MainRole()) return false;
+        if (!bInWorld || !SceneManager::GetInstance().IsLoaded() || !GameMain::MainRole()) {
+            // The road's frames are not paced and the login's timers run on
+            // game time: on a loaded machine the client spun through the
+            // twenty seconds (600 frames) of a login's time-out before the
+            // server's thread had answered. With a millisecond a frame on the
+            // way in, the server has at least 0.6 s of wall time to answer.
+            std::this_thread::sleep_for(kRoadFramePause);
+            return false;
+        }
         if (nEmptyFrames < kEmptySettleFrames + kEmptyFrames) {
             if (nEmptyFrames == kEmptySettleFrames) emptyStarted = Clock::now();
             ++nEmptyFrames;
@@ -223,11 +285,15 @@ void BM_WorldFrame(benchmark::State& state) {
         }
         crowd.Act(fNow);
         if (state.KeepRunning()) {
-            if (!bClockRuns) started = Clock::now();
+            if (!bClockRuns) {
+                started = Clock::now();
+                uAllocationsAtStart = t_uAllocations;
+            }
             bClockRuns = true;
             return false;
         }
         fSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+        uAllocations = t_uAllocations - uAllocationsAtStart;
         crowd.Report(state);
         return true;
     };
@@ -242,6 +308,7 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["us_per_creature"] = fFrameUs / nCount;
     state.counters["empty_us"] = fEmptyUs;
     state.counters["us_over_empty"] = fOverEmpty;
+    state.counters["allocations"] = static_cast<double>(uAllocations) / static_cast<double>(state.iterations());
     if (nCount == 500) g_fUsOverEmptyAt500 = fOverEmpty;
     if (g_fUsOverEmptyAt500 > 0.0) state.counters["vs_500"] = fOverEmpty / g_fUsOverEmptyAt500;
 }

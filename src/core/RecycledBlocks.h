@@ -12,18 +12,24 @@ namespace tolvane {
 // out again, the last given back first. A crowd's churn then reuses warm
 // memory instead of going through the general allocator each time, whose
 // requests for large blocks also sweep its lists of small free ones. Use it
-// with std::allocate_shared. Main thread only.
-template <class T>
+// with std::allocate_shared. A list whose room is a run of N of them more
+// often than not (reserved at its first element) keeps its runs the same
+// way with RecycledBlocks<T, N>. Main thread only.
+template <class T, std::size_t N = 1>
 class RecycledBlocks {
 public:
     using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = RecycledBlocks<U, N>;
+    };
 
     RecycledBlocks() noexcept = default;
     template <class U>
-    explicit(false) RecycledBlocks(const RecycledBlocks<U>& /*other*/) noexcept {}
+    explicit(false) RecycledBlocks(const RecycledBlocks<U, N>& /*other*/) noexcept {}
 
     T* allocate(std::size_t n) {
-        if (n == 1) {
+        if (n == N) {
             std::vector<T*>& kept = Shelf();
             if (!kept.empty()) {
                 T* block = kept.back();
@@ -35,7 +41,7 @@ public:
     }
 
     void deallocate(T* p, std::size_t n) noexcept {
-        if (n == 1) {
+        if (n == N) {
             std::vector<T*>& kept = Shelf();
             if (kept.size() < kKeep) {
                 kept.push_back(p);  // room reserved: never allocates

@@ -98,10 +98,27 @@ int32_t FrameCount() { return platform::Time::GetInstance().frameCount; }
 // difference would leave events less than a second apart unordered, and the
 // walk below stops at the first event not yet due, so a later event left in
 // front would hold an earlier one back.)
+namespace {
+
+// Into begin-time order, events of equal times as they stood: each event is
+// moved back into its place. A queue is a few events long and all but one
+// of them already in order, and this asks for no room of its own.
+template <class Events>
+void KeepInTimeOrder(Events& events) {
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        const ObjectState::TimeEvent moving = events[i];
+        std::size_t at = i;
+        for (; at > 0 && moving.fBeginTime < events[at - 1].fBeginTime; --at) events[at] = events[at - 1];
+        events[at] = moving;
+    }
+}
+
+}  // namespace
+
 void ObjectState::AddTimeEvent(const TimeEvent& event) {
+    if (m_lstTimeEventHelper.capacity() == 0) m_lstTimeEventHelper.reserve(kTimeEventRoom);
     m_lstTimeEventHelper.push_back(event);
-    std::stable_sort(m_lstTimeEventHelper.begin(), m_lstTimeEventHelper.end(),
-                     [](const TimeEvent& lhs, const TimeEvent& rhs) { return lhs.fBeginTime < rhs.fBeginTime; });
+    KeepInTimeOrder(m_lstTimeEventHelper);
 }
 
 void ObjectState::_CheckEvent(float fTime, float fDTime) {
@@ -120,8 +137,7 @@ bool ObjectState::ChangeEventTime(float fTime, const EventFunction& eventFun) {
     for (TimeEvent& event : m_lstTimeEventHelper) {
         if (event.bFired || !(event.fun == eventFun)) continue;
         event.fBeginTime = fTime;
-        std::stable_sort(m_lstTimeEventHelper.begin(), m_lstTimeEventHelper.end(),
-                         [](const TimeEvent& lhs, const TimeEvent& rhs) { return lhs.fBeginTime < rhs.fBeginTime; });
+        KeepInTimeOrder(m_lstTimeEventHelper);
         return true;
     }
     return false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +88,7 @@ public:
     bool ChangeEventTime(float fTime, const EventFunction& eventFun);
     // Stretches every unfired event later than fTime by the rate around it.
     void _ChangeEvent(float fTime, float fChangeRate);
-    const std::vector<TimeEvent>& TimeEvents() const { return m_lstTimeEventHelper; }
+    std::span<const TimeEvent> TimeEvents() const { return m_lstTimeEventHelper; }
     int32_t TimeEventCount() const { return static_cast<int32_t>(m_lstTimeEventHelper.size()); }
 
     // The owning creature; none once it is gone.
@@ -124,7 +126,10 @@ public:
     bool m_bProcessedOnceCommand = false;
     std::weak_ptr<CBiology> m_obj;
     std::shared_ptr<ObjectState> m_command;
-    std::vector<TimeEvent> m_lstTimeEventHelper;
+    // A state schedules a few events: their room is one run of blocks
+    // recycled from state to state.
+    static constexpr std::size_t kTimeEventRoom = 8;
+    std::vector<TimeEvent, RecycledBlocks<TimeEvent, kTimeEventRoom>> m_lstTimeEventHelper;
 };
 
 // A state of one number that aims at itself: what the states without rules

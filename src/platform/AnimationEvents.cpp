@@ -16,11 +16,38 @@ namespace tolvane::platform {
 
 namespace {
 
+// A short list of T standing in the pass itself, spilling to the heap only
+// past its room: a model plays one or two clips, passes an event or two in
+// a frame, and has a receiver or two.
+template <class T, std::size_t N>
+class ShortList {
+public:
+    void push_back(const T& value) {
+        if (m_nCount < N) {
+            m_inPlace[m_nCount] = value;
+        } else {
+            if (m_spilled.empty()) m_spilled.assign(m_inPlace.begin(), m_inPlace.end());
+            m_spilled.push_back(value);
+        }
+        ++m_nCount;
+    }
+    bool empty() const { return m_nCount == 0; }
+    std::span<const T> items() const {
+        return m_spilled.empty() ? std::span<const T>(m_inPlace.data(), m_nCount) : std::span<const T>(m_spilled);
+    }
+
+private:
+    std::array<T, N> m_inPlace{};
+    std::vector<T> m_spilled;
+    std::size_t m_nCount = 0;
+};
+
+using DueEvents = ShortList<const AnimationEvent*, 8>;
+
 // The events of [from, to) of a clip, or up to its end inclusive.
-void Passed(const std::vector<AnimationEvent>& events, float from, float to, bool toTheEnd,
-            std::vector<AnimationEvent>& due) {
+void Passed(const std::vector<AnimationEvent>& events, float from, float to, bool toTheEnd, DueEvents& due) {
     for (const AnimationEvent& event : events)
-        if (event.time >= from && (event.time < to || (toTheEnd && event.time <= to))) due.push_back(event);
+        if (event.time >= from && (event.time < to || (toTheEnd && event.time <= to))) due.push_back(&event);
 }
 
 // What the pass found under one root of the scene, kept while the root is
@@ -90,34 +117,22 @@ bool AnimationLoop::FindEvents(Animation& animation) {
 
 void AnimationLoop::Play(Animation& animation, float dt) {
     if (!animation.enabled || animation.m_playing.empty()) return;
-    // Where each playing state stood before the step. A model plays one or
-    // two clips at a time: those are noted without an allocation.
+    // Where each playing state stood before the step.
     using Before = std::pair<uint32_t, float>;
-    std::array<Before, 4> inPlace;
-    std::vector<Before> spilled;
-    std::size_t nPlaying = 0;
+    ShortList<Before, 4> before;
     const std::span<const AnimationState> states = animation.states();
     for (const uint32_t i : animation.m_playing) {
         const AnimationState& state = states[i];
-        if (!state.enabled) continue;
-        if (nPlaying < inPlace.size()) {
-            inPlace[nPlaying] = {i, state.time};
-        } else {
-            if (spilled.empty()) spilled.assign(inPlace.begin(), inPlace.end());
-            spilled.emplace_back(i, state.time);
-        }
-        ++nPlaying;
+        if (state.enabled) before.push_back({i, state.time});
     }
     // Most models of a crowd stand between clips: nothing plays, nothing is due.
-    if (nPlaying == 0) return;
+    if (before.empty()) return;
     const bool bEvents = animation.hasGameObject() && FindEvents(animation);
     animation.Update(dt);
     if (!bEvents) return;
-    const std::span<const Before> before =
-        spilled.empty() ? std::span<const Before>(inPlace.data(), nPlaying) : std::span<const Before>(spilled);
 
-    std::vector<AnimationEvent> due;
-    for (const auto& [index, from] : before) {
+    DueEvents due;
+    for (const auto& [index, from] : before.items()) {
         const AnimationState* state = &states[index];
         if (!state->m_events) continue;
         const std::vector<AnimationEvent>& events = *state->m_events;
@@ -141,12 +156,15 @@ void AnimationLoop::Play(Animation& animation, float dt) {
         }
     }
     if (due.empty()) return;
-    // A receiver may change the object's components: they are gathered first.
-    std::vector<AnimationEventReceiver*> receivers;
+    // A receiver may change the object's components, its clips' events among
+    // them: the receivers are gathered first, and the events found stay as
+    // they were while this hold lasts (a change then takes a copy of its own).
+    const AnimationClipEvents::Hold hold = animation.m_found.clips->HoldEvents();
+    ShortList<AnimationEventReceiver*, 4> receivers;
     animation.gameObject().ForEachComponent<AnimationEventReceiver>(
         [&](AnimationEventReceiver& receiver) { receivers.push_back(&receiver); });
-    for (const AnimationEvent& event : due)
-        for (AnimationEventReceiver* receiver : receivers) receiver->OnAnimationEvent(event);
+    for (const AnimationEvent* event : due.items())
+        for (AnimationEventReceiver* receiver : receivers.items()) receiver->OnAnimationEvent(*event);
 }
 
 void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std::size_t i) {
@@ -177,9 +195,10 @@ void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std
 }
 
 void AnimationLoop::Tick(float dt) {
-    // A copy: an event may add or remove objects; each root is held while
-    // its animations play.
-    const std::vector<std::shared_ptr<GameObject>> roots = SceneObjects::Roots();
+    // An event may add or remove objects; each root is held while its
+    // animations play.
+    const HeldRoots held;
+    const std::vector<std::shared_ptr<GameObject>>& roots = held.roots();
     // A crowd's models stand under a few roots: each root's animations are
     // walked for again only when its branch has changed, and the list for a
     // root is taken before its animations play, as a fresh walk would be.

@@ -47,6 +47,10 @@ public:
     // Moves on at every Set: what an animation found in the events stays
     // right while it stands still.
     uint32_t Changes() const { return m_uChanges; }
+    // While a hold lasts, the events of every clip stay where and as they
+    // are, whatever is Set or whether the component itself goes.
+    using Hold = std::shared_ptr<const void>;
+    Hold HoldEvents() const { return m_clips; }
 
 private:
     // The clips and the place of each in the list by name (ordered: no set

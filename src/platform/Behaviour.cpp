@@ -83,9 +83,9 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
 }
 
 void BehaviourLoop::Tick(float dt) {
-    // A copy: a behaviour may add or remove roots.
-    const auto roots = SceneObjects::Roots();
-    for (const auto& root : roots) Tick(*root, dt);
+    // A behaviour may add or remove roots.
+    const HeldRoots held;
+    for (const auto& root : held.roots()) Tick(*root, dt);
 }
 
 void BehaviourLoop::TriggerEnter(GameObject& object, GameObject& other) {

@@ -15,6 +15,12 @@ std::vector<std::shared_ptr<GameObject>>& RootList() {
 
 const bool kReset = RegisterProcessReset(&SceneObjects::Reset);
 
+// Emptied lists of the passes that ended, their room kept.
+std::vector<std::vector<std::shared_ptr<GameObject>>>& SpareRootLists() {
+    static std::vector<std::vector<std::shared_ptr<GameObject>>> spare;
+    return spare;
+}
+
 GameObject* FindIn(GameObject& object, std::string_view name) {
     if (!object.activeSelf()) return nullptr;
     if (object.name == name) return &object;
@@ -56,5 +62,19 @@ std::vector<std::shared_ptr<GameObject>> SceneObjects::FindGameObjectsWithTag(st
 }
 
 void SceneObjects::Reset() { RootList().clear(); }
+
+HeldRoots::HeldRoots() {
+    auto& spare = SpareRootLists();
+    if (!spare.empty()) {
+        m_roots = std::move(spare.back());
+        spare.pop_back();
+    }
+    m_roots.assign(RootList().begin(), RootList().end());
+}
+
+HeldRoots::~HeldRoots() {
+    m_roots.clear();
+    SpareRootLists().push_back(std::move(m_roots));
+}
 
 }  // namespace tolvane::platform

@@ -64,5 +64,29 @@ TEST(RecycledBlocksTest, EachTypeAndEveryArrayKeepToThemselves) {
     EXPECT_EQ(static_cast<const void*>(Make().get()), block);
 }
 
+TEST(RecycledBlocksTest, AListReservedToItsRunGetsAGivenBackRunAndGrowsPastIt) {
+    using Run = std::vector<Parameters, RecycledBlocks<Parameters, 4>>;
+    const void* room = nullptr;
+    {
+        Run first;
+        first.reserve(4);
+        first.push_back(Parameters{1, "one"});
+        room = first.data();
+    }
+    Run second;
+    second.reserve(4);
+    EXPECT_EQ(static_cast<const void*>(second.data()), room);
+    // Past its run the list moves to a larger block with its elements.
+    for (int32_t i = 0; i < 9; ++i) second.push_back(Parameters{i, std::to_string(i)});
+    EXPECT_NE(static_cast<const void*>(second.data()), room);
+    EXPECT_EQ(second[8].nValue, 8);
+    EXPECT_EQ(second[0].strName, "0");
+    // The run it left is handed out again, and runs never serve single objects.
+    Run third;
+    third.reserve(4);
+    EXPECT_EQ(static_cast<const void*>(third.data()), room);
+    EXPECT_NE(static_cast<const void*>(Make().get()), room);
+}
+
 }  // namespace
 }  // namespace tolvane

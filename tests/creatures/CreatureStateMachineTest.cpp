@@ -361,6 +361,21 @@ TEST_F(CreatureStateMachineTest, TimeEventsFireInBeginTimeOrderEqualTimesInOrder
     }
 }
 
+// A long schedule, added out of order with times shared, and an event moved
+// onto a time others hold: equal times fire in the order they stood.
+TEST_F(CreatureStateMachineTest, AScheduleLongerThanAStatesRoomKeepsItsOrder) {
+    ScheduleState state;
+    const std::vector<std::pair<float, char>> added = {{5.0f, 'A'}, {3.0f, 'B'}, {5.0f, 'C'}, {1.0f, 'A'},
+                                                       {3.0f, 'C'}, {9.0f, 'B'}, {2.0f, 'A'}, {3.0f, 'A'},
+                                                       {1.0f, 'B'}, {7.0f, 'C'}, {5.0f, 'B'}};
+    for (const auto& [fTime, name] : added)
+        state.AddTimeEvent(fTime, name == 'A' ? state.Fa() : name == 'B' ? state.Fb() : state.Fc());
+    // The first C (at 3) moves to 1, behind the two events already there.
+    EXPECT_TRUE(state.ChangeEventTime(1.0f, state.Fc()));
+    state._CheckEvent(10.0f, kFrame);
+    EXPECT_EQ(state.Names(), (Names{"A", "B", "C", "A", "B", "A", "A", "C", "B", "C", "B"}));
+}
+
 TEST_F(CreatureStateMachineTest, LateEventsFireTogetherWithTheTimeOfTheCheckAndNeverTwice) {
     ScheduleState state;
     state.AddTimeEvent(3.0f, state.Fb());

@@ -300,5 +300,51 @@ TEST(AnimationEvents, EveryPlayingLayerCallsItsEvents) {
                                                "Move(claw_l)", "Move(claw_r)"}));
 }
 
+// A receiver that gives the clip new events when it hears the first one.
+class EventRewriter : public Component, public AnimationEventReceiver {
+public:
+    void OnAnimationEvent(const AnimationEvent& event) override {
+        if (event.functionName != "FXStart") return;
+        gameObject().GetComponent<AnimationClipEvents>()->Set("attack_1", {{0.3f, "Replaced", "new"}});
+    }
+};
+
+// The events a frame passes are heard as they stood when it passed them,
+// even when a receiver sets the clip's events anew while they are heard;
+// the next frame hears the new ones.
+TEST(AnimationEvents, EventsSetWhileAFramesEventsAreHeardTakeEffectTheFrameAfter) {
+    auto object = GameObject::Create("bandit");
+    Animation& animation = StrikingModel(*object);
+    object->AddComponent<EventRewriter>();
+    const auto& heard = object->GetComponent<EventEar>()->heard;
+    animation.CrossFade("attack_1", 0.0f);
+    AnimationLoop::Play(animation, 2.0f);  // the whole clip in one frame
+    const std::vector<std::string> first{"FXStart(fx_hit)", "HitPoint(hit)", "SearchPoint(end)"};
+    EXPECT_EQ(heard, first);
+    animation.CrossFade("attack_1", 0.0f);
+    AnimationLoop::Play(animation, 2.0f);
+    std::vector<std::string> both = first;
+    both.emplace_back("Replaced(new)");
+    EXPECT_EQ(heard, both);
+}
+
+// A long frame of a quick looping clip passes many events, and a model may
+// carry many receivers: each receiver hears all of them, in time order.
+TEST(AnimationEvents, ManyEventsOfOneFrameReachEveryReceiverInTimeOrder) {
+    auto object = GameObject::Create("spinner");
+    auto& animation = object->AddComponent<Animation>();
+    std::vector<EventEar*> ears;
+    for (int i = 0; i < 6; ++i) ears.push_back(&object->AddComponent<EventEar>());
+    animation.AddClip("spin", 1.0f);
+    object->AddComponent<AnimationClipEvents>().Set("spin", {{0.1f, "A", ""}, {0.4f, "B", ""}, {0.7f, "C", ""}});
+    animation.GetState("spin")->wrapMode = WrapMode::Loop;
+    animation.CrossFade("spin", 0.0f);
+    AnimationLoop::Play(animation, 4.0f);  // four turns: twelve events
+    std::vector<std::string> expected;
+    for (int turn = 0; turn < 4; ++turn)
+        for (const char* name : {"A()", "B()", "C()"}) expected.emplace_back(name);
+    for (const EventEar* ear : ears) EXPECT_EQ(ear->heard, expected);
+}
+
 }  // namespace
 }  // namespace tolvane::platform
