@@ -34,7 +34,6 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "creatures/CMonster.h"
@@ -110,8 +109,6 @@ constexpr int kLoadFrames = 600;
 // The crowd's nearest row stands this far from the role (its encounter
 // radius is a few metres) and each walk stays within 3 metres of a post.
 constexpr float kClearOfTheRole = 16.0f;
-// The wall time each frame on the way into the world waits.
-constexpr std::chrono::milliseconds kRoadFramePause{1};
 // Frames of the empty world let pass after entering it, then timed.
 constexpr int kEmptySettleFrames = 60;
 constexpr int kEmptyFrames = 120;
@@ -255,12 +252,9 @@ void BM_WorldFrame(benchmark::State& state) {
     uint64_t uAllocations = 0;
     opt.afterFrame = [&]() -> bool {
         if (!bInWorld || !SceneManager::GetInstance().IsLoaded() || !GameMain::MainRole()) {
-            // The road's frames are not paced and the login's timers run on
-            // game time: on a loaded machine the client spun through the
-            // twenty seconds (600 frames) of a login's time-out before the
-            // server's thread had answered. With a millisecond a frame on the
-            // way in, the server has at least 0.6 s of wall time to answer.
-            std::this_thread::sleep_for(kRoadFramePause);
+            // The road's frames are not paced, and the login's timers run on
+            // game time: the loopback server catches up between two frames
+            // (LoopbackRoad), so a loaded machine does not time the login out.
             return false;
         }
         if (nEmptyFrames < kEmptySettleFrames + kEmptyFrames) {
