@@ -1148,9 +1148,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             return true;
         };
         const auto laterPair = [](const Pair& x, const Pair& y) { return y < x; };
-        std::make_heap(pairs.begin(), pairs.end(), laterPair);
         for (int32_t tried = 0; tried < 16 && !pairs.empty(); ++tried) {
-            std::pop_heap(pairs.begin(), pairs.end(), laterPair);
+            // The first is found by one look over the pairs; the heap is
+            // made only when it is not clear.
+            if (tried == 0) {
+                std::iter_swap(std::min_element(pairs.begin(), pairs.end()), pairs.end() - 1);
+            } else {
+                if (tried == 1) std::make_heap(pairs.begin(), pairs.end(), laterPair);
+                std::pop_heap(pairs.begin(), pairs.end(), laterPair);
+            }
             const Pair pair = pairs.back();
             pairs.pop_back();
             if (c.best.found && !(pair < best)) return;
