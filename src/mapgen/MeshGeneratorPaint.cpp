@@ -538,9 +538,38 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
     const auto rowOf = [&](const Keyed& k) { return static_cast<size_t>(static_cast<int64_t>(k.key) - minKey); };
     for (const Keyed& k : keyed) ++rowStart[rowOf(k) + 1];
     for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
+    // The rows are filled a slice of the list at a time: the slice is put in
+    // row order in a small buffer first, then each row's run moves to its
+    // place. Tile by tile in list order, each tile of a column would go to
+    // another row, on a large map to far more places than the caches hold.
+    static constexpr size_t kSlice = 16384;
     std::vector<Entry> rows(rowStart.back());
     std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
-    for (const Keyed& k : keyed) rows[fill[rowOf(k)]++] = k.entry;
+    std::vector<Entry> slice(std::min(kSlice, keyed.size()));
+    std::vector<uint32_t> sliceStart(rowStart.size(), 0);
+    for (size_t from = 0; from < keyed.size(); from += kSlice) {
+        const size_t to = std::min(keyed.size(), from + kSlice);
+        size_t low = SIZE_MAX;
+        size_t high = 0;
+        for (size_t i = from; i < to; ++i) {
+            const size_t r = rowOf(keyed[i]);
+            ++sliceStart[r + 1];
+            low = std::min(low, r);
+            high = std::max(high, r);
+        }
+        for (size_t r = low + 1; r <= high + 1; ++r) sliceStart[r] += sliceStart[r - 1];
+        for (size_t i = from; i < to; ++i) slice[sliceStart[rowOf(keyed[i])]++] = keyed[i].entry;
+        // Each row's run of the slice now ends where the next one's starts.
+        uint32_t runFrom = 0;
+        for (size_t r = low; r <= high; ++r) {
+            const uint32_t runTo = sliceStart[r];
+            std::copy(slice.data() + runFrom, slice.data() + runTo, rows.data() + fill[r]);
+            fill[r] += runTo - runFrom;
+            runFrom = runTo;
+        }
+        std::fill(sliceStart.begin() + static_cast<std::ptrdiff_t>(low),
+                  sliceStart.begin() + static_cast<std::ptrdiff_t>(high) + 2, 0);
+    }
 
     // The positions of the selected tiles, as the rows know them.
     std::vector<int64_t> filterKeys;
@@ -1119,9 +1148,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             return true;
         };
         const auto laterPair = [](const Pair& x, const Pair& y) { return y < x; };
-        std::make_heap(pairs.begin(), pairs.end(), laterPair);
         for (int32_t tried = 0; tried < 16 && !pairs.empty(); ++tried) {
-            std::pop_heap(pairs.begin(), pairs.end(), laterPair);
+            // The first is found by one look over the pairs; the heap is
+            // made only when it is not clear.
+            if (tried == 0) {
+                std::iter_swap(std::min_element(pairs.begin(), pairs.end()), pairs.end() - 1);
+            } else {
+                if (tried == 1) std::make_heap(pairs.begin(), pairs.end(), laterPair);
+                std::pop_heap(pairs.begin(), pairs.end(), laterPair);
+            }
             const Pair pair = pairs.back();
             pairs.pop_back();
             if (c.best.found && !(pair < best)) return;
