@@ -12,6 +12,7 @@
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleNet.h"
 #include "battle/ServerFightMgrEx.h"
+#include "battle/ServerFightMgrExHit.h"
 #include "character/LogicCommonNet.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
@@ -39,9 +40,7 @@ namespace {
 
 using CharPtr = ServerFightMgrEx::CharPtr;
 
-CCharOtherData* Other(const SVersifyFightCharData* c) {
-    return c && c->formulardata ? c->formulardata->CharOtherData() : nullptr;
-}
+using server_fight_hit::Other;
 
 const CSkillPair* LookUpSkillRow(int64_t lSkillID, const CCustomSkill*& custom) {
     custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID);
@@ -577,12 +576,12 @@ bool HitsTwice(ServerFightMgrEx& mgr, int32_t c) {
 
 bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(d, a) && StrikesBack(*this, d, a, FollowUpChancesOf(*a, *d, m).strikeBack);
+    return CanFollowUp(d, a) && StrikesBack(*this, d, a, server_fight_hit::FollowUpsOf(*a, *d, m).strikeBack);
 }
 
 bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(a, t) && HitsTwice(*this, FollowUpChancesOf(*a, *t, m).doubleHit);
+    return CanFollowUp(a, t) && HitsTwice(*this, server_fight_hit::FollowUpsOf(*a, *t, m).doubleHit);
 }
 
 // ---- One attack -----------------------------------------------------------
@@ -622,7 +621,7 @@ bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<C
         return false;
     }
     nTargetPos = pStep->nMoveTargetPos = (*pTarget)->nPosition;
-    mgr.OnceCalcByServerFight(a, targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
+    server_fight_hit::HitTargets(mgr, a, targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
     if (bNeedFightTarget) {
         mgr.ProcessEquipSpeAttrState(a, targets, pStep, bLog);
         mgr.BalanceStateCount(a, bLog);
@@ -640,7 +639,7 @@ bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<C
             static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(a->nHP) + pStep->nSrcHPRestore, a->nMaxHP));
     if (pStep->nSrcValue > 0)
         a->nHP = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(a->nHP) - pStep->nSrcValue, 0));
-    mgr.ProcessSkillSpeAttr_ByServerFight(a, lstOpp, pStep);
+    server_fight_hit::MarkAfterAttack(a, lstOpp, pStep);
     return true;
 }
 
@@ -955,7 +954,7 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         bool bDoubleSet = false;
         // No follow-up is drawn for two fighters that cannot follow up on each other.
         if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
-            const FollowUpChances chances = FollowUpChancesOf(*a, *t, m);
+            const FollowUpChances chances = server_fight_hit::FollowUpsOf(*a, *t, m);
             if (StrikesBack(*this, t, a, chances.strikeBack)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
