@@ -20,7 +20,7 @@ inline std::string TopList(int32_t opponents) {
     Msg_S_C_Ack_ArenaTopData list;
     auto& entries = list.sData.emplace();
     for (int32_t o = 0; o < opponents; ++o) {
-        SArenaDataServer& entry = entries.emplace_back();
+        SArenaDataServer& entry = entries.emplace_back().emplace();
         entry.sDataBase.nRanking = o + 1;
         entry.sDataBase.nDBID = 9007199254740000LL + o;
         entry.sDataBase.szCharName = "侠客";
@@ -30,10 +30,11 @@ inline std::string TopList(int32_t opponents) {
             hero.nHeroID = 100 + o;
             hero.nLevel = 60 + o % 40;
             hero.nHP = 100000 + o * 37;
-            for (std::size_t a = 0; a < hero.vAttr.size(); ++a) hero.vAttr[a] = o * 1000 + static_cast<int32_t>(a);
-            hero.vSkillID = {o * 10LL + 1, o * 10LL + 2, 0, 0, 0};
-            hero.nExtraAtt = {120, 0, 35};
-            hero.nExtraAttPer = {0.5f, 1.25f, 0};
+            SArenaHeroArrays& arrays = hero.EditArrays();
+            for (std::size_t a = 0; a < arrays.vAttr.size(); ++a) arrays.vAttr[a] = o * 1000 + static_cast<int32_t>(a);
+            arrays.vSkillID = {o * 10LL + 1, o * 10LL + 2, 0, 0, 0};
+            arrays.nExtraAtt = {120, 0, 35};
+            arrays.nExtraAttPer = {0.5f, 1.25f, 0};
         }
     }
     list.WriteMsg();

@@ -359,7 +359,7 @@ void CMonster::SetArenaHeroData() {
     if (!other) return;
     for (size_t slot = 0; slot < CCharOtherData::kSlotCount; ++slot) {
         CCharSkillOther* skill = other->GetSkill(static_cast<int32_t>(slot));
-        const auto id = Entry(record.vSkillID, slot);
+        const auto id = Entry(record.Arrays().vSkillID, slot);
         if (!skill || !id) continue;
         skill->m_nSkillLv = 1;
         skill->m_nSkillID = *id;
@@ -369,7 +369,7 @@ void CMonster::SetArenaHeroData() {
         // The cultivation list is indexed by school; a school past its end
         // has none.
         if (skill->m_nGongFaType >= 0) {
-            if (const auto xiuWei = Entry(record.lstSkillXiuWei, static_cast<size_t>(skill->m_nGongFaType)))
+            if (const auto xiuWei = Entry(record.Arrays().lstSkillXiuWei, static_cast<size_t>(skill->m_nGongFaType)))
                 skill->m_nSkillXiuWei = *xiuWei;
         }
     }
@@ -494,7 +494,7 @@ void CMonster::GetFightMonsterInfo(CFightMonsterInfo* info) const {
     if (m_bArenaHero && m_pArenaHero) {
         info->m_nHeroID = m_pArenaHero->nHeroID;
         info->m_nQuality = m_pArenaHero->nQuality;
-        firstThree(m_pArenaHero->vSkillID);
+        firstThree(m_pArenaHero->Arrays().vSkillID);
         return;
     }
     if (m_MonsterInfo) {

@@ -206,9 +206,9 @@ void FillMonsterRowSlots(CTimeManger::CMember& member, const CMonsterPair& row) 
 void FillArenaSlots(CTimeManger::CMember& member, const SArenaHeroInfo& info) {
     for (int32_t i = 0; i < kSkillSlots; ++i) {
         CTimeManger::CFightSkill& slot = member.m_lstFightSkill[static_cast<std::size_t>(i)];
-        slot.m_nSkillID = info.vSkillID[static_cast<std::size_t>(i)];
+        slot.m_nSkillID = info.Arrays().vSkillID[static_cast<std::size_t>(i)];
         slot.m_nSkillLevel = 1;
-        slot.m_fCDTime = Seconds(info.vAttr[0]);
+        slot.m_fCDTime = Seconds(info.Arrays().vAttr[0]);
         slot.m_fTime = 0.0f;
         ApplyRowAim(slot, slot.m_nSkillID);
     }
@@ -481,7 +481,7 @@ void GameMain::LoadTournHero() {
         place.addTeamMember = [](int32_t nPos, uint64_t id) { ArenaFightMgr::GetInstance().AddTeamMember(nPos, id); };
         place.szMissing = kTournHeroMissing;
         place.nMissingNumber = p;
-        place.fMemberCDTime = Seconds(entry.vAttr[0]);
+        place.fMemberCDTime = Seconds(entry.Arrays().vAttr[0]);
         place.fillSlots = [&](CTimeManger::CMember& member, const CMonster*) { FillArenaSlots(member, entry); };
         Place(*this, place);
     }
@@ -548,14 +548,15 @@ void GameMain::LoadArenaRival() {
         place.addTeamMember = [](int32_t nPos, uint64_t id) { ArenaFightMgr::GetInstance().AddTeamMember(nPos, id); };
         place.szMissing = kRivalMonsterMissing;
         place.nMissingNumber = p;
-        place.fMemberCDTime = Seconds(entry.vAttr[0]);
+        place.fMemberCDTime = Seconds(entry.Arrays().vAttr[0]);
         const uint64_t uId = place.uId;
         place.fillSlots = [&entry, uId](CTimeManger::CMember& member, const CMonster*) {
             FillArenaSlots(member, entry);
             for (int32_t i = 0; i < kSkillSlots; ++i) {
                 const auto at = static_cast<std::size_t>(i);
-                if (entry.vSkillID[at] > 0 && entry.vSkillTime[at] > 0)
-                    ServerFightMgrEx::Instance().AddFightMonsterTime(uId, member.m_nPosIndex, i, entry.vSkillTime[at]);
+                if (entry.Arrays().vSkillID[at] > 0 && entry.Arrays().vSkillTime[at] > 0)
+                    ServerFightMgrEx::Instance().AddFightMonsterTime(uId, member.m_nPosIndex, i,
+                                                                     entry.Arrays().vSkillTime[at]);
             }
         };
         Place(*this, place);

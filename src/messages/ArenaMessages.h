@@ -111,10 +111,11 @@ public:
 };
 
 // The top list of the arena: one entry per place. Without the member there
-// is no list at all; a null entry fails the whole answer.
+// is no list at all; a null entry fails the whole answer, so every slot holds
+// an entry.
 class Msg_S_C_Ack_ArenaTopData : public ServerJsonMsg<Msg_S_C_Ack_ArenaTopData, 1155> {
 public:
-    std::optional<std::vector<SArenaDataServer>> sData;
+    std::optional<RecordSlots<SArenaDataServer>> sData;
 
     static constexpr auto Wire() {
         using S = Msg_S_C_Ack_ArenaTopData;
@@ -126,7 +127,7 @@ public:
 // The player's arena opponents, as the top list.
 class Msg_S_C_Ack_ArenaEnemyData : public ServerJsonMsg<Msg_S_C_Ack_ArenaEnemyData, 1156> {
 public:
-    std::optional<std::vector<SArenaDataServer>> sData;
+    std::optional<RecordSlots<SArenaDataServer>> sData;
 
     static constexpr auto Wire() {
         using S = Msg_S_C_Ack_ArenaEnemyData;

@@ -5,13 +5,15 @@
 namespace tolvane {
 
 int32_t SArenaHeroInfo::GetvAttr(int32_t n) const {
-    if (n < 1 || n >= static_cast<int32_t>(vAttr.size())) return 0;
-    return vAttr[static_cast<std::size_t>(n)];
+    const auto& attr = Arrays().vAttr;
+    if (n < 1 || n >= static_cast<int32_t>(attr.size())) return 0;
+    return attr[static_cast<std::size_t>(n)];
 }
 
 int64_t SArenaHeroInfo::GetSkillID(int32_t n) const {
-    if (n < 0 || n >= static_cast<int32_t>(vSkillID.size())) return 0;
-    return vSkillID[static_cast<std::size_t>(n)];
+    const auto& skills = Arrays().vSkillID;
+    if (n < 0 || n >= static_cast<int32_t>(skills.size())) return 0;
+    return skills[static_cast<std::size_t>(n)];
 }
 
 DictionaryView<enumPartId, int32_t> SArenaHeroInfo::GetHeroEquipResInfo() const {

@@ -8,7 +8,9 @@
 
 #include "core/DictionaryView.h"
 #include "messages/HeroRecords.h"
+#include "messages/WireBlock.h"
 #include "messages/WireRecord.h"
+#include "platform/SeldomBlock.h"
 
 // Other players' line-ups as the arena, cart-escort and tournament features
 // receive them: one fight-ready hero unit (JSON and 657-byte binary form),
@@ -17,19 +19,13 @@
 
 namespace tolvane {
 
-// One hero unit of a line-up the server sends. In JSON the rate arrays travel
-// as integers in hundredths; in the binary form they are the floats as they
-// are. Every array has its fixed size; a shorter wire array leaves the rest.
-struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
-    int32_t nHeroID = -1;  // a unit made here, not received, has no hero
-    int32_t nQuality = 0;
-    int32_t nLevel = 0;
-    int32_t nPosition = 0;
+// The fixed arrays of a hero unit. A line-up often sends units that hold
+// little more than their hero, so the arrays live in one block, made when
+// the first value other than zero is stored; until then every unit reads
+// one all-zero block.
+struct SArenaHeroArrays {
     std::array<int32_t, 36> vAttr{};  // by fight-attribute index; entry 0 is never read
     std::array<int64_t, 5> vSkillID{};
-    int32_t nJiNengJiaCheng = 0;
-    int32_t nHP = 0;
-    int32_t nTempFightTime = 0;  // binary form only
     std::array<int32_t, 3> nExtraAtt{};
     std::array<float, 3> nExtraAttPer{};
     std::array<int32_t, 3> nExtraDef{};
@@ -48,32 +44,50 @@ struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
     std::array<float, 3> nExtraMissPer{};
     std::array<int32_t, 3> nExtraCritDef{};
     std::array<float, 3> nExtraCritDefPer{};
-    int32_t nCDTime = 0;
-    bool bStrike = false;
     std::array<int32_t, 4> lstSkillXiuWei{};
-    int32_t nNeiGongXiuWei = 0;
-    int32_t nShenFaXiuWei = 0;
-    int32_t nSkillIndex = 0;
     std::array<int32_t, 3> lstSkillGongFa{};
-    int32_t nSkillIconID = 0;
     std::array<float, 3> nSkillDamRate{};
     std::array<int32_t, 3> nCount{};
     std::array<bool, 3> bHaveSkillWeapon{};
-    bool bDoubleHit = false;
-    int32_t nWeaponID = 0;
-    int32_t nAttackSkillType = 0;
-    int32_t nCurAttackType = 0;
-    int32_t nPreAttackType = 0;
-    int32_t nPreAttackAddValue = 0;
     std::array<int32_t, 3> lstSkillLvUpStarAddDam{};
     std::array<float, 3> lstSkillLvUpStarDamPer{};
     std::array<int32_t, 3> lstSpeAttrRate{};
     std::array<int32_t, 3> lstSpeAttrValue{};
     std::array<int32_t, 3> lstBeAttackedAddDamPer{};
     std::array<int32_t, 3> lstCurSpeAttrType{};
-    int64_t nOnlyID = 0;
     std::array<int32_t, 3> vSkillTime{};
     std::array<int32_t, 10> vEquipSpeAttr{};
+};
+
+// One hero unit of a line-up the server sends. In JSON the rate arrays travel
+// as integers in hundredths; in the binary form they are the floats as they
+// are. Every array has its fixed size; a shorter wire array leaves the rest.
+struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
+    int32_t nHeroID = -1;  // a unit made here, not received, has no hero
+    int32_t nQuality = 0;
+    int32_t nLevel = 0;
+    int32_t nPosition = 0;
+    int32_t nJiNengJiaCheng = 0;
+    int32_t nHP = 0;
+    int32_t nTempFightTime = 0;  // binary form only
+    int32_t nCDTime = 0;
+    int32_t nNeiGongXiuWei = 0;
+    int32_t nShenFaXiuWei = 0;
+    int32_t nSkillIndex = 0;
+    int32_t nSkillIconID = 0;
+    int32_t nWeaponID = 0;
+    int32_t nAttackSkillType = 0;
+    int32_t nCurAttackType = 0;
+    int32_t nPreAttackType = 0;
+    int32_t nPreAttackAddValue = 0;
+    bool bStrike = false;
+    bool bDoubleHit = false;
+    int64_t nOnlyID = 0;
+
+    // The arrays, read: all zeros while none was stored (reading never makes the block).
+    const SArenaHeroArrays& Arrays() const { return m_arrays.Read(); }
+    // The arrays, to be changed: the unit's own block, made now when it has none.
+    SArenaHeroArrays& EditArrays() { return m_arrays.Get(); }
 
     // Attribute n for 1..35; 0 for any other index.
     int32_t GetvAttr(int32_t n) const;
@@ -90,51 +104,60 @@ struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
 
     static constexpr auto Wire() {
         using S = SArenaHeroInfo;
+        using A = SArenaHeroArrays;
         using namespace wire;
+        constexpr auto In = [](auto property) { return InBlock(&S::m_arrays, property); };
         return Fields(
             Text("1HD", &S::nHeroID), Text("2QY", &S::nQuality), Text("3LL", &S::nLevel), Text("4PN", &S::nPosition),
-            Numbers("5AR", &S::vAttr), Numbers("6SD", &S::vSkillID), Text("7JG", &S::nJiNengJiaCheng),
-            Text("8HP", &S::nHP), Numbers("9ET", &S::nExtraAtt), Numbers("10ED", &S::nExtraAttPer).Scale(100),
-            Numbers("11ED", &S::nExtraDef), Numbers("12EP", &S::nExtraDefPer).Scale(100),
-            Numbers("13ED", &S::nExtraDamage), Numbers("14EP", &S::nExtraDamPer).Scale(100),
-            Numbers("15EH", &S::nExtraHit), Numbers("16EP", &S::nExtraHitPer).Scale(100),
-            Numbers("17EC", &S::nExtraCrit), Numbers("18EP", &S::nExtraCritPer).Scale(100),
-            Numbers("19EW", &S::nExtraWard), Numbers("20EP", &S::nExtraWardPer).Scale(100),
-            Numbers("21ED", &S::nExtraDamDeepen), Numbers("22EP", &S::nExtraDeepenPer).Scale(100),
-            Numbers("23EM", &S::nExtraMiss), Numbers("24EP", &S::nExtraMissPer).Scale(100),
-            Numbers("25ED", &S::nExtraCritDef), Numbers("26EP", &S::nExtraCritDefPer).Scale(100),
-            Text("27CT", &S::nCDTime), Text("28SE", &S::bStrike), Numbers("29SW", &S::lstSkillXiuWei),
+            In(Numbers("5AR", &A::vAttr)), In(Numbers("6SD", &A::vSkillID)), Text("7JG", &S::nJiNengJiaCheng),
+            Text("8HP", &S::nHP), In(Numbers("9ET", &A::nExtraAtt)), In(Numbers("10ED", &A::nExtraAttPer).Scale(100)),
+            In(Numbers("11ED", &A::nExtraDef)), In(Numbers("12EP", &A::nExtraDefPer).Scale(100)),
+            In(Numbers("13ED", &A::nExtraDamage)), In(Numbers("14EP", &A::nExtraDamPer).Scale(100)),
+            In(Numbers("15EH", &A::nExtraHit)), In(Numbers("16EP", &A::nExtraHitPer).Scale(100)),
+            In(Numbers("17EC", &A::nExtraCrit)), In(Numbers("18EP", &A::nExtraCritPer).Scale(100)),
+            In(Numbers("19EW", &A::nExtraWard)), In(Numbers("20EP", &A::nExtraWardPer).Scale(100)),
+            In(Numbers("21ED", &A::nExtraDamDeepen)), In(Numbers("22EP", &A::nExtraDeepenPer).Scale(100)),
+            In(Numbers("23EM", &A::nExtraMiss)), In(Numbers("24EP", &A::nExtraMissPer).Scale(100)),
+            In(Numbers("25ED", &A::nExtraCritDef)), In(Numbers("26EP", &A::nExtraCritDefPer).Scale(100)),
+            Text("27CT", &S::nCDTime), Text("28SE", &S::bStrike), In(Numbers("29SW", &A::lstSkillXiuWei)),
             Text("30NW", &S::nNeiGongXiuWei), Text("31SW", &S::nShenFaXiuWei), Text("32SX", &S::nSkillIndex),
-            Numbers("33SF", &S::lstSkillGongFa), Text("34SD", &S::nSkillIconID),
-            Numbers("35SE", &S::nSkillDamRate).Scale(100), Numbers("36CT", &S::nCount),
-            Texts("37HN", &S::bHaveSkillWeapon), Text("38DT", &S::bDoubleHit), Text("39WD", &S::nWeaponID),
+            In(Numbers("33SF", &A::lstSkillGongFa)), Text("34SD", &S::nSkillIconID),
+            In(Numbers("35SE", &A::nSkillDamRate).Scale(100)), In(Numbers("36CT", &A::nCount)),
+            In(Texts("37HN", &A::bHaveSkillWeapon)), Text("38DT", &S::bDoubleHit), Text("39WD", &S::nWeaponID),
             Text("40AE", &S::nAttackSkillType), Text("44CE", &S::nCurAttackType), Text("45PE", &S::nPreAttackType),
-            Text("46PE", &S::nPreAttackAddValue), Numbers("47SM", &S::lstSkillLvUpStarAddDam),
-            Numbers("48SR", &S::lstSkillLvUpStarDamPer).Scale(100), Numbers("49SE", &S::lstSpeAttrRate),
-            Numbers("50SE", &S::lstSpeAttrValue), Numbers("51BR", &S::lstBeAttackedAddDamPer),
-            Numbers("52CE", &S::lstCurSpeAttrType), Text("55OD", &S::nOnlyID), Unused("56PD"),
-            Numbers("57ST", &S::vSkillTime), Numbers("58ER", &S::vEquipSpeAttr));
+            Text("46PE", &S::nPreAttackAddValue), In(Numbers("47SM", &A::lstSkillLvUpStarAddDam)),
+            In(Numbers("48SR", &A::lstSkillLvUpStarDamPer).Scale(100)), In(Numbers("49SE", &A::lstSpeAttrRate)),
+            In(Numbers("50SE", &A::lstSpeAttrValue)), In(Numbers("51BR", &A::lstBeAttackedAddDamPer)),
+            In(Numbers("52CE", &A::lstCurSpeAttrType)), Text("55OD", &S::nOnlyID), Unused("56PD"),
+            In(Numbers("57ST", &A::vSkillTime)), In(Numbers("58ER", &A::vEquipSpeAttr)));
     }
 
     static constexpr auto Binary() {
         using S = SArenaHeroInfo;
+        using A = SArenaHeroArrays;
         using wire::bin::Field;
+        constexpr auto In = [](auto item) { return wire::bin::InBlock(&S::m_arrays, item); };
         return wire::bin::Layout(
-            Field(&S::nHeroID), Field(&S::nQuality), Field(&S::nLevel), Field(&S::nPosition), Field(&S::vAttr),
-            Field(&S::vSkillID), Field(&S::nJiNengJiaCheng), Field(&S::nHP), Field(&S::nTempFightTime),
-            Field(&S::nExtraAtt), Field(&S::nExtraAttPer), Field(&S::nExtraDef), Field(&S::nExtraDefPer),
-            Field(&S::nExtraDamage), Field(&S::nExtraDamPer), Field(&S::nExtraHit), Field(&S::nExtraHitPer),
-            Field(&S::nExtraCrit), Field(&S::nExtraCritPer), Field(&S::nExtraWard), Field(&S::nExtraWardPer),
-            Field(&S::nExtraDamDeepen), Field(&S::nExtraDeepenPer), Field(&S::nExtraMiss), Field(&S::nExtraMissPer),
-            Field(&S::nExtraCritDef), Field(&S::nExtraCritDefPer), Field(&S::nCDTime), Field(&S::bStrike),
-            Field(&S::lstSkillXiuWei), Field(&S::nNeiGongXiuWei), Field(&S::nShenFaXiuWei), Field(&S::nSkillIndex),
-            Field(&S::lstSkillGongFa), Field(&S::nSkillIconID), Field(&S::nSkillDamRate), Field(&S::nCount),
-            Field(&S::bHaveSkillWeapon), Field(&S::bDoubleHit), Field(&S::nWeaponID), Field(&S::nAttackSkillType),
-            Field(&S::nCurAttackType), Field(&S::nPreAttackType), Field(&S::nPreAttackAddValue),
-            Field(&S::lstSkillLvUpStarAddDam), Field(&S::lstSkillLvUpStarDamPer), Field(&S::lstSpeAttrRate),
-            Field(&S::lstSpeAttrValue), Field(&S::lstBeAttackedAddDamPer), Field(&S::lstCurSpeAttrType),
-            Field(&S::nOnlyID), Field(&S::vSkillTime), Field(&S::vEquipSpeAttr));
+            Field(&S::nHeroID), Field(&S::nQuality), Field(&S::nLevel), Field(&S::nPosition), In(Field(&A::vAttr)),
+            In(Field(&A::vSkillID)), Field(&S::nJiNengJiaCheng), Field(&S::nHP), Field(&S::nTempFightTime),
+            In(Field(&A::nExtraAtt)), In(Field(&A::nExtraAttPer)), In(Field(&A::nExtraDef)),
+            In(Field(&A::nExtraDefPer)), In(Field(&A::nExtraDamage)), In(Field(&A::nExtraDamPer)),
+            In(Field(&A::nExtraHit)), In(Field(&A::nExtraHitPer)), In(Field(&A::nExtraCrit)),
+            In(Field(&A::nExtraCritPer)), In(Field(&A::nExtraWard)), In(Field(&A::nExtraWardPer)),
+            In(Field(&A::nExtraDamDeepen)), In(Field(&A::nExtraDeepenPer)), In(Field(&A::nExtraMiss)),
+            In(Field(&A::nExtraMissPer)), In(Field(&A::nExtraCritDef)), In(Field(&A::nExtraCritDefPer)),
+            Field(&S::nCDTime), Field(&S::bStrike), In(Field(&A::lstSkillXiuWei)), Field(&S::nNeiGongXiuWei),
+            Field(&S::nShenFaXiuWei), Field(&S::nSkillIndex), In(Field(&A::lstSkillGongFa)), Field(&S::nSkillIconID),
+            In(Field(&A::nSkillDamRate)), In(Field(&A::nCount)), In(Field(&A::bHaveSkillWeapon)), Field(&S::bDoubleHit),
+            Field(&S::nWeaponID), Field(&S::nAttackSkillType), Field(&S::nCurAttackType), Field(&S::nPreAttackType),
+            Field(&S::nPreAttackAddValue), In(Field(&A::lstSkillLvUpStarAddDam)), In(Field(&A::lstSkillLvUpStarDamPer)),
+            In(Field(&A::lstSpeAttrRate)), In(Field(&A::lstSpeAttrValue)), In(Field(&A::lstBeAttackedAddDamPer)),
+            In(Field(&A::lstCurSpeAttrType)), Field(&S::nOnlyID), In(Field(&A::vSkillTime)),
+            In(Field(&A::vEquipSpeAttr)));
     }
+
+private:
+    platform::SeldomBlock<SArenaHeroArrays> m_arrays;
 };
 static_assert(wire::BinarySize<SArenaHeroInfo>() == 657);
 
@@ -187,6 +210,9 @@ struct SArenaDataServer : WireRecord<SArenaDataServer> {
     SArenaDataBase sDataBase;
     SArenaHeros sHeros;
     bool bMonster = false;
+
+    // A list may arrive as hundreds of empty opponents: they read one record.
+    static constexpr bool kWireSharesEmpty = true;
 
     static constexpr auto Wire() {
         using S = SArenaDataServer;

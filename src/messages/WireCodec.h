@@ -148,13 +148,10 @@ class DecodeBudget {
 public:
     // What a full character snapshot charges is well under a tenth of its
     // text's size; a body that asks for eight times its size is hostile.
-    // The floor is what a small body may ask for beyond that, the dearest
-    // of the records a server sends short: a tournament line-up of seven
-    // hero units that hold only their hero and position (4.6 KB of records
-    // from 164 bytes of text). Empty units in slots cost no record (they
-    // read one shared unit), so only units with members count here.
     static constexpr std::size_t kPerBodyByte = 8;
-    static constexpr std::size_t kFloor = 3584;
+    // What a small body may ask for beyond that (its choice is explained
+    // where it is defined, in WireCodec.cpp).
+    static const std::size_t kFloor;
 
     struct Account {
         std::size_t charged = 0;

@@ -212,7 +212,7 @@ void CHero::InitArena(const SArenaHeroInfo* pInfo, uint64_t uOnlyID) {
     SetLevel(pInfo->nLevel);
     PosIndex(pInfo->nPosition);
     for (int32_t slot = 0; slot < kSlots; ++slot) {
-        const int64_t id = pInfo->vSkillID[static_cast<std::size_t>(slot)];
+        const int64_t id = pInfo->Arrays().vSkillID[static_cast<std::size_t>(slot)];
         if (id <= 0) continue;
         auto skill = std::make_shared<CCharSkill>();
         if (GameCustomSkillMgr::GetInstance().IsCustomSkill(id)) {

@@ -62,7 +62,7 @@ protected:
         record.nLevel = 40;
         record.nPosition = nPos;
         record.nHP = nHP;
-        record.vAttr[1] = nHPMax;
+        record.EditArrays().vAttr[1] = nHPMax;
         return record;
     }
     static void LoadItems() {

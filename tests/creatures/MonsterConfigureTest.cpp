@@ -106,7 +106,7 @@ protected:
     static std::shared_ptr<SArenaHeroInfo> Record(int32_t nHp, int32_t nHpMax) {
         auto record = std::make_shared<SArenaHeroInfo>();
         record->nHP = nHp;
-        record->vAttr[1] = nHpMax;
+        record->EditArrays().vAttr[1] = nHpMax;
         return record;
     }
 };
@@ -234,7 +234,7 @@ TEST_F(MonsterConfigureTest, TheFightRecordOfARivalListsTheFirstThreePositiveSki
     auto record = Record(10, 0);
     record->nHeroID = 12;
     record->nQuality = 3;
-    record->vSkillID = {0, 201, 202, 0, 203};
+    record->EditArrays().vSkillID = {0, 201, 202, 0, 203};
     arena->SetArenaHero(false, record);
     arena->GetFightMonsterInfo(&info);
     EXPECT_EQ(info.m_nHeroID, 12);
@@ -290,8 +290,8 @@ TEST_F(MonsterConfigureTest, AnArenaHeroRecordTakesItsHeroRowAndTheRecordsSkills
         fight->strCharName = c.bRivalName ? "Rival" : "";
         ArenaFightMgr::GetInstance().m_pFightData = fight;
         auto record = Record(70, 0);
-        record->vSkillID = {301, 302};
-        record->lstSkillXiuWei = {5, 6, 7, 8};
+        record->EditArrays().vSkillID = {301, 302};
+        record->EditArrays().lstSkillXiuWei = {5, 6, 7, 8};
         record->nNeiGongXiuWei = 11;
         record->nShenFaXiuWei = 12;
         auto rival = Monster(c.nHeroID, ++uId);

@@ -433,9 +433,9 @@ TEST_F(BattleSetupTest, AnArenaFightRegistersBothSidesAndHandsOverTheAttackQueue
     rival.nHeroID = kHeroRow;
     rival.nPosition = 3;
     rival.nLevel = 10;
-    rival.vAttr[0] = 1800;
-    rival.vSkillID = {kSkill, 0, 0, 0, 0};
-    rival.vSkillTime = {900, 0, 0};
+    rival.EditArrays().vAttr[0] = 1800;
+    rival.EditArrays().vSkillID = {kSkill, 0, 0, 0, 0};
+    rival.EditArrays().vSkillTime = {900, 0, 0};
     rival.nOnlyID = 6001;
     auto data = std::make_shared<SArenaFightData>();
     data->sDstData.emplace_back(rival);

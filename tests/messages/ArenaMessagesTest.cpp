@@ -67,7 +67,7 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
             [](const auto& m) {
                 ASSERT_TRUE(m.sData);
                 ASSERT_EQ(m.sData->size(), 2u);
-                const SArenaDataServer& first = (*m.sData)[0];
+                const SArenaDataServer& first = *(*m.sData)[0];
                 EXPECT_EQ(first.sDataBase.nRanking, 1);
                 EXPECT_EQ(first.sDataBase.nDBID, 9000000001LL);
                 EXPECT_EQ(first.sDataBase.szCharName, "榜首");
@@ -75,8 +75,8 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 ASSERT_TRUE(first.sHeros.sHeroData[0]);
                 EXPECT_EQ(first.sHeros.sHeroData[0]->nHeroID, 1005);
                 EXPECT_FALSE(first.bMonster);
-                EXPECT_EQ((*m.sData)[1].sDataBase.nRanking, 2);
-                EXPECT_TRUE((*m.sData)[1].bMonster);
+                EXPECT_EQ((*m.sData)[1]->sDataBase.nRanking, 2);
+                EXPECT_TRUE((*m.sData)[1]->bMonster);
             }),
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaTopData>(
             "{}", kArena, [](const auto& m) { EXPECT_FALSE(m.sData) << "no list at all"; }),
@@ -84,7 +84,7 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                                                             [](const auto& m) {
                                                                 ASSERT_TRUE(m.sData);
                                                                 ASSERT_EQ(m.sData->size(), 1u);
-                                                                EXPECT_EQ((*m.sData)[0].sDataBase.szCharName, "对手");
+                                                                EXPECT_EQ((*m.sData)[0]->sDataBase.szCharName, "对手");
                                                             }),
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[]})", kArena,
                                                             [](const auto& m) {
@@ -233,13 +233,13 @@ TEST(ArenaMessages, AFramedBodyDecodesAsItsTextDoesWhateverLiesAfterIt) {
     ASSERT_TRUE(framed);
     ASSERT_TRUE(framed->sData);
     ASSERT_EQ(framed->sData->size(), 12u);
-    const SArenaDataServer& last = (*framed->sData)[11];
+    const SArenaDataServer& last = *(*framed->sData)[11];
     EXPECT_EQ(last.sDataBase.szCharName, "侠客11");
     EXPECT_EQ(last.sDataBase.nDBID, 90071992547409911LL);
     EXPECT_FALSE(last.sHeros.sHeroData[1]) << "the empty slot stays empty";
     ASSERT_TRUE(last.sHeros.sHeroData[4]);
-    EXPECT_EQ(last.sHeros.sHeroData[4]->vAttr[35], 1135);
-    EXPECT_FLOAT_EQ(last.sHeros.sHeroData[4]->nExtraAttPer[1], 1.25f);
+    EXPECT_EQ(last.sHeros.sHeroData[4]->Arrays().vAttr[35], 1135);
+    EXPECT_FLOAT_EQ(last.sHeros.sHeroData[4]->Arrays().nExtraAttPer[1], 1.25f);
     const std::string decoded = JSON::stringify(*framed);
 
     Msg_S_C_Ack_ArenaTopData copied;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,58 +39,58 @@ TEST(ArenaHeroInfo, DecodesEveryPropertyByItsRule) {
              EXPECT_EQ(h.nQuality, 3);
              EXPECT_EQ(h.nLevel, 45);
              EXPECT_EQ(h.nPosition, 2);
-             EXPECT_EQ(h.vAttr[1], 900);
-             EXPECT_EQ(h.vAttr[4], 40);
-             EXPECT_EQ(h.vAttr[5], 0) << "a shorter wire array leaves the rest";
-             EXPECT_EQ(h.vSkillID[0], 7000000001);
+             EXPECT_EQ(h.Arrays().vAttr[1], 900);
+             EXPECT_EQ(h.Arrays().vAttr[4], 40);
+             EXPECT_EQ(h.Arrays().vAttr[5], 0) << "a shorter wire array leaves the rest";
+             EXPECT_EQ(h.Arrays().vSkillID[0], 7000000001);
              EXPECT_EQ(h.nJiNengJiaCheng, 12);
              EXPECT_EQ(h.nHP, 880);
-             EXPECT_EQ(h.nExtraAtt, (std::array<int32_t, 3>{1, 2, 3}));
+             EXPECT_EQ(h.Arrays().nExtraAtt, (std::array<int32_t, 3>{1, 2, 3}));
              // Rates arrive in hundredths; the fourth entry is beyond the array.
-             EXPECT_EQ(h.nExtraAttPer, (std::array<float, 3>{150 / 100.0f, -20 / 100.0f, 7 / 100.0f}));
-             EXPECT_FLOAT_EQ(h.nExtraAttPer[0], 1.5f);
-             EXPECT_FLOAT_EQ(h.nExtraDefPer[0], 2.5f);
-             EXPECT_FLOAT_EQ(h.nExtraDamPer[2], 3.0f);
-             EXPECT_FLOAT_EQ(h.nExtraHitPer[1], 0.05f);
-             EXPECT_FLOAT_EQ(h.nExtraCritPer[2], 0.03f);
-             EXPECT_FLOAT_EQ(h.nExtraWardPer[0], 0.04f);
-             EXPECT_FLOAT_EQ(h.nExtraDeepenPer[1], 0.08f);
-             EXPECT_FLOAT_EQ(h.nExtraMissPer[2], 0.12f);
-             EXPECT_FLOAT_EQ(h.nExtraCritDefPer[0], 0.13f);
-             EXPECT_FLOAT_EQ(h.nSkillDamRate[0], 1.2f);
-             EXPECT_FLOAT_EQ(h.lstSkillLvUpStarDamPer[2], 5.0f);
-             EXPECT_EQ(h.nExtraCritDef[2], 27);
+             EXPECT_EQ(h.Arrays().nExtraAttPer, (std::array<float, 3>{150 / 100.0f, -20 / 100.0f, 7 / 100.0f}));
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraAttPer[0], 1.5f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraDefPer[0], 2.5f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraDamPer[2], 3.0f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraHitPer[1], 0.05f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraCritPer[2], 0.03f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraWardPer[0], 0.04f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraDeepenPer[1], 0.08f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraMissPer[2], 0.12f);
+             EXPECT_FLOAT_EQ(h.Arrays().nExtraCritDefPer[0], 0.13f);
+             EXPECT_FLOAT_EQ(h.Arrays().nSkillDamRate[0], 1.2f);
+             EXPECT_FLOAT_EQ(h.Arrays().lstSkillLvUpStarDamPer[2], 5.0f);
+             EXPECT_EQ(h.Arrays().nExtraCritDef[2], 27);
              EXPECT_EQ(h.nCDTime, 1500);
              EXPECT_TRUE(h.bStrike);
-             EXPECT_EQ(h.lstSkillXiuWei, (std::array<int32_t, 4>{1, 2, 3, 4}));
+             EXPECT_EQ(h.Arrays().lstSkillXiuWei, (std::array<int32_t, 4>{1, 2, 3, 4}));
              EXPECT_EQ(h.nNeiGongXiuWei, 31);
              EXPECT_EQ(h.nShenFaXiuWei, 32);
              EXPECT_EQ(h.nSkillIndex, 1);
-             EXPECT_EQ(h.lstSkillGongFa[2], 35);
+             EXPECT_EQ(h.Arrays().lstSkillGongFa[2], 35);
              EXPECT_EQ(h.nSkillIconID, 3401);
-             EXPECT_EQ(h.nCount, (std::array<int32_t, 3>{2, 0, 1}));
-             EXPECT_EQ(h.bHaveSkillWeapon, (std::array<bool, 3>{true, false, true}));
+             EXPECT_EQ(h.Arrays().nCount, (std::array<int32_t, 3>{2, 0, 1}));
+             EXPECT_EQ(h.Arrays().bHaveSkillWeapon, (std::array<bool, 3>{true, false, true}));
              EXPECT_TRUE(h.bDoubleHit);
              EXPECT_EQ(h.nWeaponID, 7001);
              EXPECT_EQ(h.nAttackSkillType, 2);
              EXPECT_EQ(h.nCurAttackType, 4);
              EXPECT_EQ(h.nPreAttackType, 5);
              EXPECT_EQ(h.nPreAttackAddValue, 46);
-             EXPECT_EQ(h.lstSkillLvUpStarAddDam[0], 47);
-             EXPECT_EQ(h.lstSpeAttrRate[2], 51);
-             EXPECT_EQ(h.lstSpeAttrValue[0], 50);
-             EXPECT_EQ(h.lstBeAttackedAddDamPer[1], 52);
-             EXPECT_EQ(h.lstCurSpeAttrType[2], 54);
+             EXPECT_EQ(h.Arrays().lstSkillLvUpStarAddDam[0], 47);
+             EXPECT_EQ(h.Arrays().lstSpeAttrRate[2], 51);
+             EXPECT_EQ(h.Arrays().lstSpeAttrValue[0], 50);
+             EXPECT_EQ(h.Arrays().lstBeAttackedAddDamPer[1], 52);
+             EXPECT_EQ(h.Arrays().lstCurSpeAttrType[2], 54);
              EXPECT_EQ(h.nOnlyID, 9007199254740993);
-             EXPECT_EQ(h.vSkillTime[1], 580);
-             EXPECT_EQ(h.vEquipSpeAttr[9], 10);
+             EXPECT_EQ(h.Arrays().vSkillTime[1], 580);
+             EXPECT_EQ(h.Arrays().vEquipSpeAttr[9], 10);
              EXPECT_EQ(h.nTempFightTime, 0) << "only the binary form fills it";
          }},
         {"a longer attribute array fills all 36 and no more",
          R"({"5AR":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40]})",
          [](const SArenaHeroInfo& h) {
-             EXPECT_EQ(h.vAttr[0], 1);
-             EXPECT_EQ(h.vAttr[35], 36);
+             EXPECT_EQ(h.Arrays().vAttr[0], 1);
+             EXPECT_EQ(h.Arrays().vAttr[35], 36);
          }},
         {"a missing hero id reads as 0, not the constructor's -1", R"({"3LL":"1"})",
          [](const SArenaHeroInfo& h) {
@@ -99,7 +101,7 @@ TEST(ArenaHeroInfo, DecodesEveryPropertyByItsRule) {
          [](const SArenaHeroInfo& h) {
              EXPECT_EQ(h.nHP, 0);
              EXPECT_FALSE(h.bStrike);
-             EXPECT_EQ(h.bHaveSkillWeapon, (std::array<bool, 3>{true, false, false}));
+             EXPECT_EQ(h.Arrays().bHaveSkillWeapon, (std::array<bool, 3>{true, false, false}));
          }},
     });
     EXPECT_EQ(SArenaHeroInfo{}.nHeroID, -1);
@@ -107,8 +109,8 @@ TEST(ArenaHeroInfo, DecodesEveryPropertyByItsRule) {
 
 TEST(ArenaHeroInfo, IndexedGettersAnswerZeroOutsideTheirRange) {
     SArenaHeroInfo h;
-    for (int32_t i = 0; i < 36; ++i) h.vAttr[static_cast<std::size_t>(i)] = 100 + i;
-    h.vSkillID = {10, 11, 12, 13, 14};
+    for (int32_t i = 0; i < 36; ++i) h.EditArrays().vAttr[static_cast<std::size_t>(i)] = 100 + i;
+    h.EditArrays().vSkillID = {10, 11, 12, 13, 14};
     EXPECT_EQ(h.GetvAttr(0), 0) << "index 0 means none";
     EXPECT_EQ(h.GetvAttr(1), 101);
     EXPECT_EQ(h.GetvAttr(35), 135);
@@ -149,12 +151,60 @@ TEST(ArenaHeroInfo, BinaryRatesAreRawFloatsAndZeroBytesGiveADeadUnit) {
     SArenaHeroInfo h;
     NativeCursor c(bytes.data(), bytes.size());
     ASSERT_TRUE(h.Init(c));
-    EXPECT_EQ(h.nExtraAttPer[0], 2.5f) << "no scaling in the binary form";
+    EXPECT_EQ(h.Arrays().nExtraAttPer[0], 2.5f) << "no scaling in the binary form";
     EXPECT_EQ(h.nHeroID, 0);
     EXPECT_TRUE(h.IsDie());
     EXPECT_EQ(h.GetHeroEquipResInfo().Count(), 0);
     h.nHP = 1;
     EXPECT_FALSE(h.IsDie());
+}
+
+TEST(ArenaHeroInfo, ArraysLeftAtZeroWriteAsZerosAndANegativeZeroComesBack) {
+    // Arrays sent empty, as zeros or not at all write the same text as arrays
+    // set to zero by hand.
+    SArenaHeroInfo sparse;
+    ASSERT_TRUE(sparse.InitJson(std::string(R"({"1HD":"3","5AR":[0,0],"9ET":[],"10ED":[0]})")));
+    SArenaHeroInfo zeroed;
+    zeroed.nHeroID = 3;
+    zeroed.EditArrays() = SArenaHeroArrays{};
+    EXPECT_EQ(sparse.ToJson(), zeroed.ToJson());
+
+    // The binary form gives back every byte it was read from, a rate of -0.0 included.
+    std::vector<uint8_t> bytes(657, 0);
+    const float negativeZero = -0.0f;
+    std::memcpy(bytes.data() + 224, &negativeZero, 4);
+    SArenaHeroInfo h;
+    NativeCursor in(bytes.data(), bytes.size());
+    ASSERT_TRUE(h.Init(in));
+    EXPECT_TRUE(std::signbit(h.Arrays().nExtraAttPer[0]));
+    std::vector<uint8_t> out(657, 0xFF);
+    NativeCursor written(out.data(), out.size());
+    ASSERT_TRUE(h.Write(written));
+    EXPECT_EQ(out, bytes);
+}
+
+TEST(ArenaHeroInfo, EachUnitKeepsItsOwnArrays) {
+    SArenaHeroInfo a;
+    a.EditArrays().vAttr[2] = 5;
+    SArenaHeroInfo b = a;
+    b.EditArrays().vAttr[2] = 6;
+    EXPECT_EQ(a.Arrays().vAttr[2], 5);
+    EXPECT_EQ(b.Arrays().vAttr[2], 6);
+    const SArenaHeroInfo untouched;
+    EXPECT_EQ(untouched.Arrays().vAttr[2], 0) << "no unit's change reaches the zeros the others read";
+    a = untouched;
+    EXPECT_EQ(a.Arrays().vAttr[2], 0);
+
+    // A unit decoded after one with values, or after one that failed midway, reads none of them.
+    SArenaHeroInfo first;
+    ASSERT_TRUE(first.InitJson(std::string(R"({"5AR":[4,5],"6SD":[9]})")));
+    SArenaHeroInfo failed;
+    EXPECT_FALSE(failed.InitJson(std::string(R"({"5AR":[7,{}]})")));
+    SArenaHeroInfo next;
+    ASSERT_TRUE(next.InitJson(std::string(R"({"1HD":"1","5AR":[],"6SD":[0]})")));
+    EXPECT_EQ(first.Arrays().vAttr[1], 5);
+    EXPECT_EQ(next.Arrays().vAttr, SArenaHeroArrays{}.vAttr);
+    EXPECT_EQ(next.Arrays().vSkillID, SArenaHeroArrays{}.vSkillID);
 }
 
 TEST(ArenaHeroInfo, ShortBinaryInputFails) {
@@ -208,19 +258,19 @@ TEST(ArenaHeros, EmptyUnitsAreReceivedUnitsThatChangeAlone) {
     // A change to one unit is seen by no other unit, no copy, and no later message.
     SArenaHeros copy = empties;
     empties.sHeroData[0]->nHP = 90;
-    (*empties.sHeroData[1]).vAttr[3] = 7;
+    (*empties.sHeroData[1]).EditArrays().vAttr[3] = 7;
     copy.sHeroData[2].value().nLevel = 12;
     EXPECT_EQ(empties.sHeroData[0]->nHP, 90);
-    EXPECT_EQ(empties.sHeroData[1]->vAttr[3], 7);
+    EXPECT_EQ(empties.sHeroData[1]->Arrays().vAttr[3], 7);
     EXPECT_EQ(empties.sHeroData[1]->nHP, 0);
     EXPECT_EQ(empties.sHeroData[2]->nLevel, 0);
     EXPECT_EQ(copy.sHeroData[0]->nHP, 0);
-    EXPECT_EQ(copy.sHeroData[1]->vAttr[3], 0);
+    EXPECT_EQ(copy.sHeroData[1]->Arrays().vAttr[3], 0);
     EXPECT_EQ(copy.sHeroData[2]->nLevel, 12);
     SArenaHeros later;
     ASSERT_TRUE(later.InitJson(std::string(R"({"1HA":[{}]})")));
     EXPECT_EQ(std::as_const(later).sHeroData[0]->nHP, 0);
-    EXPECT_EQ(std::as_const(later).sHeroData[0]->vAttr[3], 0);
+    EXPECT_EQ(std::as_const(later).sHeroData[0]->Arrays().vAttr[3], 0);
     SArenaHeros oneZero;
     ASSERT_TRUE(oneZero.InitJson(std::string(R"({"1HA":[{"1HD":"0"}]})")));
     EXPECT_EQ(later.ToJson(), oneZero.ToJson());

@@ -183,6 +183,16 @@ BinSlots<R> AtEach(std::size_t offset, std::array<T, N> R::*member) {
     return slots;
 }
 
+// Every entry of a fixed array the record keeps in a block, read through `block`.
+template <class R, class B, class T, std::size_t N>
+BinSlots<R> AtEach(std::size_t offset, const B& (R::*block)() const, std::array<T, N> B::*member) {
+    BinSlots<R> slots;
+    for (std::size_t i = 0; i < N; ++i)
+        slots.push_back(MakeSlot<R>(offset + i * KindWidth(KindOf<T>()), KindOf<T>(), KindWidth(KindOf<T>()),
+                                    [block, member, i](const R& r) { return ValueText(((r.*block)().*member)[i]); }));
+    return slots;
+}
+
 // The first n entries of a list.
 template <class R, class T>
 BinSlots<R> AtList(std::size_t offset, std::size_t n, std::vector<T> R::*member) {

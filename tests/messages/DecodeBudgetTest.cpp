@@ -39,6 +39,16 @@ std::string Repeated(std::string_view object, std::size_t count) {
 // `count` empty objects, comma-separated.
 std::string EmptyObjects(std::size_t count) { return Repeated("{}", count); }
 
+// A top list refused for the memory it asks for, named by the opponent at
+// which the allowance ran out.
+void ExpectTooLarge(test::MessageHarness& receiver, const std::string& body) {
+    const test::MessageHarness::Arrival a = receiver.Receive(1155, body);
+    EXPECT_TRUE(a.hits.empty());
+    ASSERT_EQ(a.log.size(), 1u);
+    EXPECT_EQ(a.log[0].rfind("Msg Decode Error,Type = 1155,Key = 1DA[", 0), 0u) << a.log[0];
+    EXPECT_NE(a.log[0].find(wire::detail::kTooLarge), std::string::npos) << a.log[0];
+}
+
 class DecodeBudgetTest : public testing::Test {
 protected:
     void SetUp() override { platform::ResetProcessState(); }
@@ -46,16 +56,18 @@ protected:
 };
 
 TEST_F(DecodeBudgetTest, ATopListOfEmptyEntriesIsRefusedWithinTenMegabytes) {
-    // The largest frame the transport carries, filled with empty opponents:
-    // each would hold five hero slots.
-    const std::size_t entries = (static_cast<std::size_t>(NetworkBuffer::BufferLength - MsgHeader::Size - 10)) / 3;
-    const std::string body = R"({"1DA":[)" + EmptyObjects(entries) + "]}";
+    // The largest frame the transport carries, filled with opponents whose
+    // head is empty: each would hold its head and five hero slots.
+    const std::string entry = R"({"1DE":{}})";
+    const std::size_t entries =
+        (static_cast<std::size_t>(NetworkBuffer::BufferLength - MsgHeader::Size - 10)) / (entry.size() + 1);
+    const std::string body = R"({"1DA":[)" + Repeated(entry, entries) + "]}";
     ASSERT_LE(body.size() + MsgHeader::Size, static_cast<std::size_t>(NetworkBuffer::BufferLength));
     ASSERT_GT(body.size(), 65000u);
 
     test::MessageHarness receiver;
     test::PeakHeap heap;
-    receiver.ExpectRefused(1155, body, "1DA");
+    ExpectTooLarge(receiver, body);
     if (test::PeakHeap::Available()) {
         EXPECT_LT(heap.Peak(), kPeakLimit) << "bytes at the peak";
     }
@@ -69,18 +81,34 @@ TEST_F(DecodeBudgetTest, ATopListOfEmptyEntriesIsRefusedWithinTenMegabytes) {
     ASSERT_TRUE(list);
     ASSERT_TRUE(list->sData);
     ASSERT_EQ(list->sData->size(), 50u);
-    EXPECT_EQ((*list->sData)[49].sHeros.sHeroData.size(), 5u) << "the five empty slots are still made";
+    EXPECT_EQ((*list->sData)[49]->sHeros.sHeroData.size(), 5u) << "the five empty slots are still made";
 }
 
 TEST_F(DecodeBudgetTest, HostileTopListsStayWithinSixteenTimesTheirSize) {
-    // Empty opponents are cheap on the wire and dear in memory; the floor of
-    // the allowance must not let a body of a few dozen kilobytes ask for many
-    // times its size.
+    // Opponents are cheap on the wire and dear in memory; the floor of the
+    // allowance must not let a body of a few dozen kilobytes ask for many
+    // times its size. Empty opponents all read one opponent, so a list of
+    // them arrives whole.
+    for (const std::size_t entries : {7000u, 21000u}) {
+        const std::string body = R"({"1DA":[)" + Repeated(R"({"1DE":{}})", entries / 4) + "]}";
+        test::MessageHarness receiver;
+        test::PeakHeap heap;
+        ExpectTooLarge(receiver, body);
+        if (test::PeakHeap::Available()) {
+            EXPECT_LT(heap.Peak(), 16 * body.size()) << body.size() << " bytes of body";
+        }
+    }
     for (const std::size_t entries : {7000u, 21000u}) {
         const std::string body = R"({"1DA":[)" + EmptyObjects(entries) + "]}";
         test::MessageHarness receiver;
         test::PeakHeap heap;
-        receiver.ExpectRefused(1155, body, "1DA");
+        auto list = receiver.ReceiveAs<Msg_S_C_Ack_ArenaTopData>(body);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(list->sData);
+        ASSERT_EQ(list->sData->size(), entries);
+        const SArenaDataServer& last = *std::as_const(*list->sData).back();
+        EXPECT_EQ(last.sDataBase.nRanking, 0);
+        EXPECT_EQ(last.sHeros.sHeroData.size(), 5u);
         if (test::PeakHeap::Available()) {
             EXPECT_LT(heap.Peak(), 16 * body.size()) << body.size() << " bytes of body";
         }
@@ -88,37 +116,48 @@ TEST_F(DecodeBudgetTest, HostileTopListsStayWithinSixteenTimesTheirSize) {
 }
 
 TEST_F(DecodeBudgetTest, AShortBodyAsksForLittleMoreThanItsSize) {
-    // A few hundred bytes of sparse hero units or empty opponents would make
-    // records of hundreds of bytes each; empty hero units all read one unit
-    // made once, so a hundred of them arrive within a few times their size;
-    // a real line-up of five units with little in them still arrives.
+    // A few hundred bytes of hero units that each hold an attribute would
+    // make records of hundreds of bytes each; units that hold only their hero
+    // keep their arrays unmade, and empty hero units and empty opponents all
+    // read one record made once, so a hundred of them arrive within a few
+    // times their size; a real line-up of five units with little in them
+    // still arrives.
     struct Case {
         const char* what;
         std::string body;
-        std::size_t units;  // of the one opponent that arrives; 0: refused
-        int32_t lastHeroID;
+        std::size_t opponents;  // 0: refused
+        std::size_t units;      // of the first opponent
+        int32_t lastHeroID;     // of its last unit; -1: the last slot is empty
+        bool small;             // arrives within 16 times its size
     };
     const Case cases[] = {
-        {"100 sparse hero units", R"({"1DA":[{"2HS":{"1HA":[)" + Repeated(R"({"1HD":"1"})", 100) + "]}}]}", 0, 0},
-        {"100 empty opponents", R"({"1DA":[)" + EmptyObjects(100) + "]}", 0, 0},
-        {"100 empty hero units", R"({"1DA":[{"2HS":{"1HA":[)" + EmptyObjects(100) + "]}}]}", 100, 0},
+        {"100 units with an attribute",
+         R"({"1DA":[{"2HS":{"1HA":[)" + Repeated(R"({"1HD":"1","5AR":[1]})", 100) + "]}}]}", 0, 0, 0, false},
+        {"100 sparse hero units", R"({"1DA":[{"2HS":{"1HA":[)" + Repeated(R"({"1HD":"1"})", 100) + "]}}]}", 1, 100, 1,
+         false},
+        {"100 empty opponents", R"({"1DA":[)" + EmptyObjects(100) + "]}", 100, 5, -1, true},
+        {"100 empty hero units", R"({"1DA":[{"2HS":{"1HA":[)" + EmptyObjects(100) + "]}}]}", 1, 100, 0, true},
         {"five sparse units",
          R"({"1DA":[{"1DE":{"1RG":"1"},"2HS":{"1HA":[{"1HD":"1"},{"1HD":"2"},{"1HD":"3"},{"1HD":"4"},{"1HD":"5"}]}}]})",
-         5, 5},
+         1, 5, 5, false},
     };
     for (const Case& c : cases) {
         test::MessageHarness receiver;
         test::PeakHeap heap;
-        if (c.units > 0) {
+        if (c.opponents > 0) {
             auto list = receiver.ReceiveAs<Msg_S_C_Ack_ArenaTopData>(c.body);
             ASSERT_TRUE(list) << c.what;
             ASSERT_TRUE(list->sData) << c.what;
-            ASSERT_EQ(list->sData->size(), 1u) << c.what;
-            const auto& units = std::as_const((*list->sData)[0].sHeros.sHeroData);
+            ASSERT_EQ(list->sData->size(), c.opponents) << c.what;
+            const auto& units = std::as_const(*(*list->sData)[0]).sHeros.sHeroData;
             ASSERT_EQ(units.size(), c.units) << c.what;
-            ASSERT_TRUE(units.back()) << c.what;
-            EXPECT_EQ(units.back()->nHeroID, c.lastHeroID) << c.what;
-            if (c.lastHeroID == 0 && test::PeakHeap::Available()) {
+            if (c.lastHeroID < 0) {
+                EXPECT_FALSE(units.back()) << c.what;
+            } else {
+                ASSERT_TRUE(units.back()) << c.what;
+                EXPECT_EQ(units.back()->nHeroID, c.lastHeroID) << c.what;
+            }
+            if (c.small && test::PeakHeap::Available()) {
                 EXPECT_LT(heap.Peak(), 16 * c.body.size()) << c.what;
             }
         } else {

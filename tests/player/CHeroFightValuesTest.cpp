@@ -233,7 +233,7 @@ TEST_F(CHeroFightValuesTest, AnArenaOpponentLearnsAndSlotsItsFiveSkillsWithoutAR
     info.nQuality = 3;
     info.nLevel = 40;
     info.nPosition = 2;
-    info.vSkillID = {601, 0, 0, 602, 603};
+    info.EditArrays().vSkillID = {601, 0, 0, 602, 603};
     hero.InitArena(&info, 5001);
     EXPECT_EQ(hero.OnlyID(), 5001);
     EXPECT_EQ(hero.ID(), 12);

@@ -119,9 +119,11 @@ void ArenaNet::OnMsgAckArenaTopData(MsgBase& msg) {
     m_dicArenaTopData.Clear();
     if (const auto* ack = dynamic_cast<Msg_S_C_Ack_ArenaTopData*>(&msg)) {
         if (ack->sData)
-            for (const SArenaDataServer& entry : *ack->sData)
+            for (const auto& slot : *ack->sData) {
+                const SArenaDataServer& entry = *slot;
                 if (!entry.bMonster && !m_dicArenaTopData.ContainsKey(entry.sDataBase.nRanking))
                     m_dicArenaTopData.Add(entry.sDataBase.nRanking, entry);
+            }
         // An empty list is tipped and the panel stays shut.
         if (ArenaLogic* arena = Window<ArenaLogic>()) arena->ShowArenTop(true);
         NeedUpdateUI();
@@ -133,7 +135,8 @@ void ArenaNet::OnMsgAckArenaEnemyData(MsgBase& msg) {
     m_dicArenaData.Clear();
     if (const auto* ack = dynamic_cast<Msg_S_C_Ack_ArenaEnemyData*>(&msg); ack && ack->sData) {
         const CArenaTable* table = CArenaTable::Instance();
-        for (SArenaDataServer entry : *ack->sData) {
+        for (const auto& slot : *ack->sData) {
+            SArenaDataServer entry = *slot;
             if (entry.bMonster && table)
                 if (const CArenaPair* row = table->GetArenaPair(entry.sDataBase.nRanking)) {
                     entry.sDataBase.szCharName = row->m_strDefMonsterName;
