@@ -51,7 +51,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -82,6 +81,7 @@
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
 #include "support/SideBySide.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane {
 namespace {
@@ -177,11 +177,6 @@ bool ReadAll(int fd, uint8_t* data, size_t size, int flags = 0) {
     return true;
 }
 
-void NoDelay(int fd) {
-    const int one = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-}
-
 // The last core this process may run on, which the load leaves free for
 // the answering peer.
 int PeerCore() {
@@ -240,20 +235,14 @@ constexpr auto kIdleBeforeSide = std::chrono::milliseconds(2);
 class AnsweringPeer {
 public:
     explicit AnsweringPeer(std::chrono::microseconds link) {
-        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-            ::listen(m_listen, 4) != 0 || getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            throw std::runtime_error("answering peer: cannot listen on loopback");
-        m_port = ntohs(addr.sin_port);
+        uint16_t port = 0;
+        m_listen = test::ListenOnLoopback(0, port);
+        if (m_listen < 0) throw std::runtime_error("answering peer: cannot listen on loopback");
+        m_port = port;
         m_accept = std::thread([this, link, core = PeerCore()] {
             for (;;) {
-                const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+                const int fd = test::AcceptWithoutDelay(m_listen);
                 if (fd < 0) return;
-                NoDelay(fd);
                 m_conns.emplace_back([fd, link, core] { Serve(fd, link, core); });
             }
         });
@@ -380,7 +369,7 @@ void BM_RequestAnswerVsBareSocket(benchmark::State& state) {
             state.SkipWithError("a bare socket did not connect to the loopback peer");
             return;
         }
-        NoDelay(fd);
+        test::SendWithoutDelay(fd);
     }
     const int bare = bares[0];
     const int spinning = bares[1];
