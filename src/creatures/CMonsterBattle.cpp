@@ -100,9 +100,11 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
         }
     }
     if (m_lstKill.empty()) return;
-    // Showing may reach back into this creature (HP display): walk a copy.
-    const std::vector<CAttTargetDamResult> shown = std::move(m_lstKill);
-    m_lstKill.clear();
+    // Showing may reach back into this creature (HP display): the walk goes
+    // over the list taken out, whose room comes back for the next hits when
+    // none came in meanwhile.
+    std::vector<CAttTargetDamResult> shown;
+    shown.swap(m_lstKill);
     for (const CAttTargetDamResult& entry : shown) {
         const CAttTargetResult& r = entry.result;
         FightNumberType t = GameHUDMgr::GetFightNumberType(r);
@@ -124,6 +126,8 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
         }
         if (t != FNT_Miss && !m_bArenaStatus) SetHp(r.nTagHp);
     }
+    shown.clear();
+    if (m_lstKill.empty()) m_lstKill.swap(shown);
 }
 
 // ---- Battle moves -----------------------------------------------------------------------

@@ -191,10 +191,7 @@ AnimationAction ObjectState::FullBodyAction(std::string_view clip, float fCrossT
 }
 
 AnimationCallBack ObjectState::CreatureHook(const std::shared_ptr<CBiology>& obj, void (CBiology::*hook)()) {
-    std::weak_ptr<CBiology> weak = obj;
-    return [weak, hook](AnimationAction&) {
-        if (const auto creature = weak.lock()) ((*creature).*hook)();
-    };
+    return AnimationCallBack::WhileAlive(obj, [hook](CBiology& creature, AnimationAction&) { (creature.*hook)(); });
 }
 
 // ---- Processing step --------------------------------------------------------------------------

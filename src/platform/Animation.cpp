@@ -47,6 +47,9 @@ bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode
     constexpr std::size_t kKeptCrossFades = 8;
     std::vector<CrossFadeCall>& crossFades = m_seldom.Get().crossFades;
     if (crossFades.size() == kKeptCrossFades) crossFades.erase(crossFades.begin());
+    // Their room is taken at once, not grown through four sizes by the
+    // first actions of every model of a crowd.
+    if (crossFades.capacity() < kKeptCrossFades) crossFades.reserve(kKeptCrossFades);
     crossFades.push_back({std::string(stateName), fadeLength, mode});
     target->enabled = true;
     target->weight = 1.0f;

@@ -1,5 +1,8 @@
 #include "platform/Behaviour.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/ComponentWalk.h"
 #include "platform/SceneObjects.h"
 
@@ -9,10 +12,68 @@ void Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float int
     m_invokes.push_back({std::move(fn), delay, interval});
 }
 
+namespace {
+
+struct Walked {
+    Behaviour* b;
+    bool shown;
+};
+
+// The lists of one root's frame, emptied and kept for the next root, so that
+// the roots of a crowd that carry behaviours ask the heap for none. A call
+// that runs a frame of a root from inside another one takes a set of its own.
+struct RootFrameLists {
+    std::vector<Behaviour*> found;
+    std::vector<Walked> walked;
+    std::vector<Behaviour*> late;
+};
+
+std::vector<std::unique_ptr<RootFrameLists>>& SpareRootFrameLists() {
+    static std::vector<std::unique_ptr<RootFrameLists>> spare;
+    return spare;
+}
+
+class HeldRootFrameLists {
+public:
+    HeldRootFrameLists() {
+        auto& spare = SpareRootFrameLists();
+        if (spare.empty()) {
+            m_lists = std::make_unique<RootFrameLists>();
+        } else {
+            m_lists = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    ~HeldRootFrameLists() {
+        m_lists->found.clear();
+        m_lists->walked.clear();
+        m_lists->late.clear();
+        SpareRootFrameLists().push_back(std::move(m_lists));
+    }
+    HeldRootFrameLists(const HeldRootFrameLists&) = delete;
+    HeldRootFrameLists& operator=(const HeldRootFrameLists&) = delete;
+    RootFrameLists* operator->() const { return m_lists.get(); }
+
+private:
+    std::unique_ptr<RootFrameLists> m_lists;
+};
+
+// The enabled behaviours under the root, as GetComponentsInChildren finds
+// the shown ones, into the list (emptied first).
+void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
+    found.clear();
+    if (!root.activeInHierarchy()) return;
+    auto collect = [&found](Behaviour& b, bool) {
+        if (b.enabled) found.push_back(&b);
+    };
+    VisitComponentsBelow<Behaviour>(root, false, true, collect);
+}
+
+}  // namespace
+
 std::vector<Behaviour*> BehaviourLoop::Collect(GameObject& root) {
     std::vector<Behaviour*> found;
-    for (Behaviour* b : ComponentsInChildren<Behaviour>(root, false))
-        if (b->enabled) found.push_back(b);
+    CollectEnabled(root, found);
     return found;
 }
 
@@ -25,7 +86,9 @@ void BehaviourLoop::StartAll(GameObject& root) {
 }
 
 void BehaviourLoop::Tick(GameObject& root, float dt) {
-    std::vector<Behaviour*> found = Collect(root);
+    const HeldRootFrameLists lists;
+    std::vector<Behaviour*>& found = lists->found;
+    CollectEnabled(root, found);
     bool bStarted = false;
     for (Behaviour* b : found) {
         if (b->m_bStarted) continue;
@@ -34,17 +97,13 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
     }
     // Only a Start can have changed the scene since the walk: without one
     // the update pass meets the same behaviours.
-    if (bStarted) found = Collect(root);
+    if (bStarted) CollectEnabled(root, found);
     for (Behaviour* b : found) b->Update();
     // Invokes keep running for disabled behaviours and hidden objects: a
     // behaviour may hide its own object and show it again later. The same
     // walk tells which behaviours are shown, which is what the late pass
     // meets unless an invoked call ran and may have changed the scene.
-    struct Walked {
-        Behaviour* b;
-        bool shown;
-    };
-    std::vector<Walked> walked;
+    std::vector<Walked>& walked = lists->walked;
     auto note = [&walked](Behaviour& b, bool shown) { walked.push_back({&b, shown}); };
     VisitComponentsBelow<Behaviour>(root, true, root.activeInHierarchy(), note);
     bool bCalled = false;
@@ -73,10 +132,11 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
         for (auto& fn : due) fn();
     }
     if (bCalled) {
-        for (Behaviour* b : Collect(root)) b->LateUpdate();
+        CollectEnabled(root, found);
+        for (Behaviour* b : found) b->LateUpdate();
         return;
     }
-    std::vector<Behaviour*> late;
+    std::vector<Behaviour*>& late = lists->late;
     for (const Walked& entry : walked)
         if (entry.shown && entry.b->enabled) late.push_back(entry.b);
     for (Behaviour* b : late) b->LateUpdate();

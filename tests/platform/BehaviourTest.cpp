@@ -160,6 +160,27 @@ TEST_F(BehaviourTest, TheLatePassMeetsTheSceneAsTheUpdatesAndInvokesLeftIt) {
 // by an update runs from the next frame in its new place in child order,
 // one moved out runs no more, and behaviours removed or added on an object
 // deep below plain ones are missed or met as the object now holds them.
+// A behaviour may run a whole frame of another hierarchy from its Update
+// (a preview drawn off the scene): that frame plays out inside, and the outer
+// frame goes on with its own behaviours, in two frames running.
+TEST_F(BehaviourTest, AFrameRunInsideAnUpdateLeavesTheOuterFrameAsItWas) {
+    auto preview = GameObject::Create("preview");
+    preview->AddComponent<Recorder>(journal, "inner");
+    auto root = GameObject::Create("root");
+    root->AddComponent<Acting>(journal, "outer", [&preview] { BehaviourLoop::Tick(*preview, 0.1f); });
+    auto child = GameObject::Create("child");
+    child->transform().SetParent(&root->transform());
+    child->AddComponent<Recorder>(journal, "after");
+    BehaviourLoop::Tick(*root, 0.1f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"outer.Start", "after.Start", "outer.Update", "inner.Start", "inner.Update",
+                                        "inner.LateUpdate", "after.Update", "outer.LateUpdate", "after.LateUpdate"}));
+    journal.clear();
+    BehaviourLoop::Tick(*root, 0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"outer.Update", "inner.Update", "inner.LateUpdate", "after.Update",
+                                                 "outer.LateUpdate", "after.LateUpdate"}));
+}
+
 TEST_F(BehaviourTest, TheFrameMeetsTheBehavioursWhereTheTreeNowHasThem) {
     auto root = GameObject::Create("root");
     SceneObjects::Add(root);

@@ -175,6 +175,48 @@ TEST_F(BoneEntityTest, AnActionCallbackFiresOnTheFirstUpdateAfterItsFractionOfTh
     EXPECT_EQ(fired, 2);
 }
 
+// A state's callback speaks for its creature through a weak hold: the
+// creature hears its action's event point while it exists, and a creature
+// gone before that point is left alone (the callback runs nothing).
+TEST_F(BoneEntityTest, AnActionCallbackForAnObjectRunsOnlyWhileTheObjectExists) {
+    struct Listener {
+        int heard = 0;
+    };
+    auto actor = LegacyActor({{"attack", 1.0f}, {"stand", 1.0f}});
+    ASSERT_TRUE(actor && actor->IsInited());
+    auto listener = std::make_shared<Listener>();
+    AnimationAction attack;
+    attack.m_strFull = "attack";
+    attack.eevttime_percent = 0.5f;
+    attack.m_EventCallBack =
+        AnimationCallBack::WhileAlive(listener, [](Listener& heard, AnimationAction&) { ++heard.heard; });
+    AnimationAction stand;
+    stand.m_strFull = "stand";
+
+    // Copies of the action (the entity keeps one) run the same callback.
+    AnimationAction copy = attack;
+    ASSERT_TRUE(actor->SyncAction(copy));
+    for (int frame = 0; frame < 6; ++frame) actor->Update(0.25f * static_cast<float>(frame), 0.25f);
+    EXPECT_EQ(listener->heard, 1);
+    ASSERT_TRUE(actor->SyncAction(attack));
+    ASSERT_TRUE(actor->SyncAction(stand));
+    EXPECT_EQ(listener->heard, 2);
+
+    // Gone before the event point: neither the time nor a new action runs it.
+    ASSERT_TRUE(actor->SyncAction(attack));
+    const std::weak_ptr<Listener> gone = listener;
+    listener.reset();
+    ASSERT_TRUE(gone.expired());
+    for (int frame = 0; frame < 6; ++frame) actor->Update(0.25f * static_cast<float>(frame), 0.25f);
+    ASSERT_TRUE(actor->SyncAction(attack));
+    ASSERT_TRUE(actor->SyncAction(stand));
+
+    // A callback moved away leaves the action without one.
+    AnimationAction moved = std::move(attack);
+    EXPECT_TRUE(moved.m_EventCallBack);
+    EXPECT_FALSE(attack.m_EventCallBack);  // NOLINT(bugprone-use-after-move): what a moved-from action holds
+}
+
 TEST_F(BoneEntityTest, AMissingClipFallsBackToStandAndWithoutStandFails) {
     auto actor = LegacyActor({{"stand", 1.0f}});
     auto* animation = actor->GetObject()->GetComponent<platform::Animation>();
