@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ClientRun.h"
@@ -183,8 +184,12 @@ protected:
     void TearDown() override {
         ::unsetenv("TOLVANE_ACCOUNT");
         ::unsetenv("TOLVANE_PASSWORD");
+        // A case's own receive bound ends with it: the next case runs with
+        // the plug-in's default unless it sets its own.
+        platform::VrelNetPlugin::SetSettings(settings);
     }
 
+    const platform::NetPluginSettings settings = platform::VrelNetPlugin::GetSettings();
     TempFolder data{"tolvane-fault-road"};
     std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
     std::vector<std::string> stages;
@@ -210,6 +215,19 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     opt.seed = 7;
     opt.quitSignals = false;
     opt.paceWallClock = false;
+    // The client's bytes reach the server and its answers come back
+    // through the proxy before the next frame: game time, which runs far
+    // ahead of the wall clock, sees only what the fault does, not threads
+    // a busy machine has not scheduled yet. The plug-in's receive bound on a
+    // message cut short counts wall-clock time, so from the cut on the run
+    // keeps to the wall clock as a played one does: otherwise its game time
+    // would run out the answer's own bound (seconds of game time in a few
+    // milliseconds) before the bound closes the channel.
+    const auto frameStep = std::chrono::duration<double>(1.0 / opt.fps);
+    opt.betweenFrames = [&] {
+        proxy.CatchUp(server);
+        if (c.fault.kind == Kind::Cut && proxy.Struck()) std::this_thread::sleep_for(frameStep);
+    };
     opt.logSink = sink;
     opt.login = app::LoginRunOptions{{"127.0.0.1", proxy.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = c.fight;

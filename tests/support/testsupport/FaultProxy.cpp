@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -77,8 +79,7 @@ public:
 
     ~Impl() {
         m_stop.store(true);
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(m_wake, &one, sizeof one);
+        Wake();
         if (m_thread.joinable()) m_thread.join();
         CloseSession();
         Close(m_listen);
@@ -88,7 +89,39 @@ public:
     uint16_t Port() const { return m_port; }
     bool Struck() const { return m_struck.load(); }
 
+    bool CatchUp(std::chrono::milliseconds timeout) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const uint64_t ask = ++m_asked;
+        lock.unlock();
+        Wake();
+        lock.lock();
+        return m_caughtUp.wait_for(lock, timeout, [&] { return m_answered >= ask; });
+    }
+
 private:
+    void Wake() {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wake, &one, sizeof one);
+    }
+
+    // Nothing waits to be accepted or read on either side, and nothing
+    // waits to go to the client but what a trickle holds back.
+    bool Idle() const {
+        if (!m_toClient.empty() && !m_bTrickle) return false;
+        pollfd pfds[3] = {{m_listen, POLLIN, 0}, {m_client, POLLIN, 0}, {m_upstream, POLLIN, 0}};
+        return ::poll(pfds, 3, 0) == 0;
+    }
+
+    // Tells whoever waits in CatchUp that what came before their ask has
+    // passed.
+    void TellCaughtUp(uint64_t ask) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_answered = std::max(m_answered, ask);
+        }
+        m_caughtUp.notify_all();
+    }
+
     void CloseSession() {
         Close(m_client);
         Close(m_upstream);
@@ -228,11 +261,23 @@ private:
     void Run() {
         while (!m_stop.load() && Clock::now() < m_deadline) {
             Flush(false);
+            // The ask is read before the look, so bytes that came before it show.
+            uint64_t ask;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ask = m_asked;
+            }
+            if (ask > m_answered && Idle()) TellCaughtUp(ask);
             pollfd pfds[4] = {
                 {m_wake, POLLIN, 0}, {m_listen, POLLIN, 0}, {m_client, POLLIN, 0}, {m_upstream, POLLIN, 0}};
             const int timeout = m_bTrickle && !m_toClient.empty() ? 2 : 50;
             if (::poll(pfds, 4, timeout) < 0 && errno != EINTR) break;
-            if (pfds[0].revents) break;
+            if (pfds[0].revents) {
+                // A catch-up's ask, or the end.
+                uint64_t value;
+                [[maybe_unused]] const ssize_t n = ::read(m_wake, &value, sizeof value);
+                continue;
+            }
             if (m_listen >= 0 && (pfds[1].revents & POLLIN)) {
                 Accept();
                 continue;
@@ -257,6 +302,7 @@ private:
                 CutFrames();
             }
         }
+        TellCaughtUp(UINT64_MAX);  // nothing more will pass
     }
 
     uint16_t m_upstreamPort;
@@ -275,6 +321,11 @@ private:
     Clock::time_point m_nextTrickle{};
     std::vector<uint8_t> m_fromServer;
     std::deque<uint8_t> m_toClient;
+    // CatchUp's asks, and the last one this thread has answered.
+    std::mutex m_mutex;
+    uint64_t m_asked = 0;
+    uint64_t m_answered = 0;
+    std::condition_variable m_caughtUp;
     std::thread m_thread;
 };
 
@@ -283,5 +334,16 @@ FaultProxy::FaultProxy(uint16_t upstreamPort, WireFault fault, std::chrono::mill
 FaultProxy::~FaultProxy() = default;
 uint16_t FaultProxy::Port() const { return m_impl->Port(); }
 bool FaultProxy::Struck() const { return m_impl->Struck(); }
+
+bool FaultProxy::CatchUp(LoopbackGameServer& server, std::chrono::milliseconds timeout) {
+    // The client's bytes reach the server, its answers reach the proxy, and
+    // the proxy passes them on.
+    const auto deadline = Clock::now() + timeout;
+    const auto left = [&] {
+        return std::max(std::chrono::milliseconds(0),
+                        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+    };
+    return m_impl->CatchUp(timeout) && server.CatchUp(left()) && m_impl->CatchUp(left());
+}
 
 }  // namespace tolvane::test

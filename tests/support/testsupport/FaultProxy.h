@@ -32,6 +32,8 @@ struct WireFault {
     std::string Name() const;
 };
 
+class LoopbackGameServer;
+
 // A small TCP proxy on 127.0.0.1 between the client and a game server
 // (normally the loopback game server) that passes the client's bytes as
 // they come and the server's message by message, with one fault. It accepts
@@ -46,6 +48,15 @@ public:
     uint16_t Port() const;
     // The fault has struck.
     bool Struck() const;
+    // Waits until everything the client has sent so far has passed to the
+    // server, the server has answered it (its own CatchUp) and the proxy has
+    // taken the answers in and passed on at once all its fault lets through
+    // (false when that took longer than the timeout). What the fault holds
+    // back is not waited for: the bytes still to trickle, a stalled or cut
+    // stream, a dropped message. A client run whose frames do not keep to
+    // the wall clock calls it between two frames, as it calls the server's
+    // own CatchUp without a proxy.
+    bool CatchUp(LoopbackGameServer& server, std::chrono::milliseconds timeout = std::chrono::seconds(2));
 
 private:
     class Impl;
