@@ -133,6 +133,10 @@ public:
         SVersifyFightCharData* c = nullptr;  // the handle's, read once
         CCharOtherData* other = nullptr;     // the fighter's, read once
         int32_t slot = 0;
+        // Whether the slot's skill strikes from afar, which no counter-attack
+        // answers: 1 or 0 once asked, -1 before. The slot's skill and its
+        // row stay as they are through a run.
+        mutable int8_t nFromAfar = -1;
     };
 
     // For a run: the list is made once and serves every pass until End.
@@ -604,11 +608,22 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
 
 namespace {
 
+// Whether a skill strikes from afar.
+bool FromAfar(int64_t lSkillID) {
+    const SkillKinds& skill = SkillRows().Get(lSkillID, false);
+    return skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange);
+}
+
+// Whether the skill of a clock's fighter in the clock's slot strikes from afar.
+bool FromAfar(const AttackClocks::Clock& clock) {
+    if (clock.nFromAfar < 0) clock.nFromAfar = FromAfar(clock.c->GetSkillID(clock.slot)) ? 1 : 0;
+    return clock.nFromAfar == 1;
+}
+
 // The counter-attack draw of a defender that can follow up on the attacker,
-// at the chance of the attacker's hit on it.
-bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a, int32_t c) {
-    const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
-    if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
+// at the chance of the attacker's hit on it; none on a skill from afar.
+bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, bool bFromAfar, int32_t c) {
+    if (bFromAfar) return false;
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
@@ -627,7 +642,8 @@ bool HitsTwice(ServerFightMgrEx& mgr, int32_t c) {
 
 bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(d, a) && StrikesBack(*this, d, a, server_fight_hit::FollowUpsOf(*a, *d, m).strikeBack);
+    return CanFollowUp(d, a) &&
+           StrikesBack(*this, d, FromAfar(a->GetCurSkillID()), server_fight_hit::FollowUpsOf(*a, *d, m).strikeBack);
 }
 
 bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
@@ -1006,7 +1022,8 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         // No follow-up is drawn for two fighters that cannot follow up on each other.
         if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
             const FollowUpChances chances = server_fight_hit::FollowUpsOf(*a, *t, m);
-            if (StrikesBack(*this, t, a, chances.strikeBack)) {
+            // The attacker stands in the clock's slot.
+            if (StrikesBack(*this, t, FromAfar(*next), chances.strikeBack)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
                 pStep->bNeedStrike = true;
