@@ -1,8 +1,12 @@
 #include "battle/FightVerifyRecords.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormula.h"
 #include "fight/CFormularData.h"
@@ -454,6 +458,100 @@ struct SlotSources {
 };
 
 }  // namespace
+
+namespace {
+
+// One pass over a slot's hit sources that either copies each into the kept
+// set or compares it with its copy there, so that the sources are listed
+// once for both. A comparison stops at the first difference.
+class SourcePass {
+public:
+    using Stores = std::array<DataWeight::SStoreIntData, CFightingLV2::kKinds>;
+    using Bonuses = std::vector<std::pair<int32_t, int32_t>>;
+
+    explicit SourcePass(bool bCompare) : m_bCompare(bCompare) {}
+    bool Same() const { return m_bSame; }
+
+    // A plain value, compared bit for bit.
+    template <class T>
+    void Plain(T& kept, const T& value) {
+        if (!m_bCompare) kept = value;
+        else if (m_bSame) m_bSame = std::memcmp(&kept, &value, sizeof kept) == 0;
+    }
+    // The stores of a level-2 set; none reads as all zero.
+    void Set(Stores& kept, const CFightingLV2* set) {
+        if (!set) return Plain(kept, Stores{});
+        const DataWeight::SStoreIntData* first = &set->Store(static_cast<enumFightingLV2>(1));
+        if (!m_bCompare) std::memcpy(kept.data(), first, sizeof kept);
+        else if (m_bSame) m_bSame = std::memcmp(kept.data(), first, sizeof kept) == 0;
+    }
+    // Bonuses by kind, in their order; none reads as no bonuses.
+    void Kinds(Bonuses& kept, const std::optional<CCharOtherData::KindBonuses>* bonuses) {
+        const auto count = static_cast<std::size_t>(bonuses && *bonuses ? (*bonuses)->Count() : 0);
+        if (!m_bCompare) kept.clear();
+        else if (m_bSame && kept.size() != count) m_bSame = false;
+        if (count == 0 || !m_bSame) return;
+        std::size_t i = 0;
+        for (const auto& bonus : **bonuses) {
+            const std::pair<int32_t, int32_t> value{static_cast<int32_t>(bonus.Key), bonus.Value};
+            if (!m_bCompare) kept.push_back(value);
+            else if (kept[i++] != value) m_bSame = false;
+        }
+    }
+    void Floats(std::vector<float>& kept, std::span<const float> values) {
+        if (!m_bCompare) kept.assign(values.begin(), values.end());
+        else if (m_bSame)
+            m_bSame = kept.size() == values.size() &&
+                      (values.empty() || std::memcmp(kept.data(), values.data(), values.size_bytes()) == 0);
+    }
+
+private:
+    bool m_bCompare;
+    bool m_bSame = true;
+};
+
+}  // namespace
+
+bool SVersifyFightCharData::PassHitSources(HitSources& s, std::span<const float> mods, bool bCompare) const {
+    SourcePass pass(bCompare);
+    CFightingLV2* lv2 = formulardata ? formulardata->LV2() : nullptr;
+    CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
+    const CCharSkillOther* slot = other ? other->GetSkill(GetCurSkillIndex()) : nullptr;
+    const CSkillData* skill = GetCurSkill();
+    const CFightingLV2* skillSet = skill ? skill->LV2() : nullptr;
+    pass.Plain(s.ids, {formulardata.get(), lv2, other, skill, skillSet});
+    pass.Plain(s.rate1000, GlobleConfig::m_fRate_Per_1000);
+    pass.Floats(s.mods, mods);
+    if (skill)
+        pass.Plain(
+            s.skillExtras,
+            {static_cast<float>(skill->m_nExtraAtt), skill->m_nExtraAttPer, static_cast<float>(skill->m_nExtraDef),
+             skill->m_nExtraDefPer, static_cast<float>(skill->m_nExtraDam), skill->m_nExtraDamPer,
+             static_cast<float>(skill->m_nExtraHit), skill->m_nExtraHitPer,
+             static_cast<float>(skill->m_nExtraDamDeepen), skill->m_nExtraDeepenPer,
+             static_cast<float>(skill->m_nExtraCrit), skill->m_nExtraCritPer, static_cast<float>(skill->m_nExtraWard),
+             skill->m_nExtraWardPer, static_cast<float>(skill->m_nExtraCritDef), skill->m_nExtraCritDefPer,
+             static_cast<float>(skill->m_nExtraDodge), skill->m_nExtraDodgePer});
+    pass.Kinds(s.buff, other ? &other->m_dicBuffAttr : nullptr);
+    pass.Kinds(s.bond, other ? &other->m_dicJiBanAttr : nullptr);
+    pass.Set(s.lv2, lv2);
+    pass.Set(s.slotSet, slot ? &slot->m_lv2 : nullptr);
+    pass.Set(s.skillSet, skillSet);
+    return pass.Same();
+}
+
+// A slot's hit values are found only from the sources passed over above,
+// so values an earlier run found from the same sources, bit for bit, are
+// those this run would find. Reading the sets brings their stored finals up
+// to date, so the sources are kept as they are after the values are found.
+void SVersifyFightCharData::FindRunHitValues(SlotMemo& slot, std::span<const float> mods) const {
+    if (!slot.bEarlierHit || !PassHitSources(slot.hitSources, mods, true)) {
+        slot.hit = ComputeHitValues(mods);
+        PassHitSources(slot.hitSources, mods, false);
+        slot.bEarlierHit = true;
+    }
+    slot.bHitValues = true;
+}
 
 // Made once per fighter and slot in a run, from a couple of dozen reads that
 // are each only a few operations once in line: everything it calls is put in

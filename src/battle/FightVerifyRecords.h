@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "attributes/CFightingLV2.h"
@@ -322,8 +323,8 @@ struct SVersifyFightCharData {
     // does changes what they are summed from (the level-2 sets, the skill
     // data, the buff and bond bonuses). Between these two calls the sums are
     // remembered per slot and kind, and so are a slot's hit values under the
-    // run's mods (values asked under other mods are computed); Begin forgets
-    // what an earlier run knew, End goes back to computing every read.
+    // run's mods (values asked under other mods are computed). Begin forgets the sums an earlier run knew;
+    // its hit values stay where their sources are still the same. End goes back to computing every read.
     // A run may number its fighters from 0 (nRunIndex) to keep tables of
     // pairs of them; RunIndex is -1 outside a run or for a fighter left out.
     void BeginRunMemo(std::span<const float> mods, int32_t nRunIndex = -1) const;
@@ -337,6 +338,21 @@ struct SVersifyFightCharData {
                                  bool bCanRepeatAdd);
 
 private:
+    // Everything a slot's hit values are found from, copied: which fight
+    // data, sets and skill data they were read from, the level-2 stores of
+    // the fighter, the slot and the skill, the skill's extras, the buff and
+    // bond bonuses, the mods and the per-mille rate.
+    struct HitSources {
+        std::array<const void*, 5> ids{};
+        std::array<DataWeight::SStoreIntData, CFightingLV2::kKinds> lv2{};
+        std::array<DataWeight::SStoreIntData, CFightingLV2::kKinds> slotSet{};
+        std::array<DataWeight::SStoreIntData, CFightingLV2::kKinds> skillSet{};
+        std::array<float, 18> skillExtras{};
+        std::vector<std::pair<int32_t, int32_t>> buff;
+        std::vector<std::pair<int32_t, int32_t>> bond;
+        std::vector<float> mods;
+        float rate1000 = 0.0f;
+    };
     // What one slot remembers, side by side: a read of a kind touches one
     // place of it.
     struct SlotMemo {
@@ -344,7 +360,12 @@ private:
         uint64_t perKnown = 0;
         uint64_t skillLv2Known = 0;
         bool bHitValues = false;  // hit holds the slot's values under the run's mods
+        // hit holds values found in an earlier run from the sources kept
+        // here: the run's first read finds them again only when the
+        // sources differ.
+        bool bEarlierHit = false;
         HitValues hit;
+        HitSources hitSources;
         std::array<float, eFightingLV2_Max> attr{};
         std::array<float, eFightingLV2_Max> per{};
         std::array<float, eFightingLV2_Max> skillLv2{};
@@ -379,12 +400,13 @@ private:
     const HitValues* RunHitValues(std::span<const float> mods) const {
         if (!m_memo.bOn || !IsRunMods(mods)) return nullptr;
         SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
-        if (!slot.bHitValues) {
-            slot.hit = ComputeHitValues(mods);
-            slot.bHitValues = true;
-        }
+        if (!slot.bHitValues) FindRunHitValues(slot, mods);
         return &slot.hit;
     }
+    void FindRunHitValues(SlotMemo& slot, std::span<const float> mods) const;
+    // Copies the current slot's hit sources into the kept set, or (bCompare)
+    // tells whether they are the same as those kept.
+    bool PassHitSources(HitSources& sources, std::span<const float> mods, bool bCompare) const;
     HitValues ComputeHitValues(std::span<const float> mods) const;
     float RememberAttr(enumFightingLV2 eType) const;
     float RememberAttrPer(enumFightingLV2 eType) const;

@@ -133,6 +133,10 @@ public:
         SVersifyFightCharData* c = nullptr;  // the handle's, read once
         CCharOtherData* other = nullptr;     // the fighter's, read once
         int32_t slot = 0;
+        // Whether the slot's skill strikes from afar, which no counter-attack
+        // answers: 1 or 0 once asked, -1 before. The slot's skill and its
+        // row stay as they are through a run.
+        mutable int8_t nFromAfar = -1;
     };
 
     // For a run: the list is made once and serves every pass until End.
@@ -450,42 +454,104 @@ public:
         SVersifyFightCharData* fighter = nullptr;
         int32_t slot = 0;
     };
+    // One list's places, guards, and the targets its attackers chose.
+    class Side {
+    public:
+        // The opponent of this list an attacker at line digit p (its
+        // position's last digit) chooses; null for none. The choice looks at
+        // the first living fighter of each line place. Nothing brings a
+        // fighter back to life within a run, so the first living one of a
+        // place stays the same until it falls, and a choice stays what it
+        // was while the fighter chosen stands: the places it passed over as
+        // empty stay empty, and those after it do not count. A run's side
+        // chooses again only once its choice has fallen.
+        const CharPtr* Choose(int32_t p) {
+            Choice& c = m_choices[static_cast<std::size_t>(p)];
+            if (!c.fighter || c.fighter->IsDied()) {
+                c.handle = Pick(p);
+                c.fighter = c.handle ? c.handle->get() : nullptr;
+            }
+            return c.handle;
+        }
+
+    private:
+        friend class LinePlaces;
+        struct Choice {
+            const CharPtr* handle = nullptr;
+            const SVersifyFightCharData* fighter = nullptr;
+        };
+
+        void Fill(const std::vector<CharPtr>& list) {
+            m_places.clear();
+            m_guards.clear();
+            m_choices.fill({});
+            m_bGuardsSet = false;
+            for (const CharPtr& c : list) {
+                if (!c) continue;
+                const int32_t k = c->nPosition % 10 - 1;
+                if (k >= 0 && k < 5) m_places.push_back({static_cast<std::size_t>(k), &c, c.get()});
+                if (c->lstSkillID[0] > 0) m_guards.push_back({c.get(), 0});
+                else if (c->lstSkillID[1] > 0) m_guards.push_back({c.get(), 1});
+            }
+        }
+        const CharPtr* Pick(int32_t p) const {
+            std::array<const CharPtr*, 5> byIndex{};
+            for (const Place& place : m_places)
+                if (!byIndex[place.k] && !place.fighter->IsDied()) byIndex[place.k] = place.handle;
+            const CharPtr* target = nullptr;
+            if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
+            else if (p == 2 || p == 5) target = byIndex[1] ? byIndex[1] : byIndex[0];
+            if (!target) {
+                for (std::size_t k = 2; k < 5 && !target; ++k) target = byIndex[k];
+                if (p >= 1 && p <= 5 && byIndex[static_cast<std::size_t>(p - 1)])
+                    target = byIndex[static_cast<std::size_t>(p - 1)];
+            }
+            return target;
+        }
+
+        std::vector<Place> m_places;
+        std::vector<Guard> m_guards;
+        std::array<Choice, 10> m_choices{};  // by the attacker's line digit
+        bool m_bGuardsSet = false;           // in a run: every guard stands in its slot
+    };
 
     void Begin(const std::vector<CharPtr>& heroes, const std::vector<CharPtr>& monsters) {
-        Fill(m_sides[0], m_guards[0], heroes);
-        Fill(m_sides[1], m_guards[1], monsters);
+        m_sides[0].Fill(heroes);
+        m_sides[1].Fill(monsters);
         m_lists = {&heroes, &monsters};
         m_bRun = true;
     }
     void End() { m_bRun = false; }
     // Outside a run the answers last until the next question.
-    const std::vector<Place>& Of(const std::vector<CharPtr>& list) { return m_sides[Side(list)]; }
-    const std::vector<Guard>& GuardsOf(const std::vector<CharPtr>& list) { return m_guards[Side(list)]; }
+    Side& Of(const std::vector<CharPtr>& list) { return m_sides[SideOf(list)]; }
+    // Every guard of the list takes its slot. In a run a side's guards stay
+    // in their slots until some fighter's slot changes, so the writes are
+    // made again only then.
+    void SetGuards(const std::vector<CharPtr>& list) {
+        Side& side = Of(list);
+        if (side.m_bGuardsSet) return;
+        for (const Guard& guard : side.m_guards) guard.fighter->nSkillIndex = guard.slot;
+        side.m_bGuardsSet = m_bRun;
+    }
+    // A fighter takes a slot.
+    void SetSlot(SVersifyFightCharData& c, int32_t slot) {
+        if (c.nSkillIndex == slot) return;
+        c.nSkillIndex = slot;
+        for (Side& side : m_sides) side.m_bGuardsSet = false;
+    }
 
 private:
     // The run's side the list is, or the fresh answers made for it (2).
-    std::size_t Side(const std::vector<CharPtr>& list) {
+    std::size_t SideOf(const std::vector<CharPtr>& list) {
         if (m_bRun)
             for (std::size_t i = 0; i < m_lists.size(); ++i)
                 if (m_lists[i] == &list) return i;
-        Fill(m_sides[2], m_guards[2], list);
+        m_sides[2].Fill(list);
         return 2;
-    }
-    static void Fill(std::vector<Place>& places, std::vector<Guard>& guards, const std::vector<CharPtr>& list) {
-        places.clear();
-        guards.clear();
-        for (const CharPtr& c : list) {
-            if (!c) continue;
-            const int32_t k = c->nPosition % 10 - 1;
-            if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c, c.get()});
-            if (c->lstSkillID[0] > 0) guards.push_back({c.get(), 0});
-            else if (c->lstSkillID[1] > 0) guards.push_back({c.get(), 1});
-        }
     }
 
     // The run's heroes, its monsters, and the answers for any other list.
-    std::array<std::vector<Place>, 3> m_sides;
-    std::array<std::vector<Guard>, 3> m_guards;
+    std::array<Side, 3> m_sides;
     std::array<const std::vector<CharPtr>*, 2> m_lists{};
     bool m_bRun = false;
 };
@@ -512,18 +578,7 @@ const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<Ch
             targets.push_back(c.get());
         }
     }
-    std::array<const CharPtr*, 5> byIndex{};
-    for (const LinePlaces::Place& place : Places().Of(lstOpp))
-        if (!byIndex[place.k] && !place.fighter->IsDied()) byIndex[place.k] = place.handle;
-    const int32_t p = a.nPosition % 10;
-    const CharPtr* target = nullptr;
-    if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
-    else if (p == 2 || p == 5) target = byIndex[1] ? byIndex[1] : byIndex[0];
-    if (!target) {
-        for (std::size_t k = 2; k < 5 && !target; ++k) target = byIndex[k];
-        if (p >= 1 && p <= 5 && byIndex[static_cast<std::size_t>(p - 1)])
-            target = byIndex[static_cast<std::size_t>(p - 1)];
-    }
+    const CharPtr* target = Places().Of(lstOpp).Choose(a.nPosition % 10);
     if (!target || bMuchAtt) return target;
     if (step.lstResult.empty()) step.lstResult.push_back(Pool().NewResult());
     step.lstResult.front()->nTargetPos = (*target)->nPosition;
@@ -553,11 +608,22 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
 
 namespace {
 
+// Whether a skill strikes from afar.
+bool FromAfar(int64_t lSkillID) {
+    const SkillKinds& skill = SkillRows().Get(lSkillID, false);
+    return skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange);
+}
+
+// Whether the skill of a clock's fighter in the clock's slot strikes from afar.
+bool FromAfar(const AttackClocks::Clock& clock) {
+    if (clock.nFromAfar < 0) clock.nFromAfar = FromAfar(clock.c->GetSkillID(clock.slot)) ? 1 : 0;
+    return clock.nFromAfar == 1;
+}
+
 // The counter-attack draw of a defender that can follow up on the attacker,
-// at the chance of the attacker's hit on it.
-bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a, int32_t c) {
-    const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
-    if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
+// at the chance of the attacker's hit on it; none on a skill from afar.
+bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, bool bFromAfar, int32_t c) {
+    if (bFromAfar) return false;
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
@@ -576,7 +642,8 @@ bool HitsTwice(ServerFightMgrEx& mgr, int32_t c) {
 
 bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(d, a) && StrikesBack(*this, d, a, server_fight_hit::FollowUpsOf(*a, *d, m).strikeBack);
+    return CanFollowUp(d, a) &&
+           StrikesBack(*this, d, FromAfar(a->GetCurSkillID()), server_fight_hit::FollowUpsOf(*a, *d, m).strikeBack);
 }
 
 bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
@@ -901,8 +968,8 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         if (!a->lstSkillData[s] || skillId <= 0) continue;
         if (!CheckCharSkill(skillId, bJiaXue, bMuchAtt, nDamCount, bLog) || n > 999) break;
         opp = bJiaXue ? (bRed ? &heroes : &monsters) : (bRed ? &monsters : &heroes);
-        a->nSkillIndex = slot;
-        for (const LinePlaces::Guard& guard : Places().GuardsOf(*opp)) guard.fighter->nSkillIndex = guard.slot;
+        Places().SetSlot(*a, slot);
+        Places().SetGuards(*opp);
         if (n > 999 || a->IsDied()) break;
         if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
         auto step = Pool().NewStep();
@@ -948,14 +1015,15 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
             time->nTempFightTime = WrapAdd(time->nTempFightTime, time->nCDTime);
         }
         BalanceSpeedStateCount(a, bLog);
-        a->nSkillIndex = slot;
+        Places().SetSlot(*a, slot);
         CCharOtherData* to = Other(t);
         bool bStrikeSet = false;
         bool bDoubleSet = false;
         // No follow-up is drawn for two fighters that cannot follow up on each other.
         if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
             const FollowUpChances chances = server_fight_hit::FollowUpsOf(*a, *t, m);
-            if (StrikesBack(*this, t, a, chances.strikeBack)) {
+            // The attacker stands in the clock's slot.
+            if (StrikesBack(*this, t, FromAfar(*next), chances.strikeBack)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
                 pStep->bNeedStrike = true;

@@ -170,6 +170,10 @@ void AddGoldenFighters() {
     for (const CharPtr& c : {m2, h2, m1, h1}) ServerFightMgrEx::Instance().AddSimFighter(c, c->nPosition < 10);
 }
 
+void SetBase(CFightingLV2& set, enumFightingLV2 eKind, int32_t nValue) {
+    set.UpdateSingleData(eKind, DataWeight::SingleUnion::FromInt(nValue), DataWeight::DataFlag_Base, true);
+}
+
 std::vector<uint8_t> CountedBody(const SVersifyFightData& data) {
     std::vector<uint8_t> out(100000, 0);
     NativeCursor p(out.data(), out.size());
@@ -256,44 +260,73 @@ TEST_F(ServerFightSimulationTest, StepsAndResultsKeptFromARunStayAsTheyWereThrou
 
 TEST_F(ServerFightSimulationTest, AnAttributeChangedBetweenRunsCountsInTheNextRun) {
     // A run remembers its fighters' sums and the level-2 values a hit reads
-    // directly; neither a read after it nor the next run may see what it
-    // remembered. Attack counts through the sums, flat damage is read as it
-    // stands.
+    // directly, and the next run may keep the hit values of a slot whose
+    // sources are the same; no read after a run and no later run may see
+    // what an earlier one found from sources since changed. Each case
+    // changes one source of the first hero's hit: its own level-2 values
+    // (attack through the sums, flat damage read as it stands), its skill's
+    // extra, its slot's set, its skill's own set, a buff, or the mods.
     struct Case {
-        enumFightingLV2 eKind;
-        int32_t nValue;
+        const char* name;
+        enumFightingLV2 eLv2;  // a level-2 kind of the fighter changed, or none
+        void (*change)(SVersifyFightCharData&);
+        void (*prepare)(SVersifyFightCharData&) = nullptr;  // before either run, so that the change counts
     };
-    for (const Case& k : {Case{eFightingLV2_Attack, 300}, Case{eFightingLV2_Damage, 5000}}) {
-        SCOPED_TRACE(k.eKind);
-        const auto raise = [&k] {
+    const Case cases[] = {
+        {"attack", eFightingLV2_Attack,
+         [](SVersifyFightCharData& c) { SetBase(*c.formulardata->LV2(), eFightingLV2_Attack, 300); }},
+        {"flat damage", eFightingLV2_Damage,
+         [](SVersifyFightCharData& c) { SetBase(*c.formulardata->LV2(), eFightingLV2_Damage, 5000); }},
+        {"skill extra", eFightingLV2_None, [](SVersifyFightCharData& c) { c.lstSkillData[0]->m_nExtraAtt = 200; }},
+        {"slot set", eFightingLV2_None,
+         [](SVersifyFightCharData& c) {
+             SetBase(c.formulardata->CharOtherData()->m_lstSkill[0].m_lv2, eFightingLV2_Attack, 200);
+         }},
+        {"skill set", eFightingLV2_None,
+         [](SVersifyFightCharData& c) { SetBase(*c.lstSkillData[0]->LV2(), eFightingLV2_AbsorbHp, 500); }},
+        {"buff", eFightingLV2_None,
+         [](SVersifyFightCharData& c) {
+             auto& buff = c.formulardata->CharOtherData()->m_dicBuffAttr;
+             if (!buff) buff.emplace();
+             buff->Set(eFightingLV2_Attack, 200);
+         }},
+        {"mods", eFightingLV2_None, [](SVersifyFightCharData&) { (*Mgr().m_lstModsOverride)[24] = 0.03f; },
+         [](SVersifyFightCharData& c) { SetBase(*c.formulardata->LV2(), eFightingLV2_Crit, 20); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto onFirstHero = [](void (*what)(SVersifyFightCharData&)) {
             for (const CharPtr& c : Mgr().m_pFightData->lstHero)
-                if (c->nPosition == 1)
-                    c->formulardata->LV2()->UpdateSingleData(k.eKind, DataWeight::SingleUnion::FromInt(k.nValue),
-                                                             DataWeight::DataFlag_Base, true);
+                if (c->nPosition == 1 && what) what(*c);
         };
+        const auto change = [&] { onFirstHero(k.change); };
         SetUp();
         AddGoldenFighters();
-        raise();
+        onFirstHero(k.prepare);
+        change();
         Run(kGoldenValues);
-        const std::vector<uint8_t> raised = CountedBody(*Mgr().m_pFightData);
-        const int32_t raisedRounds = Mgr().m_nSumFightRound;
+        const std::vector<uint8_t> changed = CountedBody(*Mgr().m_pFightData);
+        const int32_t changedRounds = Mgr().m_nSumFightRound;
 
         SetUp();
         AddGoldenFighters();
+        onFirstHero(k.prepare);
         Run(kGoldenValues);
         const std::vector<uint8_t> golden = CountedBody(*Mgr().m_pFightData);
         const CharPtr h1 = Mgr().m_pFightData->lstHero.front();
         ASSERT_EQ(h1->nPosition, 1);
-        const float before = h1->GetLv2FloatData(k.eKind);
-        raise();
-        EXPECT_NE(h1->GetLv2FloatData(k.eKind), before) << "a read outside a run";
-        if (k.eKind == eFightingLV2_Attack) {
+        const float before = k.eLv2 != eFightingLV2_None ? h1->GetLv2FloatData(k.eLv2) : 0.0f;
+        change();
+        if (k.eLv2 != eFightingLV2_None) {
+            EXPECT_NE(h1->GetLv2FloatData(k.eLv2), before) << "a read outside a run";
+        }
+        if (k.eLv2 == eFightingLV2_Attack) {
             EXPECT_EQ(h1->GetCurSkillAttr(eFightingLV2_Attack), 300.0f) << "a sum read outside a run";
         }
         Run(kGoldenValues);
-        EXPECT_NE(raised, golden) << "the fixture must change the fight";
-        EXPECT_EQ(CountedBody(*Mgr().m_pFightData), raised);
-        EXPECT_EQ(Mgr().m_nSumFightRound, raisedRounds);
+        EXPECT_NE(changed, golden) << "the fixture must change the fight";
+        EXPECT_EQ(CountedBody(*Mgr().m_pFightData), changed);
+        EXPECT_EQ(Mgr().m_nSumFightRound, changedRounds);
     }
 }
 
