@@ -631,29 +631,58 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
     std::vector<Segment> pieces;
     std::vector<std::vector<int64_t>> pieceKeys;
     if (!filterTiles.empty()) {
-        int32_t minX = INT32_MAX;
-        int32_t maxX = INT32_MIN;
-        int32_t minY = INT32_MAX;
-        int32_t maxY = INT32_MIN;
-        for (const int64_t key : keys) {
-            minX = std::min(minX, TileMeshData::SmallKeyX(key));
-            maxX = std::max(maxX, TileMeshData::SmallKeyX(key));
-            minY = std::min(minY, TileMeshData::SmallKeyY(key));
-            maxY = std::max(maxY, TileMeshData::SmallKeyY(key));
-        }
-        // The positions with a margin of one, so the nine around a tile are all inside.
-        const int64_t w = static_cast<int64_t>(maxX) - minX + 3;
-        const int64_t h = static_cast<int64_t>(maxY) - minY + 3;
-        std::vector<uint32_t> pieceAt(static_cast<size_t>(w * h), UINT32_MAX);
-        const auto at = [&](int32_t x, int32_t y) {
-            return static_cast<size_t>((static_cast<int64_t>(y) - minY + 1) * w + (static_cast<int64_t>(x) - minX + 1));
+        // The pieces by position, in lines along one axis. When the tiles
+        // come line by line (the walkable rows do), only the line before a
+        // tile's, its own and the one after matter, and the one after holds
+        // nothing yet: three lines, each cleared as a new one comes, stand
+        // for the whole grid, which on a large map is far more than the
+        // caches hold. Otherwise every line is kept.
+        const auto ascending = [&](int32_t (*coordinate)(int64_t)) {
+            return std::adjacent_find(keys.begin(), keys.end(), [&](int64_t a, int64_t b) {
+                       return coordinate(b) < coordinate(a);
+                   }) == keys.end();
         };
+        const bool byY = ascending(TileMeshData::SmallKeyY);
+        const bool windowed = byY || ascending(TileMeshData::SmallKeyX);
+        const bool linesAlongX = byY || !windowed;
+        const auto majorOf = [&](int64_t key) {
+            return static_cast<int64_t>(linesAlongX ? TileMeshData::SmallKeyY(key) : TileMeshData::SmallKeyX(key));
+        };
+        const auto minorOf = [&](int64_t key) {
+            return static_cast<int64_t>(linesAlongX ? TileMeshData::SmallKeyX(key) : TileMeshData::SmallKeyY(key));
+        };
+        int64_t minMajor = INT64_MAX;
+        int64_t maxMajor = INT64_MIN;
+        int64_t minMinor = INT64_MAX;
+        int64_t maxMinor = INT64_MIN;
+        for (const int64_t key : keys) {
+            minMajor = std::min(minMajor, majorOf(key));
+            maxMajor = std::max(maxMajor, majorOf(key));
+            minMinor = std::min(minMinor, minorOf(key));
+            maxMinor = std::max(maxMinor, minorOf(key));
+        }
+        // The lines with a margin of one, so the nine around a tile are all inside.
+        const int64_t w = maxMinor - minMinor + 3;
+        const int64_t lines = windowed ? 3 : maxMajor - minMajor + 3;
+        std::vector<uint32_t> pieceAt(static_cast<size_t>(w * lines), UINT32_MAX);
+        const auto lineOf = [&](int64_t major) {
+            const int64_t from = major - minMajor + 1;
+            return static_cast<size_t>((windowed ? from % 3 : from) * w);
+        };
+        int64_t current = minMajor - 2;  // the last line a tile came in
         for (size_t i = 0; i < filterTiles.size(); ++i) {
-            const int32_t x = TileMeshData::SmallKeyX(keys[i]);
-            const int32_t y = TileMeshData::SmallKeyY(keys[i]);
+            const int64_t major = majorOf(keys[i]);
+            const auto minor = static_cast<size_t>(minorOf(keys[i]) - minMinor + 1);
+            if (windowed && major != current) {
+                for (int64_t line = std::max(current + 1, major - 1); line <= major + 1; ++line)
+                    std::fill_n(pieceAt.begin() + static_cast<std::ptrdiff_t>(lineOf(line)), w, UINT32_MAX);
+                current = major;
+            }
             auto home = static_cast<uint32_t>(pieces.size());
-            for (int32_t dy = -1; dy <= 1; ++dy)
-                for (int32_t dx = -1; dx <= 1; ++dx) home = std::min(home, pieceAt[at(x + dx, y + dy)]);
+            for (int64_t line = major - 1; line <= major + 1; ++line) {
+                const uint32_t* near = pieceAt.data() + lineOf(line) + minor;
+                home = std::min({home, near[-1], near[0], near[1]});
+            }
             if (home == pieces.size()) {
                 Segment& piece = pieces.emplace_back();
                 piece.iOrigSegmentIdx = static_cast<int32_t>(home);
@@ -662,7 +691,7 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
             pieces[home].tiles.push_back(filterTiles[i]);
             pieceKeys[home].push_back(keys[i]);
             // A position keeps the first piece that took it.
-            uint32_t& own = pieceAt[at(x, y)];
+            uint32_t& own = pieceAt[lineOf(major) + minor];
             if (own == UINT32_MAX) own = home;
         }
     }
