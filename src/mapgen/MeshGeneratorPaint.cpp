@@ -313,7 +313,67 @@ public:
     // that from every walkable square is a rectangle the segment never
     // comes near: a tile beyond every such rectangle of the rings, in a
     // direction one of them covers, has no clear line.
-    Sight SightFrom(int32_t bx, int32_t by, int32_t rings) const {
+    //
+    // The tiles of a piece lie close together and their rings overlap, so
+    // each position round them is looked at once for all of their sights:
+    // one sight per tile, in order.
+    std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
+        std::vector<Sight> sights;
+        if (tiles.empty()) return sights;
+        Box around;
+        for (const Point p : tiles) around.Add(p);
+        // Whether each position within rings + 1 of the tiles' box holds a
+        // walkable tile, and the shape (kUnknown until it is needed) of each
+        // within rings of it.
+        const int64_t left = static_cast<int64_t>(around.minX) - rings - 1;
+        const int64_t bottom = static_cast<int64_t>(around.minY) - rings - 1;
+        const int64_t w = static_cast<int64_t>(around.maxX) - around.minX + 2 * rings + 3;
+        const int64_t h = static_cast<int64_t>(around.maxY) - around.minY + 2 * rings + 3;
+        std::vector<uint8_t> walkable(static_cast<size_t>(w * h));
+        for (int64_t y = 0; y < h; ++y)
+            for (int64_t x = 0; x < w; ++x)
+                walkable[static_cast<size_t>(y * w + x)] =
+                    Reach(static_cast<int32_t>(left + x), static_cast<int32_t>(bottom + y)) > 0 ? 1 : 0;
+        std::vector<uint8_t> shapes(walkable.size(), kUnknown);
+        const auto shapeAt = [&](int32_t x, int32_t y) {
+            const auto i = static_cast<size_t>((y - bottom) * w + (x - left));
+            if (shapes[i] == kUnknown) shapes[i] = ShapeOf(walkable.data() + i, static_cast<std::ptrdiff_t>(w));
+            return shapes[i];
+        };
+        sights.reserve(tiles.size());
+        for (const Point p : tiles) sights.push_back(SightFrom(p.x, p.y, rings, shapeAt));
+        return sights;
+    }
+
+private:
+    // The shape of a position for a sight: walkable, or a wall and which of
+    // its sides keep clear of a walkable neighbour.
+    static constexpr uint8_t kUnknown = 0xFF;
+    static constexpr uint8_t kWalkable = 1;
+    static constexpr uint8_t kClearLow = 2;  // along x
+    static constexpr uint8_t kClearHigh = 4;
+    static constexpr uint8_t kClearDown = 8;  // along y
+    static constexpr uint8_t kClearUp = 16;
+
+    // From the position's cell of a grid of whether positions are walkable,
+    // `stride` cells a row.
+    static uint8_t ShapeOf(const uint8_t* at, std::ptrdiff_t stride) {
+        if (at[0] != 0) return kWalkable;
+        bool low = at[-1] != 0;
+        bool high = at[1] != 0;
+        const bool down = at[-stride] != 0;
+        const bool up = at[stride] != 0;
+        // A walkable corner neighbour: keep clear of it along x.
+        if (!down && at[-stride - 1] != 0) low = true;
+        if (!up && at[stride - 1] != 0) low = true;
+        if (!down && at[-stride + 1] != 0) high = true;
+        if (!up && at[stride + 1] != 0) high = true;
+        return static_cast<uint8_t>((low ? kClearLow : 0) | (high ? kClearHigh : 0) | (down ? kClearDown : 0) |
+                                    (up ? kClearUp : 0));
+    }
+
+    template <class ShapeAt>
+    static Sight SightFrom(int32_t bx, int32_t by, int32_t rings, ShapeAt& shapeAt) {
         static constexpr float kClear = 0.51f;  // half a position, and more than the rounding
         Sight sight;
         sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
@@ -332,21 +392,16 @@ public:
             }
             open.swap(left);
         };
-        const auto walkable = [&](int32_t x, int32_t y) { return Reach(x, y) > 0; };
         for (int32_t r = 1; r <= rings && !open.empty(); ++r) {
             for (int32_t y = by - r; y <= by + r && !open.empty(); ++y) {
                 const bool edgeRow = y == by - r || y == by + r;
                 for (int32_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
-                    if (walkable(x, y)) continue;
-                    float low = walkable(x - 1, y) ? kClear : 0.0f;
-                    float high = walkable(x + 1, y) ? kClear : 0.0f;
-                    const float down = walkable(x, y - 1) ? kClear : 0.0f;
-                    const float up = walkable(x, y + 1) ? kClear : 0.0f;
-                    // A walkable corner neighbour: keep clear of it along x.
-                    if (down == 0.0f && walkable(x - 1, y - 1)) low = kClear;
-                    if (up == 0.0f && walkable(x - 1, y + 1)) low = kClear;
-                    if (down == 0.0f && walkable(x + 1, y - 1)) high = kClear;
-                    if (up == 0.0f && walkable(x + 1, y + 1)) high = kClear;
+                    const uint8_t shape = shapeAt(x, y);
+                    if (shape == kWalkable) continue;
+                    const float low = (shape & kClearLow) != 0 ? kClear : 0.0f;
+                    const float high = (shape & kClearHigh) != 0 ? kClear : 0.0f;
+                    const float down = (shape & kClearDown) != 0 ? kClear : 0.0f;
+                    const float up = (shape & kClearUp) != 0 ? kClear : 0.0f;
                     const float x0 = static_cast<float>(x - bx) + low;
                     const float x1 = static_cast<float>(x - bx + 1) - high;
                     const float y0 = static_cast<float>(y - by) + down;
@@ -376,7 +431,6 @@ public:
         return sight;
     }
 
-private:
     // The cell of grid position (x, y), inside the margin.
     int64_t Index(int64_t x, int64_t y) const { return (y + 1) * m_stride + x + 1; }
 
@@ -1233,16 +1287,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 if (!c.best.found) {
                     c.searched = within;
                     if (++c.misses == kMissesBeforeWidening) {
-                        c.sights.reserve(c.at.size());
+                        c.sights = reach.SightsFrom(c.at, kSightRings);
                         c.seen = 0.0f;
-                        for (const Point b : c.at) {
-                            const Sight& sight = c.sights.emplace_back(reach.SightFrom(b.x, b.y, kSightRings));
+                        for (const Sight& sight : c.sights) {
                             c.seen = sight.open.empty() ? std::max(c.seen, sight.beyond) : kNone;
                             if (c.seen == kNone) break;
                         }
-                        // Every tile has its sight, also past an open one.
-                        for (size_t bi = c.sights.size(); bi < c.at.size(); ++bi)
-                            c.sights.push_back(reach.SightFrom(c.at[bi].x, c.at[bi].y, kSightRings));
                     }
                 }
                 const float cutoff = std::min(c.best.d2, c.seen);
