@@ -742,7 +742,9 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
                 piece.iOrigSegmentIdx = static_cast<int32_t>(home);
                 pieceKeys.emplace_back();
             }
-            pieces[home].tiles.push_back(filterTiles[i]);
+            // The tile moves: the list is emptied below, and on a large map
+            // each tile's count of owners lies in another place in memory.
+            pieces[home].tiles.push_back(std::move(filterTiles[i]));
             pieceKeys[home].push_back(keys[i]);
             // A position keeps the first piece that took it.
             uint32_t& own = pieceAt[lineOf(major) + minor];
