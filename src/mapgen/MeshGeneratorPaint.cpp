@@ -125,7 +125,13 @@ public:
     void SetKey(size_t item, float key) {
         m_key[item] = key;
         if (m_searching) return;  // the search brings the nodes above it up to date
-        for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) Recount(n);
+        // A node whose least key stays the same leaves those above it as they are.
+        for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) {
+            const float least = m_nodes[n].least;
+            const uint32_t leastItem = m_nodes[n].leastItem;
+            Recount(n);
+            if (m_nodes[n].least == least && m_nodes[n].leastItem == leastItem) break;
+        }
     }
 
     // The item with the least key (the first listed on a tie), and its key;
