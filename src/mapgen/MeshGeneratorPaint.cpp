@@ -124,7 +124,10 @@ public:
     // Sets the item's key; kNoKey takes it off the queue.
     void SetKey(size_t item, float key) {
         m_key[item] = key;
-        if (m_searching) return;  // the search brings the nodes above it up to date
+        if (m_searching) {
+            ++m_keysSet;  // the search brings the nodes above it up to date
+            return;
+        }
         // A node whose least key stays the same leaves those above it as they are.
         for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) {
             const float least = m_nodes[n].least;
@@ -225,6 +228,7 @@ private:
     void Search(uint32_t n, const Box& box, Visitor& visit) {
         Node& node = m_nodes[n];
         if (node.box.DistanceTo(box) > node.reach) return;
+        const uint64_t keysSet = m_keysSet;
         float reach = -std::numeric_limits<float>::infinity();
         if (node.first == kNoNode) {
             for (uint32_t k = node.from; k < node.to; ++k) {
@@ -237,7 +241,8 @@ private:
             reach = std::max(m_nodes[node.first].reach, m_nodes[node.first + 1].reach);
         }
         m_nodes[n].reach = reach;
-        Recount(n);
+        // Without a key set under it, its least key has not changed.
+        if (m_keysSet != keysSet) Recount(n);
     }
 
     std::vector<Node> m_nodes;
@@ -249,6 +254,7 @@ private:
     std::vector<Box> m_slotBox;
     std::vector<float> m_slotReach;
     bool m_searching = false;
+    uint64_t m_keysSet = 0;  // keys set during searches so far
 };
 
 // The walkable small tiles as a dense grid, each holding its reach: the
