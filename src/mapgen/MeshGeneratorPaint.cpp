@@ -391,18 +391,25 @@ private:
         sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
         open.assign(1, {0.0f, 4.0f});
-        std::vector<std::pair<float, float>> left;
+        // Takes [lo, hi] out of the open runs, which stay ascending and apart:
+        // only the runs it meets change, and most walls meet none.
         const auto cover = [&](float lo, float hi) {
-            left.clear();
-            for (const auto& [a, b] : open) {
-                if (hi < a || lo > b) {
-                    left.emplace_back(a, b);
-                    continue;
-                }
-                if (a < lo) left.emplace_back(a, lo);
-                if (hi < b) left.emplace_back(hi, b);
+            const auto first = std::find_if(open.begin(), open.end(),
+                                            [&](const std::pair<float, float>& run) { return run.second >= lo; });
+            if (first == open.end() || first->first > hi) return;
+            auto last = first + 1;
+            while (last != open.end() && last->first <= hi) ++last;
+            const float from = first->first;
+            const float to = (last - 1)->second;
+            if (from < lo && hi < to && last - first == 1) {
+                first->second = lo;
+                open.insert(last, {hi, to});
+                return;
             }
-            open.swap(left);
+            auto kept = first;
+            if (from < lo) *kept++ = {from, lo};
+            if (hi < to) *kept++ = {hi, to};
+            open.erase(kept, last);
         };
         for (int32_t r = 1; r <= rings && !open.empty(); ++r) {
             for (int32_t y = by - r; y <= by + r && !open.empty(); ++y) {
