@@ -91,15 +91,16 @@ struct Box {
 // and reaches next to each other to pass over those of its items beyond it.
 // The key orders the items as a queue: each node keeps the least key under
 // it and its item, the first listed on a tie, so the front is at the root and
-// a changed key only touches the nodes above its item.
+// a changed key only touches the nodes above its item; a leaf keeps its
+// items' keys next to each other too.
 class ReachTree {
 public:
     static constexpr float kNoKey = std::numeric_limits<float>::infinity();
 
     explicit ReachTree(const std::vector<Box>& boxes)
-        : m_key(boxes.size(), kNoKey),
-          m_leafOf(boxes.size(), 0),
+        : m_leafOf(boxes.size(), 0),
           m_slotOf(boxes.size(), 0),
+          m_slotKey(boxes.size(), kNoKey),
           m_slotReach(boxes.size(), std::numeric_limits<float>::infinity()) {
         m_order.resize(boxes.size());
         for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<uint32_t>(i);
@@ -123,7 +124,7 @@ public:
 
     // Sets the item's key; kNoKey takes it off the queue.
     void SetKey(size_t item, float key) {
-        m_key[item] = key;
+        m_slotKey[m_slotOf[item]] = key;
         if (m_searching) {
             ++m_keysSet;  // the search brings the nodes above it up to date
             return;
@@ -208,8 +209,9 @@ private:
         if (node.first == kNoNode) {
             for (uint32_t k = node.from; k < node.to; ++k) {
                 const uint32_t item = m_order[k];
-                if (m_key[item] != kNoKey && Before(m_key[item], item, node.least, node.leastItem)) {
-                    node.least = m_key[item];
+                const float key = m_slotKey[k];
+                if (key != kNoKey && Before(key, item, node.least, node.leastItem)) {
+                    node.least = key;
                     node.leastItem = item;
                 }
             }
@@ -247,11 +249,12 @@ private:
 
     std::vector<Node> m_nodes;
     std::vector<uint32_t> m_order;
-    std::vector<float> m_key;
     std::vector<uint32_t> m_leafOf;
-    // By place in m_order: the items' boxes and reaches.
+    // By place in m_order: the items' boxes, keys and reaches, so that a
+    // leaf's lie side by side.
     std::vector<uint32_t> m_slotOf;
     std::vector<Box> m_slotBox;
+    std::vector<float> m_slotKey;
     std::vector<float> m_slotReach;
     bool m_searching = false;
     uint64_t m_keysSet = 0;  // keys set during searches so far
