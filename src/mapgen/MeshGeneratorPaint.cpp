@@ -145,6 +145,20 @@ public:
         return {m_nodes[0].least, m_nodes[0].leastItem};
     }
 
+    // The least key of the other items (kNoKey when none has one): the
+    // other items of its leaf and the least of each node beside its way up.
+    float LeastKeyBut(size_t item) const {
+        float least = kNoKey;
+        const uint32_t leaf = m_leafOf[item];
+        for (uint32_t k = m_nodes[leaf].from; k < m_nodes[leaf].to; ++k)
+            if (m_order[k] != item) least = std::min(least, m_slotKey[k]);
+        for (uint32_t n = leaf; m_nodes[n].parent != kNoNode; n = m_nodes[n].parent) {
+            const uint32_t first = m_nodes[m_nodes[n].parent].first;
+            least = std::min(least, m_nodes[n == first ? first + 1 : first].least);
+        }
+        return least;
+    }
+
     // Calls visit(item) for every item whose box lies within its reach of
     // `box`; visit returns the item's reach afterwards.
     template <class Visit>
@@ -1286,8 +1300,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         while (true) {
             const auto [firstBound, first] = pieceTree.Front();
             if (firstBound == kNone) break;
-            pieceTree.SetKey(first, kNone);
-            const float nextBound = pieceTree.Front().first;
+            // It stays queued while it is looked at: nothing in between reads
+            // the queue, and it is queued anew or taken off after.
+            const float nextBound = pieceTree.LeastKeyBut(first);
             Candidate& c = candidates[first];
             absorb(first);
             spill(c);
@@ -1296,6 +1311,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (!c.pending.empty() && !c.pending.front().exact) {
                 refine(c);
             } else if (settled(first)) {
+                pieceTree.SetKey(first, kNone);
                 if (c.best.found) winner = first;
                 break;
             } else {
