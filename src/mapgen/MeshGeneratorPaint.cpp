@@ -91,15 +91,16 @@ struct Box {
 // and reaches next to each other to pass over those of its items beyond it.
 // The key orders the items as a queue: each node keeps the least key under
 // it and its item, the first listed on a tie, so the front is at the root and
-// a changed key only touches the nodes above its item.
+// a changed key only touches the nodes above its item; a leaf keeps its
+// items' keys next to each other too.
 class ReachTree {
 public:
     static constexpr float kNoKey = std::numeric_limits<float>::infinity();
 
     explicit ReachTree(const std::vector<Box>& boxes)
-        : m_key(boxes.size(), kNoKey),
-          m_leafOf(boxes.size(), 0),
+        : m_leafOf(boxes.size(), 0),
           m_slotOf(boxes.size(), 0),
+          m_slotKey(boxes.size(), kNoKey),
           m_slotReach(boxes.size(), std::numeric_limits<float>::infinity()) {
         m_order.resize(boxes.size());
         for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<uint32_t>(i);
@@ -123,9 +124,18 @@ public:
 
     // Sets the item's key; kNoKey takes it off the queue.
     void SetKey(size_t item, float key) {
-        m_key[item] = key;
-        if (m_searching) return;  // the search brings the nodes above it up to date
-        for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) Recount(n);
+        m_slotKey[m_slotOf[item]] = key;
+        if (m_searching) {
+            ++m_keysSet;  // the search brings the nodes above it up to date
+            return;
+        }
+        // A node whose least key stays the same leaves those above it as they are.
+        for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) {
+            const float least = m_nodes[n].least;
+            const uint32_t leastItem = m_nodes[n].leastItem;
+            Recount(n);
+            if (m_nodes[n].least == least && m_nodes[n].leastItem == leastItem) break;
+        }
     }
 
     // The item with the least key (the first listed on a tie), and its key;
@@ -133,6 +143,20 @@ public:
     std::pair<float, size_t> Front() const {
         if (m_nodes.empty()) return {kNoKey, 0};
         return {m_nodes[0].least, m_nodes[0].leastItem};
+    }
+
+    // The least key of the other items (kNoKey when none has one): the
+    // other items of its leaf and the least of each node beside its way up.
+    float LeastKeyBut(size_t item) const {
+        float least = kNoKey;
+        const uint32_t leaf = m_leafOf[item];
+        for (uint32_t k = m_nodes[leaf].from; k < m_nodes[leaf].to; ++k)
+            if (m_order[k] != item) least = std::min(least, m_slotKey[k]);
+        for (uint32_t n = leaf; m_nodes[n].parent != kNoNode; n = m_nodes[n].parent) {
+            const uint32_t first = m_nodes[m_nodes[n].parent].first;
+            least = std::min(least, m_nodes[n == first ? first + 1 : first].least);
+        }
+        return least;
     }
 
     // Calls visit(item) for every item whose box lies within its reach of
@@ -199,8 +223,9 @@ private:
         if (node.first == kNoNode) {
             for (uint32_t k = node.from; k < node.to; ++k) {
                 const uint32_t item = m_order[k];
-                if (m_key[item] != kNoKey && Before(m_key[item], item, node.least, node.leastItem)) {
-                    node.least = m_key[item];
+                const float key = m_slotKey[k];
+                if (key != kNoKey && Before(key, item, node.least, node.leastItem)) {
+                    node.least = key;
                     node.leastItem = item;
                 }
             }
@@ -219,6 +244,7 @@ private:
     void Search(uint32_t n, const Box& box, Visitor& visit) {
         Node& node = m_nodes[n];
         if (node.box.DistanceTo(box) > node.reach) return;
+        const uint64_t keysSet = m_keysSet;
         float reach = -std::numeric_limits<float>::infinity();
         if (node.first == kNoNode) {
             for (uint32_t k = node.from; k < node.to; ++k) {
@@ -231,18 +257,21 @@ private:
             reach = std::max(m_nodes[node.first].reach, m_nodes[node.first + 1].reach);
         }
         m_nodes[n].reach = reach;
-        Recount(n);
+        // Without a key set under it, its least key has not changed.
+        if (m_keysSet != keysSet) Recount(n);
     }
 
     std::vector<Node> m_nodes;
     std::vector<uint32_t> m_order;
-    std::vector<float> m_key;
     std::vector<uint32_t> m_leafOf;
-    // By place in m_order: the items' boxes and reaches.
+    // By place in m_order: the items' boxes, keys and reaches, so that a
+    // leaf's lie side by side.
     std::vector<uint32_t> m_slotOf;
     std::vector<Box> m_slotBox;
+    std::vector<float> m_slotKey;
     std::vector<float> m_slotReach;
     bool m_searching = false;
+    uint64_t m_keysSet = 0;  // keys set during searches so far
 };
 
 // The walkable small tiles as a dense grid, each holding its reach: the
@@ -313,40 +342,102 @@ public:
     // that from every walkable square is a rectangle the segment never
     // comes near: a tile beyond every such rectangle of the rings, in a
     // direction one of them covers, has no clear line.
-    Sight SightFrom(int32_t bx, int32_t by, int32_t rings) const {
+    //
+    // The tiles of a piece lie close together and their rings overlap, so
+    // each position round them is looked at once for all of their sights:
+    // one sight per tile, in order.
+    std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
+        std::vector<Sight> sights;
+        if (tiles.empty()) return sights;
+        Box around;
+        for (const Point p : tiles) around.Add(p);
+        // Whether each position within rings + 1 of the tiles' box holds a
+        // walkable tile, and the shape (kUnknown until it is needed) of each
+        // within rings of it.
+        const int64_t left = static_cast<int64_t>(around.minX) - rings - 1;
+        const int64_t bottom = static_cast<int64_t>(around.minY) - rings - 1;
+        const int64_t w = static_cast<int64_t>(around.maxX) - around.minX + 2 * rings + 3;
+        const int64_t h = static_cast<int64_t>(around.maxY) - around.minY + 2 * rings + 3;
+        std::vector<uint8_t> walkable(static_cast<size_t>(w * h));
+        for (int64_t y = 0; y < h; ++y)
+            for (int64_t x = 0; x < w; ++x)
+                walkable[static_cast<size_t>(y * w + x)] =
+                    Reach(static_cast<int32_t>(left + x), static_cast<int32_t>(bottom + y)) > 0 ? 1 : 0;
+        std::vector<uint8_t> shapes(walkable.size(), kUnknown);
+        const auto shapeAt = [&](int32_t x, int32_t y) {
+            const auto i = static_cast<size_t>((y - bottom) * w + (x - left));
+            if (shapes[i] == kUnknown) shapes[i] = ShapeOf(walkable.data() + i, static_cast<std::ptrdiff_t>(w));
+            return shapes[i];
+        };
+        sights.reserve(tiles.size());
+        for (const Point p : tiles) sights.push_back(SightFrom(p.x, p.y, rings, shapeAt));
+        return sights;
+    }
+
+private:
+    // The shape of a position for a sight: walkable, or a wall and which of
+    // its sides keep clear of a walkable neighbour.
+    static constexpr uint8_t kUnknown = 0xFF;
+    static constexpr uint8_t kWalkable = 1;
+    static constexpr uint8_t kClearLow = 2;  // along x
+    static constexpr uint8_t kClearHigh = 4;
+    static constexpr uint8_t kClearDown = 8;  // along y
+    static constexpr uint8_t kClearUp = 16;
+
+    // From the position's cell of a grid of whether positions are walkable,
+    // `stride` cells a row.
+    static uint8_t ShapeOf(const uint8_t* at, std::ptrdiff_t stride) {
+        if (at[0] != 0) return kWalkable;
+        bool low = at[-1] != 0;
+        bool high = at[1] != 0;
+        const bool down = at[-stride] != 0;
+        const bool up = at[stride] != 0;
+        // A walkable corner neighbour: keep clear of it along x.
+        if (!down && at[-stride - 1] != 0) low = true;
+        if (!up && at[stride - 1] != 0) low = true;
+        if (!down && at[-stride + 1] != 0) high = true;
+        if (!up && at[stride + 1] != 0) high = true;
+        return static_cast<uint8_t>((low ? kClearLow : 0) | (high ? kClearHigh : 0) | (down ? kClearDown : 0) |
+                                    (up ? kClearUp : 0));
+    }
+
+    template <class ShapeAt>
+    static Sight SightFrom(int32_t bx, int32_t by, int32_t rings, ShapeAt& shapeAt) {
         static constexpr float kClear = 0.51f;  // half a position, and more than the rounding
         Sight sight;
         sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
         open.assign(1, {0.0f, 4.0f});
-        std::vector<std::pair<float, float>> left;
+        // Takes [lo, hi] out of the open runs, which stay ascending and apart:
+        // only the runs it meets change, and most walls meet none.
         const auto cover = [&](float lo, float hi) {
-            left.clear();
-            for (const auto& [a, b] : open) {
-                if (hi < a || lo > b) {
-                    left.emplace_back(a, b);
-                    continue;
-                }
-                if (a < lo) left.emplace_back(a, lo);
-                if (hi < b) left.emplace_back(hi, b);
+            const auto first = std::find_if(open.begin(), open.end(),
+                                            [&](const std::pair<float, float>& run) { return run.second >= lo; });
+            if (first == open.end() || first->first > hi) return;
+            auto last = first + 1;
+            while (last != open.end() && last->first <= hi) ++last;
+            const float from = first->first;
+            const float to = (last - 1)->second;
+            if (from < lo && hi < to && last - first == 1) {
+                first->second = lo;
+                open.insert(last, {hi, to});
+                return;
             }
-            open.swap(left);
+            auto kept = first;
+            if (from < lo) *kept++ = {from, lo};
+            if (hi < to) *kept++ = {hi, to};
+            open.erase(kept, last);
         };
-        const auto walkable = [&](int32_t x, int32_t y) { return Reach(x, y) > 0; };
         for (int32_t r = 1; r <= rings && !open.empty(); ++r) {
             for (int32_t y = by - r; y <= by + r && !open.empty(); ++y) {
                 const bool edgeRow = y == by - r || y == by + r;
                 for (int32_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
-                    if (walkable(x, y)) continue;
-                    float low = walkable(x - 1, y) ? kClear : 0.0f;
-                    float high = walkable(x + 1, y) ? kClear : 0.0f;
-                    const float down = walkable(x, y - 1) ? kClear : 0.0f;
-                    const float up = walkable(x, y + 1) ? kClear : 0.0f;
-                    // A walkable corner neighbour: keep clear of it along x.
-                    if (down == 0.0f && walkable(x - 1, y - 1)) low = kClear;
-                    if (up == 0.0f && walkable(x - 1, y + 1)) low = kClear;
-                    if (down == 0.0f && walkable(x + 1, y - 1)) high = kClear;
-                    if (up == 0.0f && walkable(x + 1, y + 1)) high = kClear;
+                    const uint8_t shape = shapeAt(x, y);
+                    if (shape == kWalkable) continue;
+                    const float low = (shape & kClearLow) != 0 ? kClear : 0.0f;
+                    const float high = (shape & kClearHigh) != 0 ? kClear : 0.0f;
+                    const float down = (shape & kClearDown) != 0 ? kClear : 0.0f;
+                    const float up = (shape & kClearUp) != 0 ? kClear : 0.0f;
                     const float x0 = static_cast<float>(x - bx) + low;
                     const float x1 = static_cast<float>(x - bx + 1) - high;
                     const float y0 = static_cast<float>(y - by) + down;
@@ -376,7 +467,6 @@ public:
         return sight;
     }
 
-private:
     // The cell of grid position (x, y), inside the margin.
     int64_t Index(int64_t x, int64_t y) const { return (y + 1) * m_stride + x + 1; }
 
@@ -631,38 +721,69 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
     std::vector<Segment> pieces;
     std::vector<std::vector<int64_t>> pieceKeys;
     if (!filterTiles.empty()) {
-        int32_t minX = INT32_MAX;
-        int32_t maxX = INT32_MIN;
-        int32_t minY = INT32_MAX;
-        int32_t maxY = INT32_MIN;
-        for (const int64_t key : keys) {
-            minX = std::min(minX, TileMeshData::SmallKeyX(key));
-            maxX = std::max(maxX, TileMeshData::SmallKeyX(key));
-            minY = std::min(minY, TileMeshData::SmallKeyY(key));
-            maxY = std::max(maxY, TileMeshData::SmallKeyY(key));
-        }
-        // The positions with a margin of one, so the nine around a tile are all inside.
-        const int64_t w = static_cast<int64_t>(maxX) - minX + 3;
-        const int64_t h = static_cast<int64_t>(maxY) - minY + 3;
-        std::vector<uint32_t> pieceAt(static_cast<size_t>(w * h), UINT32_MAX);
-        const auto at = [&](int32_t x, int32_t y) {
-            return static_cast<size_t>((static_cast<int64_t>(y) - minY + 1) * w + (static_cast<int64_t>(x) - minX + 1));
+        // The pieces by position, in lines along one axis. When the tiles
+        // come line by line (the walkable rows do), only the line before a
+        // tile's, its own and the one after matter, and the one after holds
+        // nothing yet: three lines, each cleared as a new one comes, stand
+        // for the whole grid, which on a large map is far more than the
+        // caches hold. Otherwise every line is kept.
+        const auto ascending = [&](int32_t (*coordinate)(int64_t)) {
+            return std::adjacent_find(keys.begin(), keys.end(), [&](int64_t a, int64_t b) {
+                       return coordinate(b) < coordinate(a);
+                   }) == keys.end();
         };
+        const bool byY = ascending(TileMeshData::SmallKeyY);
+        const bool windowed = byY || ascending(TileMeshData::SmallKeyX);
+        const bool linesAlongX = byY || !windowed;
+        const auto majorOf = [&](int64_t key) {
+            return static_cast<int64_t>(linesAlongX ? TileMeshData::SmallKeyY(key) : TileMeshData::SmallKeyX(key));
+        };
+        const auto minorOf = [&](int64_t key) {
+            return static_cast<int64_t>(linesAlongX ? TileMeshData::SmallKeyX(key) : TileMeshData::SmallKeyY(key));
+        };
+        int64_t minMajor = INT64_MAX;
+        int64_t maxMajor = INT64_MIN;
+        int64_t minMinor = INT64_MAX;
+        int64_t maxMinor = INT64_MIN;
+        for (const int64_t key : keys) {
+            minMajor = std::min(minMajor, majorOf(key));
+            maxMajor = std::max(maxMajor, majorOf(key));
+            minMinor = std::min(minMinor, minorOf(key));
+            maxMinor = std::max(maxMinor, minorOf(key));
+        }
+        // The lines with a margin of one, so the nine around a tile are all inside.
+        const int64_t w = maxMinor - minMinor + 3;
+        const int64_t lines = windowed ? 3 : maxMajor - minMajor + 3;
+        std::vector<uint32_t> pieceAt(static_cast<size_t>(w * lines), UINT32_MAX);
+        const auto lineOf = [&](int64_t major) {
+            const int64_t from = major - minMajor + 1;
+            return static_cast<size_t>((windowed ? from % 3 : from) * w);
+        };
+        int64_t current = minMajor - 2;  // the last line a tile came in
         for (size_t i = 0; i < filterTiles.size(); ++i) {
-            const int32_t x = TileMeshData::SmallKeyX(keys[i]);
-            const int32_t y = TileMeshData::SmallKeyY(keys[i]);
+            const int64_t major = majorOf(keys[i]);
+            const auto minor = static_cast<size_t>(minorOf(keys[i]) - minMinor + 1);
+            if (windowed && major != current) {
+                for (int64_t line = std::max(current + 1, major - 1); line <= major + 1; ++line)
+                    std::fill_n(pieceAt.begin() + static_cast<std::ptrdiff_t>(lineOf(line)), w, UINT32_MAX);
+                current = major;
+            }
             auto home = static_cast<uint32_t>(pieces.size());
-            for (int32_t dy = -1; dy <= 1; ++dy)
-                for (int32_t dx = -1; dx <= 1; ++dx) home = std::min(home, pieceAt[at(x + dx, y + dy)]);
+            for (int64_t line = major - 1; line <= major + 1; ++line) {
+                const uint32_t* near = pieceAt.data() + lineOf(line) + minor;
+                home = std::min({home, near[-1], near[0], near[1]});
+            }
             if (home == pieces.size()) {
                 Segment& piece = pieces.emplace_back();
                 piece.iOrigSegmentIdx = static_cast<int32_t>(home);
                 pieceKeys.emplace_back();
             }
-            pieces[home].tiles.push_back(filterTiles[i]);
+            // The tile moves: the list is emptied below, and on a large map
+            // each tile's count of owners lies in another place in memory.
+            pieces[home].tiles.push_back(std::move(filterTiles[i]));
             pieceKeys[home].push_back(keys[i]);
             // A position keeps the first piece that took it.
-            uint32_t& own = pieceAt[at(x, y)];
+            uint32_t& own = pieceAt[lineOf(major) + minor];
             if (own == UINT32_MAX) own = home;
         }
     }
@@ -1179,8 +1300,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         while (true) {
             const auto [firstBound, first] = pieceTree.Front();
             if (firstBound == kNone) break;
-            pieceTree.SetKey(first, kNone);
-            const float nextBound = pieceTree.Front().first;
+            // It stays queued while it is looked at: nothing in between reads
+            // the queue, and it is queued anew or taken off after.
+            const float nextBound = pieceTree.LeastKeyBut(first);
             Candidate& c = candidates[first];
             absorb(first);
             spill(c);
@@ -1189,6 +1311,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (!c.pending.empty() && !c.pending.front().exact) {
                 refine(c);
             } else if (settled(first)) {
+                pieceTree.SetKey(first, kNone);
                 if (c.best.found) winner = first;
                 break;
             } else {
@@ -1204,16 +1327,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 if (!c.best.found) {
                     c.searched = within;
                     if (++c.misses == kMissesBeforeWidening) {
-                        c.sights.reserve(c.at.size());
+                        c.sights = reach.SightsFrom(c.at, kSightRings);
                         c.seen = 0.0f;
-                        for (const Point b : c.at) {
-                            const Sight& sight = c.sights.emplace_back(reach.SightFrom(b.x, b.y, kSightRings));
+                        for (const Sight& sight : c.sights) {
                             c.seen = sight.open.empty() ? std::max(c.seen, sight.beyond) : kNone;
                             if (c.seen == kNone) break;
                         }
-                        // Every tile has its sight, also past an open one.
-                        for (size_t bi = c.sights.size(); bi < c.at.size(); ++bi)
-                            c.sights.push_back(reach.SightFrom(c.at[bi].x, c.at[bi].y, kSightRings));
                     }
                 }
                 const float cutoff = std::min(c.best.d2, c.seen);

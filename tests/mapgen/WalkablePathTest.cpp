@@ -160,6 +160,44 @@ TEST_F(WalkablePathTest, TileRegisteredAgainIsTakenWhereItNowLies) {
     EXPECT_EQ(data->GetTileInfo(20, 7), data->m_tileInfos[0]);
 }
 
+// A tile joins the first piece, in creation order, holding a tile within
+// one position of it, whatever order the tiles come in: line by line along
+// either axis or scattered. The tiles form a V, its point at (12, 12), and a
+// tile (30, 30) nothing reaches; only (10, 10) and (11, 11) have a clear line
+// between them. The path is that of the tiles in the order given.
+class ClusterOrderTest : public WalkablePathTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(ClusterOrderTest, TilesJoinTheFirstPieceBesideThem) {
+    const RunCase& c = GetParam();
+    const auto data = WalkableTiles(c.tiles);
+    MeshGenerator::TileList tiles;
+    for (const auto& [x, y] : c.tiles) tiles.push_back(data->GetTileInfo(x, y));
+    MeshGenerator::FormSegments(*data, tiles);
+    std::vector<Pos> path;
+    for (const auto& tile : tiles) path.emplace_back(tile->m_SmallGridX, tile->m_SmallGridY);
+    EXPECT_EQ(path, c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ClusterOrderTest,
+                         ::testing::Values(
+                             // Row by row the right arm starts a piece of its own, and the point
+                             // joins the left arm's, the first: the main piece is the left arm and
+                             // the point; the right arm and (30, 30) stay out.
+                             RunCase{"RowByRow",
+                                     {{10, 10}, {14, 10}, {11, 11}, {13, 11}, {12, 12}, {30, 30}},
+                                     {{10, 10}, {11, 11}, {12, 12}}},
+                             // Column by column each tile touches the one before: one piece.
+                             RunCase{"ColumnByColumn",
+                                     {{10, 10}, {11, 11}, {12, 12}, {13, 11}, {14, 10}, {30, 30}},
+                                     {{10, 10}, {11, 11}, {12, 12}, {13, 11}, {14, 10}}},
+                             // Point first, then the arms' ends, then their middles, which join
+                             // the point's piece: (10, 10) joins it over its line from (11, 11),
+                             // which ends on it, and (14, 10) stays out.
+                             RunCase{"Scattered",
+                                     {{12, 12}, {10, 10}, {14, 10}, {11, 11}, {13, 11}, {30, 30}},
+                                     {{12, 12}, {11, 11}, {13, 11}, {10, 10}, {10, 10}}}),
+                         [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WalkablePathTest, ColumnsWhenNotFilteringRows) {
     // With FilterY off a row is a column of equal x and the position is y.
     std::vector<Pos> column;
