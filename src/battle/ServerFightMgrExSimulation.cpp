@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -329,11 +330,12 @@ void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
     // The server learns whether the values found their fighters.
     const auto count = static_cast<int32_t>(m_lstAllList.size());
     const auto& role = GameMain::m_GameMainPlayer;
-    LogicCommonNet::Instance().ReqChangeMainRolePos(
-        FormatComposite(
-            bStarted ? "InitFightRandMod.SimulationFight Succ LoadCount:{0}" : "InitFightRandMod Fail LoadCount:{0}",
-            {count}),
-        role ? role->GetPos() : platform::Vector3{});
+    // A plain number after a fixed text: joined directly, as sent after every
+    // run, rather than through the composite formatter.
+    std::string info =
+        bStarted ? "InitFightRandMod.SimulationFight Succ LoadCount:" : "InitFightRandMod Fail LoadCount:";
+    info += std::to_string(count);
+    LogicCommonNet::Instance().ReqChangeMainRolePos(info, role ? role->GetPos() : platform::Vector3{});
 }
 
 void ServerFightMgrEx::BeginRunDraws() {
