@@ -281,6 +281,20 @@ public:
         }
         return std::make_shared<SVersifyFightResult>();
     }
+    // The first result of the step last handed out, for its one target. Most
+    // steps had one target last run too: when that old result is free it is
+    // renewed where it lies and goes back to the step as its list.
+    SVersifyFightResult& FirstResult(SVersifyFightDetail& step) {
+        if (step.lstResult.empty()) {
+            if (m_stepResults.size() == 1 && m_stepResults.front().use_count() == 1) {
+                m_stepResults.front()->Renew();
+                step.lstResult.swap(m_stepResults);
+            } else {
+                step.lstResult.push_back(NewResult());
+            }
+        }
+        return *step.lstResult.front();
+    }
 
 private:
     // A step the pool alone holds, renewed; its old results wait for the
@@ -582,8 +596,7 @@ const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<Ch
     }
     const CharPtr* target = Places().Of(lstOpp).Choose(a.nPosition % 10);
     if (!target || bMuchAtt) return target;
-    if (step.lstResult.empty()) step.lstResult.push_back(Pool().NewResult());
-    step.lstResult.front()->nTargetPos = (*target)->nPosition;
+    Pool().FirstResult(step).nTargetPos = (*target)->nPosition;
     targets.push_back(target->get());
     return target;
 }
@@ -681,8 +694,7 @@ bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<C
             return false;
         }
     } else if (pTarget && Living(*pTarget)) {
-        if (pStep->lstResult.empty()) pStep->lstResult.push_back(Pool().NewResult());
-        pStep->lstResult.front()->nTargetPos = (*pTarget)->nPosition;
+        Pool().FirstResult(*pStep).nTargetPos = (*pTarget)->nPosition;
         targets.push_back(pTarget->get());
     }
     if (!pTarget || !Living(*pTarget) || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != (*pTarget)->nPosition)) {
