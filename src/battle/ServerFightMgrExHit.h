@@ -420,16 +420,18 @@ inline void MarkAfterAttack(SVersifyFightCharData* a, const std::vector<ServerFi
     if (!a || a->IsDied() || !lstOpp || !pStep) return;
     CCharOtherData* ao = Other(a);
     if (!ao) return;
+    // The attacker's slot stays through the markers: without a skill in it
+    // no result leaves any.
+    const CCharSkillOther* spe = ao->GetCurAttackSkill();
+    if (!spe) return;
     // The id is read only when a marker is set, which most hits do not do.
     const auto id = [a] { return OnlyID(a); };
     // Opponent i meets the step's i-th result; past the results nothing happens.
     const std::size_t n = std::min({lstOpp->size(), pStep->lstResult.size(), std::size_t{5}});
     for (std::size_t i = 0; i < n; ++i) {
         SVersifyFightCharData* opp = (*lstOpp)[i].get();
-        const SVersifyFightResult* r = pStep->GetTargetLastResult(static_cast<int32_t>(i));
+        const SVersifyFightResult* r = pStep->lstResult[i].get();
         if (!opp || !r) continue;
-        const CCharSkillOther* spe = ao->GetCurAttackSkill();
-        if (!spe) continue;
         const bool bPre14 = ao->m_ePreAttackType >= ePreAttack_Miss && ao->m_ePreAttackType <= ePreAttack_BeAttack;
         if (r->nTargetValue < 1) {
             if (r->bMiss != 1) {
@@ -451,8 +453,11 @@ inline void MarkAfterAttack(SVersifyFightCharData* a, const std::vector<ServerFi
         if (CCharOtherData* oo = Other(opp);
             oo && (oo->m_ePreAttackType == ePreAttack_Normal || oo->m_ePreAttackType == ePreAttack_BeAttack)) {
             // Most hits leave the plain marker that is already there; its
-            // setting (and the id lookup it takes) is skipped then.
-            const int32_t v = oo->FormularBeAttackDamPer();
+            // setting (and the id lookup it takes) is skipped then. Only a
+            // skill that grows with the hits taken has a bonus to find; for
+            // any other it is 0 without asking.
+            const CCharSkillOther* os = oo->GetCurAttackSkill();
+            const int32_t v = os && os->m_eCurSpeAttrType == eSpeAttr_BeAttackedDam ? oo->FormularBeAttackDamPer() : 0;
             if (v >= 1) oo->SetPreSkillInfo(ePreAttack_BeAttack, v, OnlyID(opp));
             else if (oo->m_ePreAttackType != ePreAttack_Normal || oo->m_nPreAttackAddValue != 0)
                 oo->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(opp));

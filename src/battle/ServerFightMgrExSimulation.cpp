@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -122,9 +123,9 @@ RunSkillRows& SkillRows() {
 // run's start serves every pass of it. Only the clock that comes due moves:
 // a clock below 1 ms (a slot without a skill, or one whose time ran out of
 // range) never comes due again and is left out, and the others are kept in
-// the order in which they come due, each with its time as last read, so the
-// pick is the first of them and only the clock picked last is read again
-// and moved back to its new place.
+// a heap by when they come due, each with its time as last read, so the
+// pick is the one on top and only the clock picked last is read again and
+// sinks to its new place.
 class AttackClocks {
 public:
     struct Clock {
@@ -175,26 +176,41 @@ private:
         }
         std::sort(m_due.begin(), m_due.end());
     }
-    // The clock handed out last, at the front, goes back to its place by
-    // its time now, or out when that is below 1 ms.
+    // The clock handed out last, on top, goes back to its place by its time
+    // now, or out when that is below 1 ms.
     void Resettle() {
         const std::size_t nClock = ClockOf(m_due.front());
         const int32_t nTime = m_clocks[nClock].time->nTempFightTime;
         if (nTime < 1) {
-            m_due.erase(m_due.begin());
+            DropTop();
             return;
         }
-        // The keys behind it that come before its new one move up by one,
-        // found by halving: a clock mostly goes back past most of the others.
-        const uint64_t key = Key(nTime, nClock);
-        const auto place = std::lower_bound(m_due.begin() + 1, m_due.end(), key);
-        std::move(m_due.begin() + 1, place, m_due.begin());
-        *(place - 1) = key;
+        Sink(Key(nTime, nClock));
+    }
+    // The top key leaves; the last one takes its place.
+    void DropTop() {
+        const uint64_t last = m_due.back();
+        m_due.pop_back();
+        if (!m_due.empty()) Sink(last);
+    }
+    // The key put on top sinks below every key before it: a key's two
+    // followers, at 2i + 1 and 2i + 2, come after it. Keys never tie.
+    void Sink(uint64_t key) {
+        uint64_t* const due = m_due.data();
+        const std::size_t n = m_due.size();
+        std::size_t i = 0;
+        for (std::size_t next = 1; next < n; next = 2 * i + 1) {
+            if (next + 1 < n && due[next + 1] < due[next]) ++next;
+            if (key < due[next]) break;
+            due[i] = due[next];
+            i = next;
+        }
+        due[i] = key;
     }
     // The living fighter's clock due first at 1 ms or later; ties go to the
     // earlier clock. Null when none is due. Nothing brings a fighter back to
-    // life within a run, so the clocks of the dead are dropped once one of
-    // them comes first, and the rest keep their order.
+    // life within a run, so the clock of a dead one is dropped once it comes
+    // first.
     const Clock* Soonest() {
         if (m_bHandedOut) Resettle();
         m_bHandedOut = false;
@@ -204,15 +220,17 @@ private:
                 m_bHandedOut = true;
                 return &first;
             }
-            std::erase_if(m_due, [this](uint64_t key) { return m_clocks[ClockOf(key)].c->IsDied(); });
+            DropTop();
         }
         return nullptr;
     }
 
     std::vector<Clock> m_clocks;
-    std::vector<uint64_t> m_due;  // the keys of the clocks that can come due, soonest first
-    bool m_bHandedOut = false;    // the front clock was handed out and may have moved since
-    bool m_bRun = false;          // made for the run under way
+    // The keys of the clocks that can come due, as a heap with the soonest on
+    // top (a sorted list, as made, is one).
+    std::vector<uint64_t> m_due;
+    bool m_bHandedOut = false;  // the front clock was handed out and may have moved since
+    bool m_bRun = false;        // made for the run under way
 };
 
 AttackClocks& Clocks() {
@@ -280,6 +298,20 @@ public:
         }
         return std::make_shared<SVersifyFightResult>();
     }
+    // The first result of the step last handed out, for its one target. Most
+    // steps had one target last run too: when that old result is free it is
+    // renewed where it lies and goes back to the step as its list.
+    SVersifyFightResult& FirstResult(SVersifyFightDetail& step) {
+        if (step.lstResult.empty()) {
+            if (m_stepResults.size() == 1 && m_stepResults.front().use_count() == 1) {
+                m_stepResults.front()->Renew();
+                step.lstResult.swap(m_stepResults);
+            } else {
+                step.lstResult.push_back(NewResult());
+            }
+        }
+        return *step.lstResult.front();
+    }
 
 private:
     // A step the pool alone holds, renewed; its old results wait for the
@@ -329,11 +361,12 @@ void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
     // The server learns whether the values found their fighters.
     const auto count = static_cast<int32_t>(m_lstAllList.size());
     const auto& role = GameMain::m_GameMainPlayer;
-    LogicCommonNet::Instance().ReqChangeMainRolePos(
-        FormatComposite(
-            bStarted ? "InitFightRandMod.SimulationFight Succ LoadCount:{0}" : "InitFightRandMod Fail LoadCount:{0}",
-            {count}),
-        role ? role->GetPos() : platform::Vector3{});
+    // A plain number after a fixed text: joined directly, as sent after every
+    // run, rather than through the composite formatter.
+    std::string info =
+        bStarted ? "InitFightRandMod.SimulationFight Succ LoadCount:" : "InitFightRandMod Fail LoadCount:";
+    info += std::to_string(count);
+    LogicCommonNet::Instance().ReqChangeMainRolePos(info, role ? role->GetPos() : platform::Vector3{});
 }
 
 void ServerFightMgrEx::BeginRunDraws() {
@@ -580,8 +613,7 @@ const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<Ch
     }
     const CharPtr* target = Places().Of(lstOpp).Choose(a.nPosition % 10);
     if (!target || bMuchAtt) return target;
-    if (step.lstResult.empty()) step.lstResult.push_back(Pool().NewResult());
-    step.lstResult.front()->nTargetPos = (*target)->nPosition;
+    Pool().FirstResult(step).nTargetPos = (*target)->nPosition;
     targets.push_back(target->get());
     return target;
 }
@@ -679,8 +711,7 @@ bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<C
             return false;
         }
     } else if (pTarget && Living(*pTarget)) {
-        if (pStep->lstResult.empty()) pStep->lstResult.push_back(Pool().NewResult());
-        pStep->lstResult.front()->nTargetPos = (*pTarget)->nPosition;
+        Pool().FirstResult(*pStep).nTargetPos = (*pTarget)->nPosition;
         targets.push_back(pTarget->get());
     }
     if (!pTarget || !Living(*pTarget) || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != (*pTarget)->nPosition)) {
