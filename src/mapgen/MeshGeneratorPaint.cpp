@@ -308,19 +308,39 @@ public:
                                               TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)))] = 1;
         // Two chamfer passes with unit steps to all eight neighbours give the
         // exact Chebyshev distance (capped, a cap of the neighbours' caps);
-        // the margin counts as 0.
+        // the margin counts as 0. Each row first takes what the row before
+        // it in the pass gives, all positions at once, then the running
+        // step along the row: one position after another then waits only on
+        // a step and a least of two, not on the whole step from four.
         uint8_t* const r = m_reach.data();
         const int64_t up = m_stride;
-        const auto step = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-            return static_cast<uint8_t>(std::min<int32_t>(kMaxReach, 1 + std::min({a, b, c, d})));
-        };
+        std::vector<uint8_t> across(static_cast<size_t>(m_w));
         for (int64_t y = 0; y < m_h; ++y) {
-            for (int64_t i = Index(0, y), end = i + m_w; i < end; ++i)
-                if (r[i] != 0) r[i] = step(r[i - 1], r[i - 1 - up], r[i - up], r[i + 1 - up]);
+            uint8_t* const row = r + Index(0, y);
+            const uint8_t* const before = row - up;
+            for (int64_t x = 0; x < m_w; ++x) {
+                const int32_t least = std::min({before[x - 1], before[x], before[x + 1]});
+                across[static_cast<size_t>(x)] = row[x] == 0 ? 0 : static_cast<uint8_t>(std::min(kMaxReach, least + 1));
+            }
+            // A position without a walkable tile holds 0 and stops the run.
+            int32_t run = 0;
+            for (int64_t x = 0; x < m_w; ++x) {
+                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
+                row[x] = static_cast<uint8_t>(run);
+            }
         }
         for (int64_t y = m_h - 1; y >= 0; --y) {
-            for (int64_t i = Index(m_w - 1, y), end = i - m_w; i > end; --i)
-                if (r[i] != 0) r[i] = std::min(r[i], step(r[i + 1], r[i + 1 + up], r[i + up], r[i - 1 + up]));
+            uint8_t* const row = r + Index(0, y);
+            const uint8_t* const before = row + up;
+            for (int64_t x = 0; x < m_w; ++x) {
+                const int32_t least = std::min({before[x - 1], before[x], before[x + 1]});
+                across[static_cast<size_t>(x)] = static_cast<uint8_t>(std::min<int32_t>(row[x], least + 1));
+            }
+            int32_t run = 0;
+            for (int64_t x = m_w - 1; x >= 0; --x) {
+                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
+                row[x] = static_cast<uint8_t>(run);
+            }
         }
     }
 
