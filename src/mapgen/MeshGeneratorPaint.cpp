@@ -308,19 +308,39 @@ public:
                                               TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)))] = 1;
         // Two chamfer passes with unit steps to all eight neighbours give the
         // exact Chebyshev distance (capped, a cap of the neighbours' caps);
-        // the margin counts as 0.
+        // the margin counts as 0. Each row first takes what the row before
+        // it in the pass gives, all positions at once, then the running
+        // step along the row: one position after another then waits only on
+        // a step and a least of two, not on the whole step from four.
         uint8_t* const r = m_reach.data();
         const int64_t up = m_stride;
-        const auto step = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-            return static_cast<uint8_t>(std::min<int32_t>(kMaxReach, 1 + std::min({a, b, c, d})));
-        };
+        std::vector<uint8_t> across(static_cast<size_t>(m_w));
         for (int64_t y = 0; y < m_h; ++y) {
-            for (int64_t i = Index(0, y), end = i + m_w; i < end; ++i)
-                if (r[i] != 0) r[i] = step(r[i - 1], r[i - 1 - up], r[i - up], r[i + 1 - up]);
+            uint8_t* const row = r + Index(0, y);
+            const uint8_t* const before = row - up;
+            for (int64_t x = 0; x < m_w; ++x) {
+                const int32_t least = std::min({before[x - 1], before[x], before[x + 1]});
+                across[static_cast<size_t>(x)] = row[x] == 0 ? 0 : static_cast<uint8_t>(std::min(kMaxReach, least + 1));
+            }
+            // A position without a walkable tile holds 0 and stops the run.
+            int32_t run = 0;
+            for (int64_t x = 0; x < m_w; ++x) {
+                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
+                row[x] = static_cast<uint8_t>(run);
+            }
         }
         for (int64_t y = m_h - 1; y >= 0; --y) {
-            for (int64_t i = Index(m_w - 1, y), end = i - m_w; i > end; --i)
-                if (r[i] != 0) r[i] = std::min(r[i], step(r[i + 1], r[i + 1 + up], r[i + up], r[i - 1 + up]));
+            uint8_t* const row = r + Index(0, y);
+            const uint8_t* const before = row + up;
+            for (int64_t x = 0; x < m_w; ++x) {
+                const int32_t least = std::min({before[x - 1], before[x], before[x + 1]});
+                across[static_cast<size_t>(x)] = static_cast<uint8_t>(std::min<int32_t>(row[x], least + 1));
+            }
+            int32_t run = 0;
+            for (int64_t x = m_w - 1; x >= 0; --x) {
+                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
+                row[x] = static_cast<uint8_t>(run);
+            }
         }
     }
 
@@ -593,41 +613,54 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
     // The walkable tiles by row key, rows in ascending order, each row in list
-    // order, then sorted by position: a counting pass instead of a map of lists.
+    // order, then sorted by position: a counting sort straight into place.
     // The positions come from the tile data's compact copy when it has one
     // for every entry: on a large map the records are far apart in memory.
     struct Entry {
         int32_t position;
         uint32_t tile;  // index in m_walkableTiles
     };
-    struct Keyed {
-        int32_t key;
-        Entry entry;
-    };
     const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
     const std::vector<int64_t>& keys = meshdata.WalkableTileKeys();
     const bool compact = keys.size() == walkable.size();
-    std::vector<Keyed> keyed;
-    keyed.reserve(walkable.size());
-    int32_t minKey = INT32_MAX;
-    int32_t maxKey = INT32_MIN;
+    const auto keyOf = [&](size_t i) {
+        if (compact) return FilterY ? TileMeshData::SmallKeyY(keys[i]) : TileMeshData::SmallKeyX(keys[i]);
+        return FilterY ? walkable[i]->m_SmallGridY : walkable[i]->m_SmallGridX;
+    };
+    const auto positionOf = [&](size_t i) {
+        if (compact) return FilterY ? TileMeshData::SmallKeyX(keys[i]) : TileMeshData::SmallKeyY(keys[i]);
+        return FilterY ? walkable[i]->m_SmallGridX : walkable[i]->m_SmallGridY;
+    };
+    // The tiles of each row counted in one pass over the list, the rows
+    // widened as keys outside them come (the first column of tiles mostly
+    // spans them all). The tile pointers are read only here when none of
+    // them is empty: they are twice the size of the positions.
+    std::vector<uint32_t> rowStart;
+    int64_t minKey = 0;
+    bool gaps = false;
     for (size_t i = 0; i < walkable.size(); ++i) {
-        if (!walkable[i]) continue;
-        const int32_t x = compact ? TileMeshData::SmallKeyX(keys[i]) : walkable[i]->m_SmallGridX;
-        const int32_t y = compact ? TileMeshData::SmallKeyY(keys[i]) : walkable[i]->m_SmallGridY;
-        const int32_t key = FilterY ? y : x;
-        keyed.push_back({key, {FilterY ? x : y, static_cast<uint32_t>(i)}});
-        minKey = std::min(minKey, key);
-        maxKey = std::max(maxKey, key);
+        if (!walkable[i]) {
+            gaps = true;
+            continue;
+        }
+        const int64_t key = keyOf(i);
+        if (rowStart.empty()) {
+            minKey = key;
+            rowStart.assign(2, 0);
+        } else if (key < minKey) {
+            rowStart.insert(rowStart.begin(), static_cast<size_t>(minKey - key), 0);
+            minKey = key;
+        } else if (static_cast<size_t>(key - minKey) + 2 > rowStart.size()) {
+            rowStart.resize(static_cast<size_t>(key - minKey) + 2, 0);
+        }
+        ++rowStart[static_cast<size_t>(key - minKey) + 1];
     }
-    if (minKey > maxKey) {
+    if (rowStart.empty()) {
         FormSegments(meshdata, filterTiles);
         return;
     }
-    std::vector<uint32_t> rowStart(static_cast<size_t>(static_cast<int64_t>(maxKey) - minKey + 2), 0);
-    const auto rowOf = [&](const Keyed& k) { return static_cast<size_t>(static_cast<int64_t>(k.key) - minKey); };
-    for (const Keyed& k : keyed) ++rowStart[rowOf(k) + 1];
     for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
+    const auto rowOf = [&](size_t i) { return static_cast<size_t>(static_cast<int64_t>(keyOf(i)) - minKey); };
     // The rows are filled a slice of the list at a time: the slice is put in
     // row order in a small buffer first, then each row's run moves to its
     // place. Tile by tile in list order, each tile of a column would go to
@@ -635,20 +668,33 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
     static constexpr size_t kSlice = 16384;
     std::vector<Entry> rows(rowStart.back());
     std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
-    std::vector<Entry> slice(std::min(kSlice, keyed.size()));
+    std::vector<Entry> slice(std::min(kSlice, walkable.size()));
     std::vector<uint32_t> sliceStart(rowStart.size(), 0);
-    for (size_t from = 0; from < keyed.size(); from += kSlice) {
-        const size_t to = std::min(keyed.size(), from + kSlice);
+    std::vector<uint32_t> taken;  // the slice's entries, when some are empty
+    for (size_t from = 0; from < walkable.size(); from += kSlice) {
+        const size_t to = std::min(walkable.size(), from + kSlice);
+        taken.clear();
+        if (gaps)
+            for (size_t i = from; i < to; ++i)
+                if (walkable[i]) taken.push_back(static_cast<uint32_t>(i));
+        const auto eachTaken = [&](auto&& visit) {
+            if (gaps) {
+                for (const uint32_t i : taken) visit(i);
+            } else {
+                for (size_t i = from; i < to; ++i) visit(i);
+            }
+        };
         size_t low = SIZE_MAX;
         size_t high = 0;
-        for (size_t i = from; i < to; ++i) {
-            const size_t r = rowOf(keyed[i]);
+        eachTaken([&](size_t i) {
+            const size_t r = rowOf(i);
             ++sliceStart[r + 1];
             low = std::min(low, r);
             high = std::max(high, r);
-        }
+        });
+        if (low > high) continue;
         for (size_t r = low + 1; r <= high + 1; ++r) sliceStart[r] += sliceStart[r - 1];
-        for (size_t i = from; i < to; ++i) slice[sliceStart[rowOf(keyed[i])]++] = keyed[i].entry;
+        eachTaken([&](size_t i) { slice[sliceStart[rowOf(i)]++] = {positionOf(i), static_cast<uint32_t>(i)}; });
         // Each row's run of the slice now ends where the next one's starts.
         uint32_t runFrom = 0;
         for (size_t r = low; r <= high; ++r) {

@@ -160,6 +160,15 @@ TEST_F(WalkablePathTest, TileRegisteredAgainIsTakenWhereItNowLies) {
     EXPECT_EQ(data->GetTileInfo(20, 7), data->m_tileInfos[0]);
 }
 
+TEST_F(WalkablePathTest, EmptiedEntriesOfTheWalkableListAreLeftOut) {
+    // Row 9 comes first and all of its entries are emptied, so the first
+    // tile the rows see is the second row's; emptying (20, 5) makes its run
+    // 21 to 29 (m = 21 − 2 + 4 = 23).
+    const auto data = WalkableTiles(Join({RowRun(20, 29, 9), RowRun(20, 29, 5)}));
+    for (size_t i = 0; i <= 10; ++i) data->m_walkableTiles[i].reset();
+    EXPECT_EQ(Path(*data), (std::vector<Pos>{{23, 5}, {24, 5}}));
+}
+
 // A tile joins the first piece, in creation order, holding a tile within
 // one position of it, whatever order the tiles come in: line by line along
 // either axis or scattered. The tiles form a V, its point at (12, 12), and a
