@@ -1,10 +1,10 @@
 #include "platform/Behaviour.h"
 
-#include <memory>
 #include <utility>
 
 #include "platform/ComponentWalk.h"
 #include "platform/SceneObjects.h"
+#include "platform/SpareRoom.h"
 
 namespace tolvane::platform {
 
@@ -20,42 +20,29 @@ struct Walked {
 };
 
 // The lists of one root's frame, emptied and kept for the next root, so that
-// the roots of a crowd that carry behaviours ask the heap for none. A call
-// that runs a frame of a root from inside another one takes a set of its own.
+// the roots of a crowd that carry behaviours ask the heap for none.
 struct RootFrameLists {
     std::vector<Behaviour*> found;
     std::vector<Walked> walked;
     std::vector<Behaviour*> late;
-};
 
-std::vector<std::unique_ptr<RootFrameLists>>& SpareRootFrameLists() {
-    static std::vector<std::unique_ptr<RootFrameLists>> spare;
-    return spare;
-}
+    void clear() {
+        found.clear();
+        walked.clear();
+        late.clear();
+    }
+};
 
 class HeldRootFrameLists {
 public:
-    HeldRootFrameLists() {
-        auto& spare = SpareRootFrameLists();
-        if (spare.empty()) {
-            m_lists = std::make_unique<RootFrameLists>();
-        } else {
-            m_lists = std::move(spare.back());
-            spare.pop_back();
-        }
-    }
-    ~HeldRootFrameLists() {
-        m_lists->found.clear();
-        m_lists->walked.clear();
-        m_lists->late.clear();
-        SpareRootFrameLists().push_back(std::move(m_lists));
-    }
+    HeldRootFrameLists() : m_lists(TakeSpare<RootFrameLists>()) {}
+    ~HeldRootFrameLists() { GiveBackSpare(std::move(m_lists)); }
     HeldRootFrameLists(const HeldRootFrameLists&) = delete;
     HeldRootFrameLists& operator=(const HeldRootFrameLists&) = delete;
-    RootFrameLists* operator->() const { return m_lists.get(); }
+    RootFrameLists* operator->() { return &m_lists; }
 
 private:
-    std::unique_ptr<RootFrameLists> m_lists;
+    RootFrameLists m_lists;
 };
 
 // The enabled behaviours under the root, as GetComponentsInChildren finds
@@ -86,7 +73,7 @@ void BehaviourLoop::StartAll(GameObject& root) {
 }
 
 void BehaviourLoop::Tick(GameObject& root, float dt) {
-    const HeldRootFrameLists lists;
+    HeldRootFrameLists lists;
     std::vector<Behaviour*>& found = lists->found;
     CollectEnabled(root, found);
     bool bStarted = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ProcessState.h"
+#include "platform/SpareRoom.h"
 
 namespace tolvane::platform {
 
@@ -14,12 +15,6 @@ std::vector<std::shared_ptr<GameObject>>& RootList() {
 }
 
 const bool kReset = RegisterProcessReset(&SceneObjects::Reset);
-
-// Emptied lists of the passes that ended, their room kept.
-std::vector<std::vector<std::shared_ptr<GameObject>>>& SpareRootLists() {
-    static std::vector<std::vector<std::shared_ptr<GameObject>>> spare;
-    return spare;
-}
 
 GameObject* FindIn(GameObject& object, std::string_view name) {
     if (!object.activeSelf()) return nullptr;
@@ -63,18 +58,10 @@ std::vector<std::shared_ptr<GameObject>> SceneObjects::FindGameObjectsWithTag(st
 
 void SceneObjects::Reset() { RootList().clear(); }
 
-HeldRoots::HeldRoots() {
-    auto& spare = SpareRootLists();
-    if (!spare.empty()) {
-        m_roots = std::move(spare.back());
-        spare.pop_back();
-    }
+HeldRoots::HeldRoots() : m_roots(TakeSpare<std::vector<std::shared_ptr<GameObject>>>()) {
     m_roots.assign(RootList().begin(), RootList().end());
 }
 
-HeldRoots::~HeldRoots() {
-    m_roots.clear();
-    SpareRootLists().push_back(std::move(m_roots));
-}
+HeldRoots::~HeldRoots() { GiveBackSpare(std::move(m_roots)); }
 
 }  // namespace tolvane::platform
