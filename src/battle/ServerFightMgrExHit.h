@@ -144,8 +144,11 @@ inline int64_t AttackKey(const CCharOtherData* o) { return o ? static_cast<int64
 // and the follow-up chances.
 struct HitPair {
     uint32_t nRun = 0;  // the run the pair was found in; 0 for none
-    int8_t aSlot = -1;  // the slots the pair was found for; -1 for none
-    int8_t tSlot = -1;
+    // The two fighters' slot settings the pair was found for, as set (a
+    // setting out of range reads slot 0): comparing them needs no reading of
+    // the slots. A run's pairs are always set from fighters.
+    int32_t aSlot = -1;
+    int32_t tSlot = -1;
     // The attack skills the school and cultivation factors below were found
     // for (kNoAttack for none yet): they follow the two fighters' attack
     // skills, which move on their own, not their current slots.
@@ -171,8 +174,8 @@ inline HitPair FindPair(const SVersifyFightCharData& a, const SVersifyFightCharD
     const CurSlot as(a, m);
     const CurSlot ts(t, m);
     HitPair p;
-    p.aSlot = static_cast<int8_t>(a.GetCurSkillIndex());
-    p.tSlot = static_cast<int8_t>(t.GetCurSkillIndex());
+    p.aSlot = a.nSkillIndex;
+    p.tSlot = t.nSkillIndex;
     p.bAttackerShares = HasShares(a);
     p.bTargetShares = HasShares(t);
     p.hit = PercentLine(HitRate(as, ts, m));
@@ -219,7 +222,7 @@ public:
         if (!m_bOn || i >= m_n || j >= m_n || m.data() != m_mods.data() || m.size() != m_mods.size())
             return m_fresh = FindPair(a, t, m);
         HitPair& p = m_pairs[i * m_n + j];
-        if (p.nRun != m_nRun || p.aSlot != a.GetCurSkillIndex() || p.tSlot != t.GetCurSkillIndex()) {
+        if (p.nRun != m_nRun || p.aSlot != a.nSkillIndex || p.tSlot != t.nSkillIndex) {
             p = FindPair(a, t, m);
             p.nRun = m_nRun;
         }
@@ -233,7 +236,7 @@ public:
     // the slots it was found for.
     HitPair& Again(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
         if (m_last && &a == m_lastA && &t == m_lastT && m.data() == m_mods.data() && m.size() == m_mods.size() &&
-            m_last->aSlot == a.GetCurSkillIndex() && m_last->tSlot == t.GetCurSkillIndex())
+            m_last->aSlot == a.nSkillIndex && m_last->tSlot == t.nSkillIndex)
             return *m_last;
         return Of(a, t, m);
     }
@@ -392,24 +395,35 @@ inline void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFi
 }
 
 // Every target of an attack, in result order: its pair is found once for
-// its miss and its damage.
-inline void HitTargets(ServerFightMgrEx& mgr, SVersifyFightCharData* a, ServerFightMgrEx::Targets lstTarget,
-                       SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
-    for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
+// its miss and its damage. A run passes the table it fetched once.
+inline void HitTargets(HitPairs& pairs, ServerFightMgrEx& mgr, SVersifyFightCharData* a,
+                       ServerFightMgrEx::Targets lstTarget, SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt,
+                       bool bLog, Mods m) {
+    // A hit writes neither list, so their bounds are read once.
+    const std::size_t n = std::min({pStep->lstResult.size(), lstTarget.size(), std::size_t{5}});
+    for (std::size_t i = 0; i < n; ++i) {
         SVersifyFightResult& r = *pStep->lstResult[i];
         SVersifyFightCharData* t = lstTarget[i];
         if (!a || !t) continue;
-        HitPair& pair = Pairs().Of(*a, *t, m);
+        HitPair& pair = pairs.Of(*a, *t, m);
         if (!bJiaXue) MissOf(mgr, pair, r, bLog);
         DamageOf(mgr, a, t, pair, *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
     }
 }
+inline void HitTargets(ServerFightMgrEx& mgr, SVersifyFightCharData* a, ServerFightMgrEx::Targets lstTarget,
+                       SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
+    HitTargets(Pairs(), mgr, a, lstTarget, pStep, bJiaXue, bIsMutAtt, bLog, m);
+}
 
 // The follow-up chances after a hit of a on t, from the pair the hit used.
+inline ServerFightMgrEx::FollowUpChances FollowUpsOf(HitPairs& pairs, const SVersifyFightCharData& a,
+                                                     const SVersifyFightCharData& t, Mods m) {
+    const HitPair& pair = pairs.Again(a, t, m);
+    return {pair.strikeBack, pair.doubleHit};
+}
 inline ServerFightMgrEx::FollowUpChances FollowUpsOf(const SVersifyFightCharData& a, const SVersifyFightCharData& t,
                                                      Mods m) {
-    const HitPair& pair = Pairs().Again(a, t, m);
-    return {pair.strikeBack, pair.doubleHit};
+    return FollowUpsOf(Pairs(), a, t, m);
 }
 
 // The markers an attack leaves for the next: what the attacker's special

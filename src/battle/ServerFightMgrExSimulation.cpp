@@ -303,7 +303,7 @@ public:
     // renewed where it lies and goes back to the step as its list.
     SVersifyFightResult& FirstResult(SVersifyFightDetail& step) {
         if (step.lstResult.empty()) {
-            if (m_stepResults.size() == 1 && m_stepResults.front().use_count() == 1) {
+            if (m_stepResults.size() == 1 && m_stepResults.front().use_count() == 1) [[likely]] {
                 m_stepResults.front()->Renew();
                 step.lstResult.swap(m_stepResults);
             } else {
@@ -422,8 +422,9 @@ void ServerFightMgrEx::SortList() {
 namespace {
 
 // The clock of the next attacker, which is living; null for none.
-const AttackClocks::Clock* NextAttacker(const std::vector<CharPtr>& fighters, bool bLog, int32_t nCurFightTime) {
-    const AttackClocks::Clock* best = Clocks().Next(fighters);
+const AttackClocks::Clock* NextAttacker(AttackClocks& clocks, const std::vector<CharPtr>& fighters, bool bLog,
+                                        int32_t nCurFightTime) {
+    const AttackClocks::Clock* best = clocks.Next(fighters);
     if (best && bLog && best->time->nTempFightTime < nCurFightTime)
         DebugCustom::LogError(FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
                                               {best->c->nPosition, best->time->nTempFightTime, nCurFightTime}));
@@ -433,14 +434,18 @@ const AttackClocks::Clock* NextAttacker(const std::vector<CharPtr>& fighters, bo
 }  // namespace
 
 CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    const AttackClocks::Clock* next = NextAttacker(m_lstAllList, bLog, nCurFightTime);
+    const AttackClocks::Clock* next = NextAttacker(Clocks(), m_lstAllList, bLog, nCurFightTime);
     nSlot = next ? next->slot : 0;
     return next ? *next->fighter : nullptr;
 }
 
-bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
-    (void)bLog;
-    const SkillKinds& skill = SkillRows().Get(lSkillID, true);
+namespace {
+
+// The skill check of an attack over the skill rows of the run under way, or
+// the ones for the question outside a run.
+bool CheckSkill(ServerFightMgrEx& mgr, RunSkillRows& rows, int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt,
+                int32_t& nDamCount) {
+    const SkillKinds& skill = rows.Get(lSkillID, true);
     const CSkillPair* row = skill.row;
     if (!row) return false;
     bJiaXue = skill.childType == eSkill_ChildType::eChildType_YiLiao;
@@ -448,7 +453,7 @@ bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMu
     // not depend on which definition of the kinds a file sees.
     bMuchAtt = CSkillTable::IsMuchAtt(skill.objectType);
     if (row->m_nAddStatuID_Target >= 1) {
-        const int32_t draw = GetFightRandMod(true);
+        const int32_t draw = mgr.GetFightRandMod(true);
         const CStatusTable* statuses = CStatusTable::Instance();
         const CStatusPair* status = statuses ? statuses->GetStatusPair(row->m_nAddStatuID_Target) : nullptr;
         if (draw < row->m_nAddStatuRate_Target && status && status->m_nKeepTimeOfStatus > 0 &&
@@ -457,6 +462,13 @@ bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMu
     }
     if (nDamCount < 1) nDamCount = 1;
     return true;
+}
+
+}  // namespace
+
+bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
+    (void)bLog;
+    return CheckSkill(*this, SkillRows(), lSkillID, bJiaXue, bMuchAtt, nDamCount);
 }
 
 namespace {
@@ -557,11 +569,13 @@ public:
     void End() { m_bRun = false; }
     // Outside a run the answers last until the next question.
     Side& Of(const std::vector<CharPtr>& list) { return m_sides[SideOf(list)]; }
-    // Every guard of the list takes its slot. In a run a side's guards stay
+    // In a run: the side of its heroes or of its monsters, which the caller
+    // knows without looking the list up.
+    Side& RunSide(bool bMonsters) { return m_sides[bMonsters ? 1 : 0]; }
+    // Every guard of the side takes its slot. In a run a side's guards stay
     // in their slots until some fighter's slot changes, so the writes are
     // made again only then.
-    void SetGuards(const std::vector<CharPtr>& list) {
-        Side& side = Of(list);
+    void SetGuards(Side& side) {
         if (side.m_bGuardsSet) return;
         for (const Guard& guard : side.m_guards) guard.fighter->nSkillIndex = guard.slot;
         side.m_bGuardsSet = m_bRun;
@@ -594,26 +608,40 @@ LinePlaces& Places() {
     return places;
 }
 
-// The target choice over the living opponents of the list. An all-targets
-// skill gives every living opponent a result and a place among the targets,
-// in list order; otherwise the chosen one takes the step's first result. The
-// chosen opponent's handle in the list, or null for none.
-const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<CharPtr>& lstOpp,
-                            SVersifyFightDetail& step, std::vector<SVersifyFightCharData*>& targets, bool bMuchAtt) {
+// The per-thread tables an attack works with. Every fetch of a per-thread
+// object asks whether it was made yet, so a run fetches them once and hands
+// them down to its couple of hundred attacks.
+struct RunTables {
+    StepPool& pool;
+    LinePlaces& places;
+    std::vector<SVersifyFightCharData*>& targets;
+    server_fight_hit::HitPairs& pairs;
+
+    static RunTables Fetch() { return {Pool(), Places(), TargetBuffer(), server_fight_hit::Pairs()}; }
+};
+
+// The target choice over the living opponents of the list, whose places are
+// side's. An all-targets skill gives every living opponent a result and a
+// place among the targets, in list order; otherwise the chosen one takes the
+// step's first result. The chosen opponent's handle in the list, or null for
+// none.
+const CharPtr* ChooseTarget(const RunTables& tables, LinePlaces::Side& side, const SVersifyFightCharData& a,
+                            const std::vector<CharPtr>& lstOpp, SVersifyFightDetail& step, bool bMuchAtt) {
+    std::vector<SVersifyFightCharData*>& targets = tables.targets;
     targets.clear();
     if (bMuchAtt) {
         step.lstResult.clear();
         for (const CharPtr& c : lstOpp) {
             if (!Living(c)) continue;
-            auto r = Pool().NewResult();
+            auto r = tables.pool.NewResult();
             r->nTargetPos = c->nPosition;
             step.lstResult.push_back(std::move(r));
             targets.push_back(c.get());
         }
     }
-    const CharPtr* target = Places().Of(lstOpp).Choose(a.nPosition % 10);
+    const CharPtr* target = side.Choose(a.nPosition % 10);
     if (!target || bMuchAtt) return target;
-    Pool().FirstResult(step).nTargetPos = (*target)->nPosition;
+    tables.pool.FirstResult(step).nTargetPos = (*target)->nPosition;
     targets.push_back(target->get());
     return target;
 }
@@ -625,8 +653,9 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
                                              std::vector<CharPtr>& lstTarget, bool bMuchAtt, bool bJiaXueSkill) {
     (void)bJiaXueSkill;
     if (!a || !lstOpp || !pStep || lstOpp->empty()) return false;
-    std::vector<SVersifyFightCharData*>& targets = TargetBuffer();
-    const CharPtr* target = ChooseTarget(*a, *lstOpp, *pStep, targets, bMuchAtt);
+    const RunTables tables = RunTables::Fetch();
+    const CharPtr* target = ChooseTarget(tables, tables.places.Of(*lstOpp), *a, *lstOpp, *pStep, bMuchAtt);
+    const std::vector<SVersifyFightCharData*>& targets = tables.targets;
     lstTarget.clear();
     for (const SVersifyFightCharData* t : targets) {
         const auto handle =
@@ -689,18 +718,20 @@ namespace {
 
 // One attack over handles: the target is a handle in a fighter list, null
 // for none, and a new attack's choice replaces it. The attacker's handle is
-// not needed, only the fighter.
-bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<CharPtr>* lstOpp,
-            SVersifyFightData* pRecord, SVersifyFightDetail* pStep, const CharPtr*& pTarget, int32_t nDamCount,
-            bool bMuchAtt, bool bJiaXueSkill, bool bNeedFightTarget, int32_t& nTargetPos, bool bLog,
-            ServerFightMgrEx::Mods m) {
+// not needed, only the fighter. oppSide is the opponents' places when the
+// caller knows them, null to look them up.
+bool Attack(const RunTables& tables, LinePlaces::Side* oppSide, ServerFightMgrEx& mgr, SVersifyFightCharData* a,
+            const std::vector<CharPtr>* lstOpp, SVersifyFightData* pRecord, SVersifyFightDetail* pStep,
+            const CharPtr*& pTarget, int32_t nDamCount, bool bMuchAtt, bool bJiaXueSkill, bool bNeedFightTarget,
+            int32_t& nTargetPos, bool bLog, ServerFightMgrEx::Mods m) {
     if (!a || !lstOpp || lstOpp->empty() || !pRecord || !pStep) return false;
-    std::vector<SVersifyFightCharData*>& targets = TargetBuffer();
+    std::vector<SVersifyFightCharData*>& targets = tables.targets;
     targets.clear();
     if (bNeedFightTarget) {
         // A failed pass is normal (the same choice comes again), so these
         // lines only go out with the run's log switch.
-        const CharPtr* chosen = ChooseTarget(*a, *lstOpp, *pStep, targets, bMuchAtt);
+        LinePlaces::Side& side = oppSide ? *oppSide : tables.places.Of(*lstOpp);
+        const CharPtr* chosen = ChooseTarget(tables, side, *a, *lstOpp, *pStep, bMuchAtt);
         if (!chosen) {
             if (bLog) DebugCustom::LogError("BalanceServerFight, not find target");
             return false;
@@ -711,7 +742,7 @@ bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<C
             return false;
         }
     } else if (pTarget && Living(*pTarget)) {
-        Pool().FirstResult(*pStep).nTargetPos = (*pTarget)->nPosition;
+        tables.pool.FirstResult(*pStep).nTargetPos = (*pTarget)->nPosition;
         targets.push_back(pTarget->get());
     }
     if (!pTarget || !Living(*pTarget) || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != (*pTarget)->nPosition)) {
@@ -719,12 +750,14 @@ bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<C
         return false;
     }
     nTargetPos = pStep->nMoveTargetPos = (*pTarget)->nPosition;
-    server_fight_hit::HitTargets(mgr, a, targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
+    server_fight_hit::HitTargets(tables.pairs, mgr, a, targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
     if (bNeedFightTarget) {
         mgr.ProcessEquipSpeAttrState(a, targets, pStep, bLog);
         mgr.BalanceStateCount(a, bLog);
     }
-    for (std::size_t i = 0; i < 5 && i < targets.size() && i < pStep->lstResult.size(); ++i) {
+    // Neither list changes while the HP move, so their bounds are read once.
+    const std::size_t nHit = std::min({targets.size(), pStep->lstResult.size(), std::size_t{5}});
+    for (std::size_t i = 0; i < nHit; ++i) {
         SVersifyFightResult& r = *pStep->lstResult[i];
         if (nDamCount > 1) r.nTargetValue = WrapMul(r.nTargetValue, nDamCount);
         SVersifyFightCharData& t = *targets[i];
@@ -749,8 +782,8 @@ bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<Ch
                                           bool bPaTa, int32_t& nTargetPos, bool bLog, Mods m) {
     (void)bPaTa;
     const CharPtr* target = pTarget ? &pTarget : nullptr;
-    const bool bHit = Attack(*this, a.get(), lstOpp, pRecord, pStep, target, nDamCount, bMuchAtt, bJiaXueSkill,
-                             bNeedFightTarget, nTargetPos, bLog, m);
+    const bool bHit = Attack(RunTables::Fetch(), nullptr, *this, a.get(), lstOpp, pRecord, pStep, target, nDamCount,
+                             bMuchAtt, bJiaXueSkill, bNeedFightTarget, nTargetPos, bLog, m);
     if (target && target != &pTarget) pTarget = *target;
     return bHit;
 }
@@ -877,7 +910,11 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
     auto& monsters = record->lstMonster;
 
     record->Clear(false);
-    Pool().Begin(*record);
+    // The per-thread tables, fetched once for the whole run.
+    const RunTables tables = RunTables::Fetch();
+    AttackClocks& clocks = Clocks();
+    RunSkillRows& skillRows = SkillRows();
+    tables.pool.Begin(*record);
     const std::vector<float> modList = LookUpMods();
     const Mods m(modList);
     // A run starts where the server's did: no weakness, poison or slow left
@@ -896,9 +933,9 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
     const bool bPoisonOrSlow = std::any_of(m_lstAllList.begin(), m_lstAllList.end(), [](const CharPtr& c) {
         return c && (!c->m_lstEquipSpeAttr.empty() || c->nZhongDuDam != 0 || c->nSpeSpeedPer != 0);
     });
-    SkillRows().Begin();
-    Clocks().Begin(m_lstAllList);
-    Places().Begin(heroes, monsters);
+    skillRows.Begin();
+    clocks.Begin(m_lstAllList);
+    tables.places.Begin(heroes, monsters);
     // However the run ends, its fighters compute their sums afresh after it
     // and the lookups go back to the tables.
     struct EndMemo {
@@ -932,6 +969,7 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
     const CharPtr* attacker = nullptr;
     const CharPtr* target = nullptr;
     const std::vector<CharPtr>* opp = nullptr;
+    LinePlaces::Side* oppSide = nullptr;  // opp's places
     bool bJiaXue = false;
     bool bMuchAtt = false;
     int32_t nDamCount = 1;
@@ -950,12 +988,14 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
                 std::swap(attacker, target);
                 nDamCount = 1;
                 bJiaXue = bMuchAtt = false;
-                opp = attacker && *attacker && (*attacker)->nPosition < 10 ? &monsters : &heroes;
+                const bool bOppMonsters = attacker && *attacker && (*attacker)->nPosition < 10;
+                opp = bOppMonsters ? &monsters : &heroes;
+                oppSide = &tables.places.RunSide(bOppMonsters);
             }
             if (!living(attacker)) break;
             SVersifyFightCharData* const a = attacker->get();
             if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
-            auto step = Pool().NewStep();
+            auto step = tables.pool.NewStep();
             step->nAttackPos = a->nPosition;
             step->bJiaXue = bJiaXue;
             step->bMyHero = a->nPosition < 10;
@@ -963,8 +1003,8 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
             step->bIsMutAtt = bMuchAtt;
             step->nSkillIndex = 0;
             step->nDamCount = static_cast<uint8_t>(nDamCount);
-            Attack(*this, a, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, false, nTargetPos,
-                   bLog, m);
+            Attack(tables, oppSide, *this, a, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue,
+                   false, nTargetPos, bLog, m);
             record->lstFightDetail.push_back(std::move(step));
             m_lstStepRandIndex.push_back(m_nRandIndex);
             ++n;
@@ -981,7 +1021,7 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         }
         if (!bGoesOn && CheckServerFightOver(&heroes, &monsters, bWin)) break;
         bGoesOn = false;
-        const AttackClocks::Clock* next = NextAttacker(m_lstAllList, bLog, nCurFightTime);
+        const AttackClocks::Clock* next = NextAttacker(clocks, m_lstAllList, bLog, nCurFightTime);
         if (!next) break;
         attacker = next->fighter;
         SVersifyFightCharData* const a = next->c;
@@ -997,13 +1037,16 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         const auto s = static_cast<std::size_t>(slot);
         const int64_t skillId = a->lstSkillID[s];
         if (!a->lstSkillData[s] || skillId <= 0) continue;
-        if (!CheckCharSkill(skillId, bJiaXue, bMuchAtt, nDamCount, bLog) || n > 999) break;
-        opp = bJiaXue ? (bRed ? &heroes : &monsters) : (bRed ? &monsters : &heroes);
-        Places().SetSlot(*a, slot);
-        Places().SetGuards(*opp);
+        if (!CheckSkill(*this, skillRows, skillId, bJiaXue, bMuchAtt, nDamCount) || n > 999) break;
+        // A heal goes to the attacker's own side.
+        const bool bOppMonsters = bJiaXue ? !bRed : bRed;
+        opp = bOppMonsters ? &monsters : &heroes;
+        oppSide = &tables.places.RunSide(bOppMonsters);
+        tables.places.SetSlot(*a, slot);
+        tables.places.SetGuards(*oppSide);
         if (n > 999 || a->IsDied()) break;
         if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
-        auto step = Pool().NewStep();
+        auto step = tables.pool.NewStep();
         step->bMyHero = bRed;
         step->bJiaXue = bJiaXue;
         step->nAttackPos = a->nPosition;
@@ -1020,10 +1063,10 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
             }
         }
         target = nullptr;
-        if (!Attack(*this, a, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, true, nTargetPos,
-                    bLog, m) ||
+        if (!Attack(tables, oppSide, *this, a, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue,
+                    true, nTargetPos, bLog, m) ||
             nTargetPos < 0) {
-            Pool().GiveBack(std::move(step));
+            tables.pool.GiveBack(std::move(step));
             continue;
         }
         SVersifyFightDetail* const pStep = step.get();
@@ -1046,13 +1089,13 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
             time->nTempFightTime = WrapAdd(time->nTempFightTime, time->nCDTime);
         }
         BalanceSpeedStateCount(a, bLog);
-        Places().SetSlot(*a, slot);
+        tables.places.SetSlot(*a, slot);
         CCharOtherData* to = Other(t);
         bool bStrikeSet = false;
         bool bDoubleSet = false;
         // No follow-up is drawn for two fighters that cannot follow up on each other.
         if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
-            const FollowUpChances chances = server_fight_hit::FollowUpsOf(*a, *t, m);
+            const FollowUpChances chances = server_fight_hit::FollowUpsOf(tables.pairs, *a, *t, m);
             // The attacker stands in the clock's slot.
             if (StrikesBack(*this, t, FromAfar(*next), chances.strikeBack)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
