@@ -99,10 +99,17 @@ inline float CriticalOver(float rate, const CurSlot& t) {
     return c > 0.0f ? c : 0.0f;
 }
 
-// A critical bonus from the previous attack, when there is one.
-inline const CCharOtherData* CritBonus(const SVersifyFightCharData& a) {
-    const CCharOtherData* other = Other(&a);
+// A critical bonus from the previous attack, when there is one, of a
+// fighter or of its other data.
+inline const CCharOtherData* CritBonus(const CCharOtherData* other) {
     return other && other->m_ePreAttackType == ePreAttack_Crit ? other : nullptr;
+}
+inline const CCharOtherData* CritBonus(const SVersifyFightCharData& a) { return CritBonus(Other(&a)); }
+
+// How many of an attack's results meet a list of n: at most five. Neither
+// list changes while they are gone through, so the bound is read once.
+inline std::size_t ResultsFor(std::size_t nResults, std::size_t n) {
+    return std::min(std::min(nResults, n), std::size_t{5});
 }
 
 inline float CriticalRate(const CurSlot& a, const CurSlot& t, Mods m) {
@@ -324,7 +331,7 @@ inline void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFi
         if (to) to->m_eCurAttackType = eJueJiAct_Dodge;
     } else {
         const int32_t r3 = mgr.GetFightRandMod(true, 0, bLog);
-        const int32_t line = CritBonus(*a) ? PercentLine(CriticalRate(CurSlot(*a, m), CurSlot(*t, m), m)) : pair.crit;
+        const int32_t line = CritBonus(ao) ? PercentLine(CriticalRate(CurSlot(*a, m), CurSlot(*t, m), m)) : pair.crit;
         bCrit = r3 < line;
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
     }
@@ -399,8 +406,7 @@ inline void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFi
 inline void HitTargets(HitPairs& pairs, ServerFightMgrEx& mgr, SVersifyFightCharData* a,
                        ServerFightMgrEx::Targets lstTarget, SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt,
                        bool bLog, Mods m) {
-    // A hit writes neither list, so their bounds are read once.
-    const std::size_t n = std::min({pStep->lstResult.size(), lstTarget.size(), std::size_t{5}});
+    const std::size_t n = ResultsFor(pStep->lstResult.size(), lstTarget.size());
     for (std::size_t i = 0; i < n; ++i) {
         SVersifyFightResult& r = *pStep->lstResult[i];
         SVersifyFightCharData* t = lstTarget[i];
@@ -441,7 +447,7 @@ inline void MarkAfterAttack(SVersifyFightCharData* a, const std::vector<ServerFi
     // The id is read only when a marker is set, which most hits do not do.
     const auto id = [a] { return OnlyID(a); };
     // Opponent i meets the step's i-th result; past the results nothing happens.
-    const std::size_t n = std::min({lstOpp->size(), pStep->lstResult.size(), std::size_t{5}});
+    const std::size_t n = ResultsFor(pStep->lstResult.size(), lstOpp->size());
     for (std::size_t i = 0; i < n; ++i) {
         SVersifyFightCharData* opp = (*lstOpp)[i].get();
         const SVersifyFightResult* r = pStep->lstResult[i].get();

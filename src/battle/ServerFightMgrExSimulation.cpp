@@ -641,8 +641,9 @@ const CharPtr* ChooseTarget(const RunTables& tables, LinePlaces::Side& side, con
     }
     const CharPtr* target = side.Choose(a.nPosition % 10);
     if (!target || bMuchAtt) return target;
-    tables.pool.FirstResult(step).nTargetPos = (*target)->nPosition;
-    targets.push_back(target->get());
+    SVersifyFightCharData* const fighter = target->get();
+    tables.pool.FirstResult(step).nTargetPos = fighter->nPosition;
+    targets.push_back(fighter);
     return target;
 }
 
@@ -682,11 +683,11 @@ bool FromAfar(const AttackClocks::Clock& clock) {
 }
 
 // The counter-attack draw of a defender that can follow up on the attacker,
-// at the chance of the attacker's hit on it; none on a skill from afar.
-bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, bool bFromAfar, int32_t c) {
+// at the chance of the attacker's hit on it; none on a skill from afar. od
+// is the defender's other data.
+bool StrikesBack(ServerFightMgrEx& mgr, const CCharOtherData* od, bool bFromAfar, int32_t c) {
     if (bFromAfar) return false;
-    if (const CCharOtherData* od = Other(d);
-        od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
+    if (od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
     if (c <= 0) return false;
     return mgr.GetFightRandMod(false) < c;
@@ -703,8 +704,8 @@ bool HitsTwice(ServerFightMgrEx& mgr, int32_t c) {
 
 bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(d, a) &&
-           StrikesBack(*this, d, FromAfar(a->GetCurSkillID()), server_fight_hit::FollowUpsOf(*a, *d, m).strikeBack);
+    return CanFollowUp(d, a) && StrikesBack(*this, Other(d), FromAfar(a->GetCurSkillID()),
+                                            server_fight_hit::FollowUpsOf(*a, *d, m).strikeBack);
 }
 
 bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
@@ -745,18 +746,20 @@ bool Attack(const RunTables& tables, LinePlaces::Side* oppSide, ServerFightMgrEx
         tables.pool.FirstResult(*pStep).nTargetPos = (*pTarget)->nPosition;
         targets.push_back(pTarget->get());
     }
-    if (!pTarget || !Living(*pTarget) || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != (*pTarget)->nPosition)) {
+    // The lists and their handles stay as they are through the attack: the
+    // target's fighter is read from its handle once.
+    const SVersifyFightCharData* const target = pTarget ? pTarget->get() : nullptr;
+    if (!target || target->IsDied() || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != target->nPosition)) {
         nTargetPos = -1;
         return false;
     }
-    nTargetPos = pStep->nMoveTargetPos = (*pTarget)->nPosition;
+    nTargetPos = pStep->nMoveTargetPos = target->nPosition;
     server_fight_hit::HitTargets(tables.pairs, mgr, a, targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
     if (bNeedFightTarget) {
         mgr.ProcessEquipSpeAttrState(a, targets, pStep, bLog);
         mgr.BalanceStateCount(a, bLog);
     }
-    // Neither list changes while the HP move, so their bounds are read once.
-    const std::size_t nHit = std::min({targets.size(), pStep->lstResult.size(), std::size_t{5}});
+    const std::size_t nHit = server_fight_hit::ResultsFor(pStep->lstResult.size(), targets.size());
     for (std::size_t i = 0; i < nHit; ++i) {
         SVersifyFightResult& r = *pStep->lstResult[i];
         if (nDamCount > 1) r.nTargetValue = WrapMul(r.nTargetValue, nDamCount);
@@ -1097,7 +1100,7 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
             const FollowUpChances chances = server_fight_hit::FollowUpsOf(tables.pairs, *a, *t, m);
             // The attacker stands in the clock's slot.
-            if (StrikesBack(*this, t, FromAfar(*next), chances.strikeBack)) {
+            if (StrikesBack(*this, to, FromAfar(*next), chances.strikeBack)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
                 pStep->bNeedStrike = true;
