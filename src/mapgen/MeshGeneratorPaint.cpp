@@ -1119,26 +1119,36 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         });
     };
     // Makes batches of the far passes within `near` of the piece; the
-    // others stay far.
+    // others stay far. A run within it is split there and then, down to its
+    // passes within it: only the halves beyond it go back to the heap,
+    // instead of each half going in and, near, straight out again.
+    std::vector<FarPass> nearRuns;
     const auto takeNear = [&](Candidate& c, float near) {
         const float cutoff = std::min(c.best.d2, c.seen);
         bool added = false;
         while (!c.far.empty() && c.far.front().nearest <= near) {
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
-            const FarPass next = c.far.back();
+            nearRuns.push_back(c.far.back());
             c.far.pop_back();
-            if (next.nearest > cutoff) continue;
-            if (next.level > 0) {
-                // A run: its two halves, each with its own distance.
-                for (const uint32_t half : {2 * next.pass, 2 * next.pass + 1}) {
-                    c.far.push_back({c.box.DistanceTo(runBox(next.level - 1, half)), half, next.level - 1});
+            while (!nearRuns.empty()) {
+                const FarPass next = nearRuns.back();
+                nearRuns.pop_back();
+                if (next.nearest > near) {
+                    c.far.push_back(next);
                     std::push_heap(c.far.begin(), c.far.end(), laterPass);
+                    continue;
                 }
-                continue;
+                if (next.nearest > cutoff) continue;
+                if (next.level > 0) {
+                    // A run: its two halves, each with its own distance.
+                    for (const uint32_t half : {2 * next.pass + 1, 2 * next.pass})
+                        nearRuns.push_back({c.box.DistanceTo(runBox(next.level - 1, half)), half, next.level - 1});
+                    continue;
+                }
+                const Pass& pass = passes[next.pass];
+                c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
+                added = true;
             }
-            const Pass& pass = passes[next.pass];
-            c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
-            added = true;
         }
         c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
         if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
