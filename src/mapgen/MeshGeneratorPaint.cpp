@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -51,6 +52,20 @@ struct Sight {
         return after != open.begin() && angle <= std::prev(after)->second;
     }
 };
+
+// The items of `heap` past the first `heaped` (a heap by `later`) are new:
+// the heap is made anew only when they outnumber it, else they go in one by
+// one. Each pass a piece takes in adds only a few to heaps that grow with the
+// passes it has seen.
+template <class T, class Later>
+void HeapUp(std::vector<T>& heap, size_t heaped, Later later) {
+    if (heap.size() - heaped > heaped / 8) {
+        std::make_heap(heap.begin(), heap.end(), later);
+        return;
+    }
+    for (size_t i = heaped; i < heap.size(); ++i)
+        std::push_heap(heap.begin(), heap.begin() + static_cast<std::ptrdiff_t>(i) + 1, later);
+}
 
 struct Point {
     int32_t x = 0;
@@ -1119,29 +1134,38 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         });
     };
     // Makes batches of the far passes within `near` of the piece; the
-    // others stay far.
+    // others stay far. A run within it is split there and then, down to its
+    // passes within it: only the halves beyond it go back to the heap,
+    // instead of each half going in and, near, straight out again.
+    std::vector<FarPass> nearRuns;
     const auto takeNear = [&](Candidate& c, float near) {
         const float cutoff = std::min(c.best.d2, c.seen);
-        bool added = false;
+        const size_t heaped = c.pending.size();
         while (!c.far.empty() && c.far.front().nearest <= near) {
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
-            const FarPass next = c.far.back();
+            nearRuns.push_back(c.far.back());
             c.far.pop_back();
-            if (next.nearest > cutoff) continue;
-            if (next.level > 0) {
-                // A run: its two halves, each with its own distance.
-                for (const uint32_t half : {2 * next.pass, 2 * next.pass + 1}) {
-                    c.far.push_back({c.box.DistanceTo(runBox(next.level - 1, half)), half, next.level - 1});
+            while (!nearRuns.empty()) {
+                const FarPass next = nearRuns.back();
+                nearRuns.pop_back();
+                if (next.nearest > near) {
+                    c.far.push_back(next);
                     std::push_heap(c.far.begin(), c.far.end(), laterPass);
+                    continue;
                 }
-                continue;
+                if (next.nearest > cutoff) continue;
+                if (next.level > 0) {
+                    // A run: its two halves, each with its own distance.
+                    for (const uint32_t half : {2 * next.pass + 1, 2 * next.pass})
+                        nearRuns.push_back({c.box.DistanceTo(runBox(next.level - 1, half)), half, next.level - 1});
+                    continue;
+                }
+                const Pass& pass = passes[next.pass];
+                c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
             }
-            const Pass& pass = passes[next.pass];
-            c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
-            added = true;
         }
         c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
-        if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
+        HeapUp(c.pending, heaped, laterBatch);
     };
     // Takes in the passes since the piece was last chosen: those near it as
     // batches, the others (at least four times as far as the nearest) kept
@@ -1157,7 +1181,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // The new passes: the near ones straight to batches, the far ones
         // into the heap, made anew when they outnumber it.
         const size_t kept = c.far.size();
-        bool added = false;
+        const size_t heaped = c.pending.size();
         // The cutoff only comes nearer, so a pass beyond it when it came
         // is beyond it now.
         const auto takeIn = [&](const FarPass& in) {
@@ -1165,7 +1189,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (in.nearest <= near) {
                 const Pass& pass = passes[in.pass];
                 c.pending.push_back({in.nearest, pass.from, pass.to, -1, false});
-                added = true;
             } else {
                 c.far.push_back(in);
             }
@@ -1175,8 +1198,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         std::vector<FarPass>& split = splitting;
         const size_t scanTo = g.cutoff == kNone ? passes.size() : c.scanTo;
         for (size_t k = c.passesTaken; k < scanTo;) {
-            uint32_t level = 0;
-            while (((k >> level) & 1u) == 0 && k + (size_t{2} << level) <= scanTo) ++level;
+            // The longest run that starts at k and ends by scanTo.
+            const auto level =
+                static_cast<uint32_t>(std::min(std::countr_zero(k), static_cast<int>(std::bit_width(scanTo - k)) - 1));
             const auto run = static_cast<uint32_t>(k >> level);
             k += size_t{1} << level;
             split.push_back({c.box.DistanceTo(runBox(level, run)), run, level});
@@ -1197,14 +1221,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         for (const FarPass& in : c.inbox) takeIn(in);
         c.inbox.clear();
         c.passesTaken = passes.size();
-        if (c.far.size() - kept > kept / 8) {
-            std::make_heap(c.far.begin(), c.far.end(), laterPass);
-        } else {
-            for (size_t i = kept; i < c.far.size(); ++i)
-                std::push_heap(c.far.begin(), c.far.begin() + static_cast<std::ptrdiff_t>(i) + 1, laterPass);
-        }
+        HeapUp(c.far, kept, laterPass);
         c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
-        if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
+        HeapUp(c.pending, heaped, laterBatch);
         g.incoming = kNone;
     };
     // Makes batches of far passes while they could stand at the front.
