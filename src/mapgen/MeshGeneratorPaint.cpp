@@ -378,19 +378,36 @@ public:
         const int64_t bottom = static_cast<int64_t>(around.minY) - rings - 1;
         const int64_t w = static_cast<int64_t>(around.maxX) - around.minX + 2 * rings + 3;
         const int64_t h = static_cast<int64_t>(around.maxY) - around.minY + 2 * rings + 3;
+        // Row by row, from the part of each row inside the reach grid (the
+        // rest holds no walkable tile).
         std::vector<uint8_t> walkable(static_cast<size_t>(w * h));
-        for (int64_t y = 0; y < h; ++y)
-            for (int64_t x = 0; x < w; ++x)
-                walkable[static_cast<size_t>(y * w + x)] =
-                    Reach(static_cast<int32_t>(left + x), static_cast<int32_t>(bottom + y)) > 0 ? 1 : 0;
+        const int64_t fromX = std::max<int64_t>(0, m_minX - left);
+        const int64_t toX = std::min<int64_t>(w, m_minX + m_w - left);
+        for (int64_t y = 0; y < h; ++y) {
+            const int64_t gy = bottom + y - m_minY;
+            if (gy < 0 || gy >= m_h) continue;
+            const int64_t at = Index(left - m_minX, gy);
+            uint8_t* const row = walkable.data() + y * w;
+            for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
+        }
         std::vector<uint8_t> shapes(walkable.size(), kUnknown);
         const auto shapeAt = [&](int32_t x, int32_t y) {
             const auto i = static_cast<size_t>((y - bottom) * w + (x - left));
             if (shapes[i] == kUnknown) shapes[i] = ShapeOf(walkable.data() + i, static_cast<std::ptrdiff_t>(w));
             return shapes[i];
         };
+        if (m_coverRings != rings) {
+            m_coverRings = rings;
+            m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
+        }
+        const auto coverAt = [&](int32_t dx, int32_t dy, uint8_t shape) -> const WallCover& {
+            const auto i =
+                static_cast<size_t>(((dy + rings) * (2 * rings + 1) + dx + rings) * kWallShapes + (shape >> 1));
+            if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
+            return m_covers[i];
+        };
         sights.reserve(tiles.size());
-        for (const Point p : tiles) sights.push_back(SightFrom(p.x, p.y, rings, shapeAt));
+        for (const Point p : tiles) sights.push_back(SightFrom(p.x, p.y, rings, shapeAt, coverAt));
         return sights;
     }
 
@@ -421,18 +438,62 @@ private:
                                     (up ? kClearUp : 0));
     }
 
-    template <class ShapeAt>
-    static Sight SightFrom(int32_t bx, int32_t by, int32_t rings, ShapeAt& shapeAt) {
+    // The directions (diamond angles) a wall position of a shape covers seen
+    // from a tile dx, dy positions from it: up to two runs, the first of
+    // them across angle 4 when the wall lies across the positive x axis.
+    struct WallCover {
+        bool known = false;
+        uint8_t runs = 0;
+        std::pair<float, float> run[2] = {};
+    };
+    // The shapes of a wall: one for each set of its clear sides.
+    static constexpr int32_t kWallShapes = 16;
+
+    static WallCover CoverOf(int32_t dx, int32_t dy, uint8_t shape) {
         static constexpr float kClear = 0.51f;  // half a position, and more than the rounding
+        WallCover wall;
+        wall.known = true;
+        const float low = (shape & kClearLow) != 0 ? kClear : 0.0f;
+        const float high = (shape & kClearHigh) != 0 ? kClear : 0.0f;
+        const float down = (shape & kClearDown) != 0 ? kClear : 0.0f;
+        const float up = (shape & kClearUp) != 0 ? kClear : 0.0f;
+        const float x0 = static_cast<float>(dx) + low;
+        const float x1 = static_cast<float>(dx + 1) - high;
+        const float y0 = static_cast<float>(dy) + down;
+        const float y1 = static_cast<float>(dy + 1) - up;
+        if (x0 >= x1 || y0 >= y1) return wall;
+        // The rectangle stays clear of the tile's own square, so it spans
+        // less than half a turn round its centre's direction.
+        const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+        float lo = 2.0f;
+        float hi = -2.0f;
+        for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+            float d = DiamondAngle(cx, cy) - centre;
+            if (d >= 2.0f) d -= 4.0f;
+            if (d < -2.0f) d += 4.0f;
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        lo += centre;
+        hi += centre;
+        if (lo < 0.0f) wall.run[wall.runs++] = {lo + 4.0f, 4.0f};
+        if (hi > 4.0f) wall.run[wall.runs++] = {0.0f, hi - 4.0f};
+        wall.run[wall.runs++] = {std::max(lo, 0.0f), std::min(hi, 4.0f)};
+        return wall;
+    }
+
+    template <class ShapeAt, class CoverAt>
+    static Sight SightFrom(int32_t bx, int32_t by, int32_t rings, ShapeAt& shapeAt, CoverAt& coverAt) {
         Sight sight;
         sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
         open.assign(1, {0.0f, 4.0f});
-        // Takes [lo, hi] out of the open runs, which stay ascending and apart:
-        // only the runs it meets change, and most walls meet none.
+        // Takes [lo, hi] out of the open runs, which stay ascending and apart
+        // (so their ends ascend too): only the runs it meets change, and most
+        // walls meet none.
         const auto cover = [&](float lo, float hi) {
-            const auto first = std::find_if(open.begin(), open.end(),
-                                            [&](const std::pair<float, float>& run) { return run.second >= lo; });
+            const auto first = std::partition_point(
+                open.begin(), open.end(), [&](const std::pair<float, float>& run) { return run.second < lo; });
             if (first == open.end() || first->first > hi) return;
             auto last = first + 1;
             while (last != open.end() && last->first <= hi) ++last;
@@ -454,33 +515,8 @@ private:
                 for (int32_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
                     const uint8_t shape = shapeAt(x, y);
                     if (shape == kWalkable) continue;
-                    const float low = (shape & kClearLow) != 0 ? kClear : 0.0f;
-                    const float high = (shape & kClearHigh) != 0 ? kClear : 0.0f;
-                    const float down = (shape & kClearDown) != 0 ? kClear : 0.0f;
-                    const float up = (shape & kClearUp) != 0 ? kClear : 0.0f;
-                    const float x0 = static_cast<float>(x - bx) + low;
-                    const float x1 = static_cast<float>(x - bx + 1) - high;
-                    const float y0 = static_cast<float>(y - by) + down;
-                    const float y1 = static_cast<float>(y - by + 1) - up;
-                    if (x0 >= x1 || y0 >= y1) continue;
-                    // The rectangle stays clear of the tile's own square, so
-                    // it spans less than half a turn round its centre's direction.
-                    const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
-                    float lo = 2.0f;
-                    float hi = -2.0f;
-                    for (const auto& [cx, cy] :
-                         {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
-                        float d = DiamondAngle(cx, cy) - centre;
-                        if (d >= 2.0f) d -= 4.0f;
-                        if (d < -2.0f) d += 4.0f;
-                        lo = std::min(lo, d);
-                        hi = std::max(hi, d);
-                    }
-                    lo += centre;
-                    hi += centre;
-                    if (lo < 0.0f) cover(lo + 4.0f, 4.0f);
-                    if (hi > 4.0f) cover(0.0f, hi - 4.0f);
-                    cover(std::max(lo, 0.0f), std::min(hi, 4.0f));
+                    const WallCover& wall = coverAt(x - bx, y - by, shape);
+                    for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
                 }
             }
         }
@@ -496,6 +532,12 @@ private:
     int64_t m_h = 0;
     int64_t m_stride = 0;
     std::vector<uint8_t> m_reach;
+    // What each wall shape covers at each offset within the rings of the
+    // last sights asked for, worked out when first met: a wall's directions
+    // depend only on where it lies from the tile, and every sight of every
+    // piece looks at the same few offsets and shapes.
+    mutable std::vector<WallCover> m_covers;
+    mutable int32_t m_coverRings = -1;
 };
 
 }  // namespace
