@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -390,9 +391,11 @@ public:
             uint8_t* const row = walkable.data() + y * w;
             for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
         }
+        const WallBits walls(walkable, w, h);
+        // In the window's own positions.
         std::vector<uint8_t> shapes(walkable.size(), kUnknown);
-        const auto shapeAt = [&](int32_t x, int32_t y) {
-            const auto i = static_cast<size_t>((y - bottom) * w + (x - left));
+        const auto shapeAt = [&](int64_t x, int64_t y) {
+            const auto i = static_cast<size_t>(y * w + x);
             if (shapes[i] == kUnknown) shapes[i] = ShapeOf(walkable.data() + i, static_cast<std::ptrdiff_t>(w));
             return shapes[i];
         };
@@ -400,14 +403,15 @@ public:
             m_coverRings = rings;
             m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
         }
-        const auto coverAt = [&](int32_t dx, int32_t dy, uint8_t shape) -> const WallCover& {
+        const auto coverAt = [&](int64_t dx, int64_t dy, uint8_t shape) -> const WallCover& {
             const auto i =
                 static_cast<size_t>(((dy + rings) * (2 * rings + 1) + dx + rings) * kWallShapes + (shape >> 1));
             if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
             return m_covers[i];
         };
         sights.reserve(tiles.size());
-        for (const Point p : tiles) sights.push_back(SightFrom(p.x, p.y, rings, shapeAt, coverAt));
+        for (const Point p : tiles)
+            sights.push_back(SightFrom(p.x - left, p.y - bottom, rings, walls, shapeAt, coverAt));
         return sights;
     }
 
@@ -449,7 +453,7 @@ private:
     // The shapes of a wall: one for each set of its clear sides.
     static constexpr int32_t kWallShapes = 16;
 
-    static WallCover CoverOf(int32_t dx, int32_t dy, uint8_t shape) {
+    static WallCover CoverOf(int64_t dx, int64_t dy, uint8_t shape) {
         static constexpr float kClear = 0.51f;  // half a position, and more than the rounding
         WallCover wall;
         wall.known = true;
@@ -482,8 +486,53 @@ private:
         return wall;
     }
 
+    // Which positions of a window are walls (without a walkable tile), a
+    // bit a position, along each row and along each column.
+    class WallBits {
+    public:
+        WallBits(const std::vector<uint8_t>& walkable, int64_t w, int64_t h)
+            : m_rowWords((w + 63) / 64),
+              m_columnWords((h + 63) / 64),
+              m_rows(static_cast<size_t>(h * m_rowWords)),
+              m_columns(static_cast<size_t>(w * m_columnWords)) {
+            for (int64_t y = 0; y < h; ++y) {
+                for (int64_t x = 0; x < w; ++x) {
+                    const uint64_t wall = walkable[static_cast<size_t>(y * w + x)] == 0 ? 1 : 0;
+                    m_rows[static_cast<size_t>(y * m_rowWords + x / 64)] |= wall << (x % 64);
+                    m_columns[static_cast<size_t>(x * m_columnWords + y / 64)] |= wall << (y % 64);
+                }
+            }
+        }
+        // The first wall of row y from x on, or `end` when there is none before it.
+        int64_t NextInRow(int64_t y, int64_t x, int64_t end) const {
+            return Next(m_rows.data() + y * m_rowWords, x, end);
+        }
+        int64_t NextInColumn(int64_t x, int64_t y, int64_t end) const {
+            return Next(m_columns.data() + x * m_columnWords, y, end);
+        }
+
+    private:
+        static int64_t Next(const uint64_t* line, int64_t from, int64_t end) {
+            if (from >= end) return end;
+            int64_t word = from / 64;
+            uint64_t bits = line[word] & (~uint64_t{0} << (from % 64));
+            while (bits == 0) {
+                if (++word * 64 >= end) return end;
+                bits = line[word];
+            }
+            return std::min(end, word * 64 + std::countr_zero(bits));
+        }
+
+        int64_t m_rowWords;
+        int64_t m_columnWords;
+        std::vector<uint64_t> m_rows;
+        std::vector<uint64_t> m_columns;
+    };
+
+    // The sight of the tile at (bx, by) of a window whose walls are `walls`.
     template <class ShapeAt, class CoverAt>
-    static Sight SightFrom(int32_t bx, int32_t by, int32_t rings, ShapeAt& shapeAt, CoverAt& coverAt) {
+    static Sight SightFrom(int64_t bx, int64_t by, int32_t rings, const WallBits& walls, ShapeAt& shapeAt,
+                           CoverAt& coverAt) {
         Sight sight;
         sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
@@ -509,16 +558,35 @@ private:
             if (hi < to) *kept++ = {hi, to};
             open.erase(kept, last);
         };
-        for (int32_t r = 1; r <= rings && !open.empty(); ++r) {
-            for (int32_t y = by - r; y <= by + r && !open.empty(); ++y) {
-                const bool edgeRow = y == by - r || y == by + r;
-                for (int32_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
-                    const uint8_t shape = shapeAt(x, y);
-                    if (shape == kWalkable) continue;
-                    const WallCover& wall = coverAt(x - bx, y - by, shape);
-                    for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
+        // The walls of each ring in order: the row below, the two sides row
+        // by row (the left one first), the row above. Walkable positions
+        // cover nothing and are passed over a word of bits at a time.
+        const auto visit = [&](int64_t x, int64_t y) {
+            const WallCover& wall = coverAt(x - bx, y - by, shapeAt(x, y));
+            for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
+        };
+        const auto row = [&](int64_t y, int64_t x0, int64_t x1) {
+            for (int64_t x = walls.NextInRow(y, x0, x1); x < x1 && !open.empty(); x = walls.NextInRow(y, x + 1, x1))
+                visit(x, y);
+        };
+        for (int64_t r = 1; r <= rings && !open.empty(); ++r) {
+            const int64_t x0 = bx - r;
+            const int64_t x1 = bx + r;
+            const int64_t y0 = by - r;
+            const int64_t y1 = by + r;
+            row(y0, x0, x1 + 1);
+            int64_t left = walls.NextInColumn(x0, y0 + 1, y1);
+            int64_t right = walls.NextInColumn(x1, y0 + 1, y1);
+            while ((left < y1 || right < y1) && !open.empty()) {
+                if (left <= right) {
+                    visit(x0, left);
+                    left = walls.NextInColumn(x0, left + 1, y1);
+                } else {
+                    visit(x1, right);
+                    right = walls.NextInColumn(x1, right + 1, y1);
                 }
             }
+            if (!open.empty()) row(y1, x0, x1 + 1);
         }
         return sight;
     }
