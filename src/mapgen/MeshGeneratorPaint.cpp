@@ -367,7 +367,10 @@ public:
     // The tiles of a piece lie close together and their rings overlap, so
     // each position round them is looked at once for all of their sights:
     // one sight per tile, in order.
-    std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
+    //
+    // Out of line: few pieces ever need their sights, and the merge that
+    // asks for them keeps its own loops tight without this code in them.
+    [[gnu::noinline]] std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
         std::vector<Sight> sights;
         if (tiles.empty()) return sights;
         Box around;
