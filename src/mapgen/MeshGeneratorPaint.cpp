@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -376,8 +375,7 @@ public:
         Box around;
         for (const Point p : tiles) around.Add(p);
         // Whether each position within rings + 1 of the tiles' box holds a
-        // walkable tile, and the shape (kUnknown until it is needed) of each
-        // within rings of it.
+        // walkable tile, and the shape of each within rings of it.
         const int64_t left = static_cast<int64_t>(around.minX) - rings - 1;
         const int64_t bottom = static_cast<int64_t>(around.minY) - rings - 1;
         const int64_t w = static_cast<int64_t>(around.maxX) - around.minX + 2 * rings + 3;
@@ -394,14 +392,13 @@ public:
             uint8_t* const row = walkable.data() + y * w;
             for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
         }
-        const WallBits walls(walkable, w, h);
-        // In the window's own positions.
-        std::vector<uint8_t> shapes(walkable.size(), kUnknown);
-        const auto shapeAt = [&](int64_t x, int64_t y) {
-            const auto i = static_cast<size_t>(y * w + x);
-            if (shapes[i] == kUnknown) shapes[i] = ShapeOf(walkable.data() + i, static_cast<std::ptrdiff_t>(w));
-            return shapes[i];
-        };
+        // All at once, in the window's own positions: round a walled-in
+        // piece nearly every position the rings reach is a wall.
+        std::vector<uint8_t> shapes(walkable.size(), kWalkable);
+        for (int64_t y = 1; y + 1 < h; ++y)
+            for (int64_t x = 1; x + 1 < w; ++x)
+                shapes[static_cast<size_t>(y * w + x)] =
+                    ShapeOf(walkable.data() + y * w + x, static_cast<std::ptrdiff_t>(w));
         if (m_coverRings != rings) {
             m_coverRings = rings;
             m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
@@ -414,14 +411,13 @@ public:
         };
         sights.reserve(tiles.size());
         for (const Point p : tiles)
-            sights.push_back(SightFrom(p.x - left, p.y - bottom, rings, walls, shapeAt, coverAt));
+            sights.push_back(SightFrom(p.x - left, p.y - bottom, rings, shapes.data(), w, coverAt));
         return sights;
     }
 
 private:
     // The shape of a position for a sight: walkable, or a wall and which of
     // its sides keep clear of a walkable neighbour.
-    static constexpr uint8_t kUnknown = 0xFF;
     static constexpr uint8_t kWalkable = 1;
     static constexpr uint8_t kClearLow = 2;  // along x
     static constexpr uint8_t kClearHigh = 4;
@@ -489,53 +485,9 @@ private:
         return wall;
     }
 
-    // Which positions of a window are walls (without a walkable tile), a
-    // bit a position, along each row and along each column.
-    class WallBits {
-    public:
-        WallBits(const std::vector<uint8_t>& walkable, int64_t w, int64_t h)
-            : m_rowWords((w + 63) / 64),
-              m_columnWords((h + 63) / 64),
-              m_rows(static_cast<size_t>(h * m_rowWords)),
-              m_columns(static_cast<size_t>(w * m_columnWords)) {
-            for (int64_t y = 0; y < h; ++y) {
-                for (int64_t x = 0; x < w; ++x) {
-                    const uint64_t wall = walkable[static_cast<size_t>(y * w + x)] == 0 ? 1 : 0;
-                    m_rows[static_cast<size_t>(y * m_rowWords + x / 64)] |= wall << (x % 64);
-                    m_columns[static_cast<size_t>(x * m_columnWords + y / 64)] |= wall << (y % 64);
-                }
-            }
-        }
-        // The first wall of row y from x on, or `end` when there is none before it.
-        int64_t NextInRow(int64_t y, int64_t x, int64_t end) const {
-            return Next(m_rows.data() + y * m_rowWords, x, end);
-        }
-        int64_t NextInColumn(int64_t x, int64_t y, int64_t end) const {
-            return Next(m_columns.data() + x * m_columnWords, y, end);
-        }
-
-    private:
-        static int64_t Next(const uint64_t* line, int64_t from, int64_t end) {
-            if (from >= end) return end;
-            int64_t word = from / 64;
-            uint64_t bits = line[word] & (~uint64_t{0} << (from % 64));
-            while (bits == 0) {
-                if (++word * 64 >= end) return end;
-                bits = line[word];
-            }
-            return std::min(end, word * 64 + std::countr_zero(bits));
-        }
-
-        int64_t m_rowWords;
-        int64_t m_columnWords;
-        std::vector<uint64_t> m_rows;
-        std::vector<uint64_t> m_columns;
-    };
-
-    // The sight of the tile at (bx, by) of a window whose walls are `walls`.
-    template <class ShapeAt, class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, int32_t rings, const WallBits& walls, ShapeAt& shapeAt,
-                           CoverAt& coverAt) {
+    // The sight of the tile at (bx, by) of a window of `w` shapes a row.
+    template <class CoverAt>
+    static Sight SightFrom(int64_t bx, int64_t by, int32_t rings, const uint8_t* shapes, int64_t w, CoverAt& coverAt) {
         Sight sight;
         sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
@@ -561,35 +513,16 @@ private:
             if (hi < to) *kept++ = {hi, to};
             open.erase(kept, last);
         };
-        // The walls of each ring in order: the row below, the two sides row
-        // by row (the left one first), the row above. Walkable positions
-        // cover nothing and are passed over a word of bits at a time.
-        const auto visit = [&](int64_t x, int64_t y) {
-            const WallCover& wall = coverAt(x - bx, y - by, shapeAt(x, y));
-            for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
-        };
-        const auto row = [&](int64_t y, int64_t x0, int64_t x1) {
-            for (int64_t x = walls.NextInRow(y, x0, x1); x < x1 && !open.empty(); x = walls.NextInRow(y, x + 1, x1))
-                visit(x, y);
-        };
         for (int64_t r = 1; r <= rings && !open.empty(); ++r) {
-            const int64_t x0 = bx - r;
-            const int64_t x1 = bx + r;
-            const int64_t y0 = by - r;
-            const int64_t y1 = by + r;
-            row(y0, x0, x1 + 1);
-            int64_t left = walls.NextInColumn(x0, y0 + 1, y1);
-            int64_t right = walls.NextInColumn(x1, y0 + 1, y1);
-            while ((left < y1 || right < y1) && !open.empty()) {
-                if (left <= right) {
-                    visit(x0, left);
-                    left = walls.NextInColumn(x0, left + 1, y1);
-                } else {
-                    visit(x1, right);
-                    right = walls.NextInColumn(x1, right + 1, y1);
+            for (int64_t y = by - r; y <= by + r && !open.empty(); ++y) {
+                const bool edgeRow = y == by - r || y == by + r;
+                const uint8_t* const row = shapes + y * w;
+                for (int64_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
+                    if (row[x] == kWalkable) continue;
+                    const WallCover& wall = coverAt(x - bx, y - by, row[x]);
+                    for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
                 }
             }
-            if (!open.empty()) row(y1, x0, x1 + 1);
         }
         return sight;
     }
