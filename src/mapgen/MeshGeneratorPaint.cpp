@@ -402,6 +402,7 @@ public:
         if (m_coverRings != rings) {
             m_coverRings = rings;
             m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
+            m_rings = RingsOf(rings);
         }
         const auto coverAt = [&](int64_t dx, int64_t dy, uint8_t shape) -> const WallCover& {
             const auto i =
@@ -411,7 +412,7 @@ public:
         };
         sights.reserve(tiles.size());
         for (const Point p : tiles)
-            sights.push_back(SightFrom(p.x - left, p.y - bottom, rings, shapes.data(), w, coverAt));
+            sights.push_back(SightFrom(p.x - left, p.y - bottom, m_rings, shapes.data(), w, coverAt));
         return sights;
     }
 
@@ -485,11 +486,52 @@ private:
         return wall;
     }
 
+    // A position of a ring round a tile, and the directions a wall there
+    // may cover at the most: a wall's clear sides only make its rectangle
+    // smaller, so those of its whole square, and a little more for the
+    // rounding (all of them when it lies across angle 0).
+    struct RingPlace {
+        int32_t dx = 0;
+        int32_t dy = 0;
+        float lo = 0.0f;
+        float hi = 0.0f;
+    };
+
+    // Each ring's positions in the order of the least direction they may cover.
+    static std::vector<std::vector<RingPlace>> RingsOf(int32_t rings) {
+        static constexpr float kMargin = 1e-3f;
+        std::vector<std::vector<RingPlace>> all(static_cast<size_t>(rings));
+        for (int32_t r = 1; r <= rings; ++r) {
+            std::vector<RingPlace>& ring = all[static_cast<size_t>(r - 1)];
+            for (int32_t dy = -r; dy <= r; ++dy) {
+                for (int32_t dx = -r; dx <= r; dx += (dy == -r || dy == r) ? 1 : 2 * r) {
+                    const WallCover whole = CoverOf(dx, dy, 0);
+                    RingPlace place{dx, dy, -FLT_MAX, FLT_MAX};
+                    if (whole.runs == 1) {
+                        place.lo = whole.run[0].first - kMargin;
+                        place.hi = whole.run[0].second + kMargin;
+                    }
+                    ring.push_back(place);
+                }
+            }
+            std::stable_sort(ring.begin(), ring.end(),
+                             [](const RingPlace& a, const RingPlace& b) { return a.lo < b.lo; });
+        }
+        return all;
+    }
+
     // The sight of the tile at (bx, by) of a window of `w` shapes a row.
+    //
+    // What stays open does not depend on the order the walls are taken out
+    // in, so each ring's walls are taken in the order of their directions,
+    // beside the runs open when the ring begins: a wall whose square lies
+    // in no open direction changes nothing and is passed over.
     template <class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, int32_t rings, const uint8_t* shapes, int64_t w, CoverAt& coverAt) {
+    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<std::vector<RingPlace>>& rings,
+                           const uint8_t* shapes, int64_t w, CoverAt& coverAt) {
+        const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
-        sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
+        sight.beyond = static_cast<float>(2 * (ringCount + 1) * (ringCount + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
         open.assign(1, {0.0f, 4.0f});
         // Takes [lo, hi] out of the open runs, which stay ascending and apart
@@ -513,15 +555,21 @@ private:
             if (hi < to) *kept++ = {hi, to};
             open.erase(kept, last);
         };
-        for (int64_t r = 1; r <= rings && !open.empty(); ++r) {
-            for (int64_t y = by - r; y <= by + r && !open.empty(); ++y) {
-                const bool edgeRow = y == by - r || y == by + r;
-                const uint8_t* const row = shapes + y * w;
-                for (int64_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
-                    if (row[x] == kWalkable) continue;
-                    const WallCover& wall = coverAt(x - bx, y - by, row[x]);
-                    for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
-                }
+        // The runs open when a ring begins: they only get smaller, so a wall
+        // that meets none of them meets none later either.
+        std::vector<std::pair<float, float>> before;
+        for (const std::vector<RingPlace>& ring : rings) {
+            if (open.empty()) break;
+            before = open;
+            size_t k = 0;
+            for (const RingPlace& place : ring) {
+                while (k < before.size() && before[k].second < place.lo) ++k;
+                if (k == before.size()) break;
+                if (before[k].first > place.hi) continue;
+                const uint8_t shape = shapes[(by + place.dy) * w + bx + place.dx];
+                if (shape == kWalkable) continue;
+                const WallCover& wall = coverAt(place.dx, place.dy, shape);
+                for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
             }
         }
         return sight;
@@ -541,6 +589,7 @@ private:
     // depend only on where it lies from the tile, and every sight of every
     // piece looks at the same few offsets and shapes.
     mutable std::vector<WallCover> m_covers;
+    mutable std::vector<std::vector<RingPlace>> m_rings;
     mutable int32_t m_coverRings = -1;
 };
 
