@@ -381,38 +381,59 @@ public:
     // The tiles of a piece lie close together and their rings overlap, so
     // each position round them is looked at once for all of their sights:
     // one sight per tile, in order.
-    std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
+    //
+    // Out of line: few pieces ever need their sights, and the merge that
+    // asks for them keeps its own loops tight without this code in them.
+    [[gnu::noinline]] std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
         std::vector<Sight> sights;
         if (tiles.empty()) return sights;
         Box around;
         for (const Point p : tiles) around.Add(p);
         // Whether each position within rings + 1 of the tiles' box holds a
-        // walkable tile, and the shape (kUnknown until it is needed) of each
-        // within rings of it.
+        // walkable tile, and the shape of each within rings of it.
         const int64_t left = static_cast<int64_t>(around.minX) - rings - 1;
         const int64_t bottom = static_cast<int64_t>(around.minY) - rings - 1;
         const int64_t w = static_cast<int64_t>(around.maxX) - around.minX + 2 * rings + 3;
         const int64_t h = static_cast<int64_t>(around.maxY) - around.minY + 2 * rings + 3;
+        // Row by row, from the part of each row inside the reach grid (the
+        // rest holds no walkable tile).
         std::vector<uint8_t> walkable(static_cast<size_t>(w * h));
-        for (int64_t y = 0; y < h; ++y)
-            for (int64_t x = 0; x < w; ++x)
-                walkable[static_cast<size_t>(y * w + x)] =
-                    Reach(static_cast<int32_t>(left + x), static_cast<int32_t>(bottom + y)) > 0 ? 1 : 0;
-        std::vector<uint8_t> shapes(walkable.size(), kUnknown);
-        const auto shapeAt = [&](int32_t x, int32_t y) {
-            const auto i = static_cast<size_t>((y - bottom) * w + (x - left));
-            if (shapes[i] == kUnknown) shapes[i] = ShapeOf(walkable.data() + i, static_cast<std::ptrdiff_t>(w));
-            return shapes[i];
+        const int64_t fromX = std::max<int64_t>(0, m_minX - left);
+        const int64_t toX = std::min<int64_t>(w, m_minX + m_w - left);
+        for (int64_t y = 0; y < h; ++y) {
+            const int64_t gy = bottom + y - m_minY;
+            if (gy < 0 || gy >= m_h) continue;
+            const int64_t at = Index(left - m_minX, gy);
+            uint8_t* const row = walkable.data() + y * w;
+            for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
+        }
+        // All at once, in the window's own positions: round a walled-in
+        // piece nearly every position the rings reach is a wall.
+        std::vector<uint8_t> shapes(walkable.size(), kWalkable);
+        for (int64_t y = 1; y + 1 < h; ++y)
+            for (int64_t x = 1; x + 1 < w; ++x)
+                shapes[static_cast<size_t>(y * w + x)] =
+                    ShapeOf(walkable.data() + y * w + x, static_cast<std::ptrdiff_t>(w));
+        if (m_coverRings != rings) {
+            m_coverRings = rings;
+            m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
+            m_rings = RingsOf(rings);
+        }
+        const auto coverAt = [&](int64_t dx, int64_t dy, uint8_t shape) -> const WallCover& {
+            const auto i =
+                static_cast<size_t>(((dy + rings) * (2 * rings + 1) + dx + rings) * kWallShapes + (shape >> 1));
+            if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
+            return m_covers[i];
         };
         sights.reserve(tiles.size());
-        for (const Point p : tiles) sights.push_back(SightFrom(p.x, p.y, rings, shapeAt));
+        for (const Point p : tiles)
+            sights.push_back(SightFrom(p.x - left, p.y - bottom, m_rings, shapes.data(), w, coverAt));
         return sights;
     }
 
 private:
     // The shape of a position for a sight: walkable, or a wall and which of
     // its sides keep clear of a walkable neighbour.
-    static constexpr uint8_t kUnknown = 0xFF;
     static constexpr uint8_t kWalkable = 1;
     static constexpr uint8_t kClearLow = 2;  // along x
     static constexpr uint8_t kClearHigh = 4;
@@ -436,18 +457,104 @@ private:
                                     (up ? kClearUp : 0));
     }
 
-    template <class ShapeAt>
-    static Sight SightFrom(int32_t bx, int32_t by, int32_t rings, ShapeAt& shapeAt) {
+    // The directions (diamond angles) a wall position of a shape covers seen
+    // from a tile dx, dy positions from it: up to two runs, the first of
+    // them across angle 4 when the wall lies across the positive x axis.
+    struct WallCover {
+        bool known = false;
+        uint8_t runs = 0;
+        std::pair<float, float> run[2] = {};
+    };
+    // The shapes of a wall: one for each set of its clear sides.
+    static constexpr int32_t kWallShapes = 16;
+
+    static WallCover CoverOf(int64_t dx, int64_t dy, uint8_t shape) {
         static constexpr float kClear = 0.51f;  // half a position, and more than the rounding
+        WallCover wall;
+        wall.known = true;
+        const float low = (shape & kClearLow) != 0 ? kClear : 0.0f;
+        const float high = (shape & kClearHigh) != 0 ? kClear : 0.0f;
+        const float down = (shape & kClearDown) != 0 ? kClear : 0.0f;
+        const float up = (shape & kClearUp) != 0 ? kClear : 0.0f;
+        const float x0 = static_cast<float>(dx) + low;
+        const float x1 = static_cast<float>(dx + 1) - high;
+        const float y0 = static_cast<float>(dy) + down;
+        const float y1 = static_cast<float>(dy + 1) - up;
+        if (x0 >= x1 || y0 >= y1) return wall;
+        // The rectangle stays clear of the tile's own square, so it spans
+        // less than half a turn round its centre's direction.
+        const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+        float lo = 2.0f;
+        float hi = -2.0f;
+        for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+            float d = DiamondAngle(cx, cy) - centre;
+            if (d >= 2.0f) d -= 4.0f;
+            if (d < -2.0f) d += 4.0f;
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        lo += centre;
+        hi += centre;
+        if (lo < 0.0f) wall.run[wall.runs++] = {lo + 4.0f, 4.0f};
+        if (hi > 4.0f) wall.run[wall.runs++] = {0.0f, hi - 4.0f};
+        wall.run[wall.runs++] = {std::max(lo, 0.0f), std::min(hi, 4.0f)};
+        return wall;
+    }
+
+    // A position of a ring round a tile, and the directions a wall there
+    // may cover at the most: a wall's clear sides only make its rectangle
+    // smaller, so those of its whole square, and a little more for the
+    // rounding (all of them when it lies across angle 0).
+    struct RingPlace {
+        int32_t dx = 0;
+        int32_t dy = 0;
+        float lo = 0.0f;
+        float hi = 0.0f;
+    };
+
+    // Each ring's positions in the order of the least direction they may cover.
+    static std::vector<std::vector<RingPlace>> RingsOf(int32_t rings) {
+        static constexpr float kMargin = 1e-3f;
+        std::vector<std::vector<RingPlace>> all(static_cast<size_t>(rings));
+        for (int32_t r = 1; r <= rings; ++r) {
+            std::vector<RingPlace>& ring = all[static_cast<size_t>(r - 1)];
+            for (int32_t dy = -r; dy <= r; ++dy) {
+                for (int32_t dx = -r; dx <= r; dx += (dy == -r || dy == r) ? 1 : 2 * r) {
+                    const WallCover whole = CoverOf(dx, dy, 0);
+                    RingPlace place{dx, dy, -FLT_MAX, FLT_MAX};
+                    if (whole.runs == 1) {
+                        place.lo = whole.run[0].first - kMargin;
+                        place.hi = whole.run[0].second + kMargin;
+                    }
+                    ring.push_back(place);
+                }
+            }
+            std::stable_sort(ring.begin(), ring.end(),
+                             [](const RingPlace& a, const RingPlace& b) { return a.lo < b.lo; });
+        }
+        return all;
+    }
+
+    // The sight of the tile at (bx, by) of a window of `w` shapes a row.
+    //
+    // What stays open does not depend on the order the walls are taken out
+    // in, so each ring's walls are taken in the order of their directions,
+    // beside the runs open when the ring begins: a wall whose square lies
+    // in no open direction changes nothing and is passed over.
+    template <class CoverAt>
+    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<std::vector<RingPlace>>& rings,
+                           const uint8_t* shapes, int64_t w, CoverAt& coverAt) {
+        const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
-        sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
+        sight.beyond = static_cast<float>(2 * (ringCount + 1) * (ringCount + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
         open.assign(1, {0.0f, 4.0f});
-        // Takes [lo, hi] out of the open runs, which stay ascending and apart:
-        // only the runs it meets change, and most walls meet none.
+        // Takes [lo, hi] out of the open runs, which stay ascending and apart
+        // (so their ends ascend too): only the runs it meets change, and most
+        // walls meet none.
         const auto cover = [&](float lo, float hi) {
-            const auto first = std::find_if(open.begin(), open.end(),
-                                            [&](const std::pair<float, float>& run) { return run.second >= lo; });
+            const auto first = std::partition_point(
+                open.begin(), open.end(), [&](const std::pair<float, float>& run) { return run.second < lo; });
             if (first == open.end() || first->first > hi) return;
             auto last = first + 1;
             while (last != open.end() && last->first <= hi) ++last;
@@ -463,40 +570,21 @@ private:
             if (hi < to) *kept++ = {hi, to};
             open.erase(kept, last);
         };
-        for (int32_t r = 1; r <= rings && !open.empty(); ++r) {
-            for (int32_t y = by - r; y <= by + r && !open.empty(); ++y) {
-                const bool edgeRow = y == by - r || y == by + r;
-                for (int32_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
-                    const uint8_t shape = shapeAt(x, y);
-                    if (shape == kWalkable) continue;
-                    const float low = (shape & kClearLow) != 0 ? kClear : 0.0f;
-                    const float high = (shape & kClearHigh) != 0 ? kClear : 0.0f;
-                    const float down = (shape & kClearDown) != 0 ? kClear : 0.0f;
-                    const float up = (shape & kClearUp) != 0 ? kClear : 0.0f;
-                    const float x0 = static_cast<float>(x - bx) + low;
-                    const float x1 = static_cast<float>(x - bx + 1) - high;
-                    const float y0 = static_cast<float>(y - by) + down;
-                    const float y1 = static_cast<float>(y - by + 1) - up;
-                    if (x0 >= x1 || y0 >= y1) continue;
-                    // The rectangle stays clear of the tile's own square, so
-                    // it spans less than half a turn round its centre's direction.
-                    const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
-                    float lo = 2.0f;
-                    float hi = -2.0f;
-                    for (const auto& [cx, cy] :
-                         {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
-                        float d = DiamondAngle(cx, cy) - centre;
-                        if (d >= 2.0f) d -= 4.0f;
-                        if (d < -2.0f) d += 4.0f;
-                        lo = std::min(lo, d);
-                        hi = std::max(hi, d);
-                    }
-                    lo += centre;
-                    hi += centre;
-                    if (lo < 0.0f) cover(lo + 4.0f, 4.0f);
-                    if (hi > 4.0f) cover(0.0f, hi - 4.0f);
-                    cover(std::max(lo, 0.0f), std::min(hi, 4.0f));
-                }
+        // The runs open when a ring begins: they only get smaller, so a wall
+        // that meets none of them meets none later either.
+        std::vector<std::pair<float, float>> before;
+        for (const std::vector<RingPlace>& ring : rings) {
+            if (open.empty()) break;
+            before = open;
+            size_t k = 0;
+            for (const RingPlace& place : ring) {
+                while (k < before.size() && before[k].second < place.lo) ++k;
+                if (k == before.size()) break;
+                if (before[k].first > place.hi) continue;
+                const uint8_t shape = shapes[(by + place.dy) * w + bx + place.dx];
+                if (shape == kWalkable) continue;
+                const WallCover& wall = coverAt(place.dx, place.dy, shape);
+                for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
             }
         }
         return sight;
@@ -511,6 +599,13 @@ private:
     int64_t m_h = 0;
     int64_t m_stride = 0;
     std::vector<uint8_t> m_reach;
+    // What each wall shape covers at each offset within the rings of the
+    // last sights asked for, worked out when first met: a wall's directions
+    // depend only on where it lies from the tile, and every sight of every
+    // piece looks at the same few offsets and shapes.
+    mutable std::vector<WallCover> m_covers;
+    mutable std::vector<std::vector<RingPlace>> m_rings;
+    mutable int32_t m_coverRings = -1;
 };
 
 }  // namespace
