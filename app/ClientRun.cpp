@@ -29,6 +29,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
+#include "platform/HeapPages.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
@@ -205,6 +206,7 @@ private:
 }  // namespace
 
 int RunClient(const ClientOptions& opt) {
+    platform::AskHugePagesForHeap();
     std::shared_ptr<platform::ILogSink> sink = opt.logSink;
     if (!sink) sink = std::make_shared<platform::StderrLogSink>(opt.logLevel);
     platform::SetLogSink(std::move(sink));
@@ -317,6 +319,7 @@ int RunClient(const ClientOptions& opt) {
         // reach the creatures.
         platform::AnimationLoop::Tick(step);
         routines.Tick(time.time);
+        platform::KeepHugePagesForHeap();
         progress.Frame(i + 1);
         bool bEnd = false;
         // A launch that stopped goes no further: the login run cannot begin.

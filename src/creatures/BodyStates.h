@@ -24,11 +24,13 @@ public:
     void StartCommand(float fTime, StateID /*FromId*/) override { Enter(fTime); }
     void CheckState(float fTime, float fDTime) override;
 
+    // What every frame of a standing creature reads comes first, on the
+    // state's first lines; the actions are read when the stand starts.
     float m_fStartTime = 0.0f;
     float m_fRandChangeToIdleTime = 0.0f;
+    bool bSync = false;
     AnimationAction tostand;
     AnimationAction standhold2null;
-    bool bSync = false;
 
 private:
     void Enter(float fTime);

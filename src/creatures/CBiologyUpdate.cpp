@@ -34,6 +34,9 @@ constexpr std::size_t kEntityHotBytes = 192;
 constexpr std::size_t kObjectHotBytes = 64;
 constexpr std::size_t kTransformHotBytes = 128;
 constexpr std::size_t kHeldHotBytes = 128;
+// A state's check reads its own first fields past the common ones (an
+// attack's interrupt flag among them).
+constexpr std::size_t kStateHotBytes = 192;
 
 }  // namespace
 
@@ -95,7 +98,7 @@ void CBiology::PrefetchOwnLines() const {
 
 void CBiology::PrefetchHeldLines() const {
     platform::PrefetchBytes(m_ent.peek(), kEntityHotBytes);
-    platform::PrefetchBytes(m_curState.get(), kHeldHotBytes);
+    platform::PrefetchBytes(m_curState.get(), kStateHotBytes);
     platform::PrefetchBytes(m_pBiologyObjectStateHelper, kHeldHotBytes);
     platform::PrefetchBytes(m_NameModule.get(), kHeldHotBytes);
 }

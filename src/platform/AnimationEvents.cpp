@@ -169,13 +169,13 @@ void AnimationLoop::Play(Animation& animation, float dt) {
 
 void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std::size_t i) {
     const std::size_t nCount = animations.size();
-    if (i + 3 < nCount) {
-        const Animation* later = animations[i + 3];
+    if (i + kHeadAhead < nCount) {
+        const Animation* later = animations[i + kHeadAhead];
         PrefetchBytes(later, static_cast<std::size_t>(reinterpret_cast<const char*>(&later->m_playing + 1) -
                                                       reinterpret_cast<const char*>(later)));
     }
-    if (i + 2 < nCount) {
-        const Animation* next = animations[i + 2];
+    if (i + kListsAhead < nCount) {
+        const Animation* next = animations[i + kListsAhead];
         // Its playing list's block (its size at the head): the list of a
         // model is a clip or two.
         PrefetchBytes(next->m_playing.begin(), sizeof(uint32_t));
@@ -187,8 +187,8 @@ void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std
                                        sizeof(uint64_t));
         }
     }
-    if (i + 1 < nCount) {
-        const Animation* next = animations[i + 1];
+    if (i + kStatesAhead < nCount) {
+        const Animation* next = animations[i + kStatesAhead];
         // Each index in the playing list names a state of the list.
         for (const uint32_t uState : next->m_playing) PrefetchBytes(&next->m_states[uState], sizeof(AnimationState));
     }

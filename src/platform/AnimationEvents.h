@@ -76,9 +76,14 @@ struct AnimationLoop {
     static void Play(Animation& animation, float dt);
 
 private:
-    // While the animation at `i` plays, the lines of the next three are
-    // asked for, each a step deeper: the component's own, then its lists
-    // of playing states and its object, then the playing states.
+    // While the animation at `i` plays, the lines of later ones are asked
+    // for, each a step deeper the nearer it is: the component's own, then its
+    // lists of playing states and its object, then the playing states. Most
+    // models of a crowd stand between clips and take a moment each, so the
+    // steps lie several animations apart for the lines to arrive in time.
+    static constexpr std::size_t kHeadAhead = 12;
+    static constexpr std::size_t kListsAhead = 6;
+    static constexpr std::size_t kStatesAhead = 2;
     static void PrefetchAhead(const std::vector<Animation*>& animations, std::size_t i);
     // Points each of the animation's states at its clip's events, found on
     // its object once for each set of its components, clips and events;

@@ -15,7 +15,14 @@ inline void PrefetchBytes(const void* p, std::size_t nBytes = 1) {
     constexpr std::uintptr_t kLine = 64;
     const auto uFirst = reinterpret_cast<std::uintptr_t>(p) & ~(kLine - 1);
     const auto uLast = (reinterpret_cast<std::uintptr_t>(p) + (nBytes > 0 ? nBytes - 1 : 0)) & ~(kLine - 1);
-    for (std::uintptr_t u = uFirst; u <= uLast; u += kLine) __builtin_prefetch(reinterpret_cast<const void*>(u));
+    for (std::uintptr_t u = uFirst; u <= uLast; u += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(u));
+        // The compiler takes a loop that only asks for lines as one without
+        // effect and, where it cannot count the turns before it runs (a span
+        // between two members), drops it whole: this empty statement, which
+        // emits nothing, is an effect it has to keep.
+        asm("" : : "r"(u));
+    }
 }
 
 // Asks for the line of the share count of an object made by make_shared,

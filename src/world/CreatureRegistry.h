@@ -178,10 +178,17 @@ public:
 
     // Head-up displays switch on for creatures whose entity stands strictly
     // within the radius of the position (x and z); distance never switches
-    // one off.
+    // one off. Each creature's flag is asked for a few creatures ahead: in a
+    // crowd every one of them would otherwise be a wait of its own.
     void UpdateHUDVisible(const platform::Vector3& vPos, float fRadius) {
-        for (const auto& pair : m_dic) {
-            const Ptr& creature = pair.Value;
+        m_inTable.clear();
+        for (const auto& pair : m_dic) m_inTable.push_back(&pair.Value);
+        const std::size_t nCount = m_inTable.size();
+        for (std::size_t i = 0; i < nCount; ++i) {
+            if (i + kFlagsAhead < nCount) {
+                if (const T* later = m_inTable[i + kFlagsAhead]->get()) platform::PrefetchBytes(&later->m_bShowHUD);
+            }
+            const Ptr& creature = *m_inTable[i];
             if (!creature || creature->m_bShowHUD) continue;
             const auto* entity = creature->GetEntity();
             if (!entity) continue;
@@ -190,6 +197,7 @@ public:
             const float dz = pos.z - vPos.z;
             if (dx * dx + dz * dz < fRadius * fRadius) creature->m_bShowHUD = true;
         }
+        m_inTable.clear();
     }
     // Every head-up display off, for the next passes to switch on again.
     void SetHUDVisible() {
@@ -232,6 +240,7 @@ private:
     // The snapshot takes a share of every creature and drops them after the
     // pass, in table order; each count is asked for a few creatures ahead.
     static constexpr std::size_t kSharesAhead = 8;
+    static constexpr std::size_t kFlagsAhead = 8;
     void TakeSnapshot() {
         m_beUpdates.clear();
         m_inTable.clear();
@@ -257,7 +266,8 @@ private:
     // The snapshot of one pass and the creatures marked in it; kept between
     // passes (emptied) so that a frame's passes allocate no lists.
     std::vector<Ptr> m_beUpdates;
-    // The table's entries while a snapshot is taken.
+    // The table's entries while a snapshot is taken or the head-up flags are
+    // walked.
     std::vector<const Ptr*> m_inTable;
     std::vector<Ptr> m_bekills;
 };
