@@ -39,10 +39,17 @@ markers=(
 files=("$binary")
 while read -r lib; do files+=("$lib"); done < <(ldd "$binary" 2>/dev/null | awk '$1 ~ /^libtolvane_/ {print $3}')
 
+# The symbols are listed once for all markers: a build with the sanitizers
+# has hundreds of megabytes of them, too many to list again for each marker.
+# A marker is a printable text of its own, so the files' raw bytes hold it
+# exactly when their printable strings do.
+symbols=$(mktemp)
+trap 'rm -f "$symbols"' EXIT
+nm -C "${files[@]}" >"$symbols" 2>/dev/null || true
+
 found=0
 for m in "${markers[@]}"; do
-  # grep reads all its input (no -q): an early exit would fail the pipe under pipefail.
-  if nm -C "${files[@]}" 2>/dev/null | grep -- "$m" >/dev/null || strings -a "${files[@]}" | grep -- "$m" >/dev/null; then
+  if grep -qF -- "$m" "$symbols" || grep -qaF -- "$m" "${files[@]}"; then
     echo "check-no-dev-tools: $binary contains $m"
     found=1
   fi

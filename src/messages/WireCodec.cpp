@@ -21,15 +21,6 @@ DecodeBudget::Scope::~Scope() {
     if (m_owner) t_current = nullptr;
 }
 
-// The floor is what a small body may ask for beyond its eight bytes per
-// byte, the dearest of the records a server sends short: a tournament entry
-// whose event log was not sent gets its thirty empty history slots (2.4 KB
-// from ten bytes of text), and a list of a few entries that each make a run
-// of default records needs about as much. Hero units that hold only their
-// hero keep their arrays unmade, and empty units and empty opponents in
-// slots read one shared record, so line-ups no longer set the floor.
-const std::size_t DecodeBudget::kFloor = 3072;
-
 bool DecodeBudget::Refuse(DecodeError& error) { return detail::Fail(error, detail::kTooLarge); }
 
 }  // namespace wire

@@ -149,9 +149,14 @@ public:
     // What a full character snapshot charges is well under a tenth of its
     // text's size; a body that asks for eight times its size is hostile.
     static constexpr std::size_t kPerBodyByte = 8;
-    // What a small body may ask for beyond that (its choice is explained
-    // where it is defined, in WireCodec.cpp).
-    static const std::size_t kFloor;
+    // What a small body may ask for beyond that: the dearest of the records
+    // a server sends short. A tournament entry whose event log was not sent
+    // gets its thirty empty history slots (2.4 KB from ten bytes of text), and
+    // a list of a few entries that each make a run of default records needs
+    // about as much. Hero units that hold only their hero keep their arrays
+    // unmade, and empty units and empty opponents in slots read one shared
+    // record, so line-ups no longer set the floor.
+    static constexpr std::size_t kFloor = 3072;
 
     struct Account {
         std::size_t charged = 0;

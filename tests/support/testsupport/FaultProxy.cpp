@@ -10,13 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "testsupport/CatchUpGate.h"
 #include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane::test {
@@ -90,12 +89,7 @@ public:
     bool Struck() const { return m_struck.load(); }
 
     bool CatchUp(std::chrono::milliseconds timeout) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        const uint64_t ask = ++m_asked;
-        lock.unlock();
-        Wake();
-        lock.lock();
-        return m_caughtUp.wait_for(lock, timeout, [&] { return m_answered >= ask; });
+        return m_catchUp.Wait([this] { Wake(); }, timeout);
     }
 
 private:
@@ -110,16 +104,6 @@ private:
         if (!m_toClient.empty() && !m_bTrickle) return false;
         pollfd pfds[3] = {{m_listen, POLLIN, 0}, {m_client, POLLIN, 0}, {m_upstream, POLLIN, 0}};
         return ::poll(pfds, 3, 0) == 0;
-    }
-
-    // Tells whoever waits in CatchUp that what came before their ask has
-    // passed.
-    void TellCaughtUp(uint64_t ask) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_answered = std::max(m_answered, ask);
-        }
-        m_caughtUp.notify_all();
     }
 
     void CloseSession() {
@@ -261,13 +245,7 @@ private:
     void Run() {
         while (!m_stop.load() && Clock::now() < m_deadline) {
             Flush(false);
-            // The ask is read before the look, so bytes that came before it show.
-            uint64_t ask;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                ask = m_asked;
-            }
-            if (ask > m_answered && Idle()) TellCaughtUp(ask);
+            m_catchUp.AnswerWhenIdle([this] { return Idle(); });
             pollfd pfds[4] = {
                 {m_wake, POLLIN, 0}, {m_listen, POLLIN, 0}, {m_client, POLLIN, 0}, {m_upstream, POLLIN, 0}};
             const int timeout = m_bTrickle && !m_toClient.empty() ? 2 : 50;
@@ -302,7 +280,7 @@ private:
                 CutFrames();
             }
         }
-        TellCaughtUp(UINT64_MAX);  // nothing more will pass
+        m_catchUp.AnswerAll();  // nothing more will pass
     }
 
     uint16_t m_upstreamPort;
@@ -321,11 +299,8 @@ private:
     Clock::time_point m_nextTrickle{};
     std::vector<uint8_t> m_fromServer;
     std::deque<uint8_t> m_toClient;
-    // CatchUp's asks, and the last one this thread has answered.
-    std::mutex m_mutex;
-    uint64_t m_asked = 0;
-    uint64_t m_answered = 0;
-    std::condition_variable m_caughtUp;
+    // CatchUp's asks: answered once what came before them has passed.
+    CatchUpGate m_catchUp;
     std::thread m_thread;
 };
 

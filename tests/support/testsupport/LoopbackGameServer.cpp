@@ -17,13 +17,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include "testsupport/CatchUpGate.h"
 
 namespace tolvane::test {
 
@@ -133,12 +134,7 @@ public:
     }
 
     bool CatchUp(std::chrono::milliseconds timeout) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        const uint64_t ask = ++m_asked;
-        lock.unlock();
-        Wake();
-        lock.lock();
-        return m_caughtUp.wait_for(lock, timeout, [&] { return m_answered >= ask; });
+        return m_catchUp.Wait([this] { Wake(); }, timeout);
     }
 
     int Connections() const { return m_connections.load(); }
@@ -259,15 +255,6 @@ private:
         return m_outbox.empty();
     }
 
-    // Tells whoever waits in CatchUp that what came before their ask is answered.
-    void TellCaughtUp(uint64_t ask) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_answered = std::max(m_answered, ask);
-        }
-        m_caughtUp.notify_all();
-    }
-
     void Run() {
         while (!m_stop.load() && Clock::now() < m_deadline) {
             Flush();
@@ -276,13 +263,7 @@ private:
                 CloseClient();
                 m_dropRequested.store(false);
             }
-            // The ask is read before the look, so bytes sent before it show.
-            uint64_t ask;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                ask = m_asked;
-            }
-            if (ask > m_answered && Idle()) TellCaughtUp(ask);
+            m_catchUp.AnswerWhenIdle([this] { return Idle(); });
             pollfd pfds[3] = {{m_listen, POLLIN, 0}, {m_wake, POLLIN, 0}, {m_client, POLLIN, 0}};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now());
             const int rc = ::poll(pfds, m_client >= 0 ? 3 : 2, static_cast<int>(std::max<int64_t>(1, left.count())));
@@ -331,7 +312,7 @@ private:
         }
         CloseClient();
         m_dropRequested.store(false);
-        TellCaughtUp(UINT64_MAX);  // nothing more will be answered
+        m_catchUp.AnswerAll();  // nothing more will be answered
     }
 
     Clock::time_point m_deadline;
@@ -350,10 +331,8 @@ private:
     Responder m_responder;
     std::deque<std::vector<uint8_t>> m_outbox;
     std::vector<WireFrame> m_frames;
-    // CatchUp's asks, and the last one this thread has answered.
-    uint64_t m_asked = 0;
-    uint64_t m_answered = 0;
-    std::condition_variable m_caughtUp;
+    // CatchUp's asks: answered once what came before them is answered.
+    CatchUpGate m_catchUp;
     std::thread m_thread;
 };
 
