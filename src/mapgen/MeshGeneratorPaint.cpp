@@ -302,20 +302,13 @@ public:
     explicit WalkableReach(const TileMeshData& meshdata) {
         const std::vector<int64_t>& positions = meshdata.WalkablePositions();
         if (positions.empty()) return;
-        int32_t maxX = INT32_MIN;
-        int32_t maxY = INT32_MIN;
-        m_minX = INT32_MAX;
-        m_minY = INT32_MAX;
-        for (const int64_t position : positions) {
-            const int32_t x = TileMeshData::SmallKeyX(position);
-            const int32_t y = TileMeshData::SmallKeyY(position);
-            m_minX = std::min(m_minX, x);
-            m_minY = std::min(m_minY, y);
-            maxX = std::max(maxX, x);
-            maxY = std::max(maxY, y);
-        }
-        m_w = static_cast<int64_t>(maxX) - m_minX + 1;
-        m_h = static_cast<int64_t>(maxY) - m_minY + 1;
+        // The tile data keeps the positions' bounds as they come: a pass of
+        // its own over a large map's positions would read them all twice.
+        const TileMeshData::SmallBounds& bounds = meshdata.WalkableBounds();
+        m_minX = bounds.minX;
+        m_minY = bounds.minY;
+        m_w = static_cast<int64_t>(bounds.maxX) - m_minX + 1;
+        m_h = static_cast<int64_t>(bounds.maxY) - m_minY + 1;
         m_stride = m_w + 2;
         m_reach.assign(static_cast<size_t>(m_stride * (m_h + 2)), 0);
         for (const int64_t position : positions)

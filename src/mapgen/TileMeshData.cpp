@@ -133,6 +133,10 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     if (at == 0) {
         at = iTileIndex + 1;
         m_walkablePositions.push_back(position);
+        m_walkableBounds.minX = std::min(m_walkableBounds.minX, tile->m_SmallGridX);
+        m_walkableBounds.minY = std::min(m_walkableBounds.minY, tile->m_SmallGridY);
+        m_walkableBounds.maxX = std::max(m_walkableBounds.maxX, tile->m_SmallGridX);
+        m_walkableBounds.maxY = std::max(m_walkableBounds.maxY, tile->m_SmallGridY);
     }
     const auto walkable = [&](size_t place) {
         return m_tileInfos[static_cast<size_t>(BigTileIndex(key, place))]->m_bWalkable;

@@ -139,6 +139,15 @@ public:
 
     // The small-grid positions (SmallKey) at which GetTileInfo finds a walkable tile, in the order they came.
     const std::vector<int64_t>& WalkablePositions() const { return m_walkablePositions; }
+    // The least and greatest small-grid x and y among WalkablePositions
+    // (the least above the greatest while there are none).
+    struct SmallBounds {
+        int32_t minX = INT32_MAX;
+        int32_t minY = INT32_MAX;
+        int32_t maxX = INT32_MIN;
+        int32_t maxY = INT32_MIN;
+    };
+    const SmallBounds& WalkableBounds() const { return m_walkableBounds; }
     // The small-grid positions of m_walkableTiles, entry by entry: a compact
     // copy for walks over every walkable tile. Empty once a record has been
     // registered twice.
@@ -182,6 +191,7 @@ private:
     std::vector<int32_t> m_walkableAt;
     std::unordered_map<int64_t, int32_t> m_walkableElsewhere;
     std::vector<int64_t> m_walkablePositions;  // the positions with a walkable tile, in the order they came
+    SmallBounds m_walkableBounds;
     std::vector<int64_t> m_walkableTileKeys;
     bool m_walkableKeysKept = true;
     // The keys of m_allBigTileWalkable off the configuration grid (those on
