@@ -39,7 +39,9 @@ struct SStatusInfo {
 };
 
 // The plain values of a result, everything but its lists: a result used
-// again starts from a fresh set of them in one assignment.
+// again starts from a fresh set of them in one copy. They lie so that they
+// fill the block to its end (the forms are written value by value, not in
+// this order).
 struct SVersifyFightResultValues {
     static constexpr int32_t kStatusCount = 10;
 
@@ -54,9 +56,13 @@ struct SVersifyFightResultValues {
     bool bStrike = false;
     uint8_t nGeDangRandMod = 0;
     uint8_t nCritRandMod = 0;
-    std::array<SStatusInfo, kStatusCount> lstTargetStatusID{};
     uint8_t nTargetSkillIndex = 0;
+    std::array<SStatusInfo, kStatusCount> lstTargetStatusID{};
 };
+
+static_assert(std::is_trivially_copyable_v<SVersifyFightResultValues> &&
+              sizeof(SVersifyFightResultValues) == offsetof(SVersifyFightResultValues, lstTargetStatusID) +
+                                                       sizeof(SVersifyFightResultValues::lstTargetStatusID));
 
 // The outcome of one step on one target.
 struct SVersifyFightResult : SVersifyFightResultValues {
@@ -68,7 +74,12 @@ struct SVersifyFightResult : SVersifyFightResultValues {
 
     // A fresh result in this one's place; its lists keep their room.
     void Renew() {
-        static_cast<SVersifyFightResultValues&>(*this) = SVersifyFightResultValues{};
+        // Copied from a constant of fresh values, as a step is: wherever the
+        // compiler places the renewal, the copy stays a few plain wide stores
+        // rather than a string store. The values end where the block ends
+        // (checked where they are declared).
+        static constexpr SVersifyFightResultValues kFresh{};
+        std::memcpy(static_cast<SVersifyFightResultValues*>(this), &kFresh, sizeof kFresh);
         m_lstTargetStatus.clear();
         m_lstSecretStateID.clear();
     }

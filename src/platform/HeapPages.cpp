@@ -26,6 +26,9 @@ constexpr int kGrowthStep = 256 << 20;
 constexpr int kOwnRoomFrom = 32 << 20;
 
 bool g_bAsked = false;
+// Where the room handed to the system starts; the heap below it was there
+// before the ask and is left as it is.
+std::uintptr_t g_uAskedFrom = 0;
 // The end of the heap's room handed to the system so far.
 std::uintptr_t g_uAskedUpTo = 0;
 
@@ -37,14 +40,20 @@ void AskHugePagesForHeap() {
     mallopt(M_TOP_PAD, kGrowthStep);
     mallopt(M_MMAP_THRESHOLD, kOwnRoomFrom);
     // The room from the next huge page on; what lies below stays as it is.
-    g_uAskedUpTo = (reinterpret_cast<std::uintptr_t>(sbrk(0)) + kHugePage - 1) & ~(kHugePage - 1);
+    g_uAskedFrom = (reinterpret_cast<std::uintptr_t>(sbrk(0)) + kHugePage - 1) & ~(kHugePage - 1);
+    g_uAskedUpTo = g_uAskedFrom;
     KeepHugePagesForHeap();
 }
 
 void KeepHugePagesForHeap() {
     if (!g_bAsked) return;
     const auto uEnd = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
-    if (uEnd <= g_uAskedUpTo) return;
+    if (uEnd <= g_uAskedUpTo) {
+        // A trim gave room back below the mark: the room the heap grows
+        // into again comes without the request and is handed over anew.
+        if (uEnd < g_uAskedUpTo) g_uAskedUpTo = uEnd > g_uAskedFrom ? uEnd : g_uAskedFrom;
+        return;
+    }
     // A refusal (no such pages, an older system) leaves the heap as it was.
     madvise(reinterpret_cast<void*>(g_uAskedUpTo), uEnd - g_uAskedUpTo, MADV_HUGEPAGE);
     g_uAskedUpTo = uEnd;

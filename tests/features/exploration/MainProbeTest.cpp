@@ -389,11 +389,14 @@ TEST_F(MainProbeTest, AReturnToTheLastPositionHoldsFightsOffForJustOverTwoSecond
     wall->AdvanceMs(1);
     Settle(1);
     EXPECT_FALSE(Hud().IsWaitReturnCity());
-    ASSERT_TRUE(ServerGets(205));
-    bool bTagged = false;
-    for (const std::string& body : Received(205))
-        bTagged = bTagged || body.find("MainProbeLogic-OnMsgAckReturnMainCity-LastPos") != std::string::npos;
-    EXPECT_TRUE(bTagged) << testing::PrintToString(Received(205));
+    // The city's own arrival report goes out just before the return's: the
+    // server may hold the one and not yet the other, so wait for the tagged one.
+    const auto tagged = [&] {
+        for (const std::string& body : Received(205))
+            if (body.find("MainProbeLogic-OnMsgAckReturnMainCity-LastPos") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(FramesUntil(tagged)) << testing::PrintToString(Received(205));
 }
 
 TEST_F(MainProbeTest, ARefusedReturnOnlyFreesTheRoleAndClosesThePanel) {
