@@ -183,18 +183,33 @@ std::string GameEffectMgr::PrintEffects() const {
 
 // ---- Frame ---------------------------------------------------------------------------------
 
+namespace {
+
+// Asks for the lines an effect's life test reads: from its head, with the
+// class pointer, up to its description.
+void PrefetchLifeTest(const EffectObject* effect) {
+    if (!effect) return;
+    const auto* head = reinterpret_cast<const char*>(effect);
+    const auto* end = reinterpret_cast<const char*>(&effect->m_config + 1);
+    platform::PrefetchBytes(head, static_cast<std::size_t>(end - head));
+}
+
+}  // namespace
+
 void GameEffectMgr::SingletonUpdate(float fTime, float fDTime) {
     // The walk takes no share of each effect: the table keeps them (see
     // Drop), and an effect made during the walk waits for the next tick.
     allEffect.clear();
     for (const auto& pair : m_mapEffect) allEffect.emplace_back(pair.Key, pair.Value.get());
     m_bWalking = true;
-    // The effects lie all over the heap: each one's first line, which holds
-    // its life, is asked for a few effects ahead of its turn.
-    constexpr std::size_t kAhead = 4;
+    // The effects lie all over the heap: the lines of each one's life test
+    // (its class pointer, life, shown time and description) are asked for
+    // well ahead of its turn. A live effect's turn is a few additions, so
+    // the request has to leave many turns before for its lines to arrive.
+    constexpr std::size_t kAhead = 16;
     const std::size_t nCount = allEffect.size();
     for (std::size_t i = 0; i < nCount; ++i) {
-        if (i + kAhead < nCount) platform::PrefetchBytes(allEffect[i + kAhead].second);
+        if (i + kAhead < nCount) PrefetchLifeTest(allEffect[i + kAhead].second);
         const auto& [uHandle, effect] = allEffect[i];
         if (effect && effect->IsAlive()) {
             effect->Update(fTime, fDTime);
