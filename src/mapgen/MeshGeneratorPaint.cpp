@@ -54,9 +54,9 @@ struct Sight {
 };
 
 // The items of `heap` past the first `heaped` (a heap by `later`) are new:
-// the heap is made anew only when they outnumber it, else they go in one by
-// one. Each pass a piece takes in adds only a few to heaps that grow with the
-// passes it has seen.
+// the heap is made anew only when they are more than an eighth of it, else
+// they go in one by one. Each pass a piece takes in adds only a few to heaps
+// that grow with the passes it has seen.
 template <class T, class Later>
 void HeapUp(std::vector<T>& heap, size_t heaped, Later later) {
     if (heap.size() - heaped > heaped / 8) {
@@ -1267,7 +1267,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const float near = 4.0f * g.bound + 16.0f;
         takeNear(c, near);
         // The new passes: the near ones straight to batches, the far ones
-        // into the heap, made anew when they outnumber it.
+        // into the heap, made anew when they are more than an eighth of it.
         const size_t kept = c.far.size();
         const size_t heaped = c.pending.size();
         // The cutoff only comes nearer, so a pass beyond it when it came
