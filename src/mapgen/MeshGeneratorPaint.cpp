@@ -178,7 +178,7 @@ public:
     // `box`; visit returns the item's reach afterwards.
     template <class Visit>
     void ForEachNear(const Box& box, Visit&& visit) {
-        if (m_nodes.empty()) return;
+        if (m_nodes.empty() || !Concerns(0, box)) return;
         m_searching = true;
         Search(0, box, visit);
         m_searching = false;
@@ -255,10 +255,14 @@ private:
         }
     }
 
+    // Whether a box may concern items under node n.
+    bool Concerns(uint32_t n, const Box& box) const { return m_nodes[n].box.DistanceTo(box) <= m_nodes[n].reach; }
+
+    // Visits the items under node n, which box may concern. Its children
+    // are looked at before going down: most of them lie beyond it.
     template <class Visitor>
     void Search(uint32_t n, const Box& box, Visitor& visit) {
         Node& node = m_nodes[n];
-        if (node.box.DistanceTo(box) > node.reach) return;
         const uint64_t keysSet = m_keysSet;
         float reach = -std::numeric_limits<float>::infinity();
         if (node.first == kNoNode) {
@@ -267,8 +271,8 @@ private:
                 reach = std::max(reach, m_slotReach[k]);
             }
         } else {
-            Search(node.first, box, visit);
-            Search(node.first + 1, box, visit);
+            if (Concerns(node.first, box)) Search(node.first, box, visit);
+            if (Concerns(node.first + 1, box)) Search(node.first + 1, box, visit);
             reach = std::max(m_nodes[node.first].reach, m_nodes[node.first + 1].reach);
         }
         m_nodes[n].reach = reach;
