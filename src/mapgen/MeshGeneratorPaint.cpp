@@ -54,9 +54,9 @@ struct Sight {
 };
 
 // The items of `heap` past the first `heaped` (a heap by `later`) are new:
-// the heap is made anew only when they outnumber it, else they go in one by
-// one. Each pass a piece takes in adds only a few to heaps that grow with the
-// passes it has seen.
+// the heap is made anew only when they are more than an eighth of it, else
+// they go in one by one. Each pass a piece takes in adds only a few to heaps
+// that grow with the passes it has seen.
 template <class T, class Later>
 void HeapUp(std::vector<T>& heap, size_t heaped, Later later) {
     if (heap.size() - heaped > heaped / 8) {
@@ -178,7 +178,7 @@ public:
     // `box`; visit returns the item's reach afterwards.
     template <class Visit>
     void ForEachNear(const Box& box, Visit&& visit) {
-        if (m_nodes.empty()) return;
+        if (m_nodes.empty() || !Concerns(0, box)) return;
         m_searching = true;
         Search(0, box, visit);
         m_searching = false;
@@ -255,10 +255,14 @@ private:
         }
     }
 
+    // Whether a box may concern items under node n.
+    bool Concerns(uint32_t n, const Box& box) const { return m_nodes[n].box.DistanceTo(box) <= m_nodes[n].reach; }
+
+    // Visits the items under node n, which box may concern. Its children
+    // are looked at before going down: most of them lie beyond it.
     template <class Visitor>
     void Search(uint32_t n, const Box& box, Visitor& visit) {
         Node& node = m_nodes[n];
-        if (node.box.DistanceTo(box) > node.reach) return;
         const uint64_t keysSet = m_keysSet;
         float reach = -std::numeric_limits<float>::infinity();
         if (node.first == kNoNode) {
@@ -267,8 +271,8 @@ private:
                 reach = std::max(reach, m_slotReach[k]);
             }
         } else {
-            Search(node.first, box, visit);
-            Search(node.first + 1, box, visit);
+            if (Concerns(node.first, box)) Search(node.first, box, visit);
+            if (Concerns(node.first + 1, box)) Search(node.first + 1, box, visit);
             reach = std::max(m_nodes[node.first].reach, m_nodes[node.first + 1].reach);
         }
         m_nodes[n].reach = reach;
@@ -969,7 +973,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                                   const std::vector<std::vector<int64_t>>& pieceKeys,
                                   const std::vector<int64_t>& mainKeys) {
     const auto keyPoint = [](int64_t key) { return Point{TileMeshData::SmallKeyX(key), TileMeshData::SmallKeyY(key)}; };
-    const auto pointOf = [](const TileMeshData::TileInfo& t) { return Point{t.m_SmallGridX, t.m_SmallGridY}; };
     struct Line {
         Vector2 from;
         Vector2 dir;
@@ -1033,8 +1036,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         float d2 = kNone;
         uint32_t ai = 0;
         uint32_t bi = 0;
-        Line line;
         bool found = false;
+        Line line;
     };
     // Main tiles a piece has not compared yet, in batches of the main tiles
     // [from, to) or of a list of them a compare left (`list`, an index into
@@ -1060,22 +1063,26 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         uint32_t level = 0;
     };
     const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
-    struct Candidate {
+    // A piece's data, what each turn at the front reads on its first two
+    // cache lines (its box, heaps, bounds, best pair and passes taken), what
+    // only its compares and joining read after them: on a large map the
+    // pieces lie far apart in memory, and each turn comes to another one.
+    struct alignas(64) Candidate {
         Box box;
-        std::vector<Point> at;  // the piece's tiles
-        bool joined = false;
-        int32_t misses = 0;  // its compares that found no pair
-        // Where main tiles may see each of its tiles, once it has missed
-        // often: it is then most likely walled in.
-        std::vector<Sight> sights;
+        std::vector<Batch> pending;  // a heap, the nearest batch first
+        // Passes taken in but far from the piece, not yet made batches: a
+        // heap of their box distances, the nearest first, and that distance.
+        // Passes beyond the piece's best pair may stay in it, never at the
+        // front while nearer ones are.
+        std::vector<FarPass> far;
+        float farNearest = kNone;
         // Once its sights are known: the squared distance beyond which no
         // main tile can see any of its tiles (none when one of them is open
         // in some direction). Main tiles farther than that never give it a
         // pair, so they are passed over like those beyond its best pair.
         float seen = kNone;
-        float searched = 0.0f;       // how far (box distance) the last of them reached
-        std::vector<Batch> pending;  // a heap, the nearest batch first
-        size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
+        Best best;
+        size_t passesTaken = 0;  // the passes whose main tiles are in `pending` or `far`
         // The passes since then: those that came while it had no cutoff
         // (all of them while it has none, else those before `scanTo`) are
         // read from `passes`; after them, those that came within its cutoff
@@ -1083,14 +1090,14 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // others could not be taken in).
         size_t scanTo = 0;
         std::vector<FarPass> inbox;
-        // Passes taken in but far from the piece, not yet made batches: a
-        // heap of their box distances, the nearest first, and that distance.
-        // Passes beyond the piece's best pair may stay in it, never at the
-        // front while nearer ones are.
-        std::vector<FarPass> far;
-        float farNearest = kNone;
+        float searched = 0.0f;  // how far (box distance) the last of its compares reached
+        int32_t misses = 0;     // its compares that found no pair
+        bool joined = false;
+        std::vector<Point> at;  // the piece's tiles
+        // Where main tiles may see each of its tiles, once it has missed
+        // often: it is then most likely walled in.
+        std::vector<Sight> sights;
         std::vector<std::vector<size_t>> lists;  // the tiles of its listed batches
-        Best best;
     };
     // What every pass reads of every piece, apart from the rest: its box,
     // the distance beyond which main tiles cannot decide a pass for it (its
@@ -1184,12 +1191,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     mainAt.reserve(mainSeg.tiles.size());
     for (const int64_t key : mainKeys) mainAt.push_back(keyPoint(key));
     // Makes the main tiles from `from` on a pass; each piece learns how near
-    // its box comes and takes the pass in when it is next chosen.
-    // The positions of main tiles already known are in `mainAt` (those of a
-    // joined piece: its tiles lie far apart in memory on a large map).
+    // its box comes and takes the pass in when it is next chosen. `mainAt`
+    // holds the positions of all the main tiles: on a large map the tiles
+    // themselves lie far apart in memory.
     const auto addMainTiles = [&](size_t from) {
         if (from >= mainSeg.tiles.size()) return;
-        for (size_t ai = mainAt.size(); ai < mainSeg.tiles.size(); ++ai) mainAt.push_back(pointOf(*mainSeg.tiles[ai]));
         Box added;
         for (size_t ai = from; ai < mainAt.size(); ++ai) added.Add(mainAt[ai]);
         const auto pass = static_cast<uint32_t>(passes.size());
@@ -1267,7 +1273,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const float near = 4.0f * g.bound + 16.0f;
         takeNear(c, near);
         // The new passes: the near ones straight to batches, the far ones
-        // into the heap, made anew when they outnumber it.
+        // into the heap, made anew when they are more than an eighth of it.
         const size_t kept = c.far.size();
         const size_t heaped = c.pending.size();
         // The cutoff only comes nearer, so a pass beyond it when it came
@@ -1418,7 +1424,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const auto tryPair = [&](const Pair& pair) {
             const Line line = lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2);
             if (!isClear(line)) return false;
-            c.best = Best{pair.d2, pair.ai, pair.bi, line, true};
+            c.best = Best{pair.d2, pair.ai, pair.bi, true, line};
             return true;
         };
         const auto laterPair = [](const Pair& x, const Pair& y) { return y < x; };
@@ -1505,9 +1511,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                              std::make_move_iterator(joined.end()));
         joined.clear();
         mainAt.insert(mainAt.end(), c.at.begin(), c.at.end());
-        for (int32_t i = 1; i <= bestLine.steps; ++i)
-            if (TileMeshData::TilePtr tile = meshdata.GetTileInfo(stepX(bestLine, i), stepY(bestLine, i)))
+        // A walkable tile is found at its own position: the line's steps give
+        // the positions of the tiles it adds, which lie far apart in memory.
+        for (int32_t i = 1; i <= bestLine.steps; ++i) {
+            const Point at{stepX(bestLine, i), stepY(bestLine, i)};
+            if (TileMeshData::TilePtr tile = meshdata.GetTileInfo(at.x, at.y)) {
                 mainSeg.tiles.push_back(std::move(tile));
+                mainAt.push_back(at);
+            }
+        }
         c.joined = true;
         c.pending = {};
         c.lists = {};
