@@ -343,20 +343,12 @@ public:
             if (from < to) Mark(tiles.data() + from, row + (from - m_minX), to - from);
             StepFrom(row - up, row, across.data(), m_w);
             // A position without a walkable tile holds 0 and stops the run.
-            int32_t run = 0;
-            for (int64_t x = 0; x < m_w; ++x) {
-                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
-                row[x] = static_cast<uint8_t>(run);
-            }
+            RunAlong<false>(across.data(), row, m_w);
         }
         for (int64_t y = m_h - 1; y >= 0; --y) {
             uint8_t* const row = r + Index(0, y);
             StepFrom(row + up, row, across.data(), m_w);
-            int32_t run = 0;
-            for (int64_t x = m_w - 1; x >= 0; --x) {
-                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
-                row[x] = static_cast<uint8_t>(run);
-            }
+            RunAlong<true>(across.data(), row, m_w);
         }
     }
 
@@ -471,6 +463,52 @@ private:
             across[x] = static_cast<uint8_t>(std::min<int32_t>(row[x], std::min<int32_t>(kMaxReach, least + 1)));
         }
     }
+
+    // The running step of a pass along a row: each of n positions takes
+    // the least of its value in `across` and one more than the position
+    // before it (after it, going back), the one before the first counting
+    // as 0. Sixteen at a time: each first from the positions before it
+    // among the sixteen, then from the sixteen before them.
+    template <bool Back>
+    static void RunAlong(const uint8_t* across, uint8_t* row, int64_t n) {
+        int64_t done = 0;
+        int32_t run = 0;
+#if defined(__SSE2__)
+        const __m128i ramp = Back ? _mm_setr_epi8(16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+                                  : _mm_setr_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+        for (; done + 16 <= n; done += 16) {
+            const int64_t x = Back ? n - done - 16 : done;
+            __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(across + x));
+            // One more than the one before, two more than the one two
+            // before, four, eight: each step doubles how far the runs reach.
+            t = LeastOfLanesBefore<1, Back>(t);
+            t = LeastOfLanesBefore<2, Back>(t);
+            t = LeastOfLanesBefore<4, Back>(t);
+            t = LeastOfLanesBefore<8, Back>(t);
+            t = _mm_min_epu8(t, _mm_adds_epu8(_mm_set1_epi8(static_cast<char>(run)), ramp));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), t);
+            run = Back ? _mm_cvtsi128_si32(t) & 0xFF : _mm_extract_epi16(t, 7) >> 8;
+        }
+#endif
+        for (; done < n; ++done) {
+            const int64_t x = Back ? n - done - 1 : done;
+            run = std::min<int32_t>(across[x], run + 1);
+            row[x] = static_cast<uint8_t>(run);
+        }
+    }
+
+#if defined(__SSE2__)
+    // Each lane takes the least of its value and K more than the lane K
+    // before it (K after it, going back), if any.
+    template <int K, bool Back>
+    static __m128i LeastOfLanesBefore(__m128i t) {
+        // The lanes shifted in hold 255, which changes nothing.
+        const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF));
+        const __m128i before = Back ? _mm_or_si128(_mm_srli_si128(t, K), _mm_slli_si128(all, 16 - K))
+                                    : _mm_or_si128(_mm_slli_si128(t, K), _mm_srli_si128(all, 16 - K));
+        return _mm_min_epu8(t, _mm_adds_epu8(before, _mm_set1_epi8(K)));
+    }
+#endif
 
     // The shape of a position for a sight: walkable, or a wall and which of
     // its sides keep clear of a walkable neighbour.
