@@ -5,11 +5,16 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <span>
 
 #include "mapgen/CustomTerrain.h"
 #include "mapgen/MeshGenerator.h"
 #include "mapgen/Noise.h"
 #include "platform/Color.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tolvane {
 
@@ -301,7 +306,7 @@ private:
 // stays small enough for the caches.
 class WalkableReach {
 public:
-    static constexpr int32_t kMaxReach = 255;
+    static constexpr uint8_t kMaxReach = 255;
 
     explicit WalkableReach(const TileMeshData& meshdata) {
         const std::vector<int64_t>& positions = meshdata.WalkablePositions();
@@ -315,9 +320,16 @@ public:
         m_h = static_cast<int64_t>(bounds.maxY) - m_minY + 1;
         m_stride = m_w + 2;
         m_reach.assign(static_cast<size_t>(m_stride * (m_h + 2)), 0);
-        for (const int64_t position : positions)
-            m_reach[static_cast<size_t>(Index(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
-                                              TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)))] = 1;
+        // A position with a walkable tile starts at kMaxReach, one row at a
+        // time from the tile data's rows as the first pass comes to it: a
+        // large map's list of positions is twice their size and goes column
+        // by column, each position to another row. Positions off the tile
+        // data's grid are only listed.
+        if (meshdata.HasWalkableOffGrid())
+            for (const int64_t position : positions)
+                m_reach[static_cast<size_t>(Index(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
+                                                  TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)))] =
+                    kMaxReach;
         // Two chamfer passes with unit steps to all eight neighbours give the
         // exact Chebyshev distance (capped, a cap of the neighbours' caps);
         // the margin counts as 0. Each row first takes what the row before
@@ -327,32 +339,20 @@ public:
         uint8_t* const r = m_reach.data();
         const int64_t up = m_stride;
         std::vector<uint8_t> across(static_cast<size_t>(m_w));
+        const int64_t from = std::max<int64_t>(0, m_minX);
         for (int64_t y = 0; y < m_h; ++y) {
             uint8_t* const row = r + Index(0, y);
-            const uint8_t* const before = row - up;
-            for (int64_t x = 0; x < m_w; ++x) {
-                const int32_t least = std::min({before[x - 1], before[x], before[x + 1]});
-                across[static_cast<size_t>(x)] = row[x] == 0 ? 0 : static_cast<uint8_t>(std::min(kMaxReach, least + 1));
-            }
+            const std::span<const int32_t> tiles = meshdata.WalkableRow(static_cast<int32_t>(m_minY + y));
+            const int64_t to = std::min(std::ssize(tiles), m_minX + m_w);
+            if (from < to) Mark(tiles.data() + from, row + (from - m_minX), to - from);
+            StepFrom(row - up, row, across.data(), m_w);
             // A position without a walkable tile holds 0 and stops the run.
-            int32_t run = 0;
-            for (int64_t x = 0; x < m_w; ++x) {
-                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
-                row[x] = static_cast<uint8_t>(run);
-            }
+            RunAlong<false>(across.data(), row, m_w);
         }
         for (int64_t y = m_h - 1; y >= 0; --y) {
             uint8_t* const row = r + Index(0, y);
-            const uint8_t* const before = row + up;
-            for (int64_t x = 0; x < m_w; ++x) {
-                const int32_t least = std::min({before[x - 1], before[x], before[x + 1]});
-                across[static_cast<size_t>(x)] = static_cast<uint8_t>(std::min<int32_t>(row[x], least + 1));
-            }
-            int32_t run = 0;
-            for (int64_t x = m_w - 1; x >= 0; --x) {
-                run = std::min<int32_t>(across[static_cast<size_t>(x)], run + 1);
-                row[x] = static_cast<uint8_t>(run);
-            }
+            StepFrom(row + up, row, across.data(), m_w);
+            RunAlong<true>(across.data(), row, m_w);
         }
     }
 
@@ -429,6 +429,91 @@ public:
     }
 
 private:
+    // kMaxReach where the tile data's row holds a tile, else 0, for n
+    // positions (sixteen at a time).
+    static void Mark(const int32_t* tiles, uint8_t* out, int64_t n) {
+        int64_t x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i all = _mm_set1_epi8(static_cast<char>(kMaxReach));
+        const auto none = [&](int64_t at) {
+            return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tiles + at)), zero);
+        };
+        for (; x + 16 <= n; x += 16) {
+            const __m128i empty =
+                _mm_packs_epi16(_mm_packs_epi32(none(x), none(x + 4)), _mm_packs_epi32(none(x + 8), none(x + 12)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_andnot_si128(empty, all));
+        }
+#endif
+        for (; x < n; ++x) out[x] = tiles[x] != 0 ? kMaxReach : 0;
+    }
+
+    // What n positions of a row take from the row before it in a pass:
+    // the least of their own value and one more than the least of the three
+    // beside them there (kMaxReach at the most), sixteen at a time.
+    static void StepFrom(const uint8_t* before, const uint8_t* row, uint8_t* across, int64_t n) {
+        int64_t x = 0;
+#if defined(__SSE2__)
+        const __m128i one = _mm_set1_epi8(1);
+        const auto at = [](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        for (; x + 16 <= n; x += 16) {
+            const __m128i least = _mm_min_epu8(_mm_min_epu8(at(before + x - 1), at(before + x)), at(before + x + 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(across + x),
+                             _mm_min_epu8(at(row + x), _mm_adds_epu8(least, one)));
+        }
+#endif
+        for (; x < n; ++x) {
+            const int32_t least = std::min({before[x - 1], before[x], before[x + 1]});
+            across[x] = static_cast<uint8_t>(std::min<int32_t>(row[x], std::min<int32_t>(kMaxReach, least + 1)));
+        }
+    }
+
+    // The running step of a pass along a row: each of n positions takes
+    // the least of its value in `across` and one more than the position
+    // before it (after it, going back), the one before the first counting
+    // as 0. Sixteen at a time: each first from the positions before it
+    // among the sixteen, then from the sixteen before them.
+    template <bool Back>
+    static void RunAlong(const uint8_t* across, uint8_t* row, int64_t n) {
+        int64_t done = 0;
+        int32_t run = 0;
+#if defined(__SSE2__)
+        const __m128i ramp = Back ? _mm_setr_epi8(16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+                                  : _mm_setr_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+        for (; done + 16 <= n; done += 16) {
+            const int64_t x = Back ? n - done - 16 : done;
+            __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(across + x));
+            // One more than the one before, two more than the one two
+            // before, four, eight: each step doubles how far the runs reach.
+            t = LeastOfLanesBefore<1, Back>(t);
+            t = LeastOfLanesBefore<2, Back>(t);
+            t = LeastOfLanesBefore<4, Back>(t);
+            t = LeastOfLanesBefore<8, Back>(t);
+            t = _mm_min_epu8(t, _mm_adds_epu8(_mm_set1_epi8(static_cast<char>(run)), ramp));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), t);
+            run = Back ? _mm_cvtsi128_si32(t) & 0xFF : _mm_extract_epi16(t, 7) >> 8;
+        }
+#endif
+        for (; done < n; ++done) {
+            const int64_t x = Back ? n - done - 1 : done;
+            run = std::min<int32_t>(across[x], run + 1);
+            row[x] = static_cast<uint8_t>(run);
+        }
+    }
+
+#if defined(__SSE2__)
+    // Each lane takes the least of its value and K more than the lane K
+    // before it (K after it, going back), if any.
+    template <int K, bool Back>
+    static __m128i LeastOfLanesBefore(__m128i t) {
+        // The lanes shifted in hold 255, which changes nothing.
+        const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF));
+        const __m128i before = Back ? _mm_or_si128(_mm_srli_si128(t, K), _mm_slli_si128(all, 16 - K))
+                                    : _mm_or_si128(_mm_slli_si128(t, K), _mm_srli_si128(all, 16 - K));
+        return _mm_min_epu8(t, _mm_adds_epu8(before, _mm_set1_epi8(K)));
+    }
+#endif
+
     // The shape of a position for a sight: walkable, or a wall and which of
     // its sides keep clear of a walkable neighbour.
     static constexpr uint8_t kWalkable = 1;
@@ -719,6 +804,50 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 }
 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
+    const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
+    const std::vector<int64_t>& keys = meshdata.WalkableTileKeys();
+    const bool compact = keys.size() == walkable.size();
+    // The positions of the selected tiles, as the rows know them.
+    std::vector<int64_t> filterKeys;
+    filterKeys.reserve(filterTiles.size());
+    for (const TileMeshData::TilePtr& tile : filterTiles)
+        filterKeys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
+    const auto select = [&](TileMeshData::TilePtr tile, int32_t row, int32_t position) {
+        filterTiles.push_back(std::move(tile));
+        filterKeys.push_back(FilterY ? TileMeshData::SmallKey(position, row) : TileMeshData::SmallKey(row, position));
+    };
+    // A run of consecutive positions of a row gives those of m and m + 1
+    // that lie in it.
+    const auto middleOf = [iLeft](int32_t first, int32_t last) { return first - iLeft / 2 + (last - first) / 2; };
+
+    // When every walkable tile lies at a position of its own on the tile
+    // data's grid (as on every generated ground), the rows along x are the
+    // tile data's own rows, in order already: the runs are read off them
+    // instead of sorting the list, which on a large map is many times the
+    // size of the rows and goes column by column.
+    if (FilterY && compact && meshdata.WalkablePositions().size() == walkable.size() &&
+        !meshdata.HasWalkableOffGrid() && std::find(walkable.begin(), walkable.end(), nullptr) == walkable.end()) {
+        const TileMeshData::SmallBounds& bounds = meshdata.WalkableBounds();
+        for (int32_t y = bounds.minY; y <= bounds.maxY; ++y) {
+            const std::span<const int32_t> row = meshdata.WalkableRow(y);
+            const auto end = static_cast<int32_t>(std::min<int64_t>(bounds.maxX + int64_t{1}, std::ssize(row)));
+            int32_t x = std::max(0, bounds.minX);
+            while (x < end) {
+                while (x < end && row[static_cast<size_t>(x)] == 0) ++x;
+                const int32_t first = x;
+                while (x < end && row[static_cast<size_t>(x)] != 0) ++x;
+                // A run starting at position 0 is left out, as in the rows below.
+                if (first == x || first == 0) continue;
+                const int32_t m = middleOf(first, x - 1);
+                for (const int32_t position : {m, m + 1})
+                    if (position >= first && position < x)
+                        select(meshdata.WalkableTileOf(row[static_cast<size_t>(position)]), y, position);
+            }
+        }
+        FormSegments(meshdata, filterTiles, filterKeys);
+        return;
+    }
+
     // The walkable tiles by row key, rows in ascending order, each row in list
     // order, then sorted by position: a counting sort straight into place.
     // The positions come from the tile data's compact copy when it has one
@@ -727,9 +856,6 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         int32_t position;
         uint32_t tile;  // index in m_walkableTiles
     };
-    const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
-    const std::vector<int64_t>& keys = meshdata.WalkableTileKeys();
-    const bool compact = keys.size() == walkable.size();
     const auto keyOf = [&](size_t i) {
         if (compact) return FilterY ? TileMeshData::SmallKeyY(keys[i]) : TileMeshData::SmallKeyX(keys[i]);
         return FilterY ? walkable[i]->m_SmallGridY : walkable[i]->m_SmallGridX;
@@ -763,7 +889,7 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         ++rowStart[static_cast<size_t>(key - minKey) + 1];
     }
     if (rowStart.empty()) {
-        FormSegments(meshdata, filterTiles);
+        FormSegments(meshdata, filterTiles, filterKeys);
         return;
     }
     for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
@@ -814,11 +940,6 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
                   sliceStart.begin() + static_cast<std::ptrdiff_t>(high) + 2, 0);
     }
 
-    // The positions of the selected tiles, as the rows know them.
-    std::vector<int64_t> filterKeys;
-    filterKeys.reserve(filterTiles.size());
-    for (const TileMeshData::TilePtr& tile : filterTiles)
-        filterKeys.push_back(TileMeshData::SmallKey(tile->m_SmallGridX, tile->m_SmallGridY));
     for (size_t r = 0; r + 1 < rowStart.size(); ++r) {
         const auto begin = rows.begin() + rowStart[r];
         const auto end = rows.begin() + rowStart[r + 1];
@@ -832,27 +953,21 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         // is left out.
         auto run = end;
         int32_t previous = -1;
-        const auto select = [&](std::vector<Entry>::iterator runEnd) {
+        const auto selectRun = [&](std::vector<Entry>::iterator runEnd) {
             if (run == end) return;
-            const int32_t first = run->position;
-            const int32_t last = (runEnd - 1)->position;
-            const int32_t m = first - iLeft / 2 + (last - first) / 2;
+            const int32_t m = middleOf(run->position, (runEnd - 1)->position);
+            const auto row = static_cast<int32_t>(static_cast<int64_t>(minKey) + static_cast<int64_t>(r));
             for (auto e = run; e != runEnd; ++e)
-                if (e->position == m || e->position == m + 1) {
-                    filterTiles.push_back(walkable[e->tile]);
-                    const auto row = static_cast<int32_t>(static_cast<int64_t>(minKey) + static_cast<int64_t>(r));
-                    filterKeys.push_back(FilterY ? TileMeshData::SmallKey(e->position, row)
-                                                 : TileMeshData::SmallKey(row, e->position));
-                }
+                if (e->position == m || e->position == m + 1) select(walkable[e->tile], row, e->position);
         };
         for (auto e = begin; e != end; ++e) {
             if (e->position != previous + 1) {
-                select(e);
+                selectRun(e);
                 run = e;
             }
             previous = e->position;
         }
-        select(end);
+        selectRun(end);
     }
     FormSegments(meshdata, filterTiles, filterKeys);
 }

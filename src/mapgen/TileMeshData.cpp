@@ -205,7 +205,13 @@ TileMeshData::TilePtr TileMeshData::GetTileByIndex(int32_t iBigTileX, int32_t iB
 
 int64_t TileMeshData::DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const {
     if (iSmallX < 0 || iSmallY < 0 || iSmallX >= 2 * Len0() || iSmallY >= 2 * Len1()) return -1;
-    return static_cast<int64_t>(iSmallX) * (2 * Len1()) + iSmallY;
+    return static_cast<int64_t>(iSmallY) * (2 * Len0()) + iSmallX;
+}
+
+std::span<const int32_t> TileMeshData::WalkableRow(int32_t iSmallY) const {
+    const int64_t at = DenseWalkableIndex(0, iSmallY);
+    if (at < 0) return {};
+    return {m_walkableAt.data() + at, static_cast<size_t>(2 * Len0())};
 }
 
 int32_t& TileMeshData::WalkableSlot(int32_t iSmallX, int32_t iSmallY) {
@@ -220,7 +226,14 @@ TileMeshData::TilePtr TileMeshData::GetTileInfo(int32_t iSmallX, int32_t iSmallY
     } else if (const auto it = m_walkableElsewhere.find(SmallKey(iSmallX, iSmallY)); it != m_walkableElsewhere.end()) {
         at = it->second;
     }
-    return at == 0 ? nullptr : m_tileInfos[static_cast<size_t>(at - 1)];
+    return at == 0 ? nullptr : WalkableTileOf(at);
+}
+
+TileMeshData::TilePtr TileMeshData::WalkableTileOf(int32_t iRowEntry) const {
+    // The record of a tile index is that place of the block, shared through
+    // the block: the pointer m_tileInfos holds for it, made without reading
+    // that (on a large map each read is another place far off in memory).
+    return {m_tileStore, &(*m_tileStore)[static_cast<size_t>(iRowEntry - 1)]};
 }
 
 TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -148,6 +149,14 @@ public:
         int32_t maxY = INT32_MIN;
     };
     const SmallBounds& WalkableBounds() const { return m_walkableBounds; }
+    // Small-grid row iSmallY of the configuration grid, position x at [x]:
+    // the tile index + 1 of the first walkable tile registered there, 0 for
+    // none. Empty for a row off the grid; positions off it are in no row.
+    std::span<const int32_t> WalkableRow(int32_t iSmallY) const;
+    // Whether some walkable position lies off the configuration grid.
+    bool HasWalkableOffGrid() const { return !m_walkableElsewhere.empty(); }
+    // The walkable tile a non-zero entry of a WalkableRow names.
+    TilePtr WalkableTileOf(int32_t iRowEntry) const;
     // The small-grid positions of m_walkableTiles, entry by entry: a compact
     // copy for walks over every walkable tile. Empty once a record has been
     // registered twice.
@@ -187,7 +196,7 @@ private:
     std::unordered_map<int32_t, std::vector<int32_t>> m_bigTilesElsewhere;
     // The first walkable tile registered at each small-grid position, as its
     // tile index + 1 (0 none): positions on the configuration grid in a
-    // dense block (x outer), any other apart.
+    // dense block (y outer, so that a row lies in one piece), any other apart.
     std::vector<int32_t> m_walkableAt;
     std::unordered_map<int64_t, int32_t> m_walkableElsewhere;
     std::vector<int64_t> m_walkablePositions;  // the positions with a walkable tile, in the order they came

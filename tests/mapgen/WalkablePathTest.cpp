@@ -76,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"run from zero", RowRun(0, 9, 5), {}},
         RunCase{"run from zero then another", Join({RowRun(0, 9, 5), RowRun(20, 29, 5)}), {{22, 5}, {23, 5}}},
         // Unordered input rows are sorted by position before the runs are cut.
-        RunCase{"unsorted row", {{24, 5}, {20, 5}, {23, 5}, {21, 5}, {22, 5}}, {{20, 5}, {21, 5}}}),
+        RunCase{"unsorted row", {{24, 5}, {20, 5}, {23, 5}, {21, 5}, {22, 5}}, {{20, 5}, {21, 5}}},
+        // The grid is 80 positions a side: runs up to its last column, in its
+        // last rows, and a run that goes on past its edge.
+        RunCase{"runs at the edges",
+                Join({RowRun(70, 79, 78), RowRun(70, 79, 79)}),
+                {{72, 78}, {73, 78}, {72, 79}, {73, 79}}},
+        RunCase{"run past the edge", RowRun(75, 84, 5), {{77, 5}, {78, 5}}}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(WalkablePathTest, NoWalkableTileGivesAnEmptyPath) { EXPECT_TRUE(Path(*WalkableTiles({})).empty()); }
@@ -96,6 +102,13 @@ TEST_F(WalkablePathTest, PiecesTwoApartAreJoinedThroughTheWalkableTileBetween) {
     // then the bridge from (22, 10) towards (22, 12): its steps 1 and 2, the
     // second being the joined piece's own tile, which is listed twice.
     EXPECT_EQ(Path(*data), (std::vector<Pos>{{22, 10}, {23, 10}, {22, 12}, {23, 12}, {22, 11}, {22, 12}}));
+}
+
+TEST_F(WalkablePathTest, PiecesOffTheGridAreJoinedThroughTheWalkableTileBetween) {
+    // As above, beyond the 80 positions of the grid: the tile between them
+    // still opens the line.
+    const auto data = WalkableTiles(Join({RowRun(90, 99, 10), {{92, 11}}, RowRun(90, 99, 12)}));
+    EXPECT_EQ(Path(*data), (std::vector<Pos>{{92, 10}, {93, 10}, {92, 12}, {93, 12}, {92, 11}, {92, 12}}));
 }
 
 TEST_F(WalkablePathTest, PieceWithoutAClearLineStaysOut) {
