@@ -21,6 +21,12 @@
 // frame and show that the crowd really had bodies and was doing its work.
 // Somewhere between 500 and 5,000 the crowd outgrows the last-level cache;
 // 20,000 shows whether the cost per creature stays flat past that step.
+// The timed frames follow a warm-up: once the models are loaded the crowd
+// acts for two whole cycles of game time untimed, so that every creature has
+// been through its whole day (the status comes every other cycle) and the
+// pools, tables and components a crowd builds up the first time round are
+// there at every size. Without it a large crowd's few timed frames would be
+// its first cycle, and time that build-up rather than its frames.
 // "allocations" is how often the client's thread asks the heap for a block
 // in a timed frame (with what the crowd is told that frame), on average: a
 // crowd in its steady state should need none.
@@ -106,6 +112,9 @@ constexpr float kHitAt = 2.2f;
 // Frames the models get to load before the timed frames; a crowd whose
 // bodies are still missing after them is reported, not timed.
 constexpr int kLoadFrames = 600;
+// Game seconds the loaded crowd acts untimed before the timed frames: two
+// cycles, so that each creature has had its status cycle and the other.
+constexpr float kWarmUpSeconds = 2.0f * kCycle;
 // The crowd's nearest row stands this far from the role (its encounter
 // radius is a few metres) and each walk stays within 3 metres of a post.
 constexpr float kClearOfTheRole = 16.0f;
@@ -240,6 +249,8 @@ void BM_WorldFrame(benchmark::State& state) {
     bool bSpawned = false;
     int nEmptyFrames = 0;
     int nWaited = 0;
+    bool bLoaded = false;
+    float fWarmUpEnds = 0.0f;
     bool bTiming = false;
     std::string strFailure;
     using Clock = std::chrono::steady_clock;
@@ -269,15 +280,20 @@ void BM_WorldFrame(benchmark::State& state) {
             return false;
         }
         const float fNow = platform::Time::GetInstance().time;
-        if (!bTiming) {
+        if (!bLoaded) {
             if (!crowd.Loaded()) {
                 if (++nWaited < kLoadFrames) return false;
                 strFailure = "the crowd's models did not load";
                 return true;
             }
-            bTiming = true;
+            bLoaded = true;
+            fWarmUpEnds = fNow + kWarmUpSeconds;
         }
         crowd.Act(fNow);
+        if (!bTiming) {
+            if (fNow < fWarmUpEnds) return false;
+            bTiming = true;
+        }
         if (state.KeepRunning()) {
             if (!bClockRuns) {
                 started = Clock::now();
