@@ -44,14 +44,14 @@ void ResumeWalk(CBiology& obj) { obj.MoveToPos(obj.aimPoint.x, obj.aimPoint.y, e
 }  // namespace
 
 int32_t CBiology::GetCurStatusAnim() {
-    const std::shared_ptr<CFormularData>& data = GetFormularData();
+    const std::shared_ptr<CFormularData> data = GetFormularData();
     const CCharaFightStatus* status = data ? data->Status() : nullptr;
     return status ? static_cast<int32_t>(status->GetCurStatusAnim()) : 0;
 }
 
 // ---- Stand ------------------------------------------------------------------------------------
 
-StandState::StandState(const std::shared_ptr<CBiology>& obj) : ObjectState(obj), m_pOwner(obj.get()) {
+StandState::StandState(const std::shared_ptr<CBiology>& obj) : ObjectState(obj) {
     m_aimStateID = StateID_Stand;
     tostand = LoopingStand(obj);
     standhold2null = UpperBodyAction(GlobleConfig::s_strStand, GlobleConfig::s_strWeaponSwarn,
@@ -70,16 +70,16 @@ void StandState::Enter(float fTime) {
 
 void StandState::CheckState(float fTime, float fDTime) {
     ObjectState::CheckState(fTime, fDTime);
-    if (!m_pOwner || m_obj.expired()) return;
-    CBiology& obj = *m_pOwner;
+    const auto obj = Obj();
+    if (!obj) return;
     if (fTime - m_fStartTime > m_fRandChangeToIdleTime) m_aimStateID = StateID_Idle;
     if (bSync) {
-        obj.CheckStand(fDTime);
-    } else if (obj.m_bHoldWeapon) {
-        bSync = obj.SyncStandAction(standhold2null);
-        obj.SyncHoldFlag(false);
+        obj->CheckStand(fDTime);
+    } else if (obj->m_bHoldWeapon) {
+        bSync = obj->SyncStandAction(standhold2null);
+        obj->SyncHoldFlag(false);
     } else {
-        bSync = obj.SyncStandAction(tostand);
+        bSync = obj->SyncStandAction(tostand);
     }
 }
 

@@ -34,12 +34,6 @@ public:
 
 private:
     void Enter(float fTime);
-
-    // The creature the stand was made for, beside its weak hold: while the
-    // hold has not expired the creature is alive, and a frame's check reads it
-    // here instead of taking a share (count traffic on every standing
-    // creature, every frame). A stand never changes its creature.
-    CBiology* m_pOwner = nullptr;
 };
 
 // Mounting: once the ride animation has started, resumes what it interrupted.
