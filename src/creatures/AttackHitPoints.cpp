@@ -504,7 +504,7 @@ void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const Hi
         itemSkill->m_bStatus = facts.nOwnStatus > 0 || facts.nTargetStatus > 0;
         // The skill's own value goes to the caster's aura layer for this hit.
         const int32_t nValue = GameHeroMgr::GetInstance().GetHeroSkillValue(lSkillID, nSkillLevel, nullptr, 1);
-        if (const std::shared_ptr<CFormularData> data = obj->GetFormularData(); data && data->LV2())
+        if (const std::shared_ptr<CFormularData>& data = obj->GetFormularData(); data && data->LV2())
             CSkillTable::ApplyToLV2(facts.strBufferType, nValue, data->LV2(), !obj->IsRed(),
                                     DataWeight::DataFlag_auras);
         if (!obj->m_SkillCastInfo) obj->m_SkillCastInfo = std::make_shared<SkillCastInfo>();

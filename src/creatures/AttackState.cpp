@@ -64,7 +64,7 @@ namespace {
 
 int32_t FinalLV2(const std::shared_ptr<CBiology>& obj, enumFightingLV2 eType) {
     if (!obj) return 0;
-    const std::shared_ptr<CFormularData> data = obj->GetFormularData();
+    const std::shared_ptr<CFormularData>& data = obj->GetFormularData();
     CFightingLV2* lv2 = data ? data->LV2() : nullptr;
     return lv2 ? lv2->GetData(eType, DataWeight::DataFlag_Max) : 0;
 }
@@ -509,8 +509,11 @@ bool AttackState::PermitCommand(float /*fTime*/, StateID ToId) {
 }
 
 bool AttackState::CheckInterrupt(float fTime, float fDTime) {
+    // Most frames of an attack come before the interrupt check opens: those
+    // take no share of the creature.
+    if (!m_bStartCheckInterrupt) return false;
     const auto obj = Obj();
-    if (!obj || !m_bStartCheckInterrupt) return false;
+    if (!obj) return false;
     DynamicEntity* entity = obj->GetEntity();
     platform::Animator* animator = entity ? entity->GetAnimator() : nullptr;
     if (!animator) return false;

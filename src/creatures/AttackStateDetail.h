@@ -16,7 +16,7 @@ namespace tolvane::attack_detail {
 
 inline CCharOtherData* OtherDataOf(const std::shared_ptr<CBiology>& obj) {
     if (!obj) return nullptr;
-    const std::shared_ptr<CFormularData> data = obj->GetFormularData();
+    const std::shared_ptr<CFormularData>& data = obj->GetFormularData();
     return data ? data->CharOtherData() : nullptr;
 }
 
@@ -24,7 +24,7 @@ inline bool IsAlive(const std::shared_ptr<CBiology>& obj) { return obj && !obj->
 
 inline int64_t OnlyIDOf(const std::shared_ptr<CBiology>& obj) {
     if (!obj) return 0;
-    const std::shared_ptr<CFormularData> data = obj->GetFormularData();
+    const std::shared_ptr<CFormularData>& data = obj->GetFormularData();
     return data ? data->GetCharAttr(eCharAttr_OnlyID) : 0;
 }
 

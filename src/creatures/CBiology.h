@@ -367,7 +367,13 @@ public:
     virtual void ClearDamageResult() {}
 
     // ---- Fight data and body ---------------------------------------------------------
-    virtual std::shared_ptr<CFormularData> GetFormularData() { return nullptr; }
+    // The creature's fight data, set once when it is made and kept for its
+    // life: a caller that holds the creature may read through the reference
+    // without a share of its own.
+    virtual const std::shared_ptr<CFormularData>& GetFormularData() {
+        static const std::shared_ptr<CFormularData> none;
+        return none;
+    }
     virtual int32_t GetProfession() { return 42; }
     virtual int32_t GetSex() { return 0; }
     // The scale curve of the creature (none in the base); the setter is the

@@ -97,12 +97,12 @@ LV2Deltas& CBiology::g_lstKillLV2() { return Scratch().lv2; }
 // ---- Life from the fight data ----------------------------------------------------------------
 
 int32_t CBiology::GetHp() {
-    const auto data = GetFormularData();
+    const auto& data = GetFormularData();
     return data && data->CharAttr() ? static_cast<int32_t>(data->GetCharAttr(eCharAttr_HP)) : 0;
 }
 
 int32_t CBiology::GetMaxHp() {
-    const auto data = GetFormularData();
+    const auto& data = GetFormularData();
     return data && data->CharAttr() ? static_cast<int32_t>(data->GetCharAttr(eCharAttr_HPMax)) : 0;
 }
 
@@ -119,7 +119,7 @@ struct AddContext {
 
 bool Begin(CBiology& self, int32_t nStatusID, uint64_t uMasterID, bool bTargetCheck, AddContext& ctx) {
     if (self.IsDied()) return false;
-    const auto data = self.GetFormularData();
+    const auto& data = self.GetFormularData();
     if (!data) return false;
     const CStatusTable* table = CStatusTable::Instance();
     ctx.row = table ? table->GetStatusPair(nStatusID) : nullptr;
@@ -141,7 +141,7 @@ bool Begin(CBiology& self, int32_t nStatusID, uint64_t uMasterID, bool bTargetCh
 void FinishAdd(CBiology& self, const AddContext& ctx, int32_t nStatusID) {
     self.ApplySpecialStatusFlag(*ctx.store, *ctx.row);
     self.UpdateStatusIcon(ctx.store->GetStatusList(), nStatusID);
-    const auto data = self.GetFormularData();
+    const auto& data = self.GetFormularData();
     if (CFightingLV2* lv2 = data ? data->LV2() : nullptr) {
         const bool bReset = SpecialKind(*ctx.row) != eSpecialType_AllAttr2;
         if (ctx.store->ApplyStatusAttr(lv2, bReset)) self.CheckFightCDTimeChange(false);
@@ -218,7 +218,7 @@ void CBiology::AddStatus(int32_t nSkillID, int32_t nStatusID, int32_t nStatusLev
 
     LV2Deltas deltas;
     if (SpecialKind(*ctx.row) == eSpecialType_AllAttr2) {
-        const auto data = GetFormularData();
+        const auto& data = GetFormularData();
         if (CFightingLV2* lv2 = data->LV2()) deltas = ScaledOwnAttributes(*lv2, ctx.row->m_nSpecialValue);
     } else {
         std::string strBufferType;
@@ -332,7 +332,7 @@ void CBiology::ApplySpecialStatusFlag(CCharaFightStatus& fightstatus, const CSta
         case eSpecialType_AllAttr2: {
             // A fighting monster grows by a share of its own values.
             if (!TimeMember(*this)) break;
-            const auto data = GetFormularData();
+            const auto& data = GetFormularData();
             CFightingLV2* lv2 = data ? data->LV2() : nullptr;
             if (!lv2) break;
             const LV2Deltas grow = ScaledOwnAttributes(*lv2, statuspair.m_nSpecialValue);
@@ -352,7 +352,7 @@ void CBiology::UpdateSpecialStatusFlag(CCharaFightStatus& /*fightstatus*/, const
 // ---- Timers, expiry and damage ticks --------------------------------------------------------
 
 void CBiology::UpdateStatusTime(float fTime, float fDTime) {
-    const auto data = GetFormularData();
+    const auto& data = GetFormularData();
     if (data && data->Status()) data->Status()->Update(fTime, fDTime);
 }
 
@@ -369,7 +369,7 @@ void CBiology::_UpdateBuff(float fTime, float fDelayTime) {
 }
 
 void CBiology::CheckCharaBodyStatusClear(float fTime, float /*fDTime*/) {
-    const auto data = GetFormularData();
+    const auto& data = GetFormularData();
     CCharaFightStatus* store = data ? data->Status() : nullptr;
     if (!store || store->GetEanbleStatusNum() == 0) return;
     std::vector<int32_t>& killed = g_lstKillStatus();
@@ -423,7 +423,7 @@ void CBiology::CheckCharaBodyStatusClear(float fTime, float /*fDTime*/) {
 }
 
 void CBiology::CheckCharaBodyStatusDamage(float /*fTime*/, float /*fDTime*/) {
-    const auto data = GetFormularData();
+    const auto& data = GetFormularData();
     CCharaFightStatus* store = data ? data->Status() : nullptr;
     const CStatusTable* table = CStatusTable::Instance();
     if (!store || !table) return;
@@ -489,7 +489,7 @@ bool CBiology::ApplyStatusResult(const std::shared_ptr<CBiology>& pCharTarget,
 
 void CBiology::CheckFightCDTimeChange(bool bClear) {
     auto* monster = dynamic_cast<CMonster*>(this);
-    const auto data = GetFormularData();
+    const auto& data = GetFormularData();
     CFightingLV2* lv2 = data ? data->LV2() : nullptr;
     CTimeManger::CMember* member = monster && lv2 ? TimeMember(*this) : nullptr;
     if (!member) return;
@@ -509,7 +509,7 @@ int32_t CBiology::GetStatusDam(int32_t nSkillChildType) {
         case 10: nKind = eSpecialType_QuanYin; break;  // fist
         default: break;
     }
-    const auto data = GetFormularData();
+    const auto& data = GetFormularData();
     const CCharaFightStatus* store = data ? data->Status() : nullptr;
     const CStatusTable* table = CStatusTable::Instance();
     if (!store || !table) return 0;

@@ -73,7 +73,7 @@ public:
     // On the player's side: an own hero unit, unless the player is the one
     // challenged in a tournament fight, where the sides swap.
     bool IsRed() override;
-    std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+    const std::shared_ptr<CFormularData>& GetFormularData() override { return m_formulardata; }
     void SetBornPos(float fx, float fy) { m_VecBornPos = {fx, fy}; }
     void SetBornPos(platform::Vector2 v) { m_VecBornPos = v; }
     platform::Vector2 BornPos() const { return m_VecBornPos; }

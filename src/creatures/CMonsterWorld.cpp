@@ -117,7 +117,10 @@ void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame || DoneBattleLogic::WaitingServerResult()) return;
     if (!IsEncounterState(GameMain::GetInstance().GetGameState())) return;
     if (GameHeroMgr::GetInstance().IsAllDeath()) return;
-    const std::shared_ptr<CMainRole> role = GameMain::m_GameMainPlayer;
+    // Every monster asks every frame: the role is read through the field's
+    // pointer, and a share is taken only where the encounter starts and the
+    // calls that follow may reach beyond this monster.
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
 
     int32_t nRadius = CommonXML::Instance().m_nMonsterRadius;
@@ -126,6 +129,7 @@ void CMonster::CheckMainRoleDistance() {
     GameMonsterMgr& monsters = GameMonsterMgr::GetInstance();
     if (role->IsInValidRadius(vPos.x, vPos.z, static_cast<float>(nRadius))) {
         if (m_bCheckMessage) return;
+        const std::shared_ptr<CMainRole> held = GameMain::m_GameMainPlayer;
         if (role->IsFlyMap()) {
             DebugCustom::Log("CheckMainRoleDistance-------FlyColliderCtrl");
             return;

@@ -50,7 +50,7 @@ public:
     void SetMaxHp(int32_t nMaxHp) override;
     int32_t GetMp() override { return 0; }
     void SetName(const std::string& /*strName*/) override {}
-    std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+    const std::shared_ptr<CFormularData>& GetFormularData() override { return m_formulardata; }
     // Keyed by (due time, attacker): a second result of the same key is
     // refused.
     bool AddDamageResult(const CAttTargetDamResult& element) override;

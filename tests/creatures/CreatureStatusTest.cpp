@@ -390,7 +390,7 @@ TEST_F(CreatureStatusTest, AShareOfOwnValuesGrowsOnlyAFightingMonster) {
 class DataOnlyCreature : public CBiology {
 public:
     using CBiology::CBiology;
-    std::shared_ptr<CFormularData> GetFormularData() override { return m_data; }
+    const std::shared_ptr<CFormularData>& GetFormularData() override { return m_data; }
     std::shared_ptr<CFormularData> m_data;
 };
 

@@ -49,7 +49,7 @@ public:
         walkMode = mode;
         arrive = std::move(fun);
     }
-    std::shared_ptr<CFormularData> GetFormularData() override { return m_data; }
+    const std::shared_ptr<CFormularData>& GetFormularData() override { return m_data; }
     int32_t SkillIndex() const { return static_cast<int32_t>(m_data->CharOtherData()->m_eAttackSkillType); }
 
     std::shared_ptr<CFormularData> m_data;
