@@ -82,7 +82,10 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     } else {
         m_tileStore = std::make_shared<std::vector<TileInfo>>(n);
     }
-    recycled.m_tileStore.reset();
+    // What was not taken over still describes the old ground (its grid, the
+    // tiles off it): an empty ground in its place answers every question about
+    // it with nothing, instead of indexes into the memory taken from it.
+    recycled = TileMeshData(0, nullptr, 0.0f, 0);
     Renew(m_bigTiles, Count(Len0(), Len1()));
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();

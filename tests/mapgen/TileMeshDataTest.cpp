@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "MapGenTestSupport.h"
 #include "testsupport/CapturedLog.h"
@@ -119,6 +120,23 @@ TEST_F(TileMeshDataTest, TilesBeyondTheGridAndAFifthTileOfABigTileAreFound) {
     EXPECT_EQ(data->GetTileByIndex(1, 0, 0, 2), data->m_tileInfos[5]);
     EXPECT_EQ(data->GetTileByIndex(1, 0, 1, 2), nullptr);
     EXPECT_EQ(data->GetTileByIndex(1, 0, 1, 1), data->m_tileInfos[3]);
+}
+
+TEST_F(TileMeshDataTest, AGroundWhoseMemoryWentToANewOneIsLeftEmpty) {
+    TileMeshData old(9, std::make_shared<IntGrid>(2, 2, 15), 2.0f, 3);
+    RegisterBigTile(old, 0, 1, 0, {true, true, true, true});
+    old.UpdateTileInfo(4, 16, 5, 0, SmallTileCorners(2, 2, 5, 0, 1, 1), true, 1, 1);
+    const TileMeshData fresh(8, std::make_shared<IntGrid>(2, 2, 15), 2.0f, 3, std::move(old));
+    EXPECT_EQ(fresh.TileCount(), 8);
+    EXPECT_EQ(fresh.GetTileInfo(2, 1), nullptr);
+    // Positions on the old grid and off it, and a big tile of each.
+    EXPECT_EQ(old.TileCount(), 0);
+    EXPECT_EQ(old.GetTileInfo(2, 1), nullptr);
+    EXPECT_EQ(old.GetTileInfo(11, 1), nullptr);
+    EXPECT_EQ(old.GetTileByIndex(1, 0, 0, 0), nullptr);
+    EXPECT_EQ(old.GetTileByIndex(5, 0, 0, 0), nullptr);
+    EXPECT_TRUE(old.WalkablePositions().empty());
+    EXPECT_EQ(old.RandomGetWalkableTile(false), nullptr);
 }
 
 TEST_F(TileMeshDataTest, PosToTileTruncatesWithoutClamping) {
