@@ -75,7 +75,7 @@ TEST_F(TileMeshDataTest, BigTileIsFullyWalkableOnlyOnceItsFourthTileRegisters) {
     // walkable tiles are still spawn candidates.
     RegisterBigTile(*data, 4, 2, 0, {true, false, true, true});
     EXPECT_EQ(data->m_allBigTileWalkable.size(), 1u);
-    EXPECT_EQ(data->m_walkableTiles.size(), 7u);
+    EXPECT_EQ(data->AllWalkableTiles().size(), 7u);
     EXPECT_EQ(data->GetTileInfo(4, 1), data->m_tileInfos[4]);  // upper left of big tile (2, 0)
     EXPECT_EQ(data->GetTileInfo(5, 1), nullptr);               // its upper right is not walkable
     EXPECT_EQ(data->GetTileInfo(5, 0), data->m_tileInfos[7]);
@@ -177,8 +177,8 @@ TEST_F(TileMeshDataTest, DrawingWithRemovalHandsOutEachFullBigTileOnceThenSmallT
     for (int i = 0; i < 20; ++i) {
         const TilePtr tile = data->RandomGetWalkableTile(true);
         ASSERT_NE(tile, nullptr);
-        EXPECT_NE(std::find(data->m_walkableTiles.begin(), data->m_walkableTiles.end(), tile),
-                  data->m_walkableTiles.end());
+        EXPECT_NE(std::find(data->AllWalkableTiles().begin(), data->AllWalkableTiles().end(), tile),
+                  data->AllWalkableTiles().end());
     }
 }
 
