@@ -137,7 +137,7 @@ std::shared_ptr<TileMeshData> MapGenerator::GetMeshData() const { return meshGen
 
 const std::vector<TileMeshData::TilePtr>* MapGenerator::GetAllWalkableTileInfo() const {
     const auto data = GetMeshData();
-    return data ? &data->m_walkableTiles : nullptr;
+    return data ? &data->AllWalkableTiles() : nullptr;
 }
 
 const std::vector<int32_t>* MapGenerator::GetAllWalkableBigTileInfo() const {

@@ -804,7 +804,7 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 }
 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
-    const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
+    const std::vector<TileMeshData::TilePtr>& walkable = meshdata.AllWalkableTiles();
     const std::vector<int64_t>& keys = meshdata.WalkableTileKeys();
     const bool compact = keys.size() == walkable.size();
     // The positions of the selected tiles, as the rows know them.
@@ -826,7 +826,7 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
     // instead of sorting the list, which on a large map is many times the
     // size of the rows and goes column by column.
     if (FilterY && compact && meshdata.WalkablePositions().size() == walkable.size() &&
-        !meshdata.HasWalkableOffGrid() && std::find(walkable.begin(), walkable.end(), nullptr) == walkable.end()) {
+        !meshdata.HasWalkableOffGrid() && !meshdata.HasEmptiedWalkableEntry()) {
         const TileMeshData::SmallBounds& bounds = meshdata.WalkableBounds();
         for (int32_t y = bounds.minY; y <= bounds.maxY; ++y) {
             const std::span<const int32_t> row = meshdata.WalkableRow(y);
@@ -854,7 +854,7 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
     // for every entry: on a large map the records are far apart in memory.
     struct Entry {
         int32_t position;
-        uint32_t tile;  // index in m_walkableTiles
+        uint32_t tile;  // index in AllWalkableTiles
     };
     const auto keyOf = [&](size_t i) {
         if (compact) return FilterY ? TileMeshData::SmallKeyY(keys[i]) : TileMeshData::SmallKeyX(keys[i]);

@@ -58,14 +58,14 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       uvs(std::move(recycled.uvs)),
       m_tileConfiguration(std::move(tileConfiguration)),
       m_allBigTileWalkable(std::move(recycled.m_allBigTileWalkable)),
-      m_walkableTiles(std::move(recycled.m_walkableTiles)),
       m_tileInfos(std::move(recycled.m_tileInfos)),
       m_iSplitCount(iSplitCount),
       m_fSquareSize(fSquareSize),
       m_bigTiles(std::move(recycled.m_bigTiles)),
       m_walkableAt(std::move(recycled.m_walkableAt)),
       m_walkablePositions(std::move(recycled.m_walkablePositions)),
-      m_walkableTileKeys(std::move(recycled.m_walkableTileKeys)) {
+      m_walkableTileKeys(std::move(recycled.m_walkableTileKeys)),
+      m_walkableTiles(std::move(recycled.m_walkableTiles)) {
     const size_t n = Count(iGridCount, 1);
     Renew(vertices, 4 * n);
     Renew(triangles, 6 * n);
@@ -82,7 +82,10 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     } else {
         m_tileStore = std::make_shared<std::vector<TileInfo>>(n);
     }
-    recycled.m_tileStore.reset();
+    // What was not taken over still describes the old ground (its grid, the
+    // tiles off it): an empty ground in its place answers every question about
+    // it with nothing, instead of indexes into the memory taken from it.
+    recycled = TileMeshData(0, nullptr, 0.0f, 0);
     Renew(m_bigTiles, Count(Len0(), Len1()));
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();
@@ -234,6 +237,12 @@ TileMeshData::TilePtr TileMeshData::WalkableTileOf(int32_t iRowEntry) const {
     // the block: the pointer m_tileInfos holds for it, made without reading
     // that (on a large map each read is another place far off in memory).
     return {m_tileStore, &(*m_tileStore)[static_cast<size_t>(iRowEntry - 1)]};
+}
+
+void TileMeshData::EmptyWalkableEntry(size_t i) {
+    if (i >= m_walkableTiles.size()) return;
+    m_walkableTiles[i].reset();
+    m_walkableEntryEmptied = true;
 }
 
 TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {

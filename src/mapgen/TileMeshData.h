@@ -77,7 +77,6 @@ public:
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;
     std::vector<int32_t> m_allBigTileWalkable;
-    std::vector<TilePtr> m_walkableTiles;
     std::vector<TilePtr> m_tileInfos;
     int32_t m_iSplitCount = 0;
     float m_fSquareSize = 0.0f;
@@ -155,6 +154,15 @@ public:
     std::span<const int32_t> WalkableRow(int32_t iSmallY) const;
     // Whether some walkable position lies off the configuration grid.
     bool HasWalkableOffGrid() const { return !m_walkableElsewhere.empty(); }
+    // Every walkable tile registered, in the order they came; an entry may
+    // have been emptied since.
+    const std::vector<TilePtr>& AllWalkableTiles() const { return m_walkableTiles; }
+    // Empties entry i of AllWalkableTiles (ignored out of range); the tile
+    // stays where GetTileInfo finds it.
+    void EmptyWalkableEntry(size_t i);
+    // Whether an entry of AllWalkableTiles has been emptied: a walk over the
+    // whole list to find out reads far more memory than the walkable rows.
+    bool HasEmptiedWalkableEntry() const { return m_walkableEntryEmptied; }
     // The walkable tile a non-zero entry of a WalkableRow names.
     TilePtr WalkableTileOf(int32_t iRowEntry) const;
     // The small-grid positions of m_walkableTiles, entry by entry: a compact
@@ -203,6 +211,8 @@ private:
     SmallBounds m_walkableBounds;
     std::vector<int64_t> m_walkableTileKeys;
     bool m_walkableKeysKept = true;
+    std::vector<TilePtr> m_walkableTiles;
+    bool m_walkableEntryEmptied = false;
     // The keys of m_allBigTileWalkable off the configuration grid (those on
     // it are marked in m_bigTiles).
     std::unordered_set<int32_t> m_bigTileWalkableElsewhere;

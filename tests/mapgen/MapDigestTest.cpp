@@ -69,7 +69,7 @@ uint64_t CaveDigest(const GeneratorObject& o) {
         for (const platform::Vector3& v : tile->m_layerTile.vertices) h.Add(v);
         for (const platform::Vector2& uv : tile->m_layerTile.uvs) h.Add(uv);
     }
-    for (const TileMeshData::TilePtr& tile : data.m_walkableTiles) h.Add(tile->m_iTileIndex);
+    for (const TileMeshData::TilePtr& tile : data.AllWalkableTiles()) h.Add(tile->m_iTileIndex);
     for (const int32_t key : data.m_allBigTileWalkable) h.Add(key);
     for (const auto& [layer, overlay] : data.m_AllMultiLayerMesh) {
         h.Add(layer);
@@ -144,7 +144,7 @@ TEST_F(CaveDigestTest, ACaveBuiltOverAnotherIsTheSameAsOnAFreshObject) {
         GeneratorObject& second = sameObject ? first : fresh;
         Build(second, 100, "path");
         out.push_back(CaveDigest(second));
-        const TileMeshData::TilePtr held = second.gen.GetMeshData()->m_walkableTiles.back();
+        const TileMeshData::TilePtr held = second.gen.GetMeshData()->AllWalkableTiles().back();
         const std::vector<int32_t> before{held->m_SmallGridX, held->m_SmallGridY, held->m_iTileIndex};
         GeneratorObject fresher;
         GeneratorObject& third = sameObject ? first : fresher;

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "MapGenTestSupport.h"
 #include "testsupport/CapturedLog.h"
@@ -74,7 +75,7 @@ TEST_F(TileMeshDataTest, BigTileIsFullyWalkableOnlyOnceItsFourthTileRegisters) {
     // walkable tiles are still spawn candidates.
     RegisterBigTile(*data, 4, 2, 0, {true, false, true, true});
     EXPECT_EQ(data->m_allBigTileWalkable.size(), 1u);
-    EXPECT_EQ(data->m_walkableTiles.size(), 7u);
+    EXPECT_EQ(data->AllWalkableTiles().size(), 7u);
     EXPECT_EQ(data->GetTileInfo(4, 1), data->m_tileInfos[4]);  // upper left of big tile (2, 0)
     EXPECT_EQ(data->GetTileInfo(5, 1), nullptr);               // its upper right is not walkable
     EXPECT_EQ(data->GetTileInfo(5, 0), data->m_tileInfos[7]);
@@ -121,6 +122,23 @@ TEST_F(TileMeshDataTest, TilesBeyondTheGridAndAFifthTileOfABigTileAreFound) {
     EXPECT_EQ(data->GetTileByIndex(1, 0, 1, 1), data->m_tileInfos[3]);
 }
 
+TEST_F(TileMeshDataTest, AGroundWhoseMemoryWentToANewOneIsLeftEmpty) {
+    TileMeshData old(9, std::make_shared<IntGrid>(2, 2, 15), 2.0f, 3);
+    RegisterBigTile(old, 0, 1, 0, {true, true, true, true});
+    old.UpdateTileInfo(4, 16, 5, 0, SmallTileCorners(2, 2, 5, 0, 1, 1), true, 1, 1);
+    const TileMeshData fresh(8, std::make_shared<IntGrid>(2, 2, 15), 2.0f, 3, std::move(old));
+    EXPECT_EQ(fresh.TileCount(), 8);
+    EXPECT_EQ(fresh.GetTileInfo(2, 1), nullptr);
+    // Positions on the old grid and off it, and a big tile of each.
+    EXPECT_EQ(old.TileCount(), 0);
+    EXPECT_EQ(old.GetTileInfo(2, 1), nullptr);
+    EXPECT_EQ(old.GetTileInfo(11, 1), nullptr);
+    EXPECT_EQ(old.GetTileByIndex(1, 0, 0, 0), nullptr);
+    EXPECT_EQ(old.GetTileByIndex(5, 0, 0, 0), nullptr);
+    EXPECT_TRUE(old.WalkablePositions().empty());
+    EXPECT_EQ(old.RandomGetWalkableTile(false), nullptr);
+}
+
 TEST_F(TileMeshDataTest, PosToTileTruncatesWithoutClamping) {
     const auto data = MakeData(4, 4, 4);  // s = 2: the map spans −4 .. 4
     int32_t x = 0;
@@ -159,8 +177,8 @@ TEST_F(TileMeshDataTest, DrawingWithRemovalHandsOutEachFullBigTileOnceThenSmallT
     for (int i = 0; i < 20; ++i) {
         const TilePtr tile = data->RandomGetWalkableTile(true);
         ASSERT_NE(tile, nullptr);
-        EXPECT_NE(std::find(data->m_walkableTiles.begin(), data->m_walkableTiles.end(), tile),
-                  data->m_walkableTiles.end());
+        EXPECT_NE(std::find(data->AllWalkableTiles().begin(), data->AllWalkableTiles().end(), tile),
+                  data->AllWalkableTiles().end());
     }
 }
 

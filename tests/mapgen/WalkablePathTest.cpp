@@ -178,7 +178,7 @@ TEST_F(WalkablePathTest, EmptiedEntriesOfTheWalkableListAreLeftOut) {
     // tile the rows see is the second row's; emptying (20, 5) makes its run
     // 21 to 29 (m = 21 − 2 + 4 = 23).
     const auto data = WalkableTiles(Join({RowRun(20, 29, 9), RowRun(20, 29, 5)}));
-    for (size_t i = 0; i <= 10; ++i) data->m_walkableTiles[i].reset();
+    for (size_t i = 0; i <= 10; ++i) data->EmptyWalkableEntry(i);
     EXPECT_EQ(Path(*data), (std::vector<Pos>{{23, 5}, {24, 5}}));
 }
 
