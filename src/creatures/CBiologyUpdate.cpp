@@ -153,8 +153,9 @@ void CBiology::UpdatePlayerUIInfo() {
             hud->IsShowName(false);
         } else {
             const Vector3 vAnchor = GetSceneCreaturePos();
-            const auto uiCamera = platform::UICamera::current();
-            const auto mainCamera = Camera::main();
+            // Read without shares: nothing in a creature's frame drops a camera.
+            const Camera* uiCamera = platform::UICamera::PeekCurrent();
+            const Camera* mainCamera = platform::PeekMainCamera();
             if (uiCamera && !uiCamera->orthographic && mainCamera) {
                 if (m_Fomat == 0.0f) {
                     if (const auto mainRole = GameMain::MainRole())

@@ -1,20 +1,36 @@
 #include "platform/Camera.h"
 
+#include "platform/CameraViews.h"
 #include "platform/Mathf.h"
 #include "platform/ProcessState.h"
 
 namespace tolvane::platform {
 
 namespace {
-std::weak_ptr<Camera>& MainSlot() {
-    static std::weak_ptr<Camera> slot;
+// The weak hold, and the camera it was made from for a read without a share.
+struct CameraSlot {
+    std::weak_ptr<Camera> hold;
+    Camera* camera = nullptr;
+};
+
+CameraSlot& MainSlot() {
+    static CameraSlot slot;
     return slot;
 }
 }  // namespace
 
-std::shared_ptr<Camera> Camera::main() { return MainSlot().lock(); }
+std::shared_ptr<Camera> Camera::main() { return MainSlot().hold.lock(); }
 
-void Camera::SetMain(std::shared_ptr<Camera> camera) { MainSlot() = camera; }
+Camera* PeekMainCamera() {
+    const CameraSlot& slot = MainSlot();
+    return slot.hold.expired() ? nullptr : slot.camera;
+}
+
+void Camera::SetMain(std::shared_ptr<Camera> camera) {
+    CameraSlot& slot = MainSlot();
+    slot.camera = camera.get();
+    slot.hold = std::move(camera);
+}
 
 std::array<Plane, 6> GeometryUtility::CalculateFrustumPlanes(const Camera& camera) {
     const Vector3 forward = camera.rotation * Vector3::forward;
@@ -48,7 +64,7 @@ bool GeometryUtility::TestPlanesAABB(std::span<const Plane> planes, const Bounds
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { MainSlot().reset(); });
+const bool kReset = platform::RegisterProcessReset([] { MainSlot() = CameraSlot{}; });
 }  // namespace
 
 }  // namespace tolvane::platform

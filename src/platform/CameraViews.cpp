@@ -10,6 +10,8 @@ namespace tolvane::platform {
 namespace {
 
 std::weak_ptr<Camera> g_uiCamera;
+// The camera g_uiCamera was made from, read while the hold has not expired.
+Camera* g_uiCameraPtr = nullptr;
 int32_t (*g_tickSource)() = nullptr;
 
 const std::chrono::steady_clock::time_point& StartTime() {
@@ -19,6 +21,7 @@ const std::chrono::steady_clock::time_point& StartTime() {
 
 void ResetViews() {
     g_uiCamera.reset();
+    g_uiCameraPtr = nullptr;
     g_tickSource = nullptr;
 }
 
@@ -38,8 +41,15 @@ void HalfExtents(const Camera& camera, float& halfWidth, float& halfHeight) {
 }  // namespace
 
 std::shared_ptr<Camera> UICamera::current() { return g_uiCamera.lock(); }
-void UICamera::SetCurrent(std::shared_ptr<Camera> camera) { g_uiCamera = camera; }
-void UICamera::Reset() { g_uiCamera.reset(); }
+Camera* UICamera::PeekCurrent() { return g_uiCamera.expired() ? nullptr : g_uiCameraPtr; }
+void UICamera::SetCurrent(std::shared_ptr<Camera> camera) {
+    g_uiCameraPtr = camera.get();
+    g_uiCamera = std::move(camera);
+}
+void UICamera::Reset() {
+    g_uiCamera.reset();
+    g_uiCameraPtr = nullptr;
+}
 
 Vector3 CameraProjection::WorldToScreenPoint(const Camera& camera, Vector3 world) {
     const Vector3 local = Quaternion::Inverse(camera.rotation) * (world - camera.position);

@@ -14,9 +14,17 @@ class UICamera {
 public:
     // Null when none is installed.
     static std::shared_ptr<Camera> current();
+    // The current UI camera without a share of it, for a read that ends
+    // before anything can drop the camera (a creature's frame): null where
+    // current() would be.
+    static Camera* PeekCurrent();
     static void SetCurrent(std::shared_ptr<Camera> camera);
     static void Reset();
 };
+
+// The main camera without a share of it, for a read that ends before anything
+// can drop the camera (a creature's frame): null where Camera::main() would be.
+Camera* PeekMainCamera();
 
 // The engine's screen mapping of a camera over the screen size (Screen::width
 // and height). Screen points are pixels from the bottom-left corner with the

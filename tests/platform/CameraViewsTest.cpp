@@ -70,8 +70,10 @@ TEST_F(CameraViewsTest, TheUICameraIsHeldWeaklyAndTheTickSourceCanBeReplaced) {
     auto camera = std::make_shared<Camera>();
     UICamera::SetCurrent(camera);
     EXPECT_EQ(UICamera::current(), camera);
+    EXPECT_EQ(UICamera::PeekCurrent(), camera.get());
     camera.reset();
     EXPECT_EQ(UICamera::current(), nullptr);
+    EXPECT_EQ(UICamera::PeekCurrent(), nullptr);
 
     const int32_t first = TickCounter::TickCount();
     EXPECT_GE(first, 0);
@@ -80,6 +82,26 @@ TEST_F(CameraViewsTest, TheUICameraIsHeldWeaklyAndTheTickSourceCanBeReplaced) {
     EXPECT_EQ(TickCounter::TickCount(), -5);
     ResetProcessState();
     EXPECT_GE(TickCounter::TickCount(), 0);
+}
+
+// The reads without a share see what the shared reads see: the installed
+// camera while its owner keeps it, nothing once it is dropped or reset.
+TEST_F(CameraViewsTest, ThePeekedCamerasFollowTheirOwners) {
+    EXPECT_EQ(PeekMainCamera(), nullptr);
+    auto main = std::make_shared<Camera>();
+    Camera::SetMain(main);
+    EXPECT_EQ(PeekMainCamera(), main.get());
+    main.reset();
+    EXPECT_EQ(PeekMainCamera(), nullptr);
+
+    auto kept = std::make_shared<Camera>();
+    auto ui = std::make_shared<Camera>();
+    Camera::SetMain(kept);
+    UICamera::SetCurrent(ui);
+    ResetProcessState();
+    EXPECT_EQ(PeekMainCamera(), nullptr);
+    EXPECT_EQ(UICamera::PeekCurrent(), nullptr);
+    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 }  // namespace
