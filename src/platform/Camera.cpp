@@ -1,5 +1,6 @@
 #include "platform/Camera.h"
 
+#include "platform/CameraSlot.h"
 #include "platform/CameraViews.h"
 #include "platform/Mathf.h"
 #include "platform/ProcessState.h"
@@ -7,30 +8,17 @@
 namespace tolvane::platform {
 
 namespace {
-// The weak hold, and the camera it was made from for a read without a share.
-struct CameraSlot {
-    std::weak_ptr<Camera> hold;
-    Camera* camera = nullptr;
-};
-
 CameraSlot& MainSlot() {
     static CameraSlot slot;
     return slot;
 }
 }  // namespace
 
-std::shared_ptr<Camera> Camera::main() { return MainSlot().hold.lock(); }
+std::shared_ptr<Camera> Camera::main() { return MainSlot().Lock(); }
 
-Camera* PeekMainCamera() {
-    const CameraSlot& slot = MainSlot();
-    return slot.hold.expired() ? nullptr : slot.camera;
-}
+Camera* PeekMainCamera() { return MainSlot().Peek(); }
 
-void Camera::SetMain(std::shared_ptr<Camera> camera) {
-    CameraSlot& slot = MainSlot();
-    slot.camera = camera.get();
-    slot.hold = std::move(camera);
-}
+void Camera::SetMain(std::shared_ptr<Camera> camera) { MainSlot().Set(std::move(camera)); }
 
 std::array<Plane, 6> GeometryUtility::CalculateFrustumPlanes(const Camera& camera) {
     const Vector3 forward = camera.rotation * Vector3::forward;
@@ -64,7 +52,7 @@ bool GeometryUtility::TestPlanesAABB(std::span<const Plane> planes, const Bounds
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { MainSlot() = CameraSlot{}; });
+const bool kReset = platform::RegisterProcessReset([] { MainSlot().Reset(); });
 }  // namespace
 
 }  // namespace tolvane::platform

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/CameraSlot.h"
 #include "platform/Mathf.h"
 #include "platform/ProcessState.h"
 #include "platform/Screen.h"
@@ -9,9 +10,7 @@
 namespace tolvane::platform {
 namespace {
 
-std::weak_ptr<Camera> g_uiCamera;
-// The camera g_uiCamera was made from, read while the hold has not expired.
-Camera* g_uiCameraPtr = nullptr;
+CameraSlot g_uiCamera;
 int32_t (*g_tickSource)() = nullptr;
 
 const std::chrono::steady_clock::time_point& StartTime() {
@@ -20,8 +19,7 @@ const std::chrono::steady_clock::time_point& StartTime() {
 }
 
 void ResetViews() {
-    g_uiCamera.reset();
-    g_uiCameraPtr = nullptr;
+    g_uiCamera.Reset();
     g_tickSource = nullptr;
 }
 
@@ -40,16 +38,10 @@ void HalfExtents(const Camera& camera, float& halfWidth, float& halfHeight) {
 
 }  // namespace
 
-std::shared_ptr<Camera> UICamera::current() { return g_uiCamera.lock(); }
-Camera* UICamera::PeekCurrent() { return g_uiCamera.expired() ? nullptr : g_uiCameraPtr; }
-void UICamera::SetCurrent(std::shared_ptr<Camera> camera) {
-    g_uiCameraPtr = camera.get();
-    g_uiCamera = std::move(camera);
-}
-void UICamera::Reset() {
-    g_uiCamera.reset();
-    g_uiCameraPtr = nullptr;
-}
+std::shared_ptr<Camera> UICamera::current() { return g_uiCamera.Lock(); }
+Camera* UICamera::PeekCurrent() { return g_uiCamera.Peek(); }
+void UICamera::SetCurrent(std::shared_ptr<Camera> camera) { g_uiCamera.Set(std::move(camera)); }
+void UICamera::Reset() { g_uiCamera.Reset(); }
 
 Vector3 CameraProjection::WorldToScreenPoint(const Camera& camera, Vector3 world) {
     const Vector3 local = Quaternion::Inverse(camera.rotation) * (world - camera.position);
