@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/DebugCustom.h"
+#include "platform/Animation.h"
 #include "platform/ProcessState.h"
+#include "platform/UIWidgets.h"
 #include "ui/AllUIDefines.h"
 #include "world/GameLogicManager.h"
 
@@ -35,6 +37,18 @@ void Run(std::string_view strOperation) {
 }
 
 }  // namespace
+
+void HeroAnim::WireClose(const std::shared_ptr<platform::GameObject>& root, platform::GameObject& body,
+                         const char* event, void (HeroAnim::*close)()) {
+    if (auto* animation = body.GetComponent<platform::Animation>()) animation->enabled = true;
+    auto* play = body.GetComponent<platform::UIPlayAnimation>();
+    if (!play) return;
+    std::weak_ptr<platform::GameObject> hold = root;
+    play->onFinished.emplace_back(event, [hold, close] {
+        if (const auto obj = hold.lock())
+            if (auto* relay = obj->GetComponent<HeroAnim>()) (relay->*close)();
+    });
+}
 
 void HeroAnim::SetStep(std::string_view strOperation, Step step) {
     Steps()[std::string(strOperation)] = std::move(step);

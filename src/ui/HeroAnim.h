@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/GameObject.h"
@@ -21,6 +22,11 @@ public:
     using Step = std::function<void()>;
     static void SetStep(std::string_view strOperation, Step step);
     static void ResetSteps();
+    // Readies a window body's clip: its animation runs, and the clip's
+    // `event` at its end calls `close` on the relay of `root` while the
+    // root lives.
+    static void WireClose(const std::shared_ptr<platform::GameObject>& root, platform::GameObject& body,
+                          const char* event, void (HeroAnim::*close)());
 
     void CloseHeroHead();
     void CloseEquipIntensify();

@@ -15,7 +15,6 @@
 #include "features/hero/HeroData.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
-#include "platform/Animation.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "tables/CAchievementTables.h"
@@ -108,15 +107,7 @@ void AchievementLogic::InitLogic(const std::string& rootName) {
 void AchievementLogic::InitHeroAnim() {
     m_pHeroAnim = &m_RootObj->GetOrAddComponent<HeroAnim>();
     platform::GameObject* body = AnimatedBody(*m_RootObj, "Achievement");
-    if (!body) return;
-    if (auto* animation = body->GetComponent<platform::Animation>()) animation->enabled = true;
-    if (auto* play = body->GetComponent<platform::UIPlayAnimation>()) {
-        std::weak_ptr<platform::GameObject> root = m_RootObj;
-        play->onFinished.emplace_back("CloseAchievement", [root] {
-            if (const auto obj = root.lock())
-                if (auto* relay = obj->GetComponent<HeroAnim>()) relay->CloseAchievement();
-        });
-    }
+    if (body) HeroAnim::WireClose(m_RootObj, *body, "CloseAchievement", &HeroAnim::CloseAchievement);
 }
 
 void AchievementLogic::PlayAchievementAnim(bool bForward) {

@@ -17,7 +17,6 @@
 #include "features/activities/TaskPoolData.h"
 #include "features/hero/HeroData.h"
 #include "frame/GameMain.h"
-#include "platform/Animation.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "ui/AllUIDefines.h"
@@ -118,15 +117,7 @@ void TaskPoolLogic::InitHeroAnim() {
     if (!m_RootObj || !m_TaskPoolUI) return;
     m_pHeroAnim = &m_RootObj->GetOrAddComponent<HeroAnim>();
     platform::GameObject* body = AnimatedBody(*m_RootObj, "TaskPool");
-    if (!body) return;
-    if (auto* animation = body->GetComponent<platform::Animation>()) animation->enabled = true;
-    if (auto* play = body->GetComponent<platform::UIPlayAnimation>()) {
-        std::weak_ptr<platform::GameObject> root = m_RootObj;
-        play->onFinished.emplace_back("CloseTaskPool", [root] {
-            if (const auto obj = root.lock())
-                if (auto* relay = obj->GetComponent<HeroAnim>()) relay->CloseTaskPool();
-        });
-    }
+    if (body) HeroAnim::WireClose(m_RootObj, *body, "CloseTaskPool", &HeroAnim::CloseTaskPool);
 }
 
 void TaskPoolLogic::PlayTaskPoolAnim(bool bForward) {

@@ -13,7 +13,6 @@
 #include "features/shops/ShopTexts.h"
 #include "features/shops/ShopUI.h"
 #include "frame/GameMain.h"
-#include "platform/Animation.h"
 #include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
@@ -120,15 +119,7 @@ void ShopLogic::InitHeroAnim() {
     HeroAnim& anim = m_RootObj->GetOrAddComponent<HeroAnim>();
     m_pHeroAnim = &anim;
     platform::GameObject* shop = m_ShopUI ? m_ShopUI->GetShopObject() : nullptr;
-    if (!shop) return;
-    if (auto* animation = shop->GetComponent<platform::Animation>()) animation->enabled = true;
-    if (auto* play = shop->GetComponent<platform::UIPlayAnimation>()) {
-        std::weak_ptr<platform::GameObject> root = m_RootObj;
-        play->onFinished.emplace_back("CloseShop", [root] {
-            if (const auto obj = root.lock())
-                if (auto* relay = obj->GetComponent<HeroAnim>()) relay->CloseShop();
-        });
-    }
+    if (shop) HeroAnim::WireClose(m_RootObj, *shop, "CloseShop", &HeroAnim::CloseShop);
 }
 
 void ShopLogic::SetVisible(bool bShow) {
