@@ -102,6 +102,32 @@ struct Box {
     float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
 };
 
+// The straight line from one tile's position towards another's: unit steps,
+// as many as fit in the distance (none for two tiles at one position).
+struct Line {
+    Vector2 from;
+    Vector2 dir;
+    int32_t steps = 0;
+};
+
+Line LineTo(Point a, Point b, float d2) {
+    Line line;
+    line.from = GridPoint(a.x, a.y);
+    const Vector2 delta = GridPoint(b.x, b.y) - line.from;
+    const float length = delta.magnitude();
+    line.dir = length < 1e-5f ? Vector2{0.0f, 0.0f} : Vector2{delta.x / length, delta.y / length};
+    const float dirLength = line.dir.magnitude();
+    line.steps = dirLength > 0.0f ? static_cast<int32_t>(std::sqrt(d2) / dirLength) : 0;
+    return line;
+}
+
+int32_t StepX(const Line& line, int32_t i) {
+    return static_cast<int32_t>(line.from.x + static_cast<float>(i) * line.dir.x);
+}
+int32_t StepY(const Line& line, int32_t i) {
+    return static_cast<int32_t>(line.from.y + static_cast<float>(i) * line.dir.y);
+}
+
 // Fixed boxes (one per item) in a tree of nested bounding boxes, each item
 // with a reach and a key that change. The reach is the squared box distance
 // within which a new box concerns the item: each node keeps a reach no lower
@@ -361,6 +387,83 @@ public:
         const int64_t gy = static_cast<int64_t>(y) - m_minY;
         if (gx < 0 || gy < 0 || gx >= m_w || gy >= m_h) return 0;
         return m_reach[static_cast<size_t>(Index(gx, gy))];
+    }
+
+    // The most lines AreClear walks side by side.
+    static constexpr size_t kLinesAtOnce = 4;
+
+    // Whether every step of each of the n lines (kLinesAtOnce at the most)
+    // lands on a walkable tile.
+    //
+    // A step moves less than one position along each axis (the direction is
+    // a unit vector; the rounding of the positions stays far below one), so
+    // j steps from a tile of reach r end within j + 1 positions of it: the
+    // r − 2 steps on either side of a checked step are walkable without
+    // looking. The steps are checked from both ends at once, since a line
+    // into a closed pocket is blocked near its far end.
+    //
+    // Each look waits on the one before it along its line, and on a large map
+    // the positions a line looks at lie far apart in memory: the lines are
+    // walked side by side, a look at each in turn, so that their waits
+    // overlap. The steps of a line between two positions of the grid stay
+    // within one position of the box round them, inside the grid's margin, so
+    // such a line reads the grid without a bounds check.
+    void AreClear(const Line* lines, size_t n, bool* clear) const {
+        struct Walk {
+            const Line* line;
+            int32_t front;
+            int32_t back;
+            bool inside;
+            bool* clear;
+        };
+        Walk walks[kLinesAtOnce];
+        size_t active = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const Line& line = lines[i];
+            clear[i] = true;
+            if (line.steps < 1) continue;
+            const bool inside =
+                Holds(line.from.x, line.from.y) && Holds(line.from.x + static_cast<float>(line.steps) * line.dir.x,
+                                                         line.from.y + static_cast<float>(line.steps) * line.dir.y);
+            walks[active++] = {&line, 1, line.steps, inside, &clear[i]};
+        }
+        const auto reachAt = [&](const Walk& walk, int32_t i) -> int32_t {
+            const int32_t x = StepX(*walk.line, i);
+            const int32_t y = StepY(*walk.line, i);
+            if (!walk.inside) return Reach(x, y);
+            return m_reach[static_cast<size_t>(
+                Index(static_cast<int64_t>(x) - m_minX, static_cast<int64_t>(y) - m_minY))];
+        };
+        while (active > 0) {
+            for (size_t k = 0; k < active;) {
+                Walk& walk = walks[k];
+                bool done = false;
+                const int32_t r = reachAt(walk, walk.front);
+                if (r == 0) {
+                    *walk.clear = false;
+                    done = true;
+                } else {
+                    walk.front += std::max(1, r - 1);
+                    if (walk.front > walk.back) {
+                        done = true;
+                    } else {
+                        const int32_t q = reachAt(walk, walk.back);
+                        if (q == 0) {
+                            *walk.clear = false;
+                            done = true;
+                        } else {
+                            walk.back -= std::max(1, q - 1);
+                            done = walk.front > walk.back;
+                        }
+                    }
+                }
+                if (done) {
+                    walk = walks[--active];
+                } else {
+                    ++k;
+                }
+            }
+        }
     }
 
     // Where a tile with a clear line to the walkable tile at (bx, by) can
@@ -674,6 +777,14 @@ private:
 
     // The cell of grid position (x, y), inside the margin.
     int64_t Index(int64_t x, int64_t y) const { return (y + 1) * m_stride + x + 1; }
+
+    // Whether a point's position lies on the grid, one away from its edge at
+    // the most along each axis (its cells round it then lie in the margin).
+    bool Holds(float x, float y) const {
+        const float gx = x - static_cast<float>(m_minX);
+        const float gy = y - static_cast<float>(m_minY);
+        return gx >= 0.0f && gy >= 0.0f && gx <= static_cast<float>(m_w - 1) && gy <= static_cast<float>(m_h - 1);
+    }
 
     int32_t m_minX = 0;
     int32_t m_minY = 0;
@@ -1088,51 +1199,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                                   const std::vector<std::vector<int64_t>>& pieceKeys,
                                   const std::vector<int64_t>& mainKeys) {
     const auto keyPoint = [](int64_t key) { return Point{TileMeshData::SmallKeyX(key), TileMeshData::SmallKeyY(key)}; };
-    struct Line {
-        Vector2 from;
-        Vector2 dir;
-        int32_t steps = 0;
-    };
-    // The straight line from a towards b: unit steps, as many as fit in the
-    // distance (none for two tiles at one position).
-    const auto lineTo = [](Point a, Point b, float d2) {
-        Line line;
-        line.from = GridPoint(a.x, a.y);
-        const Vector2 delta = GridPoint(b.x, b.y) - line.from;
-        const float length = delta.magnitude();
-        line.dir = length < 1e-5f ? Vector2{0.0f, 0.0f} : Vector2{delta.x / length, delta.y / length};
-        const float dirLength = line.dir.magnitude();
-        line.steps = dirLength > 0.0f ? static_cast<int32_t>(std::sqrt(d2) / dirLength) : 0;
-        return line;
-    };
-    const auto stepX = [](const Line& line, int32_t i) {
-        return static_cast<int32_t>(line.from.x + static_cast<float>(i) * line.dir.x);
-    };
-    const auto stepY = [](const Line& line, int32_t i) {
-        return static_cast<int32_t>(line.from.y + static_cast<float>(i) * line.dir.y);
-    };
-    // Whether every step of the line lands on a walkable tile. A step moves
-    // less than one position along each axis (the direction is a unit vector;
-    // the rounding of the positions stays far below one), so j steps from a
-    // tile of reach r end within j + 1 positions of it: the r − 2 steps on
-    // either side of a checked step are walkable without looking. The steps
-    // are checked from both ends at once, since a line into a closed pocket
-    // is blocked near its far end.
     const WalkableReach reach(meshdata);
-    const auto isClear = [&](const Line& line) {
-        int32_t front = 1;
-        int32_t back = line.steps;
-        while (front <= back) {
-            const int32_t r = reach.Reach(stepX(line, front), stepY(line, front));
-            if (r == 0) return false;
-            front += std::max(1, r - 1);
-            if (front > back) break;
-            const int32_t q = reach.Reach(stepX(line, back), stepY(line, back));
-            if (q == 0) return false;
-            back -= std::max(1, q - 1);
-        }
-        return true;
-    };
 
     // The pair a pass takes for a piece is the first (main tile, piece tile)
     // in list order with the smallest distance among those with a clear line;
@@ -1534,38 +1601,70 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // is clear: they are taken from a heap. When none of them is, the
         // least clear pair of the rest is the same pair: the rest is tested
         // as it lies, each pair only while it is ahead of the least clear
-        // one found so far, instead of being sorted.
+        // one found so far, instead of being sorted. Nearly every line is
+        // blocked, so the pairs are tested a few at a time, their lines
+        // walked side by side.
         const Pair best{c.best.d2, c.best.ai, c.best.bi};
-        const auto tryPair = [&](const Pair& pair) {
-            const Line line = lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2);
-            if (!isClear(line)) return false;
-            c.best = Best{pair.d2, pair.ai, pair.bi, true, line};
-            return true;
+        constexpr size_t kAtOnce = WalkableReach::kLinesAtOnce;
+        Pair group[kAtOnce];
+        Line lines[kAtOnce];
+        bool clear[kAtOnce];
+        const auto test = [&](size_t n) {
+            for (size_t k = 0; k < n; ++k) lines[k] = LineTo(mainAt[group[k].ai], c.at[group[k].bi], group[k].d2);
+            reach.AreClear(lines, n, clear);
         };
         const auto laterPair = [](const Pair& x, const Pair& y) { return y < x; };
-        for (int32_t tried = 0; tried < 16 && !pairs.empty(); ++tried) {
-            // The first is found by one look over the pairs; the heap is
-            // made only when it is not clear.
-            if (tried == 0) {
-                std::iter_swap(std::min_element(pairs.begin(), pairs.end()), pairs.end() - 1);
-            } else {
-                if (tried == 1) std::make_heap(pairs.begin(), pairs.end(), laterPair);
-                std::pop_heap(pairs.begin(), pairs.end(), laterPair);
+        // The first is found by one look over the pairs and tested alone;
+        // the heap is made only when it is not clear.
+        for (int32_t tried = 0; tried < 16 && !pairs.empty();) {
+            const size_t wanted = tried == 0 ? 1 : std::min<size_t>(kAtOnce, static_cast<size_t>(16 - tried));
+            size_t n = 0;
+            bool behind = false;  // no pair after one behind the best is ahead of it
+            while (n < wanted && !pairs.empty()) {
+                if (tried == 0) {
+                    std::iter_swap(std::min_element(pairs.begin(), pairs.end()), pairs.end() - 1);
+                } else {
+                    if (tried == 1) std::make_heap(pairs.begin(), pairs.end(), laterPair);
+                    std::pop_heap(pairs.begin(), pairs.end(), laterPair);
+                }
+                ++tried;
+                const Pair pair = pairs.back();
+                pairs.pop_back();
+                if (c.best.found && !(pair < best)) {
+                    behind = true;
+                    break;
+                }
+                group[n++] = pair;
             }
-            const Pair pair = pairs.back();
-            pairs.pop_back();
-            if (c.best.found && !(pair < best)) return;
-            if (tryPair(pair)) return;
+            test(n);
+            for (size_t k = 0; k < n; ++k) {
+                if (!clear[k]) continue;
+                c.best = Best{group[k].d2, group[k].ai, group[k].bi, true, lines[k]};
+                return;
+            }
+            if (behind) return;
         }
         Pair ahead = best;
+        Line aheadLine;
         bool anyAhead = c.best.found;
+        size_t n = 0;
+        const auto testGroup = [&] {
+            test(n);
+            for (size_t k = 0; k < n; ++k) {
+                if (!clear[k] || (anyAhead && !(group[k] < ahead))) continue;
+                ahead = group[k];
+                aheadLine = lines[k];
+                anyAhead = true;
+            }
+            n = 0;
+        };
         for (const Pair& pair : pairs) {
             if (anyAhead && !(pair < ahead)) continue;
-            if (!isClear(lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2))) continue;
-            ahead = pair;
-            anyAhead = true;
+            group[n++] = pair;
+            if (n == kAtOnce) testGroup();
         }
-        if (anyAhead && (!c.best.found || ahead < best)) tryPair(ahead);
+        testGroup();
+        if (anyAhead && (!c.best.found || ahead < best)) c.best = Best{ahead.d2, ahead.ai, ahead.bi, true, aheadLine};
     };
 
     addMainTiles(0);
@@ -1629,7 +1728,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // A walkable tile is found at its own position: the line's steps give
         // the positions of the tiles it adds, which lie far apart in memory.
         for (int32_t i = 1; i <= bestLine.steps; ++i) {
-            const Point at{stepX(bestLine, i), stepY(bestLine, i)};
+            const Point at{StepX(bestLine, i), StepY(bestLine, i)};
             if (TileMeshData::TilePtr tile = meshdata.GetTileInfo(at.x, at.y)) {
                 mainSeg.tiles.push_back(std::move(tile));
                 mainAt.push_back(at);
