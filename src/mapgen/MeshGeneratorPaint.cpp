@@ -144,17 +144,31 @@ public:
 
     // Sets the item's key; kNoKey takes it off the queue.
     void SetKey(size_t item, float key) {
-        m_slotKey[m_slotOf[item]] = key;
+        float& slotKey = m_slotKey[m_slotOf[item]];
+        const float old = slotKey;
+        slotKey = key;
+        const auto i = static_cast<uint32_t>(item);
+        if (key == old) return;
+        // A lower key goes up as far as it leads, even during a search,
+        // which reads no keys: no node needs its items looked over.
+        if (key < old) {
+            for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) {
+                Node& node = m_nodes[n];
+                if (!Before(key, i, node.least, node.leastItem)) break;
+                node.least = key;
+                node.leastItem = i;
+            }
+            return;
+        }
         if (m_searching) {
             ++m_keysSet;  // the search brings the nodes above it up to date
             return;
         }
-        // A node whose least key stays the same leaves those above it as they are.
+        // A higher key changes nothing where the item did not lead.
         for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) {
-            const float least = m_nodes[n].least;
-            const uint32_t leastItem = m_nodes[n].leastItem;
+            Node& node = m_nodes[n];
+            if (node.least == kNoKey || node.leastItem != i) break;
             Recount(n);
-            if (m_nodes[n].least == least && m_nodes[n].leastItem == leastItem) break;
         }
     }
 
@@ -251,12 +265,12 @@ private:
             }
             return;
         }
-        for (const uint32_t c : {node.first, node.first + 1}) {
-            const Node& child = m_nodes[c];
-            if (child.least != kNoKey && Before(child.least, child.leastItem, node.least, node.leastItem)) {
-                node.least = child.least;
-                node.leastItem = child.leastItem;
-            }
+        const Node& a = m_nodes[node.first];
+        const Node& b = m_nodes[node.first + 1];
+        const Node& lead = Before(b.least, b.leastItem, a.least, a.leastItem) ? b : a;
+        if (lead.least != kNoKey) {
+            node.least = lead.least;
+            node.leastItem = lead.leastItem;
         }
     }
 
