@@ -1226,7 +1226,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // Where main tiles may see each of its tiles, once it has missed
         // often: it is then most likely walled in.
         std::vector<Sight> sights;
-        std::vector<std::vector<size_t>> lists;  // the tiles of its listed batches
+        std::vector<std::vector<uint32_t>> lists;  // the tiles of its listed batches
     };
     // What every pass reads of every piece, apart from the rest: its box,
     // the distance beyond which main tiles cannot decide a pass for it (its
@@ -1487,7 +1487,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const auto compare = [&](Candidate& c, float within) {
         pairs.clear();
         rest.clear();
-        const auto take = [&](size_t ai, float box) {
+        const auto take = [&](uint32_t ai, float box) {
             if (!(box <= c.best.d2)) return;
             const Point a = mainAt[ai];
             for (size_t bi = 0; bi < c.at.size(); ++bi) {
@@ -1496,7 +1496,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const float d2 = dx * dx + dy * dy;
                 if (d2 > c.best.d2) continue;
                 if (!c.sights.empty() && !c.sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
-                pairs.push_back({d2, static_cast<uint32_t>(ai), static_cast<uint32_t>(bi)});
+                pairs.push_back({d2, ai, static_cast<uint32_t>(bi)});
             }
         };
         while (true) {
@@ -1508,9 +1508,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             float nearest = kNone;
             if (batch.list >= 0) {
                 // The list keeps the tiles beyond `within`.
-                std::vector<size_t>& tiles = c.lists[static_cast<size_t>(batch.list)];
+                std::vector<uint32_t>& tiles = c.lists[static_cast<size_t>(batch.list)];
                 size_t kept = 0;
-                for (const size_t ai : tiles) {
+                for (const uint32_t ai : tiles) {
                     const float box = c.box.DistanceTo(mainAt[ai]);
                     if (box <= within) {
                         take(ai, box);
@@ -1523,7 +1523,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 if (kept > 0) rest.push_back({nearest, 0, 0, batch.list, true});
                 continue;
             }
-            std::vector<size_t>* far = nullptr;
+            std::vector<uint32_t>* far = nullptr;
             for (uint32_t ai = batch.from; ai < batch.to; ++ai) {
                 const float box = c.box.DistanceTo(mainAt[ai]);
                 if (box <= within) {
