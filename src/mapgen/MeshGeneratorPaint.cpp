@@ -170,17 +170,31 @@ public:
 
     // Sets the item's key; kNoKey takes it off the queue.
     void SetKey(size_t item, float key) {
-        m_slotKey[m_slotOf[item]] = key;
+        float& slotKey = m_slotKey[m_slotOf[item]];
+        const float old = slotKey;
+        slotKey = key;
+        const auto i = static_cast<uint32_t>(item);
+        if (key == old) return;
+        // A lower key goes up as far as it leads, even during a search,
+        // which reads no keys: no node needs its items looked over.
+        if (key < old) {
+            for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) {
+                Node& node = m_nodes[n];
+                if (!Before(key, i, node.least, node.leastItem)) break;
+                node.least = key;
+                node.leastItem = i;
+            }
+            return;
+        }
         if (m_searching) {
             ++m_keysSet;  // the search brings the nodes above it up to date
             return;
         }
-        // A node whose least key stays the same leaves those above it as they are.
+        // A higher key changes nothing where the item did not lead.
         for (uint32_t n = m_leafOf[item]; n != kNoNode; n = m_nodes[n].parent) {
-            const float least = m_nodes[n].least;
-            const uint32_t leastItem = m_nodes[n].leastItem;
+            Node& node = m_nodes[n];
+            if (node.least == kNoKey || node.leastItem != i) break;
             Recount(n);
-            if (m_nodes[n].least == least && m_nodes[n].leastItem == leastItem) break;
         }
     }
 
@@ -277,12 +291,12 @@ private:
             }
             return;
         }
-        for (const uint32_t c : {node.first, node.first + 1}) {
-            const Node& child = m_nodes[c];
-            if (child.least != kNoKey && Before(child.least, child.leastItem, node.least, node.leastItem)) {
-                node.least = child.least;
-                node.leastItem = child.leastItem;
-            }
+        const Node& a = m_nodes[node.first];
+        const Node& b = m_nodes[node.first + 1];
+        const Node& lead = Before(b.least, b.leastItem, a.least, a.leastItem) ? b : a;
+        if (lead.least != kNoKey) {
+            node.least = lead.least;
+            node.leastItem = lead.leastItem;
         }
     }
 
@@ -1279,7 +1293,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // Where main tiles may see each of its tiles, once it has missed
         // often: it is then most likely walled in.
         std::vector<Sight> sights;
-        std::vector<std::vector<size_t>> lists;  // the tiles of its listed batches
+        std::vector<std::vector<uint32_t>> lists;  // the tiles of its listed batches
     };
     // What every pass reads of every piece, apart from the rest: its box,
     // the distance beyond which main tiles cannot decide a pass for it (its
@@ -1540,7 +1554,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const auto compare = [&](Candidate& c, float within) {
         pairs.clear();
         rest.clear();
-        const auto take = [&](size_t ai, float box) {
+        const auto take = [&](uint32_t ai, float box) {
             if (!(box <= c.best.d2)) return;
             const Point a = mainAt[ai];
             for (size_t bi = 0; bi < c.at.size(); ++bi) {
@@ -1549,7 +1563,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const float d2 = dx * dx + dy * dy;
                 if (d2 > c.best.d2) continue;
                 if (!c.sights.empty() && !c.sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
-                pairs.push_back({d2, static_cast<uint32_t>(ai), static_cast<uint32_t>(bi)});
+                pairs.push_back({d2, ai, static_cast<uint32_t>(bi)});
             }
         };
         while (true) {
@@ -1561,9 +1575,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             float nearest = kNone;
             if (batch.list >= 0) {
                 // The list keeps the tiles beyond `within`.
-                std::vector<size_t>& tiles = c.lists[static_cast<size_t>(batch.list)];
+                std::vector<uint32_t>& tiles = c.lists[static_cast<size_t>(batch.list)];
                 size_t kept = 0;
-                for (const size_t ai : tiles) {
+                for (const uint32_t ai : tiles) {
                     const float box = c.box.DistanceTo(mainAt[ai]);
                     if (box <= within) {
                         take(ai, box);
@@ -1576,7 +1590,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 if (kept > 0) rest.push_back({nearest, 0, 0, batch.list, true});
                 continue;
             }
-            std::vector<size_t>* far = nullptr;
+            std::vector<uint32_t>* far = nullptr;
             for (uint32_t ai = batch.from; ai < batch.to; ++ai) {
                 const float box = c.box.DistanceTo(mainAt[ai]);
                 if (box <= within) {
