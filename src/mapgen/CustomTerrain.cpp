@@ -33,6 +33,10 @@ CustomTerrain::TextureCoord CellCorners(int32_t block, int32_t columns) {
     return coord;
 }
 
+// The base layer's corners: the whole texture on every tile.
+constexpr CustomTerrain::TextureCoord kBaseCorners{
+    {CustomTerrain::vTopRight, CustomTerrain::vTopLeft, CustomTerrain::vBottomRight, CustomTerrain::vBottomLeft}};
+
 }  // namespace
 
 void CustomTerrain::setMaterial(int32_t iIndex, const platform::Texture2D* texture) {
@@ -71,7 +75,10 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     m_fTileSize = m_meshData->m_fSquareSize;
     const int32_t len0 = Len0();
     const std::vector<TileMeshData::TilePtr>& infos = m_meshData->m_tileInfos;
-    mTiles.resize(infos.size());
+    // Each tile is made whole where it is written, in one pass: a large
+    // map's tiles are many times what the caches hold, and clearing them all
+    // first read and wrote every one of them once more.
+    mTiles.reserve(infos.size());
 
     // The big tiles' index ranges first, from the tiles' keys.
     const auto keyOf = [len0](const TileMeshData::TileInfo& info) {
@@ -94,8 +101,8 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     }
     std::vector<uint32_t> fill(m_bigTileStart);
 
-    for (size_t i = 0; i < mTiles.size(); ++i) {
-        Tile& tile = mTiles[i];
+    for (size_t i = 0; i < infos.size(); ++i) {
+        Tile& tile = mTiles.emplace_back();
         const uint32_t block = getRandBlock(uInitTextureIndex);
         for (Tile::TextureTileInfo& slot : tile.mTexture[0]) slot = {block, uInitTextureIndex};
         const TileMeshData::TilePtr& info = infos[i];
@@ -194,10 +201,7 @@ void CustomTerrain::paintTile(Vector2 vPaintGrid, uint32_t uTextureIndex) {
 void CustomTerrain::PaintTile(Tile& pTile, int32_t iTextureLayerIndex) {
     if (!m_meshData) return;
     m_meshData->AddMultiLayerTileMesh(iTextureLayerIndex, pTile.m_iTileStartVertexIndex);
-    UpdateTexUV(pTile, iTextureLayerIndex, TopLeft, vTopLeft);
-    UpdateTexUV(pTile, iTextureLayerIndex, TopRight, vTopRight);
-    UpdateTexUV(pTile, iTextureLayerIndex, BottomLeft, vBottomLeft);
-    UpdateTexUV(pTile, iTextureLayerIndex, BottomRight, vBottomRight);
+    UpdateTexUVs(pTile, iTextureLayerIndex, kBaseCorners);
 }
 
 void CustomTerrain::updateTileTexture(Tile& tile, TileCorner corner, uint32_t uTextureIndex) {
@@ -222,25 +226,31 @@ void CustomTerrain::updateTileTexture(Tile& tile, TileCorner corner, uint32_t uT
 
 void CustomTerrain::updateTile(Tile& tile, uint32_t uLayer) {
     if (uLayer >= TileMeshData::kLayerCount || !m_meshData) return;
+    // Every slot holding the layer sets the tile's four corners over what the
+    // slots before it set: what stays is the last such slot's, so only that
+    // one is written.
+    const TextureCoord* last = nullptr;
     for (const Tile::TextureTileInfo& slot : tile.mTexture[uLayer]) {
         if (slot.mTextureIndex != uLayer) continue;
-        const auto layer = static_cast<int32_t>(uLayer);
+        // The base shows the whole texture whatever cell was drawn.
         if (uLayer == 0) {
-            // The base shows the whole texture whatever cell was drawn.
-            UpdateTexUV(tile, 0, TopLeft, vTopLeft);
-            UpdateTexUV(tile, 0, TopRight, vTopRight);
-            UpdateTexUV(tile, 0, BottomLeft, vBottomLeft);
-            UpdateTexUV(tile, 0, BottomRight, vBottomRight);
-            continue;
+            last = &kBaseCorners;
+            break;
         }
-        const TextureCoord* cell = Cell(uLayer, slot.mCalcutedBlock);
-        if (cell == nullptr) continue;
-        m_meshData->AddMultiLayerTileMesh(layer, tile.m_iTileStartVertexIndex);
-        UpdateTexUV(tile, layer, TopLeft, cell->members[TopLeft]);
-        UpdateTexUV(tile, layer, TopRight, cell->members[TopRight]);
-        UpdateTexUV(tile, layer, BottomLeft, cell->members[BottomLeft]);
-        UpdateTexUV(tile, layer, BottomRight, cell->members[BottomRight]);
+        if (const TextureCoord* cell = Cell(uLayer, slot.mCalcutedBlock)) last = cell;
     }
+    if (last == nullptr) return;
+    const auto layer = static_cast<int32_t>(uLayer);
+    if (uLayer != 0) m_meshData->AddMultiLayerTileMesh(layer, tile.m_iTileStartVertexIndex);
+    UpdateTexUVs(tile, layer, *last);
+}
+
+void CustomTerrain::UpdateTexUVs(const Tile& pTile, int32_t iTextureLayerIndex, const TextureCoord& cell) {
+    if (!m_meshData) return;
+    // The corners in the order of the tile's vertices.
+    m_meshData->UpdateTileUVs(
+        iTextureLayerIndex, pTile.m_iTileStartVertexIndex,
+        {cell.members[TopLeft], cell.members[TopRight], cell.members[BottomLeft], cell.members[BottomRight]});
 }
 
 void CustomTerrain::UpdateTexUV(Tile& pTile, int32_t iTextureLayerIndex, TileCorner corner, Vector2 uv) {

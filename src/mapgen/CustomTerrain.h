@@ -101,6 +101,8 @@ public:
     void RecoverTileLayerBaseBlock(const std::shared_ptr<std::vector<int32_t>>& block);
 
     void UpdateTexUV(Tile& pTile, int32_t iTextureLayerIndex, TileCorner corner, platform::Vector2 uv);
+    // All four corners of the tile at once, as four UpdateTexUV would set them.
+    void UpdateTexUVs(const Tile& pTile, int32_t iTextureLayerIndex, const TextureCoord& cell);
     // Brushes colour into the alpha texture around the tile's centre, the
     // brush (b × b alpha values) cut at the texture's border.
     void UpdateTextureAlpha(const Tile& pTile, int32_t iTextureLayerIndex, int32_t iBrushSize,

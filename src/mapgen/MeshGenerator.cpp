@@ -303,7 +303,7 @@ void MeshGenerator::AssignVertices(std::initializer_list<Node*> points) {
         if (point->vertexIndex != -1) continue;
         point->vertexIndex = static_cast<int32_t>(vertices.size());
         vertices.push_back(point->position);
-        triangleDictionary.emplace_back();
+        triangleDictionary.AddVertex();
     }
 }
 
@@ -319,9 +319,19 @@ void MeshGenerator::CreateTriangle(Node* a, Node* b, Node* c) {
 
 void MeshGenerator::AddTriangleToDictionary(int32_t vertexIndexKey, const Triangle& triangle) {
     if (vertexIndexKey < 0) return;
-    if (static_cast<size_t>(vertexIndexKey) >= triangleDictionary.size())
-        triangleDictionary.resize(static_cast<size_t>(vertexIndexKey) + 1);
-    triangleDictionary[static_cast<size_t>(vertexIndexKey)].push_back(triangle);
+    triangleDictionary.Add(vertexIndexKey, triangle);
+}
+
+void MeshGenerator::VertexTriangles::Add(int32_t vertex, const Triangle& triangle) {
+    while (m_vertices.size() <= static_cast<size_t>(vertex)) m_vertices.emplace_back();
+    InPlace& own = m_vertices[static_cast<size_t>(vertex)];
+    const Corners corners{triangle.vertexIndexA, triangle.vertexIndexB, triangle.vertexIndexC};
+    if (own.count < kInPlace) {
+        own.triangles[own.count] = corners;
+    } else {
+        m_more[vertex].push_back(corners);
+    }
+    ++own.count;
 }
 
 void MeshGenerator::CalculateMeshOutlines() {
@@ -340,24 +350,28 @@ void MeshGenerator::CalculateMeshOutlines() {
 }
 
 int32_t MeshGenerator::GetConnectedOutlineVertex(int32_t vertexIndex) const {
-    if (vertexIndex < 0 || static_cast<size_t>(vertexIndex) >= triangleDictionary.size()) return -1;
-    for (const Triangle& triangle : triangleDictionary[static_cast<size_t>(vertexIndex)]) {
-        for (const int32_t u : triangle.vertices) {
+    int32_t connected = -1;
+    triangleDictionary.ForEach(vertexIndex, [&](const VertexTriangles::Corners& corners) {
+        for (const int32_t u : corners) {
             if (u == vertexIndex) continue;
             if (static_cast<size_t>(u) < checkedVertices.size() && checkedVertices[static_cast<size_t>(u)] != 0)
                 continue;
-            if (IsOutlineEdge(vertexIndex, u)) return u;
+            if (IsOutlineEdge(vertexIndex, u)) {
+                connected = u;
+                return true;
+            }
         }
-    }
-    return -1;
+        return false;
+    });
+    return connected;
 }
 
 bool MeshGenerator::IsOutlineEdge(int32_t vertexA, int32_t vertexB) const {
-    if (vertexA < 0 || static_cast<size_t>(vertexA) >= triangleDictionary.size()) return false;
     int32_t shared = 0;
-    for (const Triangle& triangle : triangleDictionary[static_cast<size_t>(vertexA)]) {
-        if (triangle.Contains(vertexB) && ++shared > 1) return false;
-    }
+    triangleDictionary.ForEach(vertexA, [&](const VertexTriangles::Corners& corners) {
+        if (corners[0] == vertexB || corners[1] == vertexB || corners[2] == vertexB) ++shared;
+        return shared > 1;
+    });
     return shared == 1;
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "mapgen/TileMeshData.h"
@@ -133,6 +134,47 @@ public:
         bool Contains(int32_t v) const { return v == vertexIndexA || v == vertexIndexB || v == vertexIndexC; }
     };
 
+    // The triangles that use each vertex of the marching-squares mesh, by
+    // vertex index, in the order they were added. A vertex is in a handful
+    // of triangles: the first few are kept in place, in one block for all
+    // vertices that keeps its memory from mesh to mesh, and any more apart.
+    class VertexTriangles {
+    public:
+        using Corners = std::array<int32_t, 3>;
+        static constexpr size_t kInPlace = 6;
+
+        size_t size() const { return m_vertices.size(); }
+        void clear() {
+            m_vertices.clear();
+            m_more.clear();
+        }
+        // A new vertex with no triangle yet.
+        void AddVertex() { m_vertices.emplace_back(); }
+        // Adds a triangle to a vertex's list; vertices up to it are made when missing.
+        void Add(int32_t vertex, const Triangle& triangle);
+        // Calls visit(corners) for each triangle of the vertex in order until it returns true.
+        template <class Visit>
+        void ForEach(int32_t vertex, const Visit& visit) const {
+            if (vertex < 0 || static_cast<size_t>(vertex) >= m_vertices.size()) return;
+            const InPlace& own = m_vertices[static_cast<size_t>(vertex)];
+            for (uint32_t i = 0; i < own.count && i < kInPlace; ++i)
+                if (visit(own.triangles[i])) return;
+            if (own.count <= kInPlace) return;
+            for (const Corners& corners : m_more.at(vertex))
+                if (visit(corners)) return;
+        }
+
+    private:
+        struct InPlace {
+            // The triangles past the count are not set.
+            InPlace() {}
+            uint32_t count = 0;
+            std::array<Corners, kInPlace> triangles;
+        };
+        std::vector<InPlace> m_vertices;
+        std::unordered_map<int32_t, std::vector<Corners>> m_more;
+    };
+
     // One wall segment along an outline; SelectedRes is the decoration group
     // chosen for it (an index into the settings' border groups, −1 none).
     struct WallLine {
@@ -177,7 +219,7 @@ public:
     // The marching-squares mesh, only used to find the outlines.
     std::vector<platform::Vector3> vertices;
     std::vector<int32_t> triangles;
-    std::vector<std::vector<Triangle>> triangleDictionary;  // by vertex index, in creation order
+    VertexTriangles triangleDictionary;
     std::vector<std::vector<int32_t>> outlines;
     std::vector<std::vector<int32_t>> AllOutlines;
     std::vector<uint8_t> checkedVertices;  // by vertex index

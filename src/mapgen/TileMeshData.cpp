@@ -311,6 +311,31 @@ void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iInde
     tile->m_layerTile.uvs[static_cast<size_t>(iIndex)] = uv;
 }
 
+void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVertexIndex,
+                                 const std::array<Vector2, 4>& cornerUvs) {
+    if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kLayerCount) return;
+    std::vector<Vector2>& layerUvs = uvs[static_cast<size_t>(iTextureLayerIndex)];
+    // The copy the corners also go to: the tile's own record for the
+    // ground, the layer's overlay quad for the others; looked up once.
+    std::array<Vector2, 4>* copy = nullptr;
+    if (iTextureLayerIndex == 0) {
+        const int32_t tileIndex = iStartVertexIndex / 4;
+        if (iStartVertexIndex >= 0 && tileIndex < TileCount()) {
+            const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
+            if (tile && !tile->m_detail) copy = &tile->m_layerTile.uvs;
+        }
+    } else if (MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex)) {
+        if (MultiLayerTile* quad = mgr->Find(iStartVertexIndex)) copy = &quad->uvs;
+    }
+    for (size_t k = 0; k < 4; ++k) {
+        const int64_t v = static_cast<int64_t>(iStartVertexIndex) + static_cast<int64_t>(k);
+        if (v < 0) continue;
+        if (static_cast<size_t>(v) >= layerUvs.size()) return;
+        layerUvs[static_cast<size_t>(v)] = cornerUvs[k];
+        if (copy != nullptr) (*copy)[k] = cornerUvs[k];
+    }
+}
+
 std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
     size_t quads = 0;
     for (const TilePtr& tile : m_tileInfos) {

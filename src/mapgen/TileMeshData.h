@@ -119,6 +119,12 @@ public:
     // Corner iIndex of the ground texture coordinates of tile
     // iStartVertexIndex / 4; nothing for a tile out of range or with a detail split.
     void UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iIndex, platform::Vector2 uv);
+    // Corners 0 to 3 of layer iTextureLayerIndex's texture coordinates of the
+    // tile starting at iStartVertexIndex, with the ground's or the overlay's
+    // copy, as UpdateBaseTileMeshUV or UpdateMultiLayerTileMeshUV would set
+    // them corner by corner; corners past the end are left out.
+    void UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVertexIndex,
+                       const std::array<platform::Vector2, 4>& cornerUvs);
 
     // The overlay of a layer, or null.
     MultiLayerTileMeshMgr* GetMultiLayerMesh(int32_t iTextureLayerIndex);
