@@ -14,6 +14,7 @@
 #include "character/CCustomSkillInfo.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/ListPool.h"
 #include "core/NumberText.h"
 #include "creatures/AttackState.h"
 #include "creatures/AttackStateDetail.h"
@@ -92,11 +93,12 @@ void AttackState::CalcLocally(const std::shared_ptr<CBiology>& obj, const std::s
                               const std::vector<float>* fMods, bool bMany) {
     CFormula* formula = FightFormula();
     if (!formula || !obj || !obj->m_SkillCastInfo) return;
-    std::vector<CAttTargetResult> results;
-    formula->OnceCalcByLocalVersion(&obj->m_Targets_FormularData, obj->GetFormularData(), itemSkill, &results, bNormal,
-                                    Span(fMods), bMany, tagSkill);
-    for (CAttTargetResult& result : results)
-        obj->m_SkillCastInfo->m_listResult.push_back(std::make_shared<CAttTargetResult>(std::move(result)));
+    const ListPool<CAttTargetResult>::List results = ListPool<CAttTargetResult>::Claim();
+    formula->OnceCalcByLocalVersion(&obj->m_Targets_FormularData, obj->GetFormularData(), itemSkill, results.get(),
+                                    bNormal, Span(fMods), bMany, tagSkill);
+    for (CAttTargetResult& result : *results)
+        obj->m_SkillCastInfo->m_listResult.push_back(SharedResult(std::move(result)));
+    ListPool<CAttTargetResult>::Release(results);
 }
 
 // ---- The relay's callback ----------------------------------------------------------------------
@@ -207,10 +209,10 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             itemSkill->m_nID = facts.lSkillID;
             itemSkill->m_bStatus = facts.nOwnStatus > 0 || facts.nTargetStatus > 0;
             const auto serverResults = [&](auto&& fetch) {
-                std::vector<CAttTargetResult> results;
-                const bool bFound = fetch(results);
-                for (CAttTargetResult& result : results)
-                    cast->m_listResult.push_back(std::make_shared<CAttTargetResult>(std::move(result)));
+                const ListPool<CAttTargetResult>::List results = ListPool<CAttTargetResult>::Claim();
+                const bool bFound = fetch(*results);
+                for (CAttTargetResult& result : *results) cast->m_listResult.push_back(SharedResult(std::move(result)));
+                ListPool<CAttTargetResult>::Release(results);
                 return bFound;
             };
             if (bServerSteps) {
@@ -275,9 +277,12 @@ void AttackState::ProcessHitPoint_AllTargets(HitPointFeedbackParam& param, const
     if (obj && !obj->m_Targets.empty()) {
         param.m_bCaster = false;
         // A hit may change the list (a death, a counter): walk a copy.
-        const std::vector<std::weak_ptr<CBiology>> targets = obj->m_Targets;
-        for (const auto& weak : targets)
+        using Targets = ListPool<std::weak_ptr<CBiology>>;
+        const Targets::List targets = Targets::Claim();
+        targets->assign(obj->m_Targets.begin(), obj->m_Targets.end());
+        for (const auto& weak : *targets)
             DirectHitPoint(param.m_iFeedbackHitEffectID, param, skillinfo, weak.lock(), attacker);
+        Targets::Release(targets);
     }
     param.m_bCaster = true;
     attacker->UpdateHitPointFeedbackData(param, attacker->m_vPushDir, 0.0f, eHitType_Normal);

@@ -3,6 +3,8 @@
 // hit monster, the statuses of skills, hero geniuses and results, and the
 // skill records the formula reads for attacker and defender.
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "character/CCustomSkillInfo.h"
@@ -248,11 +250,15 @@ void AttackState::ProcessStatus(const std::shared_ptr<CBiology>& target, const s
     }
     const std::shared_ptr<SkillCastInfo> cast = attacker->m_SkillCastInfo;
     if (!cast || !target) return;
+    const auto bringsStatus = [&target](const std::shared_ptr<CAttTargetResult>& result) {
+        return result && result->stTargetWho == target->GetUId() && result->m_nTargetStatusID > 0;
+    };
+    // Most hits bring the target no status of their own.
+    if (std::none_of(cast->m_listResult.begin(), cast->m_listResult.end(), bringsStatus)) return;
     // A status may change the list: walk a copy.
     const auto results = cast->m_listResult;
     for (const auto& result : results) {
-        if (result && result->stTargetWho == target->GetUId() && result->m_nTargetStatusID > 0)
-            AddSideStatus(result->m_nTargetStatusID, attacker, target);
+        if (bringsStatus(result)) AddSideStatus(result->m_nTargetStatusID, attacker, target);
     }
 }
 

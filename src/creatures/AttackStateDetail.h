@@ -3,11 +3,13 @@
 // Small readers the attack state's source files share.
 
 #include <memory>
+#include <utility>
 
 #include "attributes/CFightingLV2.h"
 #include "battle/IBattleCreature.h"
 #include "core/RecycledBlocks.h"
 #include "creatures/CBiology.h"
+#include "fight/AttackResult.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
@@ -35,6 +37,12 @@ std::shared_ptr<IBattleCreature> FighterOf(const std::shared_ptr<CBiology>& obj)
 // target; their blocks are large and recycled.
 inline std::shared_ptr<CSkillData> NewSkillData() {
     return std::allocate_shared<CSkillData>(RecycledBlocks<CSkillData>());
+}
+
+// A result of a hit as the cast's list holds it; the lists live for one hit
+// point, so their blocks are recycled too.
+inline std::shared_ptr<CAttTargetResult> SharedResult(CAttTargetResult&& result) {
+    return std::allocate_shared<CAttTargetResult>(RecycledBlocks<CAttTargetResult>(), std::move(result));
 }
 
 }  // namespace tolvane::attack_detail

@@ -16,6 +16,7 @@
 #include "creatures/CreatureRecords.h"
 #include "creatures/EntityRef.h"
 #include "creatures/ObjectState.h"
+#include "creatures/StateIDSet.h"
 #include "messages/enumPartId.h"
 #include "platform/Bounds.h"
 #include "platform/Color.h"
@@ -546,9 +547,9 @@ public:
     float fInteractiveRadius = 1.0f;
     std::vector<platform::Vector2> m_lstSendPoints;
     int32_t m_frameCount = 0;
-    std::set<StateID> m_commands;
+    StateIDSet m_commands;
     int32_t m_iPushCommandsCountInSameFrame = 0;
-    std::set<StateID> m_comandsInOnFrame;
+    StateIDSet m_comandsInOnFrame;
     int32_t m_iCheckFrameCount = 0;
     bool m_bCheckCommand = false;
     StateID m_tempState = StateID_Null;
@@ -566,6 +567,14 @@ public:
     EntityRef<EffectEntity> m_footshadowEnt;
     EntityRef<EffectEntity> m_dirEnt;
     std::shared_ptr<SkillCastInfo> m_SkillCastInfo;
+    // A cast record as a new cast starts it, every field as a new one has
+    // it: the creature's own record when nothing else shares it, else one a
+    // creature gave back, else a new one. A record used again keeps the room
+    // of its result list.
+    std::shared_ptr<SkillCastInfo> FreshSkillCastInfo();
+    // The creature is done with its cast: its record is dropped, and kept
+    // for the next cast of any creature when nothing else shares it.
+    void DropSkillCastInfo();
     int32_t move_state = eMST_None;
     bool m_bHoldWeapon = false;
     platform::Vector3 m_vPushDir;
@@ -702,7 +711,7 @@ public:
     // and the fight pass next.
     virtual void RestoreBattling(float /*fTime*/, float /*fDelay*/) {
         SetTarget(nullptr);
-        m_SkillCastInfo.reset();
+        DropSkillCastInfo();
         m_Targets.clear();
         m_Targets_FormularData.clear();
         PushCommand(StateID_BattleIng);

@@ -1,12 +1,17 @@
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "creatures/CBiology.h"
 #include "fight/CPhalanx.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
+#include "platform/ProcessState.h"
 #include "scene/DynamicEntity.h"
 #include "scene/SceneManager.h"
 #include "world/GameLogicManager.h"
+#include "world/SkillCastInfo.h"
 
 namespace tolvane {
 namespace {
@@ -176,8 +181,64 @@ void CBiology::Strike(AnimationAction& animation) {
 
 void CBiology::RestoreComboeBattle(float /*fTime*/, float /*fDelayTime*/, int32_t /*nComboeIndex*/) {
     SetTarget(nullptr);
-    m_SkillCastInfo.reset();
+    DropSkillCastInfo();
     PushCommand(StateID_BattleIng);
+}
+
+// ---- Cast records ----------------------------------------------------------------------------
+
+namespace {
+
+// Records whose creatures were done with them. A crowd casts every few
+// seconds: each new record asked the heap for itself and for its result list.
+constexpr std::size_t kKeptCasts = 256;
+
+std::vector<std::shared_ptr<SkillCastInfo>>& KeptCasts() {
+    static std::vector<std::shared_ptr<SkillCastInfo>> kept = [] {
+        std::vector<std::shared_ptr<SkillCastInfo>> room;
+        room.reserve(kKeptCasts);
+        return room;
+    }();
+    return kept;
+}
+
+void ForgetKeptCasts() { KeptCasts().clear(); }
+
+const bool kKeptCastsReset = platform::RegisterProcessReset(&ForgetKeptCasts);
+
+// Every field as a new record has it; the result list keeps its room.
+void Renew(SkillCastInfo& cast) {
+    std::vector<std::shared_ptr<CAttTargetResult>> room = std::move(cast.m_listResult);
+    room.clear();
+    cast = SkillCastInfo();
+    cast.m_listResult = std::move(room);
+}
+
+}  // namespace
+
+std::shared_ptr<SkillCastInfo> CBiology::FreshSkillCastInfo() {
+    (void)kKeptCastsReset;
+    std::shared_ptr<SkillCastInfo> cast;
+    // Nothing holds a record weakly: a single share is the creature's own.
+    if (m_SkillCastInfo && m_SkillCastInfo.use_count() == 1) {
+        cast = m_SkillCastInfo;
+    } else if (std::vector<std::shared_ptr<SkillCastInfo>>& kept = KeptCasts(); !kept.empty()) {
+        cast = std::move(kept.back());
+        kept.pop_back();
+    } else {
+        return std::make_shared<SkillCastInfo>();
+    }
+    Renew(*cast);
+    return cast;
+}
+
+void CBiology::DropSkillCastInfo() {
+    std::vector<std::shared_ptr<SkillCastInfo>>& kept = KeptCasts();
+    if (m_SkillCastInfo && m_SkillCastInfo.use_count() == 1 && kept.size() < kKeptCasts) {
+        Renew(*m_SkillCastInfo);
+        kept.push_back(std::move(m_SkillCastInfo));
+    }
+    m_SkillCastInfo.reset();
 }
 
 }  // namespace tolvane

@@ -81,21 +81,21 @@ void CBiology::PushCommand(StateID eState) {
             const StateID ePending = m_curState->m_command->m_StateID();
             if ((ePending == StateID_Attack || ePending == StateID_Move) && YieldsToPending(eState)) return;
         }
-        if (m_commands.count(StateID_Move)) {
+        if (m_commands.Contains(StateID_Move)) {
             DebugCustom::Log("移动指令优先");
             return;
         }
-        if (m_commands.count(StateID_Attack)) {
+        if (m_commands.Contains(StateID_Attack)) {
             DebugCustom::Log("攻击指令优先");
             return;
         }
-        if (m_commands.count(StateID_Strike)) {
+        if (m_commands.Contains(StateID_Strike)) {
             DebugCustom::Log("被击指令优先");
             return;
         }
-        m_commands.insert(eState);
+        m_commands.Insert(eState);
     } else {
-        m_commands.clear();
+        m_commands.Clear();
         m_frameCount = nFrame;
     }
 
@@ -120,20 +120,20 @@ bool CBiology::CheckCommand(StateID eState) {
     const int32_t nFrame = FrameCount();
     if (m_iCheckFrameCount == nFrame) {
         ++m_iPushCommandsCountInSameFrame;
-        if (m_iPushCommandsCountInSameFrame > g_iMaxPushComandsInSameFrame || m_comandsInOnFrame.count(eState)) {
+        if (m_iPushCommandsCountInSameFrame > g_iMaxPushComandsInSameFrame || m_comandsInOnFrame.Contains(eState)) {
             m_bCheckCommand = false;
             m_iPushCommandsCountInSameFrame = 0;
             DebugCustom::LogError("out of max commands  in same frame ,Please check commands ");
             return false;
         }
-        m_comandsInOnFrame.insert(eState);
+        m_comandsInOnFrame.Insert(eState);
         m_bCheckCommand = true;
         return true;
     }
     m_iCheckFrameCount = nFrame;
     m_iPushCommandsCountInSameFrame = 1;
     m_bCheckCommand = true;
-    m_comandsInOnFrame.clear();
+    m_comandsInOnFrame.Clear();
     return true;
 }
 

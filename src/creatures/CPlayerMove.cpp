@@ -123,7 +123,7 @@ void CPlayer::RestoreBattling(float fTime, float fDelayTime) {
 }
 
 void CPlayer::PushSkill(int64_t lSkillID, int32_t nSkillLevel) {
-    auto cast = std::make_shared<SkillCastInfo>();
+    std::shared_ptr<SkillCastInfo> cast = FreshSkillCastInfo();
     cast->uSkillID = lSkillID;
     cast->uSkillLevel = static_cast<uint32_t>(nSkillLevel);
     if (const auto target = GetTarget()) cast->uTargetID = target->GetUId();

@@ -79,7 +79,7 @@ void MoveState::StartCommand(float /*fTime*/, StateID FromId) {
     CBiology& obj = *self;
     if (GlobleConfig::m_bLogAttackInfo && obj.IsMainRole()) DebugCustom::Log("Start move command");
     if (obj.IsMainRole()) obj.ResetTarget();
-    if (FromId == StateID_Attack && obj.IsMainRole()) obj.m_SkillCastInfo.reset();
+    if (FromId == StateID_Attack && obj.IsMainRole()) obj.DropSkillCastInfo();
 
     anglespeed = angleacc = 0.0f;
     m_FromCommandId = FromId;

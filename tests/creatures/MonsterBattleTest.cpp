@@ -34,6 +34,7 @@
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/SkillCastInfo.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -238,6 +239,63 @@ TEST_F(MonsterBattleTest, AFastSecondAttackHappensOnceAndTheNextRestoreEndsIt) {
     EXPECT_FALSE(monster->HasDoneSecondAttack());
     EXPECT_FLOAT_EQ(monster->m_fFastPlaySpeed, 0.0f);
     EXPECT_FALSE(monster->m_SkillCastInfo);
+}
+
+// ---- Cast records -------------------------------------------------------------------------------
+
+// A cast reads its record all through the attack: a new cast must find no
+// trace of the last one (a combo's follow-up, its results, its positions),
+// and a record that something still holds must not change under it.
+TEST_F(MonsterBattleTest, EachCastStartsFromAFreshRecordAndARecordStillHeldIsLeftAlone) {
+    auto monster = Fighter(1, 100, {2, 0, 3});
+    auto target = Fighter(2);
+    const auto dirty = [](SkillCastInfo& cast) {
+        cast.m_nComboeSkillID = 7;
+        cast.m_fBeginTime = 5.0f;
+        cast.m_listResult.push_back(std::make_shared<CAttTargetResult>());
+        cast.vlstMultiPos.Set(1, {platform::Vector3{1, 0, 1}});
+    };
+    const auto expectFresh = [](const SkillCastInfo& cast, int64_t lSkillID, uint32_t uLevel, uint64_t uTarget) {
+        EXPECT_EQ(cast.uSkillID, lSkillID);
+        EXPECT_EQ(cast.uSkillLevel, uLevel);
+        EXPECT_EQ(cast.uTargetID, uTarget);
+        EXPECT_EQ(cast.m_nComboeSkillID, 0);
+        EXPECT_FLOAT_EQ(cast.m_fBeginTime, 0.0f);
+        EXPECT_TRUE(cast.m_listResult.empty());
+        EXPECT_EQ(cast.vlstMultiPos.Count(), 0);
+    };
+
+    monster->SetTarget(target);
+    monster->PushSkill(101, 3);
+    ASSERT_TRUE(monster->m_SkillCastInfo);
+    expectFresh(*monster->m_SkillCastInfo, 101, 3, 2);
+    EXPECT_FLOAT_EQ(monster->m_SkillCastInfo->vCastPos.x, 2.0f);
+    EXPECT_FLOAT_EQ(monster->m_SkillCastInfo->vCastPos.z, 3.0f);
+
+    dirty(*monster->m_SkillCastInfo);
+    monster->SetTarget(nullptr);
+    monster->PushSkill(102, 1);
+    expectFresh(*monster->m_SkillCastInfo, 102, 1, SkillCastInfo::kNoTarget);
+
+    // A bullet in flight holds the record of its cast.
+    const std::shared_ptr<SkillCastInfo> held = monster->m_SkillCastInfo;
+    dirty(*held);
+    monster->PushSkill(103, 1);
+    EXPECT_NE(monster->m_SkillCastInfo, held);
+    expectFresh(*monster->m_SkillCastInfo, 103, 1, SkillCastInfo::kNoTarget);
+    EXPECT_EQ(held->uSkillID, 102);
+    EXPECT_EQ(held->m_nComboeSkillID, 7);
+    EXPECT_EQ(held->m_listResult.size(), 1u);
+
+    // A record the fight is done with serves another creature's next cast.
+    dirty(*monster->m_SkillCastInfo);
+    monster->RestoreBattling(0.0f, 0.0f);
+    EXPECT_FALSE(monster->m_SkillCastInfo);
+    auto other = Fighter(3);
+    other->SetTarget(monster);
+    other->PushSkill(104, 2);
+    ASSERT_TRUE(other->m_SkillCastInfo);
+    expectFresh(*other->m_SkillCastInfo, 104, 2, 1);
 }
 
 // ---- Turn order --------------------------------------------------------------------------------
