@@ -107,13 +107,18 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
                                   int32_t iSmallTileX, int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
     TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
+    TilePtr& slot = m_tileInfos[static_cast<size_t>(iTileIndex)];
     // A record replaced in place moves the walkable entries it already has.
-    if (m_tileInfos[static_cast<size_t>(iTileIndex)]) {
+    // A slot never filled holds a record as made with the block.
+    if (slot) {
         m_walkableKeysKept = false;
         m_walkableTileKeys = {};
+        record = TileInfo{};
     }
-    record = TileInfo{};
-    const TilePtr tile(m_tileStore, &record);
+    // Made in its slot: each copy of a pointer to the shared block is a
+    // change of the block's count of owners.
+    slot = TilePtr(m_tileStore, &record);
+    const TilePtr& tile = slot;
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -123,7 +128,6 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     tile->m_layerTile.vertices = corners;
     tile->m_layerTile.vCenter = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
     tile->m_bWalkable = bWalkable;
-    m_tileInfos[static_cast<size_t>(iTileIndex)] = tile;
 
     const int32_t key = iOrigGridX + iOrigGridY * Len0();
     AddToBigTile(key, iTileIndex);
