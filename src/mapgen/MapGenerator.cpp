@@ -1,6 +1,7 @@
 #include "mapgen/MapGenerator.h"
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 #include <utility>
 
@@ -334,9 +335,15 @@ public:
     }
 
     // Compares room A's edge tiles with those of the rooms marked in
-    // `eligible` and keeps the better pair in `best`.
-    void Search(const std::vector<Room*>& rooms, size_t roomA, const std::vector<uint8_t>& eligible, Pair& best) {
-        Prepare(eligible);
+    // `eligible` and keeps the better pair in `best`. nearest(x, y) is at
+    // most the Chebyshev distance from the cell to the nearest edge tile of
+    // an eligible room (beyond the grid when there is none): the rings
+    // nearer than that are passed over, and a tile whose bound is farther
+    // than the best pair so far is not searched at all. Any such bound gives
+    // the same pair; the closer it is, the fewer rings are searched.
+    template <class Nearest>
+    void Search(const std::vector<Room*>& rooms, size_t roomA, const std::vector<uint8_t>& eligible,
+                const Nearest& nearestBound, Pair& best) const {
         const std::vector<Coord>& edge = rooms[roomA]->edgeTiles;
         for (size_t ia = 0; ia < edge.size(); ++ia) {
             // A tile is listed once per wall side; its first place decides.
@@ -345,7 +352,7 @@ public:
             const int32_t reach = std::max({a.tileX, m_width - 1 - a.tileX, a.tileY, m_height - 1 - a.tileY});
             // The rings nearer than the nearest eligible edge tile hold none;
             // a tile whose nearest one is farther than the best pair is passed over.
-            const int32_t nearest = m_cells.Contains(a.tileX, a.tileY) ? m_nearest(a.tileX, a.tileY) : 1;
+            const int32_t nearest = m_cells.Contains(a.tileX, a.tileY) ? nearestBound(a.tileX, a.tileY) : 1;
             if (nearest > reach) continue;
             if (best.found && static_cast<int64_t>(nearest) * nearest > best.distance) continue;
             for (int32_t r = std::max(nearest, 1); r <= reach; ++r) {
@@ -382,11 +389,52 @@ public:
         }
     }
 
-private:
-    struct Slot {
-        int32_t room = -1;
-        int32_t first = 0;
-    };
+    // The Chebyshev distance from every cell to the nearest edge tile of
+    // any room and to the nearest of any other room, for all rooms at once:
+    // two sweeps over the grid, as for one distance, in which a cell keeps
+    // the two nearest rooms its neighbours know of. A nearest room a cell
+    // leaves out is farther than both it keeps, so the second distance is
+    // never more than the true one.
+    void FindNearestRooms() {
+        const auto column = static_cast<size_t>(m_height + 2);
+        m_nearestRooms.assign(static_cast<size_t>(m_width + 2) * column, NearestRooms{});
+        for (int32_t x = 0; x < m_width; ++x) {
+            for (int32_t y = 0; y < m_height; ++y) {
+                const int32_t room = m_cells(x, y).room;
+                if (room >= 0) m_nearestRooms[Padded(x, y)] = {room, 0, -1, kNone};
+            }
+        }
+        const auto take = [this](size_t at, size_t from) {
+            NearestRooms& cell = m_nearestRooms[at];
+            const NearestRooms& known = m_nearestRooms[from];
+            cell.Offer(known.room, known.distance + 1);
+            cell.Offer(known.secondRoom, known.second + 1);
+        };
+        for (int32_t x = 0; x < m_width; ++x) {
+            for (int32_t y = 0; y < m_height; ++y) {
+                const size_t at = Padded(x, y);
+                take(at, at - column - 1);
+                take(at, at - column);
+                take(at, at - column + 1);
+                take(at, at - 1);
+            }
+        }
+        for (int32_t x = m_width - 1; x >= 0; --x) {
+            for (int32_t y = m_height - 1; y >= 0; --y) {
+                const size_t at = Padded(x, y);
+                take(at, at + column + 1);
+                take(at, at + column);
+                take(at, at + column - 1);
+                take(at, at + 1);
+            }
+        }
+    }
+    // At most the distance from the cell to the nearest edge tile of any
+    // room but `room` (FindNearestRooms first).
+    int32_t NearestOtherThan(size_t room, int32_t x, int32_t y) const {
+        const NearestRooms& cell = m_nearestRooms[Padded(x, y)];
+        return cell.room == static_cast<int32_t>(room) ? cell.second : cell.distance;
+    }
 
     // The Chebyshev distance from every cell to the nearest edge tile of a
     // room marked in `eligible` (beyond the grid when there is none), made
@@ -425,11 +473,55 @@ private:
         }
     }
 
+    int32_t Nearest(int32_t x, int32_t y) const { return m_nearest(x, y); }
+
+private:
+    struct Slot {
+        int32_t room = -1;
+        int32_t first = 0;
+    };
+    // Farther than any cell of a grid the index can hold.
+    static constexpr int32_t kNone = INT32_MAX / 2;
+    // The two nearest rooms a cell knows of (−1 none), nearest first.
+    struct NearestRooms {
+        int32_t room = -1;
+        int32_t distance = kNone;
+        int32_t secondRoom = -1;
+        int32_t second = kNone;
+
+        void Offer(int32_t other, int32_t d) {
+            if (other < 0) return;
+            if (other == room) {
+                distance = std::min(distance, d);
+            } else if (other == secondRoom) {
+                second = std::min(second, d);
+                if (second < distance) {
+                    std::swap(room, secondRoom);
+                    std::swap(distance, second);
+                }
+            } else if (d < distance) {
+                secondRoom = room;
+                second = distance;
+                room = other;
+                distance = d;
+            } else if (d < second) {
+                secondRoom = other;
+                second = d;
+            }
+        }
+    };
+    // The rooms' distances are kept inside a band of one cell round the
+    // grid, so that every cell has its eight neighbours.
+    size_t Padded(int32_t x, int32_t y) const {
+        return static_cast<size_t>(x + 1) * static_cast<size_t>(m_height + 2) + static_cast<size_t>(y + 1);
+    }
+
     int32_t m_width;
     int32_t m_height;
     Grid2D<Slot> m_cells;
     Grid2D<int32_t> m_nearest;
     std::vector<uint8_t> m_prepared;
+    std::vector<NearestRooms> m_nearestRooms;
 };
 
 }  // namespace
@@ -454,18 +546,26 @@ void MapGenerator::ConnectClosestRooms(std::vector<Room*>& allRooms, bool forceA
     };
 
     if (!forceAccessibilityFromMainRoom) {
+        // A room is joined here to rooms other than itself: the nearest
+        // other room bounds them, found for all rooms in one go instead of
+        // a distance over the whole grid for each room.
+        bool found = false;
         for (size_t a = 0; a < allRooms.size(); ++a) {
             if (!allRooms[a]->connectedRooms.empty() || !markEligible(a, false)) continue;
+            if (!std::exchange(found, true)) index.FindNearestRooms();
             EdgeTileIndex::Pair best;
-            index.Search(allRooms, a, eligible, best);
+            index.Search(
+                allRooms, a, eligible, [&](int32_t x, int32_t y) { return index.NearestOtherThan(a, x, y); }, best);
             if (best.found) CreatePassage(*allRooms[a], *allRooms[best.roomB], best.cellA, best.cellB);
         }
     }
+    const auto nearest = [&](int32_t x, int32_t y) { return index.Nearest(x, y); };
     while (true) {
         EdgeTileIndex::Pair best;
         for (size_t a = 0; a < allRooms.size(); ++a) {
             if (allRooms[a]->isAccessibleFromMainRoom || !markEligible(a, true)) continue;
-            index.Search(allRooms, a, eligible, best);
+            index.Prepare(eligible);
+            index.Search(allRooms, a, eligible, nearest, best);
         }
         if (!best.found) return;
         CreatePassage(*allRooms[best.roomA], *allRooms[best.roomB], best.cellA, best.cellB);

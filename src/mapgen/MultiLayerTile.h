@@ -45,6 +45,12 @@ public:
     bool Add(int32_t iStartVertexIndex, const MultiLayerTile& quad);
     // The quads in insertion order.
     const std::vector<MultiLayerTile>& Quads() const { return m_quads; }
+    // Empties it and keeps its memory, for the overlay of another ground.
+    void Clear() {
+        m_quads.clear();
+        m_byTile.clear();
+        m_otherStarts.clear();
+    }
 
     std::shared_ptr<platform::Mesh> CreateMesh() const;
     // Also gives every vertex the map coordinates ((x − fMapStartX) / fMapWidth,

@@ -1,6 +1,7 @@
 #include "mapgen/TileMeshData.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/DebugCustom.h"
@@ -42,10 +43,20 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
 
 namespace {
 
+// Room for n elements in the memory v already has, with some to spare when
+// it has to grow: grown to exactly one ground, every block of the ground
+// would be made anew for the next map that is only a little larger (and on a
+// large map the system hands such blocks out afresh, page by page).
+template <class T>
+void Reserve(std::vector<T>& v, size_t n) {
+    if (n > v.capacity()) v.reserve(n + n / 8);
+}
+
 // n value-initialised elements in the memory v already has (when it is enough).
 template <class T>
 void Renew(std::vector<T>& v, size_t n) {
     v.clear();
+    Reserve(v, n);
     v.resize(n);
 }
 
@@ -75,12 +86,17 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     m_allBigTileWalkable.clear();
     Renew(m_tileInfos, n);
     m_walkableTiles.clear();
-    m_walkableTiles.reserve(n);
+    Reserve(m_walkableTiles, n);
     if (recycled.m_tileStore && recycled.m_tileStore.use_count() == 1) {
         m_tileStore = std::move(recycled.m_tileStore);
         Renew(*m_tileStore, n);
     } else {
         m_tileStore = std::make_shared<std::vector<TileInfo>>(n);
+    }
+    m_spareLayerMeshes = std::move(recycled.m_spareLayerMeshes);
+    for (auto& [layer, overlay] : recycled.m_AllMultiLayerMesh) {
+        overlay.Clear();
+        m_spareLayerMeshes.emplace_back(layer, std::move(overlay));
     }
     // What was not taken over still describes the old ground (its grid, the
     // tiles off it): an empty ground in its place answers every question about
@@ -89,9 +105,9 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     Renew(m_bigTiles, Count(Len0(), Len1()));
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();
-    m_walkablePositions.reserve(n);
+    Reserve(m_walkablePositions, n);
     m_walkableTileKeys.clear();
-    m_walkableTileKeys.reserve(n);
+    Reserve(m_walkableTileKeys, n);
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
@@ -107,13 +123,18 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
                                   int32_t iSmallTileX, int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
     TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
+    TilePtr& slot = m_tileInfos[static_cast<size_t>(iTileIndex)];
     // A record replaced in place moves the walkable entries it already has.
-    if (m_tileInfos[static_cast<size_t>(iTileIndex)]) {
+    // A slot never filled holds a record as made with the block.
+    if (slot) {
         m_walkableKeysKept = false;
         m_walkableTileKeys = {};
+        record = TileInfo{};
     }
-    record = TileInfo{};
-    const TilePtr tile(m_tileStore, &record);
+    // Made in its slot: each copy of a pointer to the shared block is a
+    // change of the block's count of owners.
+    slot = TilePtr(m_tileStore, &record);
+    const TilePtr& tile = slot;
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -123,7 +144,6 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     tile->m_layerTile.vertices = corners;
     tile->m_layerTile.vCenter = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
     tile->m_bWalkable = bWalkable;
-    m_tileInfos[static_cast<size_t>(iTileIndex)] = tile;
 
     const int32_t key = iOrigGridX + iOrigGridY * Len0();
     AddToBigTile(key, iTileIndex);
@@ -283,7 +303,18 @@ void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iSt
     if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kLayerCount) return;
     if (iStartVertexIndex < 0 || static_cast<size_t>(iStartVertexIndex) + 4 > vertices.size()) return;
     MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex);
-    if (mgr == nullptr) mgr = &m_AllMultiLayerMesh.emplace_back(iTextureLayerIndex, MultiLayerTileMeshMgr{}).second;
+    if (mgr == nullptr) {
+        MultiLayerTileMeshMgr overlay;
+        if (!m_spareLayerMeshes.empty()) {
+            // The spare of the same layer, the one most like it in size.
+            auto spare = std::find_if(m_spareLayerMeshes.begin(), m_spareLayerMeshes.end(),
+                                      [&](const auto& entry) { return entry.first == iTextureLayerIndex; });
+            if (spare == m_spareLayerMeshes.end()) spare = std::prev(m_spareLayerMeshes.end());
+            overlay = std::move(spare->second);
+            m_spareLayerMeshes.erase(spare);
+        }
+        mgr = &m_AllMultiLayerMesh.emplace_back(iTextureLayerIndex, std::move(overlay)).second;
+    }
     if (mgr->Contains(iStartVertexIndex)) return;
     MultiLayerTile quad;
     const float raise = static_cast<float>(iTextureLayerIndex) * 0.003f;

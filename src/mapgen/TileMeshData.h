@@ -219,6 +219,11 @@ private:
     bool m_walkableKeysKept = true;
     std::vector<TilePtr> m_walkableTiles;
     bool m_walkableEntryEmptied = false;
+    // The overlays of the ground this one was built over, emptied, by
+    // layer: a layer's new overlay takes one over instead of growing anew.
+    // On a large map the overlay of the floor's rim alone is past the size
+    // the system hands out afresh, page by page, every time it is asked.
+    std::vector<std::pair<int32_t, MultiLayerTileMeshMgr>> m_spareLayerMeshes;
     // The keys of m_allBigTileWalkable off the configuration grid (those on
     // it are marked in m_bigTiles).
     std::unordered_set<int32_t> m_bigTileWalkableElsewhere;
