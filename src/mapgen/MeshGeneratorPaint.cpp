@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -403,8 +404,10 @@ public:
         return m_reach[static_cast<size_t>(Index(gx, gy))];
     }
 
-    // The most lines AreClear walks side by side.
-    static constexpr size_t kLinesAtOnce = 4;
+    // The most lines AreClear takes at once, and how many of them it walks
+    // side by side.
+    static constexpr size_t kLinesAtOnce = 16;
+    static constexpr size_t kLanes = 4;
 
     // Whether every step of each of the n lines (kLinesAtOnce at the most)
     // lands on a walkable tile.
@@ -417,69 +420,34 @@ public:
     // into a closed pocket is blocked near its far end.
     //
     // Each look waits on the one before it along its line, and on a large map
-    // the positions a line looks at lie far apart in memory: the lines are
+    // the positions a line looks at lie far apart in memory: kLanes lines are
     // walked side by side, a look at each in turn, so that their waits
     // overlap. The steps of a line between two positions of the grid stay
     // within one position of the box round them, inside the grid's margin, so
     // such a line reads the grid without a bounds check.
     void AreClear(const Line* lines, size_t n, bool* clear) const {
-        struct Walk {
-            const Line* line;
-            int32_t front;
-            int32_t back;
-            bool inside;
-            bool* clear;
-        };
-        Walk walks[kLinesAtOnce];
-        size_t active = 0;
+        uint8_t order[kLinesAtOnce];
+        size_t inside = 0;
+        size_t outside = n;
         for (size_t i = 0; i < n; ++i) {
             const Line& line = lines[i];
             clear[i] = true;
-            if (line.steps < 1) continue;
-            const bool inside =
+            if (line.steps < 1) {
+                order[--outside] = static_cast<uint8_t>(i);  // nothing to look at
+                continue;
+            }
+            const bool held =
                 Holds(line.from.x, line.from.y) && Holds(line.from.x + static_cast<float>(line.steps) * line.dir.x,
                                                          line.from.y + static_cast<float>(line.steps) * line.dir.y);
-            walks[active++] = {&line, 1, line.steps, inside, &clear[i]};
-        }
-        const auto reachAt = [&](const Walk& walk, int32_t i) -> int32_t {
-            const int32_t x = StepX(*walk.line, i);
-            const int32_t y = StepY(*walk.line, i);
-            if (!walk.inside) return Reach(x, y);
-            return m_reach[static_cast<size_t>(
-                Index(static_cast<int64_t>(x) - m_minX, static_cast<int64_t>(y) - m_minY))];
-        };
-        while (active > 0) {
-            for (size_t k = 0; k < active;) {
-                Walk& walk = walks[k];
-                bool done = false;
-                const int32_t r = reachAt(walk, walk.front);
-                if (r == 0) {
-                    *walk.clear = false;
-                    done = true;
-                } else {
-                    walk.front += std::max(1, r - 1);
-                    if (walk.front > walk.back) {
-                        done = true;
-                    } else {
-                        const int32_t q = reachAt(walk, walk.back);
-                        if (q == 0) {
-                            *walk.clear = false;
-                            done = true;
-                        } else {
-                            walk.back -= std::max(1, q - 1);
-                            done = walk.front > walk.back;
-                        }
-                    }
-                }
-                if (done) {
-                    walk = walks[--active];
-                } else {
-                    ++k;
-                }
+            if (held) {
+                order[inside++] = static_cast<uint8_t>(i);
+            } else {
+                order[--outside] = static_cast<uint8_t>(i);
             }
         }
+        Walk<false>(lines, order, inside, clear);
+        Walk<true>(lines, order + outside, n - outside, clear);
     }
-
     // Where a tile with a clear line to the walkable tile at (bx, by) can
     // be, from the walls within `rings` positions of it.
     //
@@ -546,6 +514,76 @@ public:
     }
 
 private:
+    // Walks the lines lines[order[0, n)], kLanes at a time, each lane taking
+    // the next line when its own is done; Checked reads positions off the
+    // grid as walls.
+    template <bool Checked>
+    void Walk(const Line* lines, const uint8_t* order, size_t n, bool* clear) const {
+        float fromX[kLanes];
+        float fromY[kLanes];
+        float dirX[kLanes];
+        float dirY[kLanes];
+        int32_t front[kLanes];
+        int32_t back[kLanes];
+        uint8_t of[kLanes];
+        size_t next = 0;
+        const auto start = [&](size_t lane) {
+            const uint8_t i = order[next++];
+            const Line& line = lines[i];
+            fromX[lane] = line.from.x;
+            fromY[lane] = line.from.y;
+            dirX[lane] = line.dir.x;
+            dirY[lane] = line.dir.y;
+            front[lane] = 1;
+            back[lane] = line.steps;
+            of[lane] = i;
+        };
+        // The reach at step i of a lane's line (StepX, StepY); the cell of
+        // position (x, y) lies y rows and x cells past that of (0, 0).
+        const uint8_t* const cells = m_reach.data();
+        const int64_t origin = Index(-static_cast<int64_t>(m_minX), -static_cast<int64_t>(m_minY));
+        const auto reachAt = [&](size_t lane, int32_t i) -> int32_t {
+            const auto x = static_cast<int32_t>(fromX[lane] + static_cast<float>(i) * dirX[lane]);
+            const auto y = static_cast<int32_t>(fromY[lane] + static_cast<float>(i) * dirY[lane]);
+            if constexpr (Checked) return Reach(x, y);
+            return cells[origin + static_cast<int64_t>(y) * m_stride + x];
+        };
+        size_t lanes = 0;
+        while (lanes < kLanes && next < n) start(lanes++);
+        while (lanes > 0) {
+            for (size_t lane = 0; lane < lanes;) {
+                bool done = true;
+                const int32_t r = reachAt(lane, front[lane]);
+                if (r == 0) {
+                    clear[of[lane]] = false;
+                } else if ((front[lane] += std::max(1, r - 1)) <= back[lane]) {
+                    const int32_t q = reachAt(lane, back[lane]);
+                    if (q == 0) {
+                        clear[of[lane]] = false;
+                    } else {
+                        back[lane] -= std::max(1, q - 1);
+                        done = front[lane] > back[lane];
+                    }
+                }
+                if (!done) {
+                    ++lane;
+                } else if (next < n) {
+                    start(lane);
+                } else {
+                    // The last lane moves into this one.
+                    --lanes;
+                    fromX[lane] = fromX[lanes];
+                    fromY[lane] = fromY[lanes];
+                    dirX[lane] = dirX[lanes];
+                    dirY[lane] = dirY[lanes];
+                    front[lane] = front[lanes];
+                    back[lane] = back[lanes];
+                    of[lane] = of[lanes];
+                }
+            }
+        }
+    }
+
     // kMaxReach where the tile data's row holds a tile, else 0, for n
     // positions (sixteen at a time).
     static void Mark(const int32_t* tiles, uint8_t* out, int64_t n) {
@@ -1549,6 +1587,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     };
     std::vector<Pair> pairs;
     std::vector<Batch> rest;
+    // The pairs tested at once, their lines and which of them are clear.
+    std::array<Pair, WalkableReach::kLinesAtOnce> group;
+    std::array<Line, WalkableReach::kLinesAtOnce> lines;
+    std::array<bool, WalkableReach::kLinesAtOnce> clear;
     // Compares the pending main tiles within box distance `within` of the
     // piece; the others stay pending.
     const auto compare = [&](Candidate& c, float within) {
@@ -1611,27 +1653,27 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
         }
         // Nearest first, list order among equals: the first clear pair ahead
-        // of the piece's best is its new best. Usually one of the first few
-        // is clear: they are taken from a heap. When none of them is, the
-        // least clear pair of the rest is the same pair: the rest is tested
-        // as it lies, each pair only while it is ahead of the least clear
-        // one found so far, instead of being sorted. Nearly every line is
-        // blocked, so the pairs are tested a few at a time, their lines
-        // walked side by side.
+        // of the piece's best is its new best: the least clear pair ahead of
+        // it. Usually the nearest is clear: it is found by one look over the
+        // pairs and tested alone. Of many pairs, one of the next few mostly
+        // is: they are taken from a heap, made only then. When none of them
+        // is, or when only a few pairs are left (each of them is then tested
+        // in the end), the rest is tested as it lies, each pair only while it
+        // is ahead of the least clear one found so far, instead of being
+        // ordered. Nearly every line is blocked, so the pairs are tested a
+        // few at a time, their lines walked side by side.
         const Pair best{c.best.d2, c.best.ai, c.best.bi};
         constexpr size_t kAtOnce = WalkableReach::kLinesAtOnce;
-        Pair group[kAtOnce];
-        Line lines[kAtOnce];
-        bool clear[kAtOnce];
         const auto test = [&](size_t n) {
             for (size_t k = 0; k < n; ++k) lines[k] = LineTo(mainAt[group[k].ai], c.at[group[k].bi], group[k].d2);
-            reach.AreClear(lines, n, clear);
+            reach.AreClear(lines.data(), n, clear.data());
         };
         const auto laterPair = [](const Pair& x, const Pair& y) { return y < x; };
-        // The first is found by one look over the pairs and tested alone;
-        // the heap is made only when it is not clear.
-        for (int32_t tried = 0; tried < 16 && !pairs.empty();) {
-            const size_t wanted = tried == 0 ? 1 : std::min<size_t>(kAtOnce, static_cast<size_t>(16 - tried));
+        static constexpr int32_t kInOrder = 16;
+        for (int32_t tried = 0; tried < kInOrder && !pairs.empty();) {
+            if (tried > 0 && pairs.size() <= static_cast<size_t>(kInOrder - tried)) break;
+            const size_t wanted =
+                tried == 0 ? 1 : std::min<size_t>(WalkableReach::kLanes, static_cast<size_t>(kInOrder - tried));
             size_t n = 0;
             bool behind = false;  // no pair after one behind the best is ahead of it
             while (n < wanted && !pairs.empty()) {
