@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WorldTestKit.h"
@@ -193,7 +195,7 @@ TEST_F(GameEffectMgrTest, DeletingEverythingAtOnceOrDelayed) {
 
 // An effect that lives until deleted and notes every update; the first one
 // updated may clear the whole table from inside its own update, as leaving
-// the map does.
+// the map does, or do something else to the table.
 class NotingEffect : public EffectObject {
 public:
     NotingEffect(std::string strName, std::vector<std::string>& updates, bool bClears)
@@ -202,7 +204,11 @@ public:
     void Update(float /*fTime*/, float /*fDTime*/) override {
         m_updates.push_back(m_strName);
         if (m_bClears) GameEffectMgr::GetInstance().DeleteAllEffect(false);
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
     }
+
+    // Runs once, at the next update.
+    std::function<void()> onUpdate;
 
 private:
     std::string m_strName;
@@ -229,6 +235,28 @@ TEST_F(GameEffectMgrTest, AnEffectThatClearsTheTableInItsUpdateLeavesTheRestOfTh
 
     Tick(0.1f);
     EXPECT_EQ(updates.size(), 2u);
+}
+
+TEST_F(GameEffectMgrTest, AnEffectMadeOrAddedDuringTheWalkIsFirstUpdatedInTheNextFrame) {
+    // The first effect changes the table in its update; the frame still
+    // visits the effects it started with, in table order, and no other.
+    std::vector<std::string> updates;
+    auto first = std::make_shared<NotingEffect>("first", updates, false);
+    auto third = std::make_shared<NotingEffect>("third", updates, false);
+    ASSERT_TRUE(Effects().AddEffect(901, first));
+    ASSERT_TRUE(Effects().AddEffect(902, std::make_shared<NotingEffect>("second", updates, false)));
+    uint32_t uMade = 0;
+    first->onUpdate = [&] {
+        uMade = Effects().CreateEffect(2, 0.0f);
+        EXPECT_TRUE(Effects().AddEffect(903, third));
+    };
+    Tick(0.5f);
+    EXPECT_EQ(updates, (std::vector<std::string>{"first", "second"}));
+    ASSERT_NE(Effects().GetEffect(uMade), nullptr);
+    EXPECT_FLOAT_EQ(Effects().GetEffect(uMade)->m_fShowedTime, 0.0f);
+    Tick(0.5f);
+    EXPECT_EQ(updates, (std::vector<std::string>{"first", "second", "first", "second", "third"}));
+    EXPECT_FLOAT_EQ(Effects().GetEffect(uMade)->m_fShowedTime, 0.5f);
 }
 
 TEST_F(GameEffectMgrTest, VisibilitySwitchesTheEntity) {
