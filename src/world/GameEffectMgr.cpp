@@ -29,7 +29,7 @@ std::shared_ptr<T> MakeEffect(Args&&... args) {
 std::shared_ptr<const EffectData> GameEffectMgr::Row(uint32_t uEffectID) {
     const CEffectTable* table = CEffectTable::Instance();
     if (!table) return nullptr;
-    return std::shared_ptr<const EffectData>(table->GetEffect(static_cast<int32_t>(uEffectID)));
+    return table->GetSharedEffect(static_cast<int32_t>(uEffectID));
 }
 
 uint32_t GameEffectMgr::Register(uint32_t uHandle, const std::shared_ptr<EffectObject>& effect) {

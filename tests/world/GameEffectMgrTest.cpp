@@ -107,6 +107,27 @@ TEST_F(GameEffectMgrTest, ADurationReplacesTheRowsLifeAndAScaleIsApplied) {
     EXPECT_FLOAT_EQ(effect->GetScale().x, 2.0f);
 }
 
+TEST_F(GameEffectMgrTest, EffectsOfOneRowShareItsRecordUntilTheTableIsLoadedAgain) {
+    auto first = Effects().GetEffect(Effects().CreateEffect(1, 0.0f));
+    auto second = Effects().GetEffect(Effects().CreateEffect(1, 0.0f));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->m_config, second->m_config);
+
+    // The same row read again with another life: the next effect lives by it.
+    using enum CEffectTable::eEffectCSV_Enum;
+    test::TableText text(9);
+    text.Row({{eEff_ID, "1"},
+              {eEff_ResID, std::to_string(first->m_config->nResID)},
+              {eEff_LiveType, "TianBiaoKongZhi"},
+              {eEff_LiveTime, "3"}});
+    ASSERT_TRUE(text.LoadInto(*CEffectTable::Instance()));
+    auto third = Effects().GetEffect(Effects().CreateEffect(1, 0.0f));
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(third->m_fLifeTime, 3.0f);
+    EXPECT_FLOAT_EQ(first->m_fLifeTime, 2.0f) << "an effect keeps the record it was made with";
+}
+
 TEST_F(GameEffectMgrTest, AMissingRowOrSwitchedOffEffectsGiveHandleZeroAndRegisterNothing) {
     test::CapturedLog log;
     EXPECT_EQ(Effects().CreateEffect(99, 1.0f), 0u);
