@@ -8,18 +8,6 @@
 
 namespace tolvane {
 
-namespace {
-
-// A snapshot of the keys, for walks that change the statuses in place.
-std::vector<int32_t> KeysOf(const CCharaFightStatus::StatusMap& map) {
-    std::vector<int32_t> keys;
-    keys.reserve(static_cast<size_t>(map.Count()));
-    for (const auto& entry : map) keys.push_back(entry.Key);
-    return keys;
-}
-
-}  // namespace
-
 // ---- CCharacterBodyStatus --------------------------------------------------
 
 void CCharacterBodyStatus::Clear() {
@@ -142,7 +130,9 @@ void CCharaFightStatus::Update(float fTime, float fDTime) {
 bool CCharaFightStatus::CheckStatusClear(std::vector<int32_t>& lstID, float fTime) {
     (void)fTime;
     if (m_pstBodyStatus.Count() == 0) return false;
-    for (int32_t key : KeysOf(m_pstBodyStatus)) {
+    // The walk changes statuses in place only: the table stays as it is.
+    for (const auto& entry : m_pstBodyStatus) {
+        const int32_t key = entry.Key;
         CCharacterBodyStatus* status = m_pstBodyStatus.Find(key);
         if (status->fStartTime >= status->fDurationTime) {
             status->fStartTime = 0.0f;
@@ -161,8 +151,8 @@ bool CCharaFightStatus::CheckStatusClear(std::vector<int32_t>& lstID, float fTim
 
 bool CCharaFightStatus::AddStateCount(int32_t nSpeType, int32_t nCount) {
     if (m_pstBodyStatus.Count() == 0) return false;
-    for (int32_t key : KeysOf(m_pstBodyStatus)) {
-        CCharacterBodyStatus* status = m_pstBodyStatus.Find(key);
+    for (const auto& entry : m_pstBodyStatus) {
+        CCharacterBodyStatus* status = m_pstBodyStatus.Find(entry.Key);
         if (status->nSpeType != nSpeType) continue;
         status->nBeAttackCount = WrapAdd(status->nBeAttackCount, nCount);
         if (status->nBeAttackCount >= status->nBeAttackMaxCount) {

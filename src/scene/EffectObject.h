@@ -23,7 +23,12 @@ class Transform;
 // placement and sounds. Init makes its effect entity; placement asked
 // before the entity has loaded is applied when it loads. Effect objects are
 // shared: the entity's late load notice finds a removed effect gone.
-class EffectObject : public std::enable_shared_from_this<EffectObject> {
+//
+// An effect starts on a cache line of its own, so that what every frame
+// reads of it (see below) is one line: a crowd's effects are walked every
+// frame, and an effect that began anywhere in a line cost two most of the
+// time.
+class alignas(64) EffectObject : public std::enable_shared_from_this<EffectObject> {
 public:
     static constexpr uint32_t kNoSound = kInvalidEntityHandle;
 

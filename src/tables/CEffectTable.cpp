@@ -43,6 +43,23 @@ std::unique_ptr<EffectData> CEffectTable::GetEffect(int32_t nID) const {
     return data;
 }
 
+std::shared_ptr<const EffectData> CEffectTable::GetSharedEffect(int32_t nID) const {
+    if (const auto* held = m_shared.Find(nID)) return *held;
+    std::shared_ptr<const EffectData> made = GetEffect(nID);
+    if (made) m_shared.Set(nID, made);
+    return made;
+}
+
+void CEffectTable::ClearData() {
+    m_shared.Clear();
+    Base::ClearData();
+}
+
+void CEffectTable::_Load() {
+    m_shared.Clear();
+    Base::_Load();
+}
+
 template std::unique_ptr<CsvExWrapper> CreateTableOf<CEffectTable>();
 
 }  // namespace tolvane

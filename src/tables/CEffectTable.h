@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DictionaryView.h"
 #include "tables/CEnumKeys.h"
 #include "tables/CsvTable.h"
 #include "tables/EffectData.h"
@@ -64,6 +65,21 @@ public:
     // bone cells are copied as they are (an empty cell gives an empty name);
     // a mood-sound part that is no number throws the table cell error.
     std::unique_ptr<EffectData> GetEffect(int32_t nID) const;
+    // The record of the row as GetEffect makes it, made once and then shared
+    // by every effect played from the row, until the table is loaded again
+    // or cleared; null for an absent id. The effects of a crowd are played
+    // many times a frame, and a record of their own cost a block and copies
+    // of its texts each time.
+    std::shared_ptr<const EffectData> GetSharedEffect(int32_t nID) const;
+
+    void ClearData() override;
+
+protected:
+    void _Load() override;
+
+private:
+    using Base = CsvTable<CEffectTable, CEffectPair, &CEffectPair::m_nID>;
+    mutable DictionaryView<int32_t, std::shared_ptr<const EffectData>> m_shared;
 };
 
 }  // namespace tolvane

@@ -33,6 +33,13 @@ struct RegistryTraits {
 // created during the pass is first updated in the next frame and one that a
 // clean-up took out of the table meanwhile is still visited, alive, until the
 // pass ends. An id may be recorded without a creature; every pass skips it.
+//
+// The snapshot lists the creatures without taking shares of them: while the
+// table only grows, it keeps every listed creature alive itself. Anything
+// that may take creatures out of it during a pass (a clean-up, a destruction,
+// the table handed out for changes) first has the snapshot take a share of
+// every listed creature, as a pass did before it began; a crowd's pass then
+// goes through its creatures once instead of three times.
 template <class T>
 class CreatureRegistry {
 public:
@@ -41,7 +48,12 @@ public:
 
     explicit CreatureRegistry(RegistryTraits traits) : m_traits(traits) {}
 
-    Table& Map() { return m_dic; }
+    // Handed out for changes: during a pass, the snapshot holds its
+    // creatures first.
+    Table& Map() {
+        HoldSnapshot();
+        return m_dic;
+    }
     const Table& Map() const { return m_dic; }
     int32_t Count() const { return m_dic.Count(); }
     bool Contains(uint64_t uId) const { return m_dic.ContainsKey(uId); }
@@ -89,10 +101,10 @@ public:
             const std::size_t nCount = m_beUpdates.size();
             for (std::size_t i = 0; i < nCount; ++i) {
                 PrefetchAhead(i);
-                const Ptr& creature = m_beUpdates[i];
+                T* const creature = m_beUpdates[i].second;
                 if (!creature) continue;
                 if (!m_traits.bSkipUnnotified || creature->IsBiologyNotified()) creature->Update(fTime, fElsp);
-                if (creature->beKilled) m_bekills.push_back(creature);
+                if (creature->beKilled) m_bekills.push_back(ShareOf(i));
                 afterEach(*creature);
             }
             DropSnapshot();
@@ -121,7 +133,7 @@ public:
         const std::size_t nCount = m_beUpdates.size();
         for (std::size_t i = 0; i < nCount; ++i) {
             PrefetchAhead(i, false);
-            const Ptr& creature = m_beUpdates[i];
+            T* const creature = m_beUpdates[i].second;
             if (!creature) continue;
             if (m_traits.eAfter == RegistryTraits::eAfterPass::Notified && !creature->IsBiologyNotified()) continue;
             creature->MakeSureStateProcessInOneFrame(fTime, fElsp);
@@ -135,6 +147,7 @@ public:
     bool DestroyNow(uint64_t uId) {
         Ptr creature = Get(uId);
         if (!creature) return false;
+        HoldSnapshot();
         creature->Destroy();
         m_dic.Remove(uId);
         return true;
@@ -144,6 +157,7 @@ public:
     // A clean-up may run from inside a creature's update: it leaves the pass's
     // snapshot alone.
     void CleanUp() {
+        HoldSnapshot();
         std::vector<Ptr> all;
         all.reserve(static_cast<std::size_t>(m_dic.Count()));
         for (const auto& pair : m_dic) all.push_back(pair.Value);
@@ -226,48 +240,54 @@ private:
             const std::size_t nCount = m_beUpdates.size();
             const std::size_t nDepth = bDeep ? 3 : 2;
             if (i + nDepth < nCount) {
-                if (const T* later = m_beUpdates[i + nDepth].get()) later->PrefetchOwnLines();
+                if (const T* later = m_beUpdates[i + nDepth].second) later->PrefetchOwnLines();
             }
             if (i + nDepth - 1 < nCount) {
-                if (const T* next = m_beUpdates[i + nDepth - 1].get()) next->PrefetchHeldLines();
+                if (const T* next = m_beUpdates[i + nDepth - 1].second) next->PrefetchHeldLines();
             }
             if (bDeep && i + 1 < nCount) {
-                if (const T* next = m_beUpdates[i + 1].get()) next->PrefetchHeldBelow();
+                if (const T* next = m_beUpdates[i + 1].second) next->PrefetchHeldBelow();
             }
         }
     }
 
-    // The snapshot takes a share of every creature and drops them after the
-    // pass, in table order; each count is asked for a few creatures ahead.
-    static constexpr std::size_t kSharesAhead = 8;
+    // The snapshot lists each creature with its id, in table order.
     static constexpr std::size_t kFlagsAhead = 8;
     void TakeSnapshot() {
         m_beUpdates.clear();
-        m_inTable.clear();
-        for (const auto& pair : m_dic) m_inTable.push_back(&pair.Value);
-        const std::size_t nCount = m_inTable.size();
-        for (std::size_t i = 0; i < nCount; ++i) {
-            if (i + kSharesAhead < nCount) platform::PrefetchShareCount(m_inTable[i + kSharesAhead]->get());
-            m_beUpdates.push_back(*m_inTable[i]);
-        }
-        m_inTable.clear();
+        m_held.clear();
+        for (const auto& pair : m_dic) m_beUpdates.emplace_back(pair.Key, pair.Value.get());
+        m_bWalking = true;
     }
+    // Shares of every listed creature, in snapshot order, taken once in a
+    // pass before anything can leave the table; until then the table holds
+    // each of them under its id.
+    void HoldSnapshot() {
+        if (!m_bWalking || !m_held.empty()) return;
+        m_held.reserve(m_beUpdates.size());
+        for (const auto& [uId, creature] : m_beUpdates) m_held.push_back(creature ? *m_dic.Find(uId) : nullptr);
+    }
+    Ptr ShareOf(std::size_t i) const {
+        if (!m_held.empty()) return m_held[i];
+        return *m_dic.Find(m_beUpdates[i].first);
+    }
+    // The shares, if taken, are dropped in snapshot order.
     void DropSnapshot() {
-        const std::size_t nCount = m_beUpdates.size();
-        for (std::size_t i = 0; i < nCount; ++i) {
-            if (i + kSharesAhead < nCount) platform::PrefetchShareCount(m_beUpdates[i + kSharesAhead].get());
-            m_beUpdates[i].reset();
-        }
+        m_bWalking = false;
+        for (Ptr& creature : m_held) creature.reset();
+        m_held.clear();
         m_beUpdates.clear();
     }
 
     RegistryTraits m_traits;
     Table m_dic;
-    // The snapshot of one pass and the creatures marked in it; kept between
-    // passes (emptied) so that a frame's passes allocate no lists.
-    std::vector<Ptr> m_beUpdates;
-    // The table's entries while a snapshot is taken or the head-up flags are
-    // walked.
+    // The snapshot of one pass, the shares it may have to take and the
+    // creatures marked in it; kept between passes (emptied) so that a frame's
+    // passes allocate no lists.
+    std::vector<std::pair<uint64_t, T*>> m_beUpdates;
+    std::vector<Ptr> m_held;
+    bool m_bWalking = false;
+    // The table's entries while the head-up flags are walked.
     std::vector<const Ptr*> m_inTable;
     std::vector<Ptr> m_bekills;
 };

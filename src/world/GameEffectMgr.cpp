@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/NumberText.h"
+#include "core/RecycledBlocks.h"
 #include "creatures/CBiology.h"
 #include "creatures/CPlayer2PlayerLine.h"
 #include "frame/GameMain.h"
@@ -14,14 +15,26 @@
 
 namespace tolvane {
 
+namespace {
+
+// A crowd makes and drops effects every frame: their blocks are kept and
+// handed out again.
+template <class T, class... Args>
+std::shared_ptr<T> MakeEffect(Args&&... args) {
+    return std::allocate_shared<T>(RecycledBlocks<T>(), std::forward<Args>(args)...);
+}
+
+}  // namespace
+
 std::shared_ptr<const EffectData> GameEffectMgr::Row(uint32_t uEffectID) {
     const CEffectTable* table = CEffectTable::Instance();
     if (!table) return nullptr;
-    return std::shared_ptr<const EffectData>(table->GetEffect(static_cast<int32_t>(uEffectID)));
+    return table->GetSharedEffect(static_cast<int32_t>(uEffectID));
 }
 
 uint32_t GameEffectMgr::Register(uint32_t uHandle, const std::shared_ptr<EffectObject>& effect) {
     if (uHandle == 0) return uHandle;
+    FreezeWalk();
     if (std::shared_ptr<EffectObject>* held = m_mapEffect.Find(uHandle)) Drop(std::move(*held));
     m_mapEffect.Set(uHandle, effect);
     return uHandle;
@@ -36,7 +49,7 @@ void GameEffectMgr::Drop(std::shared_ptr<EffectObject>&& effect) {
 
 uint32_t GameEffectMgr::CreateEffect(uint32_t uEffectID, platform::Vector3 vPos, platform::Quaternion qRot,
                                      float fDuration) {
-    auto effect = std::make_shared<EffectObject>(uEffectID, Row(uEffectID), fDuration);
+    auto effect = MakeEffect<EffectObject>(uEffectID, Row(uEffectID), fDuration);
     effect->SetPosition(vPos);
     effect->SetRotation(qRot);
     return Register(effect->Init(true), effect);
@@ -44,7 +57,7 @@ uint32_t GameEffectMgr::CreateEffect(uint32_t uEffectID, platform::Vector3 vPos,
 
 uint32_t GameEffectMgr::CreateEffect(uint32_t uEffectID, platform::Vector3 vPos, platform::Quaternion qRot,
                                      platform::Vector3 vScale, float fDuration) {
-    auto effect = std::make_shared<EffectObject>(uEffectID, Row(uEffectID), fDuration);
+    auto effect = MakeEffect<EffectObject>(uEffectID, Row(uEffectID), fDuration);
     effect->SetPosition(vPos);
     effect->SetRotation(qRot);
     effect->SetScale(vScale);
@@ -52,7 +65,7 @@ uint32_t GameEffectMgr::CreateEffect(uint32_t uEffectID, platform::Vector3 vPos,
 }
 
 uint32_t GameEffectMgr::CreateEffect(uint32_t uEffectID, float fDuration) {
-    auto effect = std::make_shared<EffectObject>(uEffectID, Row(uEffectID), fDuration);
+    auto effect = MakeEffect<EffectObject>(uEffectID, Row(uEffectID), fDuration);
     return Register(effect->Init(true), effect);
 }
 
@@ -65,7 +78,7 @@ uint32_t GameEffectMgr::CreateBindEffect(uint32_t uEffectID, uint64_t uCreatureI
 
 uint32_t GameEffectMgr::CreateBindEffect(uint32_t uEffectID, const std::shared_ptr<CBiology>& pCreature,
                                          float fDuration, float fScaleX, float fScaleY) {
-    auto effect = std::make_shared<BindEffectObject>(uEffectID, Row(uEffectID), fDuration);
+    auto effect = MakeEffect<BindEffectObject>(uEffectID, Row(uEffectID), fDuration);
     effect->SetScale({fScaleX, 1.0f, fScaleY});
     const uint32_t uHandle = Register(effect->Init(true), effect);
     if (uHandle != 0 && pCreature) pCreature->BindEffect(effect);
@@ -74,7 +87,7 @@ uint32_t GameEffectMgr::CreateBindEffect(uint32_t uEffectID, const std::shared_p
 
 uint32_t GameEffectMgr::CreatePhotoBindEffect(uint32_t uEffectID, const std::shared_ptr<CBiology>& pCreature, float fx,
                                               float fy, float fz, float fDuration, float fScale) {
-    auto effect = std::make_shared<BindEffectObject>(uEffectID, Row(uEffectID), fDuration);
+    auto effect = MakeEffect<BindEffectObject>(uEffectID, Row(uEffectID), fDuration);
     const uint32_t uHandle = Register(effect->Init(true), effect);
     if (uHandle == 0) return 0;
     effect->SetPhotoScale(fScale);
@@ -85,7 +98,7 @@ uint32_t GameEffectMgr::CreatePhotoBindEffect(uint32_t uEffectID, const std::sha
 
 uint32_t GameEffectMgr::CreateGrowBindEffect(uint32_t uEffectID, const std::shared_ptr<CBiology>& pCreature,
                                              platform::Vector3 vPos, float fDuration, float fScale) {
-    auto effect = std::make_shared<BindEffectObject>(uEffectID, Row(uEffectID), fDuration);
+    auto effect = MakeEffect<BindEffectObject>(uEffectID, Row(uEffectID), fDuration);
     const uint32_t uHandle = Register(effect->Init(true), effect);
     if (uHandle == 0) return 0;
     effect->SetPhotoScale(fScale);
@@ -97,7 +110,7 @@ uint32_t GameEffectMgr::CreateGrowBindEffect(uint32_t uEffectID, const std::shar
 uint32_t GameEffectMgr::CreateLineShapEffect(uint32_t uEffectID, uint64_t uCasterID, uint64_t uTargetID,
                                              float fDuration, float fScaleX, float fScaleY) {
     if (!GameMain::FindBiology(uCasterID) || !GameMain::FindBiology(uTargetID)) return 0;
-    auto effect = std::make_shared<CPlayer2PlayerLine>(uEffectID, Row(uEffectID), uCasterID, uTargetID, fDuration);
+    auto effect = MakeEffect<CPlayer2PlayerLine>(uEffectID, Row(uEffectID), uCasterID, uTargetID, fDuration);
     effect->SetScale({fScaleX, 1.0f, fScaleY});
     return Register(effect->Init(true), effect);
 }
@@ -107,6 +120,7 @@ uint32_t GameEffectMgr::CreateLineShapEffect(uint32_t uEffectID, uint64_t uCaste
 bool GameEffectMgr::AddEffect(uint32_t uHandle, const std::shared_ptr<EffectObject>& effect) {
     if (uHandle == 0 || !effect || m_mapEffect.ContainsKey(uHandle)) return false;
     if (std::find(m_listDelay.begin(), m_listDelay.end(), uHandle) != m_listDelay.end()) return false;
+    FreezeWalk();
     m_mapEffect.Set(uHandle, effect);
     return true;
 }
@@ -153,6 +167,7 @@ void GameEffectMgr::DeleteAllEffect(bool bDelay) {
     handles.reserve(static_cast<std::size_t>(m_mapEffect.Count()));
     for (const auto& pair : m_mapEffect) handles.push_back(pair.Key);
     for (uint32_t uHandle : handles) DeleteNow(uHandle);
+    FreezeWalk();
     if (m_bWalking) {
         for (const auto& pair : m_mapEffect) m_dropped.push_back(pair.Value);
     }
@@ -196,29 +211,51 @@ void PrefetchLifeTest(const EffectObject* effect) {
 
 }  // namespace
 
+void GameEffectMgr::FreezeWalk() {
+    if (!m_bWalking || m_bFrozen) return;
+    m_bFrozen = true;
+    m_rest.clear();
+    const auto end = m_mapEffect.end();
+    if (m_walkAt == end) return;
+    for (auto it = m_walkAt; ++it != end;) m_rest.emplace_back(it->Key, it->Value.get());
+}
+
 void GameEffectMgr::SingletonUpdate(float fTime, float fDTime) {
-    // The walk takes no share of each effect: the table keeps them (see
-    // Drop), and an effect made during the walk waits for the next tick.
-    allEffect.clear();
-    for (const auto& pair : m_mapEffect) allEffect.emplace_back(pair.Key, pair.Value.get());
-    m_bWalking = true;
     // The effects lie all over the heap: the lines of each one's life test
     // (its class pointer, life, shown time and description) are asked for
     // well ahead of its turn. A live effect's turn is a few additions, so
     // the request has to leave many turns before for its lines to arrive.
     constexpr std::size_t kAhead = 16;
-    const std::size_t nCount = allEffect.size();
-    for (std::size_t i = 0; i < nCount; ++i) {
-        if (i + kAhead < nCount) PrefetchLifeTest(allEffect[i + kAhead].second);
-        const auto& [uHandle, effect] = allEffect[i];
+    const auto turn = [&](uint32_t uHandle, EffectObject* effect) {
         if (effect && effect->IsAlive()) {
             effect->Update(fTime, fDTime);
         } else {
             DeleteEffect(uHandle);
         }
+    };
+    m_bWalking = true;
+    m_bFrozen = false;
+    const auto end = m_mapEffect.end();
+    auto ahead = m_mapEffect.begin();
+    for (std::size_t i = 0; i < kAhead && ahead != end; ++i) ++ahead;
+    for (m_walkAt = m_mapEffect.begin(); m_walkAt != end; ++m_walkAt) {
+        if (ahead != end) {
+            PrefetchLifeTest(ahead->Value.get());
+            ++ahead;
+        }
+        turn(m_walkAt->Key, m_walkAt->Value.get());
+        if (m_bFrozen) break;
+    }
+    // The table changed during the walk: the rest of it is the copy.
+    const std::size_t nRest = m_rest.size();
+    for (std::size_t i = 0; i < nRest; ++i) {
+        if (i + kAhead < nRest) PrefetchLifeTest(m_rest[i + kAhead].second);
+        turn(m_rest[i].first, m_rest[i].second);
     }
     m_bWalking = false;
-    allEffect.clear();
+    m_bFrozen = false;
+    m_walkAt = {};
+    m_rest.clear();
     m_dropped.clear();
 }
 

@@ -99,12 +99,19 @@ private:
     // share waits in m_dropped so that the walk never meets a deleted effect.
     void Drop(std::shared_ptr<EffectObject>&& effect);
 
-    // The snapshot of one update tick, with the handles the effects were
-    // registered under. The table holds every effect in it: one leaving the
-    // table during the walk is kept in m_dropped until the walk ends.
-    std::vector<std::pair<uint32_t, EffectObject*>> allEffect;
+    // The update tick walks the table itself, without taking shares (the
+    // table keeps every effect; one leaving it during the walk is kept in
+    // m_dropped until the walk ends). Before the walk's first change of the
+    // table, the entries after the one whose turn it is are copied with
+    // their handles into m_rest and the walk goes on there: the tick visits
+    // the effects it began with, in table order, as a copy taken at its start
+    // would. In most frames nothing changes the table and nothing is copied.
+    void FreezeWalk();
+    DictionaryView<uint32_t, std::shared_ptr<EffectObject>>::const_iterator m_walkAt;
+    std::vector<std::pair<uint32_t, EffectObject*>> m_rest;
     std::vector<std::shared_ptr<EffectObject>> m_dropped;
     bool m_bWalking = false;
+    bool m_bFrozen = false;
 };
 
 }  // namespace tolvane

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WorldTestKit.h"
@@ -105,6 +107,27 @@ TEST_F(GameEffectMgrTest, ADurationReplacesTheRowsLifeAndAScaleIsApplied) {
     EXPECT_FLOAT_EQ(effect->GetScale().x, 2.0f);
 }
 
+TEST_F(GameEffectMgrTest, EffectsOfOneRowShareItsRecordUntilTheTableIsLoadedAgain) {
+    auto first = Effects().GetEffect(Effects().CreateEffect(1, 0.0f));
+    auto second = Effects().GetEffect(Effects().CreateEffect(1, 0.0f));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->m_config, second->m_config);
+
+    // The same row read again with another life: the next effect lives by it.
+    using enum CEffectTable::eEffectCSV_Enum;
+    test::TableText text(9);
+    text.Row({{eEff_ID, "1"},
+              {eEff_ResID, std::to_string(first->m_config->nResID)},
+              {eEff_LiveType, "TianBiaoKongZhi"},
+              {eEff_LiveTime, "3"}});
+    ASSERT_TRUE(text.LoadInto(*CEffectTable::Instance()));
+    auto third = Effects().GetEffect(Effects().CreateEffect(1, 0.0f));
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(third->m_fLifeTime, 3.0f);
+    EXPECT_FLOAT_EQ(first->m_fLifeTime, 2.0f) << "an effect keeps the record it was made with";
+}
+
 TEST_F(GameEffectMgrTest, AMissingRowOrSwitchedOffEffectsGiveHandleZeroAndRegisterNothing) {
     test::CapturedLog log;
     EXPECT_EQ(Effects().CreateEffect(99, 1.0f), 0u);
@@ -193,7 +216,7 @@ TEST_F(GameEffectMgrTest, DeletingEverythingAtOnceOrDelayed) {
 
 // An effect that lives until deleted and notes every update; the first one
 // updated may clear the whole table from inside its own update, as leaving
-// the map does.
+// the map does, or do something else to the table.
 class NotingEffect : public EffectObject {
 public:
     NotingEffect(std::string strName, std::vector<std::string>& updates, bool bClears)
@@ -202,7 +225,11 @@ public:
     void Update(float /*fTime*/, float /*fDTime*/) override {
         m_updates.push_back(m_strName);
         if (m_bClears) GameEffectMgr::GetInstance().DeleteAllEffect(false);
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
     }
+
+    // Runs once, at the next update.
+    std::function<void()> onUpdate;
 
 private:
     std::string m_strName;
@@ -229,6 +256,28 @@ TEST_F(GameEffectMgrTest, AnEffectThatClearsTheTableInItsUpdateLeavesTheRestOfTh
 
     Tick(0.1f);
     EXPECT_EQ(updates.size(), 2u);
+}
+
+TEST_F(GameEffectMgrTest, AnEffectMadeOrAddedDuringTheWalkIsFirstUpdatedInTheNextFrame) {
+    // The first effect changes the table in its update; the frame still
+    // visits the effects it started with, in table order, and no other.
+    std::vector<std::string> updates;
+    auto first = std::make_shared<NotingEffect>("first", updates, false);
+    auto third = std::make_shared<NotingEffect>("third", updates, false);
+    ASSERT_TRUE(Effects().AddEffect(901, first));
+    ASSERT_TRUE(Effects().AddEffect(902, std::make_shared<NotingEffect>("second", updates, false)));
+    uint32_t uMade = 0;
+    first->onUpdate = [&] {
+        uMade = Effects().CreateEffect(2, 0.0f);
+        EXPECT_TRUE(Effects().AddEffect(903, third));
+    };
+    Tick(0.5f);
+    EXPECT_EQ(updates, (std::vector<std::string>{"first", "second"}));
+    ASSERT_NE(Effects().GetEffect(uMade), nullptr);
+    EXPECT_FLOAT_EQ(Effects().GetEffect(uMade)->m_fShowedTime, 0.0f);
+    Tick(0.5f);
+    EXPECT_EQ(updates, (std::vector<std::string>{"first", "second", "first", "second", "third"}));
+    EXPECT_FLOAT_EQ(Effects().GetEffect(uMade)->m_fShowedTime, 0.5f);
 }
 
 TEST_F(GameEffectMgrTest, VisibilitySwitchesTheEntity) {

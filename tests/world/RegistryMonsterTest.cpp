@@ -188,6 +188,31 @@ TEST_F(RegistryMonsterTest, ASnapshotVisitsNewcomersNextFrameAndCleanedMonstersS
     EXPECT_EQ(Monsters().Count(), 0);
 }
 
+TEST_F(RegistryMonsterTest, AMonsterTakenOutOfTheTableDuringThePassIsStillVisitedAndGoesWhenThePassEnds) {
+    // The later monster's only share is the table's: the pass must keep it
+    // until its own end, however it left the table.
+    enum class Out { CleanUp, HandedOutTable };
+    for (const Out out : {Out::CleanUp, Out::HandedOutTable}) {
+        SCOPED_TRACE(out == Out::CleanUp ? "a clean-up" : "the handed-out table");
+        auto remover = Add(1);
+        const std::weak_ptr<TestMonster> later = Add(2);
+        int laterUpdates = 0;
+        bool laterHeld = false;
+        later.lock()->onUpdate = [&](TestMonster&) { ++laterUpdates; };
+        remover->onUpdate = [&](TestMonster&) {
+            if (out == Out::CleanUp) Monsters().CleanUp(false);
+            else Monsters().MonsterMgr().Remove(2);
+            laterHeld = !later.expired();
+        };
+        Pass();
+        EXPECT_TRUE(laterHeld) << "still alive after it left the table";
+        EXPECT_EQ(laterUpdates, 1) << "visited once, in its turn";
+        EXPECT_TRUE(later.expired()) << "its last share went with the pass";
+        remover->onUpdate = nullptr;
+        Monsters().CleanUp(false);
+    }
+}
+
 TEST_F(RegistryMonsterTest, TheKilledListIsProcessedInTheFrameTheRegistryBecameEmpty) {
     auto monster = Add(1);
     monster->onUpdate = [](TestMonster& m) { m.beKilled = true; };
