@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "tables/CEffectTable.h"
 #include "tables/CNecessaryResTable.h"
 #include "tables/CPreloadResourceTable.h"
+#include "tables/CStatusTable.h"
 #include "tables/TableCell.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
@@ -115,6 +119,42 @@ TEST_F(EffectModulusTablesTest, AddMoodSoundEmptiesTheListFirst) {
     EXPECT_TRUE(data.listMoodSound.empty());
     data.AddMoodSound("x|5*6");
     EXPECT_TRUE(data.listMoodSound.empty());
+}
+
+// Nothing removes the effect a status plays on its creature (the status keeps
+// no handle of it), so the package's status effects must end by themselves:
+// an effect without a timed life stayed on every creature that was ever
+// poisoned, and a crowd's effect list grew with the game's time.
+TEST_F(EffectModulusTablesTest, EveryStatusEffectOfTheSamplePackageEndsOnItsOwn) {
+    const auto load = [](CsvExWrapper& table, const char* name) {
+        std::ifstream file(std::string(TOLVANE_SAMPLE_CONTENT_DIR) + "/csv/" + name, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return table.Load(bytes, TextEncoding::UTF8, std::string("csv/") + name);
+    };
+    CEffectTable effects;
+    ASSERT_TRUE(load(effects, "Effect.csv"));
+    CStatusTable statuses;
+    ASSERT_TRUE(load(statuses, "Status.csv"));
+
+    std::ifstream file(std::string(TOLVANE_SAMPLE_CONTENT_DIR) + "/csv/Status.csv", std::ios::binary);
+    std::string line;
+    for (int i = 0; i < 3; ++i) std::getline(file, line);
+    int32_t checked = 0;
+    while (std::getline(file, line)) {
+        std::string id;
+        std::getline(std::istringstream(line), id, ',');
+        if (id.empty()) continue;
+        const CStatusPair* status = statuses.GetStatusPair(std::stoi(id));
+        ASSERT_NE(status, nullptr) << "status " << id;
+        if (status->m_nResID <= 0) continue;
+        // An effect the package lacks is never played.
+        const auto effect = effects.GetEffect(status->m_nResID);
+        if (!effect) continue;
+        EXPECT_EQ(effect->eLiveType, eELT_Time) << "status " << id << " plays effect " << status->m_nResID;
+        EXPECT_GT(effect->fLiveTime, 0.0f) << "status " << id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // ---- Necessary and preload resource tables ------------------------------------
