@@ -217,7 +217,6 @@ void Renew(SkillCastInfo& cast) {
 }  // namespace
 
 std::shared_ptr<SkillCastInfo> CBiology::FreshSkillCastInfo() {
-    (void)kKeptCastsReset;
     std::shared_ptr<SkillCastInfo> cast;
     // Nothing holds a record weakly: a single share is the creature's own.
     if (m_SkillCastInfo && m_SkillCastInfo.use_count() == 1) {

@@ -25,17 +25,6 @@ inline void PrefetchBytes(const void* p, std::size_t nBytes = 1) {
     }
 }
 
-// Asks for the line of the share count of an object made by make_shared,
-// which sits just before the object, to be written: a walk that takes or
-// drops shares of many objects asks a few ahead, so that those writes do not
-// each wait for their line in turn.
-inline void PrefetchShareCount(const void* p) {
-    if (!p) return;
-    constexpr std::uintptr_t kCountBytes = 2 * sizeof(void*);
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) - kCountBytes), 1);
-    __builtin_prefetch(p, 1);
-}
-
 // Asks for every line of *p, to be written: for an object about to be
 // rewritten whole (a record reused for the next step), whose size is known
 // when compiled, so that the requests are laid out without a loop.
