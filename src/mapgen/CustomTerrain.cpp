@@ -78,8 +78,7 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     // Each tile is made whole where it is written, in one pass: a large
     // map's tiles are many times what the caches hold, and clearing them all
     // first read and wrote every one of them once more.
-    // A ground a little larger than the one before fits in their memory.
-    if (infos.size() > mTiles.capacity()) mTiles.reserve(infos.size() + infos.size() / 8);
+    ReserveWithSpare(mTiles, infos.size());
 
     // The big tiles' index ranges first, from the tiles' keys.
     const auto keyOf = [len0](const TileMeshData::TileInfo& info) {

@@ -43,20 +43,11 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
 
 namespace {
 
-// Room for n elements in the memory v already has, with some to spare when
-// it has to grow: grown to exactly one ground, every block of the ground
-// would be made anew for the next map that is only a little larger (and on a
-// large map the system hands such blocks out afresh, page by page).
-template <class T>
-void Reserve(std::vector<T>& v, size_t n) {
-    if (n > v.capacity()) v.reserve(n + n / 8);
-}
-
 // n value-initialised elements in the memory v already has (when it is enough).
 template <class T>
 void Renew(std::vector<T>& v, size_t n) {
     v.clear();
-    Reserve(v, n);
+    ReserveWithSpare(v, n);
     v.resize(n);
 }
 
@@ -86,7 +77,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     m_allBigTileWalkable.clear();
     Renew(m_tileInfos, n);
     m_walkableTiles.clear();
-    Reserve(m_walkableTiles, n);
+    ReserveWithSpare(m_walkableTiles, n);
     if (recycled.m_tileStore && recycled.m_tileStore.use_count() == 1) {
         m_tileStore = std::move(recycled.m_tileStore);
         Renew(*m_tileStore, n);
@@ -105,9 +96,9 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     Renew(m_bigTiles, Count(Len0(), Len1()));
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();
-    Reserve(m_walkablePositions, n);
+    ReserveWithSpare(m_walkablePositions, n);
     m_walkableTileKeys.clear();
-    Reserve(m_walkableTileKeys, n);
+    ReserveWithSpare(m_walkableTileKeys, n);
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {

@@ -17,6 +17,15 @@
 
 namespace tolvane {
 
+// Room for n elements in the memory v already has, with some to spare when
+// it has to grow: grown to exactly one ground, every block of the ground
+// would be made anew for the next map that is only a little larger (and on a
+// large map the system hands such blocks out afresh, page by page).
+template <class T>
+void ReserveWithSpare(std::vector<T>& v, size_t n) {
+    if (n > v.capacity()) v.reserve(n + n / 8);
+}
+
 // The ground of a cave map: independent quads (small tiles), four per big
 // tile of the square grid, with their records, indexes and layer overlays.
 //
