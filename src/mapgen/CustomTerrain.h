@@ -138,10 +138,11 @@ private:
     std::vector<uint32_t> m_bigTileStart;
     std::vector<int32_t> m_bigTileTiles;
     // Working blocks of InitTileLayerBase, kept from ground to ground: the
-    // big-tile key of each tile with a record, the next free place of each
-    // big tile's range.
+    // big-tile key of each tile with a record; the count of tiles of each
+    // key, then the next free place of each big tile's range.
     std::vector<int32_t> m_tileKeys;
     std::vector<uint32_t> m_bigTileFill;
+    static constexpr size_t kKeysAhead = 16;
 
     // The generator of the full-cell columns (a SplitMix64 state), apart
     // from the engine's random stream and reset with the painter.

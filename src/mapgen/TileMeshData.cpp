@@ -7,6 +7,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "platform/Prefetch.h"
 #include "platform/Random.h"
 
 namespace tolvane {
@@ -138,6 +139,12 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
 
     const BigPlace big = PlaceOf(iOrigGridX, iOrigGridY);
     AddToBigTile(big, iTileIndex);
+    // A ground's tiles come column by column, and the walkable slots lie row
+    // by row: the slot of the tile some rows on is asked for now, each row
+    // being another page on a large map.
+    if (const int64_t ahead = DenseWalkableIndex(tile->m_SmallGridX, tile->m_SmallGridY + kWalkableRowsAhead);
+        ahead >= 0)
+        platform::PrefetchBytes(&m_walkableAt[static_cast<size_t>(ahead)]);
 
     if (!bWalkable) return;
     m_walkableTiles.push_back(tile);

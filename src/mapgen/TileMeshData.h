@@ -210,6 +210,8 @@ private:
     // The place in m_walkableAt of a small-grid position, −1 off the grid;
     // the slot of a position in m_walkableAt or m_walkableElsewhere.
     int64_t DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const;
+    // How far ahead along a column a new tile asks for the walkable slot.
+    static constexpr int32_t kWalkableRowsAhead = 16;
     int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
 
     // The records live in one block made with the tile data; the TilePtrs
