@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/Mathf.h"
+#include "platform/Prefetch.h"
 #include "platform/Random.h"
 
 namespace tolvane {
@@ -80,39 +81,64 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     // first read and wrote every one of them once more.
     ReserveWithSpare(mTiles, infos.size());
 
-    // The big tiles' index ranges first, from the tiles' keys.
-    const auto keyOf = [len0](const TileMeshData::TileInfo& info) {
-        return static_cast<int64_t>(info.m_OrigGridX + info.m_OrigGridY * len0);
-    };
-    int64_t firstKey = INT64_MAX;
-    int64_t lastKey = INT64_MIN;
+    // The tiles' big-tile keys are kept apart as the tiles are made, for the
+    // big tiles' index ranges, and a tile's place in its big tile (the number
+    // of tiles of its key before it) is counted then, by key over the
+    // configuration grid: on a large map every pass over the ground's
+    // records, or over the painter's tiles, reads hundreds of megabytes.
+    std::vector<int32_t>& keys = m_tileKeys;
+    keys.clear();
+    ReserveWithSpare(keys, infos.size());
+    std::vector<uint32_t>& counts = m_bigTileFill;
+    const auto area = static_cast<int64_t>(len0) * static_cast<int64_t>(Len1());
+    counts.assign(static_cast<size_t>(area), 0);
+    bool counted = true;
+    int32_t firstKey = INT32_MAX;
+    int32_t lastKey = INT32_MIN;
     for (const TileMeshData::TilePtr& info : infos) {
-        if (!info) continue;
-        firstKey = std::min(firstKey, keyOf(*info));
-        lastKey = std::max(lastKey, keyOf(*info));
-    }
-    if (firstKey <= lastKey) {
-        m_bigTileFirstKey = firstKey;
-        m_bigTileStart.assign(static_cast<size_t>(lastKey - firstKey + 2), 0);
-        for (const TileMeshData::TilePtr& info : infos)
-            if (info) ++m_bigTileStart[static_cast<size_t>(keyOf(*info) - firstKey + 1)];
-        for (size_t k = 1; k < m_bigTileStart.size(); ++k) m_bigTileStart[k] += m_bigTileStart[k - 1];
-        m_bigTileTiles.assign(m_bigTileStart.back(), -1);
-    }
-    std::vector<uint32_t> fill(m_bigTileStart);
-
-    for (size_t i = 0; i < infos.size(); ++i) {
         Tile& tile = mTiles.emplace_back();
         const uint32_t block = getRandBlock(uInitTextureIndex);
         for (Tile::TextureTileInfo& slot : tile.mTexture[0]) slot = {block, uInitTextureIndex};
-        const TileMeshData::TilePtr& info = infos[i];
         if (!info) continue;
         tile.m_iTileStartVertexIndex = info->m_iTileStartVertexIndex;
         tile.m_iOrigGridX = info->m_OrigGridX;
         tile.m_iOrigGridY = info->m_OrigGridY;
         updateTile(tile, 0);
-        const auto k = static_cast<size_t>(keyOf(*info) - firstKey);
-        tile.m_iSmallGridIndex = static_cast<int32_t>(fill[k] - m_bigTileStart[k]);
+        const int32_t key = info->m_OrigGridX + info->m_OrigGridY * len0;
+        keys.push_back(key);
+        firstKey = std::min(firstKey, key);
+        lastKey = std::max(lastKey, key);
+        if (key < 0 || key >= area) counted = false;
+        if (counted) tile.m_iSmallGridIndex = static_cast<int32_t>(counts[static_cast<size_t>(key)]++);
+    }
+    if (firstKey > lastKey) return;
+
+    // The big tiles' index ranges; a key off the configuration grid has its
+    // tiles counted and placed in a pass of their own.
+    m_bigTileFirstKey = firstKey;
+    m_bigTileStart.assign(static_cast<size_t>(static_cast<int64_t>(lastKey) - firstKey + 2), 0);
+    const auto rangeOf = [firstKey](int32_t key) { return static_cast<size_t>(static_cast<int64_t>(key) - firstKey); };
+    if (counted) {
+        std::copy(counts.begin() + firstKey, counts.begin() + lastKey + 1, m_bigTileStart.begin() + 1);
+    } else {
+        for (const int32_t key : keys) ++m_bigTileStart[rangeOf(key) + 1];
+    }
+    for (size_t k = 1; k < m_bigTileStart.size(); ++k) m_bigTileStart[k] += m_bigTileStart[k - 1];
+    m_bigTileTiles.assign(m_bigTileStart.back(), -1);
+    std::vector<uint32_t>& fill = counts;
+    fill.assign(m_bigTileStart.begin(), m_bigTileStart.end());
+    // The keys go column by column and the ranges row by row: each range is
+    // asked for some tiles ahead, on a large map another page each.
+    size_t next = 0;
+    for (size_t i = 0; i < infos.size(); ++i) {
+        if (!infos[i]) continue;
+        if (next + kKeysAhead < keys.size()) {
+            const size_t ahead = rangeOf(keys[next + kKeysAhead]);
+            platform::PrefetchBytes(&fill[ahead]);
+            platform::PrefetchBytes(&m_bigTileStart[ahead]);
+        }
+        const size_t k = rangeOf(keys[next++]);
+        if (!counted) mTiles[i].m_iSmallGridIndex = static_cast<int32_t>(fill[k] - m_bigTileStart[k]);
         m_bigTileTiles[fill[k]++] = static_cast<int32_t>(i);
     }
 }

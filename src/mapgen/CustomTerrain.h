@@ -54,7 +54,10 @@ public:
             uint32_t mCalcutedBlock = 0;
             uint32_t mTextureIndex = 0;
         };
-        std::array<std::array<TextureTileInfo, 4>, kLayerSlots> mTexture{};  // [layer][corner slot]
+        // [layer][corner slot]: only the ground's layers are ever painted, so
+        // a tile holds no slots for the other texture indices (a large map
+        // has millions of tiles).
+        std::array<std::array<TextureTileInfo, 4>, TileMeshData::kLayerCount> mTexture{};
         float mHeight = 0.0f;
         int32_t m_iTileStartVertexIndex = 0;
         int32_t m_iSmallGridIndex = 0;
@@ -134,6 +137,12 @@ private:
     int64_t m_bigTileFirstKey = 0;
     std::vector<uint32_t> m_bigTileStart;
     std::vector<int32_t> m_bigTileTiles;
+    // Working blocks of InitTileLayerBase, kept from ground to ground: the
+    // big-tile key of each tile with a record; the count of tiles of each
+    // key, then the next free place of each big tile's range.
+    std::vector<int32_t> m_tileKeys;
+    std::vector<uint32_t> m_bigTileFill;
+    static constexpr size_t kKeysAhead = 16;
 
     // The generator of the full-cell columns (a SplitMix64 state), apart
     // from the engine's random stream and reset with the painter.

@@ -187,6 +187,14 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     if (iBaseBrushBlock) {
         painter.RecoverTileLayerBaseBlock(iBaseBrushBlock);
     } else {
+        // A new block in the memory of the last one when nothing else holds
+        // it: on a large map the block is past the size the system hands out
+        // afresh, page by page, every time it is asked for.
+        if (m_iBaseBrushBlock && m_iBaseBrushBlock.use_count() == 1) {
+            iBaseBrushBlock = std::move(m_iBaseBrushBlock);
+            ReserveWithSpare(*iBaseBrushBlock, 4 * painter.mTiles.size());
+            iBaseBrushBlock->resize(4 * painter.mTiles.size());
+        }
         painter.GetTileLayerBaseBlock(iBaseBrushBlock);
     }
     m_iBaseBrushBlock = std::move(iBaseBrushBlock);

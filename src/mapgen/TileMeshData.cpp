@@ -7,6 +7,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "platform/Prefetch.h"
 #include "platform/Random.h"
 
 namespace tolvane {
@@ -136,8 +137,14 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     tile->m_layerTile.vCenter = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
     tile->m_bWalkable = bWalkable;
 
-    const int32_t key = iOrigGridX + iOrigGridY * Len0();
-    AddToBigTile(key, iTileIndex);
+    const BigPlace big = PlaceOf(iOrigGridX, iOrigGridY);
+    AddToBigTile(big, iTileIndex);
+    // A ground's tiles come column by column, and the walkable slots lie row
+    // by row: the slot of the tile some rows on is asked for now, each row
+    // being another page on a large map.
+    if (const int64_t ahead = DenseWalkableIndex(tile->m_SmallGridX, tile->m_SmallGridY + kWalkableRowsAhead);
+        ahead >= 0)
+        platform::PrefetchBytes(&m_walkableAt[static_cast<size_t>(ahead)]);
 
     if (!bWalkable) return;
     m_walkableTiles.push_back(tile);
@@ -153,59 +160,69 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
         m_walkableBounds.maxY = std::max(m_walkableBounds.maxY, tile->m_SmallGridY);
     }
     const auto walkable = [&](size_t place) {
-        return m_tileInfos[static_cast<size_t>(BigTileIndex(key, place))]->m_bWalkable;
+        return m_tileInfos[static_cast<size_t>(BigTileIndex(big, place))]->m_bWalkable;
     };
-    if (BigTileCount(key) == 4 && walkable(0) && walkable(1) && walkable(2) && walkable(3)) {
-        if (ListWalkableBigTile(key)) {
-            m_allBigTileWalkable.push_back(key);
+    if (BigTileCount(big) == 4 && walkable(0) && walkable(1) && walkable(2) && walkable(3)) {
+        if (ListWalkableBigTile(big)) {
+            m_allBigTileWalkable.push_back(big.key);
         } else {
-            DebugCustom::LogError("already contain big tile index " + IntToString(key));
+            DebugCustom::LogError("already contain big tile index " + IntToString(big.key));
         }
     }
 }
 
-size_t TileMeshData::BigTileCount(int32_t key) const {
+TileMeshData::BigPlace TileMeshData::PlaceOfKey(int32_t key) const {
+    const int32_t len0 = Len0();
+    if (key < 0 || static_cast<size_t>(key) >= m_bigTiles.size() || len0 == 0) return {key, -1};
+    return {key, static_cast<int64_t>(key % len0) * Len1() + key / len0};
+}
+
+TileMeshData::BigPlace TileMeshData::PlaceOf(int32_t iBigTileX, int32_t iBigTileY) const {
+    const int32_t key = iBigTileX + iBigTileY * Len0();
+    if (iBigTileX < 0 || iBigTileY < 0 || iBigTileX >= Len0() || iBigTileY >= Len1()) return PlaceOfKey(key);
+    return {key, static_cast<int64_t>(iBigTileX) * Len1() + iBigTileY};
+}
+
+size_t TileMeshData::BigTileCount(BigPlace big) const {
     size_t count = 0;
-    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size())
-        count = static_cast<size_t>(m_bigTiles[static_cast<size_t>(key)].count);
+    if (big.slot >= 0) count = static_cast<size_t>(m_bigTiles[static_cast<size_t>(big.slot)].count);
     if (count < 4) return count;
-    const auto it = m_bigTilesElsewhere.find(key);
+    const auto it = m_bigTilesElsewhere.find(big.key);
     return it == m_bigTilesElsewhere.end() ? count : count + it->second.size();
 }
 
-int32_t TileMeshData::BigTileIndex(int32_t key, size_t place) const {
-    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size()) {
-        const BigTileTiles& big = m_bigTiles[static_cast<size_t>(key)];
-        if (place < static_cast<size_t>(big.count)) return big.tiles[place];
-        if (big.count < 4) return -1;
+int32_t TileMeshData::BigTileIndex(BigPlace big, size_t place) const {
+    if (big.slot >= 0) {
+        const BigTileTiles& tiles = m_bigTiles[static_cast<size_t>(big.slot)];
+        if (place < static_cast<size_t>(tiles.count)) return tiles.tiles[place];
+        if (tiles.count < 4) return -1;
         place -= 4;
     }
-    const auto it = m_bigTilesElsewhere.find(key);
+    const auto it = m_bigTilesElsewhere.find(big.key);
     return it == m_bigTilesElsewhere.end() || place >= it->second.size() ? -1 : it->second[place];
 }
 
-void TileMeshData::AddToBigTile(int32_t key, int32_t iTileIndex) {
-    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size()) {
-        BigTileTiles& big = m_bigTiles[static_cast<size_t>(key)];
-        if (big.count < 4) {
-            big.tiles[static_cast<size_t>(big.count++)] = iTileIndex;
+void TileMeshData::AddToBigTile(BigPlace big, int32_t iTileIndex) {
+    if (big.slot >= 0) {
+        BigTileTiles& tiles = m_bigTiles[static_cast<size_t>(big.slot)];
+        if (tiles.count < 4) {
+            tiles.tiles[static_cast<size_t>(tiles.count++)] = iTileIndex;
             return;
         }
     }
-    m_bigTilesElsewhere[key].push_back(iTileIndex);
+    m_bigTilesElsewhere[big.key].push_back(iTileIndex);
 }
 
-bool TileMeshData::ListWalkableBigTile(int32_t key) {
-    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size())
-        return !std::exchange(m_bigTiles[static_cast<size_t>(key)].walkableListed, true);
-    return m_bigTileWalkableElsewhere.insert(key).second;
+bool TileMeshData::ListWalkableBigTile(BigPlace big) {
+    if (big.slot >= 0) return !std::exchange(m_bigTiles[static_cast<size_t>(big.slot)].walkableListed, true);
+    return m_bigTileWalkableElsewhere.insert(big.key).second;
 }
 
-void TileMeshData::UnlistWalkableBigTile(int32_t key) {
-    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size()) {
-        m_bigTiles[static_cast<size_t>(key)].walkableListed = false;
+void TileMeshData::UnlistWalkableBigTile(BigPlace big) {
+    if (big.slot >= 0) {
+        m_bigTiles[static_cast<size_t>(big.slot)].walkableListed = false;
     } else {
-        m_bigTileWalkableElsewhere.erase(key);
+        m_bigTileWalkableElsewhere.erase(big.key);
     }
 }
 
@@ -213,7 +230,7 @@ TileMeshData::TilePtr TileMeshData::GetTileByIndex(int32_t iBigTileX, int32_t iB
                                                    int32_t iSmallTileY) const {
     const int32_t slot = iSmallTileX + 2 * iSmallTileY;
     if (slot < 0) return nullptr;
-    const int32_t tile = BigTileIndex(iBigTileX + iBigTileY * Len0(), static_cast<size_t>(slot));
+    const int32_t tile = BigTileIndex(PlaceOf(iBigTileX, iBigTileY), static_cast<size_t>(slot));
     return tile < 0 ? nullptr : m_tileInfos[static_cast<size_t>(tile)];
 }
 
@@ -261,13 +278,13 @@ TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {
     const auto bigCount = static_cast<int32_t>(m_allBigTileWalkable.size());
     const int32_t i = random.Range(0, bigCount);
     if (i < bigCount) {
-        const int32_t key = m_allBigTileWalkable[static_cast<size_t>(i)];
-        if (BigTileCount(key) > 0) {
+        const BigPlace big = PlaceOfKey(m_allBigTileWalkable[static_cast<size_t>(i)]);
+        if (BigTileCount(big) > 0) {
             if (bRemoveTile) {
                 m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
-                UnlistWalkableBigTile(key);
+                UnlistWalkableBigTile(big);
             }
-            return m_tileInfos[static_cast<size_t>(BigTileIndex(key, 0))];
+            return m_tileInfos[static_cast<size_t>(BigTileIndex(big, 0))];
         }
         DebugCustom::LogError("RandomGetWalkableTile error ");
     }

@@ -193,15 +193,25 @@ public:
 private:
     int32_t Len0() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(0) : 0; }
     int32_t Len1() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(1) : 0; }
-    // The tiles registered for a big tile (by key), in order: their number,
-    // the tile index at a place in that order (−1 past the end), a new one.
-    size_t BigTileCount(int32_t key) const;
-    int32_t BigTileIndex(int32_t key, size_t place) const;
-    void AddToBigTile(int32_t key, int32_t iTileIndex);
+    // A big-tile key and its place in m_bigTiles (−1 for a key off the
+    // configuration grid), found from the key or from the big tile's x and y.
+    struct BigPlace {
+        int32_t key = 0;
+        int64_t slot = -1;
+    };
+    BigPlace PlaceOfKey(int32_t key) const;
+    BigPlace PlaceOf(int32_t iBigTileX, int32_t iBigTileY) const;
+    // The tiles registered for a big tile, in order: their number, the tile
+    // index at a place in that order (−1 past the end), a new one.
+    size_t BigTileCount(BigPlace big) const;
+    int32_t BigTileIndex(BigPlace big, size_t place) const;
+    void AddToBigTile(BigPlace big, int32_t iTileIndex);
 
     // The place in m_walkableAt of a small-grid position, −1 off the grid;
     // the slot of a position in m_walkableAt or m_walkableElsewhere.
     int64_t DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const;
+    // How far ahead along a column a new tile asks for the walkable slot.
+    static constexpr int32_t kWalkableRowsAhead = 16;
     int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
 
     // The records live in one block made with the tile data; the TilePtrs
@@ -209,7 +219,9 @@ private:
     std::shared_ptr<std::vector<TileInfo>> m_tileStore;
     // The tile indices of each big tile: the first four of a key on the
     // configuration grid in a dense block, the others (and those of any
-    // other key) apart.
+    // other key) apart. The block is kept column by column (x outer), the
+    // order in which the ground's tiles are made: on a large map a step
+    // along a row of it is a step to another page.
     struct BigTileTiles {
         std::array<int32_t, 4> tiles{};
         int32_t count = 0;
@@ -238,8 +250,8 @@ private:
     std::unordered_set<int32_t> m_bigTileWalkableElsewhere;
     // Marks a key as listed in m_allBigTileWalkable (false when it was) or
     // as no longer listed.
-    bool ListWalkableBigTile(int32_t key);
-    void UnlistWalkableBigTile(int32_t key);
+    bool ListWalkableBigTile(BigPlace big);
+    void UnlistWalkableBigTile(BigPlace big);
 };
 
 // A plain mesh buffer over a grid of meshWidth × meshHeight points.
