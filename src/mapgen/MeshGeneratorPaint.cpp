@@ -425,28 +425,32 @@ public:
     // overlap. The steps of a line between two positions of the grid stay
     // within one position of the box round them, inside the grid's margin, so
     // such a line reads the grid without a bounds check.
+    //
+    // A line's first looks, at both of its ends, are asked of the memory as
+    // it is sorted, so that the lines after the first kLanes find them near.
+    // A line without steps has nothing to look at, and nearly every line
+    // lies within the grid: the checked walk runs only for those that
+    // leave it.
     void AreClear(const Line* lines, size_t n, bool* clear) const {
         uint8_t order[kLinesAtOnce];
         size_t inside = 0;
-        size_t outside = n;
+        size_t offGrid = n;
         for (size_t i = 0; i < n; ++i) {
             const Line& line = lines[i];
             clear[i] = true;
-            if (line.steps < 1) {
-                order[--outside] = static_cast<uint8_t>(i);  // nothing to look at
-                continue;
-            }
-            const bool held =
-                Holds(line.from.x, line.from.y) && Holds(line.from.x + static_cast<float>(line.steps) * line.dir.x,
-                                                         line.from.y + static_cast<float>(line.steps) * line.dir.y);
-            if (held) {
+            if (line.steps < 1) continue;
+            const float toX = line.from.x + static_cast<float>(line.steps) * line.dir.x;
+            const float toY = line.from.y + static_cast<float>(line.steps) * line.dir.y;
+            if (Holds(line.from.x, line.from.y) && Holds(toX, toY)) {
                 order[inside++] = static_cast<uint8_t>(i);
+                Prefetch(line.from.x + line.dir.x, line.from.y + line.dir.y);
+                Prefetch(toX, toY);
             } else {
-                order[--outside] = static_cast<uint8_t>(i);
+                order[--offGrid] = static_cast<uint8_t>(i);
             }
         }
-        Walk<false>(lines, order, inside, clear);
-        Walk<true>(lines, order + outside, n - outside, clear);
+        if (inside > 0) Walk<false>(lines, order, inside, clear);
+        if (offGrid < n) Walk<true>(lines, order + offGrid, n - offGrid, clear);
     }
     // Where a tile with a clear line to the walkable tile at (bx, by) can
     // be, from the walls within `rings` positions of it.
@@ -829,6 +833,14 @@ private:
 
     // The cell of grid position (x, y), inside the margin.
     int64_t Index(int64_t x, int64_t y) const { return (y + 1) * m_stride + x + 1; }
+
+    // Asks the memory for the cell of a point's position, which lies within
+    // the grid or its margin.
+    void Prefetch(float x, float y) const {
+        const int64_t gx = static_cast<int32_t>(x) - static_cast<int64_t>(m_minX);
+        const int64_t gy = static_cast<int32_t>(y) - static_cast<int64_t>(m_minY);
+        __builtin_prefetch(m_reach.data() + Index(gx, gy));
+    }
 
     // Whether a point's position lies on the grid, one away from its edge at
     // the most along each axis (its cells round it then lie in the margin).
@@ -1591,6 +1603,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     std::array<Pair, WalkableReach::kLinesAtOnce> group;
     std::array<Line, WalkableReach::kLinesAtOnce> lines;
     std::array<bool, WalkableReach::kLinesAtOnce> clear;
+    // The pairs after a piece's nearest, in order, when it has many.
+    std::array<Pair, 15> next;
     // Compares the pending main tiles within box distance `within` of the
     // piece; the others stay pending.
     const auto compare = [&](Candidate& c, float within) {
@@ -1656,49 +1670,54 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // of the piece's best is its new best: the least clear pair ahead of
         // it. Usually the nearest is clear: it is found by one look over the
         // pairs and tested alone. Of many pairs, one of the next few mostly
-        // is: they are taken from a heap, made only then. When none of them
-        // is, or when only a few pairs are left (each of them is then tested
-        // in the end), the rest is tested as it lies, each pair only while it
-        // is ahead of the least clear one found so far, instead of being
-        // ordered. Nearly every line is blocked, so the pairs are tested a
-        // few at a time, their lines walked side by side.
+        // is: a second look keeps the next few in order, and they are tested
+        // a few at a time. When none of them is, or when only a few pairs are
+        // left (each of them is then tested in the end), the rest is tested as
+        // it lies, each pair only while it is ahead of the least clear one
+        // found so far, instead of being ordered. Nearly every line is
+        // blocked, so the pairs are tested a few at a time, their lines walked
+        // side by side.
         const Pair best{c.best.d2, c.best.ai, c.best.bi};
         constexpr size_t kAtOnce = WalkableReach::kLinesAtOnce;
         const auto test = [&](size_t n) {
             for (size_t k = 0; k < n; ++k) lines[k] = LineTo(mainAt[group[k].ai], c.at[group[k].bi], group[k].d2);
             reach.AreClear(lines.data(), n, clear.data());
         };
-        const auto laterPair = [](const Pair& x, const Pair& y) { return y < x; };
-        static constexpr int32_t kInOrder = 16;
-        for (int32_t tried = 0; tried < kInOrder && !pairs.empty();) {
-            if (tried > 0 && pairs.size() <= static_cast<size_t>(kInOrder - tried)) break;
-            const size_t wanted =
-                tried == 0 ? 1 : std::min<size_t>(WalkableReach::kLanes, static_cast<size_t>(kInOrder - tried));
-            size_t n = 0;
-            bool behind = false;  // no pair after one behind the best is ahead of it
-            while (n < wanted && !pairs.empty()) {
-                if (tried == 0) {
-                    std::iter_swap(std::min_element(pairs.begin(), pairs.end()), pairs.end() - 1);
-                } else {
-                    if (tried == 1) std::make_heap(pairs.begin(), pairs.end(), laterPair);
-                    std::pop_heap(pairs.begin(), pairs.end(), laterPair);
-                }
-                ++tried;
-                const Pair pair = pairs.back();
-                pairs.pop_back();
-                if (c.best.found && !(pair < best)) {
-                    behind = true;
-                    break;
-                }
-                group[n++] = pair;
-            }
+        // The first clear pair of the group's first n, if any, is the new best.
+        const auto tookFirstClear = [&](size_t n) {
             test(n);
             for (size_t k = 0; k < n; ++k) {
                 if (!clear[k]) continue;
                 c.best = Best{group[k].d2, group[k].ai, group[k].bi, true, lines[k]};
-                return;
+                return true;
             }
-            if (behind) return;
+            return false;
+        };
+        if (pairs.empty()) return;
+        const auto nearest = std::min_element(pairs.begin(), pairs.end());
+        if (c.best.found && !(*nearest < best)) return;
+        group[0] = *nearest;
+        if (tookFirstClear(1)) return;
+        std::iter_swap(nearest, pairs.end() - 1);
+        pairs.pop_back();
+        // Every pair up to `tested` in order has been tested and is blocked.
+        Pair tested = group[0];
+        if (pairs.size() > next.size()) {
+            size_t held = 0;
+            for (const Pair& pair : pairs) {
+                if (held == next.size() ? !(pair < next.back()) : (c.best.found && !(pair < best))) continue;
+                size_t k = held == next.size() ? held - 1 : held++;
+                for (; k > 0 && pair < next[k - 1]; --k) next[k] = next[k - 1];
+                next[k] = pair;
+            }
+            for (size_t from = 0; from < held; from += WalkableReach::kLanes) {
+                const size_t n = std::min(WalkableReach::kLanes, held - from);
+                std::copy_n(next.begin() + static_cast<std::ptrdiff_t>(from), n, group.begin());
+                if (tookFirstClear(n)) return;
+            }
+            // Fewer than a full set: no other pair is ahead of the best.
+            if (held < next.size()) return;
+            tested = next.back();
         }
         Pair ahead = best;
         Line aheadLine;
@@ -1715,7 +1734,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             n = 0;
         };
         for (const Pair& pair : pairs) {
-            if (anyAhead && !(pair < ahead)) continue;
+            if ((anyAhead && !(pair < ahead)) || !(tested < pair)) continue;
             group[n++] = pair;
             if (n == kAtOnce) testGroup();
         }
