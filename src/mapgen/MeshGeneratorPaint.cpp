@@ -507,9 +507,14 @@ public:
             if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
             return m_covers[i];
         };
+        // The rings nearer than a tile's reach hold no wall: its sight
+        // starts at the first that may.
         sights.reserve(tiles.size());
-        for (const Point p : tiles)
-            sights.push_back(SightFrom(p.x - left, p.y - bottom, m_rings, shapes.data(), w, coverAt));
+        for (const Point p : tiles) {
+            const auto clear = static_cast<size_t>(std::min(Reach(p.x, p.y), rings + 1));
+            sights.push_back(
+                SightFrom(p.x - left, p.y - bottom, m_rings, clear > 0 ? clear - 1 : 0, shapes.data(), w, coverAt));
+        }
         return sights;
     }
 
@@ -772,14 +777,15 @@ private:
         return all;
     }
 
-    // The sight of the tile at (bx, by) of a window of `w` shapes a row.
+    // The sight of the tile at (bx, by) of a window of `w` shapes a row,
+    // whose rings before rings[from] hold no wall.
     //
     // What stays open does not depend on the order the walls are taken out
     // in, so each ring's walls are taken in the order of their directions,
     // beside the runs open when the ring begins: a wall whose square lies
     // in no open direction changes nothing and is passed over.
     template <class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<std::vector<RingPlace>>& rings,
+    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<std::vector<RingPlace>>& rings, size_t from,
                            const uint8_t* shapes, int64_t w, CoverAt& coverAt) {
         const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
@@ -810,7 +816,8 @@ private:
         // The runs open when a ring begins: they only get smaller, so a wall
         // that meets none of them meets none later either.
         std::vector<std::pair<float, float>> before;
-        for (const std::vector<RingPlace>& ring : rings) {
+        for (size_t r = from; r < rings.size(); ++r) {
+            const std::vector<RingPlace>& ring = rings[r];
             if (open.empty()) break;
             before = open;
             size_t k = 0;
