@@ -1502,16 +1502,21 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
         HeapUp(c.pending, heaped, laterBatch);
     };
+    // How near (a box distance) a piece makes batches of passes when what it
+    // has pending starts at box distance `nearest`: the nearer a turn keeps
+    // them, the fewer batches wait in its heap, their tiles looked at, for a
+    // compare that may never come; the farther, the fewer turns split runs.
+    const auto nearOf = [](float nearest) { return 2.0f * nearest + 16.0f; };
     // Takes in the passes since the piece was last chosen: those near it as
-    // batches, the others (at least four times as far as the nearest) kept
-    // far until the piece's search comes near them.
+    // batches, the others (beyond twice the squared distance of the nearest)
+    // kept far until the piece's search comes near them.
     std::vector<FarPass> splitting;
     const auto absorb = [&](size_t s) {
         Candidate& c = candidates[s];
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
         const float cutoff = std::min(c.best.d2, c.seen);
-        const float near = 4.0f * g.bound + 16.0f;
+        const float near = nearOf(g.bound);
         takeNear(c, near);
         // The new passes: the near ones straight to batches, the far ones
         // into the heap, made anew when they are more than an eighth of it.
@@ -1564,7 +1569,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // Makes batches of far passes while they could stand at the front.
     const auto spill = [&](Candidate& c) {
         while (!c.far.empty() && (c.pending.empty() || c.farNearest <= c.pending.front().nearest))
-            takeNear(c, 4.0f * c.farNearest + 16.0f);
+            takeNear(c, nearOf(c.farNearest));
     };
     const auto refine = [&](Candidate& c) {
         while (true) {
