@@ -511,9 +511,14 @@ public:
             if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
             return m_covers[i];
         };
+        // The rings nearer than a tile's reach hold no wall: its sight
+        // starts at the first that may.
         sights.reserve(tiles.size());
-        for (const Point p : tiles)
-            sights.push_back(SightFrom(p.x - left, p.y - bottom, m_rings, shapes.data(), w, coverAt));
+        for (const Point p : tiles) {
+            const auto clear = static_cast<size_t>(std::min(Reach(p.x, p.y), rings + 1));
+            sights.push_back(
+                SightFrom(p.x - left, p.y - bottom, m_rings, clear > 0 ? clear - 1 : 0, shapes.data(), w, coverAt));
+        }
         return sights;
     }
 
@@ -776,14 +781,15 @@ private:
         return all;
     }
 
-    // The sight of the tile at (bx, by) of a window of `w` shapes a row.
+    // The sight of the tile at (bx, by) of a window of `w` shapes a row,
+    // whose rings before rings[from] hold no wall.
     //
     // What stays open does not depend on the order the walls are taken out
     // in, so each ring's walls are taken in the order of their directions,
     // beside the runs open when the ring begins: a wall whose square lies
     // in no open direction changes nothing and is passed over.
     template <class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<std::vector<RingPlace>>& rings,
+    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<std::vector<RingPlace>>& rings, size_t from,
                            const uint8_t* shapes, int64_t w, CoverAt& coverAt) {
         const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
@@ -814,7 +820,8 @@ private:
         // The runs open when a ring begins: they only get smaller, so a wall
         // that meets none of them meets none later either.
         std::vector<std::pair<float, float>> before;
-        for (const std::vector<RingPlace>& ring : rings) {
+        for (size_t r = from; r < rings.size(); ++r) {
+            const std::vector<RingPlace>& ring = rings[r];
             if (open.empty()) break;
             before = open;
             size_t k = 0;
@@ -1507,16 +1514,21 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
         HeapUp(c.pending, heaped, laterBatch);
     };
+    // How near (a box distance) a piece makes batches of passes when what it
+    // has pending starts at box distance `nearest`: the nearer a turn keeps
+    // them, the fewer batches wait in its heap, their tiles looked at, for a
+    // compare that may never come; the farther, the fewer turns split runs.
+    const auto nearOf = [](float nearest) { return 2.0f * nearest + 16.0f; };
     // Takes in the passes since the piece was last chosen: those near it as
-    // batches, the others (at least four times as far as the nearest) kept
-    // far until the piece's search comes near them.
+    // batches, the others (beyond twice the squared distance of the nearest)
+    // kept far until the piece's search comes near them.
     std::vector<FarPass> splitting;
     const auto absorb = [&](size_t s) {
         Candidate& c = candidates[s];
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
         const float cutoff = std::min(c.best.d2, c.seen);
-        const float near = 4.0f * g.bound + 16.0f;
+        const float near = nearOf(g.bound);
         takeNear(c, near);
         // The new passes: the near ones straight to batches, the far ones
         // into the heap, made anew when they are more than an eighth of it.
@@ -1569,7 +1581,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // Makes batches of far passes while they could stand at the front.
     const auto spill = [&](Candidate& c) {
         while (!c.far.empty() && (c.pending.empty() || c.farNearest <= c.pending.front().nearest))
-            takeNear(c, 4.0f * c.farNearest + 16.0f);
+            takeNear(c, nearOf(c.farNearest));
     };
     const auto refine = [&](Candidate& c) {
         while (true) {
