@@ -70,16 +70,25 @@ void StandState::Enter(float fTime) {
 
 void StandState::CheckState(float fTime, float fDTime) {
     ObjectState::CheckState(fTime, fDTime);
-    const auto obj = Obj();
-    if (!obj) return;
+    if (const auto obj = Obj()) Hold(*obj, fTime, fDTime);
+}
+
+void StandState::CheckStateOf(CBiology& owner, float fTime, float fDTime) {
+    ObjectState::CheckState(fTime, fDTime);
+    // The owner's caller keeps it alive through its update; the hold only
+    // tells whether the creature is still there for the stand.
+    if (!m_obj.expired()) Hold(owner, fTime, fDTime);
+}
+
+void StandState::Hold(CBiology& obj, float fTime, float fDTime) {
     if (fTime - m_fStartTime > m_fRandChangeToIdleTime) m_aimStateID = StateID_Idle;
     if (bSync) {
-        obj->CheckStand(fDTime);
-    } else if (obj->m_bHoldWeapon) {
-        bSync = obj->SyncStandAction(standhold2null);
-        obj->SyncHoldFlag(false);
+        obj.CheckStand(fDTime);
+    } else if (obj.m_bHoldWeapon) {
+        bSync = obj.SyncStandAction(standhold2null);
+        obj.SyncHoldFlag(false);
     } else {
-        bSync = obj->SyncStandAction(tostand);
+        bSync = obj.SyncStandAction(tostand);
     }
 }
 

@@ -23,6 +23,10 @@ public:
     void StartState(float fTime, StateID /*FromId*/) override { Enter(fTime); }
     void StartCommand(float fTime, StateID /*FromId*/) override { Enter(fTime); }
     void CheckState(float fTime, float fDTime) override;
+    // A stand is made for the creature whose slot it goes into and never
+    // handed to another: while its hold on the creature lives, the owner
+    // handed in is that creature.
+    void CheckStateOf(CBiology& owner, float fTime, float fDTime) override;
 
     // What every frame of a standing creature reads comes first, on the
     // state's first lines; the actions are read when the stand starts.
@@ -34,6 +38,7 @@ public:
 
 private:
     void Enter(float fTime);
+    void Hold(CBiology& obj, float fTime, float fDTime);
 };
 
 // Mounting: once the ride animation has started, resumes what it interrupted.

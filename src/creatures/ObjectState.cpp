@@ -248,7 +248,7 @@ void ObjectState::ProcessState(CBiology& obj, std::shared_ptr<ObjectState>& curS
     if (obj.m_bAddedStateFsmComponent) {
         obj.UpdateStateVariables(now.get());
     } else {
-        now->CheckState(fTime, fDTime);
+        now->CheckStateOf(obj, fTime, fDTime);
     }
     now->m_bProcessedOnceCommand = true;
 }

@@ -73,6 +73,14 @@ public:
 
     // Runs the due time events.
     void CheckState(float fTime, float fDTime) override { _CheckEvent(fTime, fDTime); }
+    // The check of a frame's processing step, handed the creature whose slot
+    // holds the state. A state made for its creature and never handed to
+    // another may read the creature from here instead of taking a share of
+    // its own every frame; the others check as they always do.
+    virtual void CheckStateOf(CBiology& owner, float fTime, float fDTime) {
+        (void)owner;
+        CheckState(fTime, fDTime);
+    }
     // Releases what the state holds; called only on a forced change and when
     // the creature drops its state.
     virtual void Destroy() {}
