@@ -139,12 +139,13 @@ public:
         return true;
     }
 
+    // Keeps the room of its slots and of its index: a dictionary that is
+    // cleared and filled again, as a frame's working list, asks for none.
     void Clear() {
         m_slots.clear();
-        m_buckets.reset();
+        if (m_buckets) std::fill_n(m_buckets.get(), BucketCount(), kEmptyBucket);
         m_count = 0;
         m_taken = 0;
-        m_shift = 0;
         m_freeHead = -1;
         ++m_version;
     }
@@ -325,11 +326,13 @@ private:
         std::size_t want = 16;
         while (want * 3 < (static_cast<std::size_t>(m_count) + more) * 4) want *= 2;
         // Removed entries leave buckets behind: a full index of those is
-        // rebuilt at its size.
+        // rebuilt at its size, in its own room.
         if (want < size) want = size;
-        m_shift = 0;
-        while ((std::size_t{1} << m_shift) < want) ++m_shift;
-        m_buckets = std::make_unique_for_overwrite<int32_t[]>(want);
+        if (want != size) {
+            m_shift = 0;
+            while ((std::size_t{1} << m_shift) < want) ++m_shift;
+            m_buckets = std::make_unique_for_overwrite<int32_t[]>(want);
+        }
         std::fill_n(m_buckets.get(), want, kEmptyBucket);
         m_taken = static_cast<uint32_t>(m_count);
         const std::size_t mask = want - 1;

@@ -244,6 +244,13 @@ int32_t StringHelper::EngineFunc_Strncmp(NullableText str1, NullableText str2) {
     return CompareOrdinal(FoldCase(str1.View(), &ToUpperInvariant), FoldCase(str2.View(), &ToUpperInvariant));
 }
 
+bool StringHelper::IsConvertedFileName(std::string_view strFileName) {
+    return std::none_of(strFileName.begin(), strFileName.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 || (b >= 'A' && b <= 'Z') || b == '\\';
+    });
+}
+
 std::string StringHelper::ConvFileName(std::string_view strFileName) {
     std::string out = FoldCase(strFileName, &ToLowerInvariant);
     std::replace(out.begin(), out.end(), '\\', '/');

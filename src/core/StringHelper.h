@@ -55,6 +55,9 @@ public:
 
     // Backslashes become slashes, then the whole name is lower-cased.
     static std::string ConvFileName(std::string_view strFileName);
+    // True when ConvFileName gives the name back as it is: plain ASCII
+    // without capitals or backslashes (a name already converted).
+    static bool IsConvertedFileName(std::string_view strFileName);
 
     // The key form of a path: "//" and then "/" become "\", a closing "\" is
     // added unless the text already ends with one or holds a "." after its

@@ -205,6 +205,10 @@ public:
         return ref;
     }
 
+    // Room for `more` components beyond those held, so that a few added in
+    // turn take one block between them.
+    void ReserveComponents(std::size_t more) { m_components.reserve(m_components.size() + more); }
+
     template <class T>
     T& GetOrAddComponent() {
         if (T* held = GetComponent<T>()) return *held;

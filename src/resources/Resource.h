@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/InPlaceFunction.h"
 #include "resources/ResInfo.h"
 
 namespace tolvane {
@@ -30,7 +31,7 @@ class Resource;
 
 // The completion callback of every resource request; the resource's state
 // tells success or failure.
-using ResourceLoadedCallBack = std::function<void(Resource&)>;
+using ResourceLoadedCallBack = InPlaceFunction<void(Resource&)>;
 
 // One callback due for delivery (the callback may be empty).
 struct DelegateResPair {

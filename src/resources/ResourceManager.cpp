@@ -37,7 +37,8 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
     // The shared entry itself is normalised, so every later lookup and
     // address sees the same name and path.
     resInfo->strName = restext::ToLower(resInfo->strName);
-    resInfo->strUrl = StringHelper::ConvFileName(resInfo->strUrl);
+    if (!StringHelper::IsConvertedFileName(resInfo->strUrl))
+        resInfo->strUrl = StringHelper::ConvFileName(resInfo->strUrl);
     if (resInfo->iType != eRT_Dependence && GlobleConfig::m_bLogResDepend)
         DebugCustom::LogWarning("try request load resource " + GlobleConfig::GetPlatformLoadPath() + resInfo->strUrl);
     const bool waiting = AssetDependenceResource::LoadBundleDependence_Local(resInfo->strUrl);

@@ -3,6 +3,7 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "core/RecycledBlocks.h"
 #include "platform/Random.h"
 #include "resources/ResInfosResource.h"
 #include "scene/EffectEntity.h"
@@ -25,7 +26,7 @@ uint32_t EffectObject::Init(bool bSound) {
     }
     if (!GlobleConfig::m_bCanCreateEffect) return 0;
     m_bSound = bSound;
-    auto info = std::make_shared<EntityBaseInfo>();
+    auto info = std::allocate_shared<EntityBaseInfo>(RecycledBlocks<EntityBaseInfo, 1, kCrowdKeep>());
     info->m_bStatic = false;
     info->ilayer = 9;
     info->m_nResID = m_config->nResID;

@@ -156,6 +156,10 @@ void Entity::OnInited() {
     }
     CallInitNotify();
     if (m_Object) {
+        // An effect's object comes without the two parts every entity adds.
+        const bool bHasHelper = m_Object->GetComponent<GameObjectHelper>() != nullptr;
+        const bool bHasRelay = m_Object->GetComponent<AnimationEventRelay>() != nullptr;
+        m_Object->ReserveComponents((bHasHelper ? 0 : 1) + (bHasRelay ? 0 : 1));
         m_GameObjectHelper = &m_Object->GetOrAddComponent<GameObjectHelper>();
         m_GameObjectHelper->m_HelpObject = weak_from_this();
         // The object's clips call the helper's event functions through it.

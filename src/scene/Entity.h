@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "core/RecycledBlocks.h"
 #include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
@@ -241,7 +242,10 @@ protected:
     void ScaleTo(platform::Vector3 scale);
 
 private:
-    std::vector<std::pair<uint32_t, EntityInitNotify>> m_InitNotifyInvoker;
+    // An entity mostly has one init notification, and each one sent goes
+    // over a copy: both lists of one take kept blocks.
+    using InitNotify = std::pair<uint32_t, EntityInitNotify>;
+    std::vector<InitNotify, RecycledBlocks<InitNotify, 1, kCrowdKeep>> m_InitNotifyInvoker;
     std::vector<std::pair<uint32_t, EntityDestroyNotify>> m_DestroyNotifyInvoker;
     uint32_t m_uNextNotifyId = 1;
     bool m_bDestroyed = false;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/InPlaceFunction.h"
+
 namespace tolvane {
 
 class Entity;
@@ -80,7 +82,7 @@ inline constexpr uint32_t kInvalidEntityHandle = 0xFFFFFFFFu;
 
 // Called with the entity and the record's user object once the entity's
 // object is set up.
-using EntityInitNotify = std::function<void(Entity&, const std::any&)>;
+using EntityInitNotify = InPlaceFunction<void(Entity&, const std::any&)>;
 // Called with the entity when it is deleted.
 using EntityDestroyNotify = std::function<void(Entity&)>;
 

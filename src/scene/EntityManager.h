@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "core/RecycledBlocks.h"
 #include "resources/ResInfo.h"
 #include "scene/Entity.h"
 #include "scene/EntityBaseInfo.h"
@@ -159,7 +160,10 @@ public:
     std::shared_ptr<Entity> CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
                                          uint32_t uHandle) override {
         if (!info || uHandle == 0) return nullptr;
-        return std::make_shared<T>(uHandle, std::move(notify), Type, std::move(info));
+        // Entities of a kind a crowd makes and drops every frame (effects)
+        // take their blocks from the kept ones.
+        return std::allocate_shared<T>(RecycledBlocks<T, 1, kCrowdKeep>(), uHandle, std::move(notify), Type,
+                                       std::move(info));
     }
 };
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/InPlaceFunction.h"
+#include "core/RecycledBlocks.h"
 #include "platform/GameObject.h"
 #include "scene/ActionRecord.h"
 
@@ -17,9 +19,10 @@ class Entity;
 // installed; it also relays the object's trigger contacts and render notices
 // to the entity. It holds the entity weakly: an object that outlives its
 // entity finds none.
-class GameObjectHelper : public platform::Component {
+class GameObjectHelper : public platform::Component, public RecycledNew<GameObjectHelper, kCrowdKeep> {
 public:
-    using HitPointCallback = std::function<void(float time, float realTime, const std::string& action, bool interrupt)>;
+    using HitPointCallback =
+        InPlaceFunction<void(float time, float realTime, const std::string& action, bool interrupt)>;
     using AnimPointCallback = std::function<void(float time, float realTime, const std::string& action)>;
     using FootCallback = std::function<void()>;
 

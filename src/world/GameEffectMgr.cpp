@@ -21,7 +21,7 @@ namespace {
 // handed out again.
 template <class T, class... Args>
 std::shared_ptr<T> MakeEffect(Args&&... args) {
-    return std::allocate_shared<T>(RecycledBlocks<T>(), std::forward<Args>(args)...);
+    return std::allocate_shared<T>(RecycledBlocks<T, 1, kCrowdKeep>(), std::forward<Args>(args)...);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "core/InPlaceFunction.h"
 #include "core/Singleton.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
@@ -26,7 +26,7 @@ class CBiology;
 // a bound effect is called back once its entity deletion was asked.
 class GameEffectMgr : public Singleton, public StaticInstance<GameEffectMgr> {
 public:
-    using EffectDestoryEvent = std::function<void(uint32_t uEffectID)>;
+    using EffectDestoryEvent = InPlaceFunction<void(uint32_t uEffectID)>;
 
     GameEffectMgr() : Singleton(true) {}
 

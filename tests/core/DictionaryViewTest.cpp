@@ -102,6 +102,34 @@ TEST(DictionaryView, MissesThatAreNotChanges) {
     EXPECT_FALSE(e.MoveNext());
 }
 
+TEST(DictionaryView, AClearedViewFilledAgainKnowsOnlyItsNewEntriesInTheirOrder) {
+    // Cleared with removed and live entries alike, then filled with keys old
+    // and new: nothing of the first filling is found again, freed slots are
+    // forgotten, and the order is the new insertion order.
+    DictionaryView<int, int> d;
+    for (int i = 0; i < 100; ++i) d.Add(i * 16, i);
+    for (int i = 0; i < 100; i += 3) d.Remove(i * 16);
+    d.Clear();
+    EXPECT_EQ(d.Count(), 0);
+    EXPECT_EQ(d.begin(), d.end());
+    EXPECT_FALSE(d.ContainsKey(16));
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<int> keys = {48, 7, 16 * (round + 5), 1000 + round, 32};
+        for (std::size_t i = 0; i < keys.size(); ++i) d.Set(keys[i], static_cast<int>(i));
+        std::vector<int> seen;
+        for (const auto& p : d) seen.push_back(p.Key);
+        EXPECT_EQ(seen, keys) << round;
+        for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(d.Get(keys[i]), static_cast<int>(i)) << round;
+        // The keys of the round before are gone.
+        EXPECT_FALSE(d.ContainsKey(16 * (round + 4))) << round;
+        EXPECT_FALSE(d.ContainsKey(1000 + round - 1)) << round;
+        EXPECT_TRUE(d.Remove(7));
+        EXPECT_FALSE(d.ContainsKey(7));
+        d.Clear();
+        EXPECT_FALSE(d.ContainsKey(48));
+    }
+}
+
 TEST(DictionaryView, AbsentKeys) {
     struct Rec {
         int a = 0;

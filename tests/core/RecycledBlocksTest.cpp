@@ -88,5 +88,42 @@ TEST(RecycledBlocksTest, AListReservedToItsRunGetsAGivenBackRunAndGrowsPastIt) {
     EXPECT_NE(static_cast<const void*>(Make().get()), room);
 }
 
+// A part owned through its base, as a scene object holds its components.
+struct OwnedPart {
+    virtual ~OwnedPart() = default;
+};
+struct ShelvedPart : OwnedPart, RecycledNew<ShelvedPart> {
+    int32_t nValue = 3;
+    std::string strName = "part";
+};
+struct LargerShelvedPart : ShelvedPart {
+    double afExtra[8] = {};
+};
+
+TEST(RecycledBlocksTest, APartOwnedThroughItsBaseGetsAGivenBackBlockAndALargerOneKeepsToItself) {
+    std::unique_ptr<OwnedPart> first = std::make_unique<ShelvedPart>();
+    auto& kept = static_cast<ShelvedPart&>(*first);
+    kept.nValue = 9;
+    kept.strName = "a name long enough to live outside the string itself";
+    const void* block = first.get();
+    first.reset();
+    std::unique_ptr<OwnedPart> second = std::make_unique<ShelvedPart>();
+    EXPECT_EQ(static_cast<const void*>(second.get()), block);
+    EXPECT_EQ(static_cast<ShelvedPart&>(*second).nValue, 3);
+    EXPECT_EQ(static_cast<ShelvedPart&>(*second).strName, "part");
+
+    // A derived part of another size is never given a kept block, and its
+    // own block never joins the kept ones.
+    second.reset();
+    std::unique_ptr<OwnedPart> larger = std::make_unique<LargerShelvedPart>();
+    EXPECT_NE(static_cast<const void*>(larger.get()), block);
+    const void* largerBlock = larger.get();
+    larger.reset();
+    std::unique_ptr<OwnedPart> third = std::make_unique<ShelvedPart>();
+    EXPECT_EQ(static_cast<const void*>(third.get()), block);
+    std::unique_ptr<OwnedPart> fourth = std::make_unique<ShelvedPart>();
+    EXPECT_NE(static_cast<const void*>(fourth.get()), largerBlock);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -76,6 +76,14 @@ TEST(StringHelper, FileNamesAndPathKeys) {
               "a\xFF\xC3"
               "b");  // bytes that are no UTF-8 stay
 
+    // A name is known as converted only where the conversion gives it back.
+    for (const char* name : {"data/ui/main.xml", "effect/fx_poison_01.unity3d", "", "a b-c_1.png"}) {
+        EXPECT_TRUE(StringHelper::IsConvertedFileName(name)) << name;
+        EXPECT_EQ(StringHelper::ConvFileName(name), name);
+    }
+    for (const char* name : {"Data/ui.xml", "data\\ui.xml", "ui/écran.xml", "Z"})
+        EXPECT_FALSE(StringHelper::IsConvertedFileName(name)) << name;
+
     struct Case {
         std::string in;
         std::string out;
