@@ -48,9 +48,8 @@ public:
     InPlaceFunction(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor): reads as "no callback"
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, InPlaceFunction> &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    InPlaceFunction(F&& f) {  // NOLINT(google-explicit-constructor): stands where a lambda is given
+    requires(!std::is_same_v<std::decay_t<F>, InPlaceFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+        InPlaceFunction(F&& f) {  // NOLINT(google-explicit-constructor): stands where a lambda is given
         using D = std::decay_t<F>;
         if (in_place_function_detail::IsNull(f)) return;
         if constexpr (kFitsInPlace<D>) {
@@ -106,8 +105,8 @@ private:
     };
 
     template <class D>
-    static constexpr bool kFitsInPlace = sizeof(D) <= Room && alignof(D) <= alignof(void*) &&
-                                         std::is_nothrow_move_constructible_v<D>;
+    static constexpr bool kFitsInPlace = sizeof(D) <= Room &&
+                                         alignof(D) <= alignof(void*) && std::is_nothrow_move_constructible_v<D>;
 
     template <class D>
     static D& InPlace(void* room) {
