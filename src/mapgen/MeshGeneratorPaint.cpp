@@ -12,6 +12,7 @@
 #include "mapgen/MeshGenerator.h"
 #include "mapgen/Noise.h"
 #include "platform/Color.h"
+#include "platform/Prefetch.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -846,7 +847,7 @@ private:
     void Prefetch(float x, float y) const {
         const int64_t gx = static_cast<int32_t>(x) - static_cast<int64_t>(m_minX);
         const int64_t gy = static_cast<int32_t>(y) - static_cast<int64_t>(m_minY);
-        __builtin_prefetch(m_reach.data() + Index(gx, gy));
+        platform::PrefetchBytes(m_reach.data() + Index(gx, gy));
     }
 
     // Whether a point's position lies on the grid, one away from its edge at
