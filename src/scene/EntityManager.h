@@ -160,8 +160,8 @@ public:
     std::shared_ptr<Entity> CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
                                          uint32_t uHandle) override {
         if (!info || uHandle == 0) return nullptr;
-        // Entities of a kind a crowd makes and drops every frame (effects)
-        // take their blocks from the kept ones.
+        // Every kind of entity takes its block from the kept ones of its own
+        // type: a crowd makes and drops effect entities every frame.
         return std::allocate_shared<T>(RecycledBlocks<T, 1, kCrowdKeep>(), uHandle, std::move(notify), Type,
                                        std::move(info));
     }
