@@ -477,7 +477,8 @@ public:
         Box around;
         for (const Point p : tiles) around.Add(p);
         // Whether each position within rings + 1 of the tiles' box holds a
-        // walkable tile, and the shape of each within rings of it.
+        // walkable tile: a wall's shape, from its neighbours, is worked out
+        // only where a sight comes to it.
         const int64_t left = static_cast<int64_t>(around.minX) - rings - 1;
         const int64_t bottom = static_cast<int64_t>(around.minY) - rings - 1;
         const int64_t w = static_cast<int64_t>(around.maxX) - around.minX + 2 * rings + 3;
@@ -494,13 +495,6 @@ public:
             uint8_t* const row = walkable.data() + y * w;
             for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
         }
-        // All at once, in the window's own positions: round a walled-in
-        // piece nearly every position the rings reach is a wall.
-        std::vector<uint8_t> shapes(walkable.size(), kWalkable);
-        for (int64_t y = 1; y + 1 < h; ++y)
-            for (int64_t x = 1; x + 1 < w; ++x)
-                shapes[static_cast<size_t>(y * w + x)] =
-                    ShapeOf(walkable.data() + y * w + x, static_cast<std::ptrdiff_t>(w));
         if (m_coverRings != rings) {
             m_coverRings = rings;
             m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
@@ -518,7 +512,7 @@ public:
         for (const Point p : tiles) {
             const auto clear = static_cast<size_t>(std::min(Reach(p.x, p.y), rings + 1));
             sights.push_back(
-                SightFrom(p.x - left, p.y - bottom, m_rings, clear > 0 ? clear - 1 : 0, shapes.data(), w, coverAt));
+                SightFrom(p.x - left, p.y - bottom, m_rings, clear > 0 ? clear - 1 : 0, walkable.data(), w, coverAt));
         }
         return sights;
     }
@@ -759,12 +753,20 @@ private:
         float hi = 0.0f;
     };
 
-    // Each ring's positions in the order of the least direction they may cover.
-    static std::vector<std::vector<RingPlace>> RingsOf(int32_t rings) {
+    // A ring's positions in the order of the least direction they may
+    // cover, and more than the widest run of directions any of them but
+    // those across angle 0 may cover: a place whose least direction lies
+    // that far before a direction covers none of the directions from it on.
+    struct Ring {
+        std::vector<RingPlace> places;
+        float widest = 0.0f;
+    };
+
+    static std::vector<Ring> RingsOf(int32_t rings) {
         static constexpr float kMargin = 1e-3f;
-        std::vector<std::vector<RingPlace>> all(static_cast<size_t>(rings));
+        std::vector<Ring> all(static_cast<size_t>(rings));
         for (int32_t r = 1; r <= rings; ++r) {
-            std::vector<RingPlace>& ring = all[static_cast<size_t>(r - 1)];
+            Ring& ring = all[static_cast<size_t>(r - 1)];
             for (int32_t dy = -r; dy <= r; ++dy) {
                 for (int32_t dx = -r; dx <= r; dx += (dy == -r || dy == r) ? 1 : 2 * r) {
                     const WallCover whole = CoverOf(dx, dy, 0);
@@ -772,26 +774,30 @@ private:
                     if (whole.runs == 1) {
                         place.lo = whole.run[0].first - kMargin;
                         place.hi = whole.run[0].second + kMargin;
+                        ring.widest = std::max(ring.widest, place.hi - place.lo + kMargin);
                     }
-                    ring.push_back(place);
+                    ring.places.push_back(place);
                 }
             }
-            std::stable_sort(ring.begin(), ring.end(),
+            std::stable_sort(ring.places.begin(), ring.places.end(),
                              [](const RingPlace& a, const RingPlace& b) { return a.lo < b.lo; });
         }
         return all;
     }
 
-    // The sight of the tile at (bx, by) of a window of `w` shapes a row,
-    // whose rings before rings[from] hold no wall.
+    // The sight of the tile at (bx, by) of a window of `w` positions a row
+    // (whether each holds a walkable tile), whose rings before rings[from]
+    // hold no wall.
     //
     // What stays open does not depend on the order the walls are taken out
     // in, so each ring's walls are taken in the order of their directions,
     // beside the runs open when the ring begins: a wall whose square lies
-    // in no open direction changes nothing and is passed over.
+    // in no open direction changes nothing and is passed over, and so are
+    // the places before the first that may reach the next open run. Round
+    // a walled-in piece most places are walls, in directions closed already.
     template <class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<std::vector<RingPlace>>& rings, size_t from,
-                           const uint8_t* shapes, int64_t w, CoverAt& coverAt) {
+    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<Ring>& rings, size_t from, const uint8_t* walkable,
+                           int64_t w, CoverAt& coverAt) {
         const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
         sight.beyond = static_cast<float>(2 * (ringCount + 1) * (ringCount + 1));
@@ -822,17 +828,24 @@ private:
         // that meets none of them meets none later either.
         std::vector<std::pair<float, float>> before;
         for (size_t r = from; r < rings.size(); ++r) {
-            const std::vector<RingPlace>& ring = rings[r];
+            const std::vector<RingPlace>& ring = rings[r].places;
             if (open.empty()) break;
             before = open;
             size_t k = 0;
-            for (const RingPlace& place : ring) {
-                while (k < before.size() && before[k].second < place.lo) ++k;
+            for (auto place = ring.begin(); place != ring.end(); ++place) {
+                while (k < before.size() && before[k].second < place->lo) ++k;
                 if (k == before.size()) break;
-                if (before[k].first > place.hi) continue;
-                const uint8_t shape = shapes[(by + place.dy) * w + bx + place.dx];
-                if (shape == kWalkable) continue;
-                const WallCover& wall = coverAt(place.dx, place.dy, shape);
+                if (before[k].first > place->hi) {
+                    const float reaching = before[k].first - rings[r].widest;
+                    if (place->lo < reaching)
+                        place = std::partition_point(place + 1, ring.end(),
+                                                     [&](const RingPlace& o) { return o.lo < reaching; }) -
+                                1;
+                    continue;
+                }
+                const uint8_t* const at = walkable + (by + place->dy) * w + bx + place->dx;
+                if (*at != 0) continue;
+                const WallCover& wall = coverAt(place->dx, place->dy, ShapeOf(at, static_cast<std::ptrdiff_t>(w)));
                 for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
             }
         }
@@ -869,7 +882,7 @@ private:
     // depend only on where it lies from the tile, and every sight of every
     // piece looks at the same few offsets and shapes.
     mutable std::vector<WallCover> m_covers;
-    mutable std::vector<std::vector<RingPlace>> m_rings;
+    mutable std::vector<Ring> m_rings;
     mutable int32_t m_coverRings = -1;
 };
 
