@@ -95,8 +95,11 @@ struct Box {
         Add(Point{o.minX, o.minY});
         Add(Point{o.maxX, o.maxY});
     }
-    // The squared distance between the boxes (0 when they overlap).
-    float DistanceTo(const Box& o) const {
+    // The squared distance between the boxes (0 when they overlap). Always
+    // inlined: the box tree's leaves, the take-ins and the compares ask it
+    // once per item in their inner loops, where a call costs more than the
+    // distance itself.
+    [[gnu::always_inline]] float DistanceTo(const Box& o) const {
         const auto gx = static_cast<float>(std::max({0, minX - o.maxX, o.minX - maxX}));
         const auto gy = static_cast<float>(std::max({0, minY - o.maxY, o.minY - maxY}));
         return gx * gx + gy * gy;
