@@ -238,6 +238,53 @@ TEST_F(MapGeneratorTest, RoomWithAPassageStartsNoOtherInTheUnforcedPass) {
     for (const Room* r : rooms) EXPECT_TRUE(r->isAccessibleFromMainRoom);
 }
 
+// Makes the generator's map a width × height grid of wall.
+IntGrid& WallOnly(MapGenerator& gen, int32_t width, int32_t height) {
+    gen.width = width;
+    gen.height = height;
+    gen.map = std::make_shared<IntGrid>(width, height, 1);
+    return *gen.map;
+}
+
+// Four rooms in a row, the main room first, each gap one wider than the one
+// before: with only the forced passes, each pass joins the next room through
+// the room the pass before reached, not through the main room, and a passage
+// crosses each gap.
+TEST_F(MapGeneratorTest, ForcedPassesJoinEachRoomThroughTheRoomReachedBefore) {
+    MapGenerator gen;
+    IntGrid& m = WallOnly(gen, 50, 20);
+    // Columns x0..x1 of rows 5..14; gaps of 3, 4 and 5 wall cells.
+    const std::vector<std::pair<int32_t, int32_t>> columns{{2, 9}, {13, 20}, {25, 32}, {38, 45}};
+    for (const auto& [x0, x1] : columns) FillRect(m, x0, 5, x1, 14, 0);
+    const auto gapOpen = [&m](int32_t x) {
+        for (int32_t y = 0; y < m.GetLength(1); ++y)
+            if (m(x, y) == 0) return true;
+        return false;
+    };
+    std::vector<int32_t> gapMiddles;
+    for (size_t i = 0; i + 1 < columns.size(); ++i)
+        gapMiddles.push_back((columns[i].second + columns[i + 1].first) / 2);
+    for (const int32_t x : gapMiddles) ASSERT_FALSE(gapOpen(x)) << x;
+
+    std::vector<std::unique_ptr<Room>> owned;
+    std::vector<Room*> rooms;
+    for (const auto& column : columns) {
+        owned.push_back(std::make_unique<Room>(gen.GetRegionTiles(column.first, 5), m));
+        rooms.push_back(owned.back().get());
+    }
+    rooms.front()->isMainRoom = rooms.front()->isAccessibleFromMainRoom = true;
+    gen.ConnectClosestRooms(rooms, true);
+
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        std::vector<Room*> neighbours;
+        if (i > 0) neighbours.push_back(rooms[i - 1]);
+        if (i + 1 < rooms.size()) neighbours.push_back(rooms[i + 1]);
+        EXPECT_EQ(rooms[i]->connectedRooms, neighbours) << "room " << i;
+        EXPECT_TRUE(rooms[i]->isAccessibleFromMainRoom) << "room " << i;
+    }
+    for (const int32_t x : gapMiddles) EXPECT_TRUE(gapOpen(x)) << x;
+}
+
 TEST_F(MapGeneratorTest, TwoDimensionalDungeonSwitchOpensTheWholeGridAsOneRoom) {
     GeneratorObject o;
     auto cfg = Settings(30);
