@@ -21,7 +21,7 @@ void Animation::AddClip(std::string_view clipName, float clipLength) {
 void Animation::RemoveClips() {
     m_states.Shrink(0);
     if (Seldom* seldom = m_seldom.Find()) seldom->stateIndex.clear();
-    m_playing.Shrink(0);
+    KeepPlaying(0);
     m_marks.bFilled = false;
 }
 
@@ -53,14 +53,14 @@ bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode
     crossFades.push_back({std::string(stateName), fadeLength, mode});
     target->enabled = true;
     target->weight = 1.0f;
-    m_playing.Shrink(0);
+    KeepPlaying(0);
     for (std::size_t i = 0; i < m_states.size(); ++i) {
         AnimationState& state = m_states[i];
         if (&state != target && (mode == PlayMode::StopAll || state.layer == target->layer)) {
             state.enabled = false;
             state.weight = 0.0f;
         }
-        if (state.enabled) m_playing.push_back(static_cast<uint32_t>(i));
+        if (state.enabled) AddPlaying(static_cast<uint32_t>(i));
     }
     return true;
 }
@@ -71,7 +71,7 @@ void Animation::Stop() {
         state.weight = 0.0f;
         state.time = 0.0f;
     }
-    m_playing.Shrink(0);
+    KeepPlaying(0);
 }
 
 bool Animation::IsPlaying(std::string_view stateName) const {
@@ -80,14 +80,16 @@ bool Animation::IsPlaying(std::string_view stateName) const {
 }
 
 bool Animation::isPlaying() const {
-    return std::any_of(m_playing.begin(), m_playing.end(), [this](uint32_t i) { return m_states[i].enabled; });
+    const std::span<const uint32_t> playing = Playing();
+    return std::any_of(playing.begin(), playing.end(), [this](uint32_t i) { return m_states[i].enabled; });
 }
 
 void Animation::Update(float dt) {
     if (!enabled) return;
     // A state that stops leaves the playing list, which keeps its order.
     std::size_t nKept = 0;
-    for (const uint32_t i : m_playing) {
+    const std::span<uint32_t> playing = Playing();
+    for (const uint32_t i : playing) {
         AnimationState& state = m_states[i];
         if (!state.enabled) continue;
         state.time += dt * state.speed;
@@ -98,9 +100,40 @@ void Animation::Update(float dt) {
             state.weight = 0.0f;
             continue;
         }
-        m_playing[nKept++] = i;
+        playing[nKept++] = i;
     }
-    m_playing.Shrink(nKept);
+    KeepPlaying(nKept);
+}
+
+std::span<const uint32_t> Animation::Playing() const {
+    if (m_playing.nCount <= 1) return {&m_playing.uFirst, m_playing.nCount};
+    return {m_seldom.Find()->playing.data(), m_playing.nCount};
+}
+
+std::span<uint32_t> Animation::Playing() {
+    const std::span<const uint32_t> playing = std::as_const(*this).Playing();
+    return {const_cast<uint32_t*>(playing.data()), playing.size()};
+}
+
+void Animation::AddPlaying(uint32_t uPlace) {
+    if (m_playing.nCount == 0) {
+        m_playing.uFirst = uPlace;
+    } else {
+        std::vector<uint32_t>& playing = m_seldom.Get().playing;
+        if (m_playing.nCount == 1) playing.assign(1, m_playing.uFirst);
+        playing.push_back(uPlace);
+    }
+    ++m_playing.nCount;
+}
+
+void Animation::KeepPlaying(std::size_t count) {
+    if (count >= m_playing.nCount) return;
+    if (m_playing.nCount > 1) {
+        std::vector<uint32_t>& playing = m_seldom.Find()->playing;
+        if (count == 1) m_playing.uFirst = playing.front();
+        playing.resize(count <= 1 ? 0 : count);
+    }
+    m_playing.nCount = static_cast<uint32_t>(count);
 }
 
 }  // namespace tolvane::platform

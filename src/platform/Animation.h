@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -136,16 +137,31 @@ private:
         const AnimationClipEvents* clips = nullptr;
     };
 
-    // Read by the frame's pass for every model: side by side, each list one
-    // pointer to its block.
+    // How many states play and, while that is one at the most, its place in
+    // m_states. A model plays one clip at a time unless it plays on several
+    // layers, so for most models the frame's pass reads no block for its
+    // playing list; a longer list stands whole in the seldom block.
+    struct PlayingPlaces {
+        uint32_t nCount = 0;
+        uint32_t uFirst = 0;
+    };
+
+    // The places in m_states of the states that play, in order.
+    std::span<const uint32_t> Playing() const;
+    std::span<uint32_t> Playing();
+    // Adds a place at the end of the playing list.
+    void AddPlaying(uint32_t uPlace);
+    // Keeps the first `count` places of the playing list.
+    void KeepPlaying(std::size_t count);
+
+    // Read by the frame's pass for every model, side by side.
     FoundEvents m_found;
     CompactList<AnimationState> m_states;
-    // The places in m_states of the states that play, in order.
-    CompactList<uint32_t> m_playing;
+    PlayingPlaces m_playing;
 
-    // What the frame never reads, in a block made when the first clip is
-    // added, the first cross-fade made or the default clip set: a model
-    // holds many animations that never get any.
+    // What the frame never reads (but a playing list of several states), in
+    // a block made when the first clip is added, the first cross-fade made or
+    // the default clip set: a model holds many animations that never get any.
     struct Seldom {
         // The place of each state in m_states by name. Ordered, so that no
         // set of clip names a file holds can make adding or finding one
@@ -153,6 +169,8 @@ private:
         std::map<std::string, uint32_t, std::less<>> stateIndex;
         std::vector<CrossFadeCall> crossFades;
         std::shared_ptr<AnimationClip> clip;
+        // The playing list while more than one state plays.
+        std::vector<uint32_t> playing;
     };
     SeldomBlock<Seldom> m_seldom;
 };

@@ -116,12 +116,12 @@ bool AnimationLoop::FindEvents(Animation& animation) {
 }
 
 void AnimationLoop::Play(Animation& animation, float dt) {
-    if (!animation.enabled || animation.m_playing.empty()) return;
+    if (!animation.enabled || animation.m_playing.nCount == 0) return;
     // Where each playing state stood before the step.
     using Before = std::pair<uint32_t, float>;
     ShortList<Before, 4> before;
     const std::span<const AnimationState> states = animation.states();
-    for (const uint32_t i : animation.m_playing) {
+    for (const uint32_t i : animation.Playing()) {
         const AnimationState& state = states[i];
         if (state.enabled) before.push_back({i, state.time});
     }
@@ -176,9 +176,6 @@ void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std
     }
     if (i + kListsAhead < nCount) {
         const Animation* next = animations[i + kListsAhead];
-        // Its playing list's block (its size at the head): the list of a
-        // model is a clip or two.
-        PrefetchBytes(next->m_playing.begin(), sizeof(uint32_t));
         if (next->hasGameObject()) {
             // The object's placement and, after it, its component counter.
             const GameObject& object = next->gameObject();
@@ -190,7 +187,7 @@ void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std
     if (i + kStatesAhead < nCount) {
         const Animation* next = animations[i + kStatesAhead];
         // Each index in the playing list names a state of the list.
-        for (const uint32_t uState : next->m_playing) PrefetchBytes(&next->m_states[uState], sizeof(AnimationState));
+        for (const uint32_t uState : next->Playing()) PrefetchBytes(&next->m_states[uState], sizeof(AnimationState));
     }
 }
 

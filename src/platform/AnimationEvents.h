@@ -77,8 +77,8 @@ struct AnimationLoop {
 
 private:
     // While the animation at `i` plays, the lines of later ones are asked
-    // for, each a step deeper the nearer it is: the component's own, then its
-    // lists of playing states and its object, then the playing states. Most
+    // for, each a step deeper the nearer it is: the component's own (its
+    // playing list among them), then its object, then the playing states. Most
     // models of a crowd stand between clips and take a moment each, so the
     // steps lie several animations apart for the lines to arrive in time.
     static constexpr std::size_t kHeadAhead = 12;

@@ -102,5 +102,40 @@ TEST(Animation, AClipThatDoesNotLoopStopsAtItsEnd) {
     EXPECT_EQ(animation.GetState("walk")->time, before);
 }
 
+// Each layer plays a clip of its own: more at once than a model usually
+// plays, and clips ending one after another bring the list back down.
+TEST(Animation, ManyLayersPlayTogetherUntilTheirClipsEnd) {
+    Animation animation;
+    constexpr int kLayers = 6;
+    for (int i = 0; i < kLayers; ++i) {
+        const std::string name = "layer" + std::to_string(i);
+        animation.AddClip(name, 1.0f + static_cast<float>(i));
+        animation.GetState(name)->layer = i;
+        animation.GetState(name)->wrapMode = i == 2 ? WrapMode::Loop : WrapMode::Once;
+    }
+    for (int i = kLayers - 1; i >= 0; --i) ASSERT_TRUE(animation.CrossFade("layer" + std::to_string(i), 0.1f));
+    // After each second the clip of that length has ended; the looping one
+    // plays on.
+    for (int second = 1; second <= kLayers; ++second) {
+        animation.Update(1.0f);
+        for (int i = 0; i < kLayers; ++i) {
+            const AnimationState& state = *animation.GetState("layer" + std::to_string(i));
+            const bool bPlays = i == 2 || i + 1 > second;
+            EXPECT_EQ(state.enabled, bPlays) << second << " " << i;
+            EXPECT_FLOAT_EQ(state.time, bPlays ? static_cast<float>(second) : 0.0f) << second << " " << i;
+        }
+    }
+    EXPECT_TRUE(animation.isPlaying());
+    // Cross-fades fill the list again past its room, and a stop empties it.
+    for (int i = 0; i < kLayers; ++i) ASSERT_TRUE(animation.CrossFade("layer" + std::to_string(i), 0.0f));
+    animation.Update(0.5f);
+    EXPECT_FLOAT_EQ(animation.GetState("layer5")->time, 0.5f);
+    EXPECT_FLOAT_EQ(animation.GetState("layer2")->time, 6.5f);
+    animation.Stop();
+    EXPECT_FALSE(animation.isPlaying());
+    animation.Update(0.5f);
+    EXPECT_EQ(animation.GetState("layer2")->time, 0.0f);
+}
+
 }  // namespace
 }  // namespace tolvane::platform
