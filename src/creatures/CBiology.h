@@ -583,41 +583,11 @@ public:
     std::vector<std::shared_ptr<CFormularData>> m_Targets_FormularData;
     bool m_bCheckMessage = false;
     std::set<uint32_t> m_setBindEffect;
-    // What the frame's update reads of every creature, side by side with
-    // its head-up displays: a crowd's frame goes through thousands of them.
-    float fLiveTime = 0.0f;
-    bool m_bProcessState = true;
-    bool m_bAddedStateFsmComponent = false;
-    // The current state; it owns the pending command. The state step and
-    // its timer helper run every frame.
-    std::shared_ptr<ObjectState> m_curState;
-    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
-    // Disappearing, then cached, then killed.
-    bool m_isDisAppear = false;
+    // The times of disappearing and of being cached (the flags are read
+    // every frame and stand with the per-frame fields below).
     float m_disAppearPassTime = 0.0f;
     float fDisAppearTime = 0.5f;
-    bool m_bCache = false;
     float m_fCachePassTime = 0.0f;
-    bool beKilled = false;
-    // Shown or hidden, and the plate's scale.
-    bool m_bActive = true;
-    bool m_bNeedHide = false;
-    bool m_bShowHUD = true;
-    float m_Fomat = 0.0f;
-    float newFomat = 0.0f;
-    // Statuses, the scale curve and the turn of an attack.
-    float m_fStatusUpdateTime = 0.0f;
-    float bHasLockBuffTime = 0.0f;
-    float m_fCurveScaleStartTime = 0.0f;
-    float m_fCurveScaleEndTime = 0.0f;
-    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
-    EntityRef<EffectEntity> m_tempEnt;
-    EntityRef<DynamicEntity> m_copyEnt;
-    EntityRef<DynamicEntity> m_rideEnt;
-    EntityRef<DynamicEntity> m_revEnt;
-    std::weak_ptr<CBiology> m_Target;
-    std::shared_ptr<BiologyHUDLogic> m_NameModule;
-    std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
     std::string m_Name;
     SearchPath movePaths;
     eFindResult findStyle = eFR_Curve;
@@ -837,6 +807,43 @@ public:
     // Expired statuses of this tick and the deltas taken back with them.
     static std::vector<int32_t>& g_lstKillStatus();
     static LV2Deltas& g_lstKillLV2();
+
+    // What the frame's update reads of every creature, side by side with its
+    // head-up displays and last in the block, so that the per-frame fields a
+    // creature class declares first follow on the same lines: a crowd's frame
+    // goes through thousands of them. Of a model hold without its model only
+    // the handle is read.
+    // The current state; it owns the pending command. The state step and
+    // its timer helper run every frame.
+    std::shared_ptr<ObjectState> m_curState;
+    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
+    std::weak_ptr<CBiology> m_Target;
+    std::shared_ptr<BiologyHUDLogic> m_NameModule;
+    std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
+    EntityRef<EffectEntity> m_tempEnt;
+    EntityRef<DynamicEntity> m_copyEnt;
+    EntityRef<DynamicEntity> m_rideEnt;
+    EntityRef<DynamicEntity> m_revEnt;
+    float fLiveTime = 0.0f;
+    // The plate's scale.
+    float m_Fomat = 0.0f;
+    float newFomat = 0.0f;
+    // Statuses, the scale curve and the turn of an attack.
+    float m_fStatusUpdateTime = 0.0f;
+    float bHasLockBuffTime = 0.0f;
+    float m_fCurveScaleStartTime = 0.0f;
+    float m_fCurveScaleEndTime = 0.0f;
+    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
+    bool m_bProcessState = true;
+    bool m_bAddedStateFsmComponent = false;
+    // Disappearing, then cached, then killed.
+    bool m_isDisAppear = false;
+    bool m_bCache = false;
+    bool beKilled = false;
+    // Shown or hidden.
+    bool m_bActive = true;
+    bool m_bNeedHide = false;
+    bool m_bShowHUD = true;
 };
 
 }  // namespace tolvane

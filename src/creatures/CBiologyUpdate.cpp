@@ -90,10 +90,10 @@ void CBiology::Update(float fTime, float fElsp) {
 
 void CBiology::PrefetchOwnLines() const {
     platform::PrefetchBytes(this, 64);
-    platform::PrefetchBytes(&m_ent, sizeof(m_ent));
-    // The fields the frame's update reads, from the live time to the plates.
-    platform::PrefetchBytes(&fLiveTime, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_GodNameModule + 1) -
-                                                                 reinterpret_cast<const char*>(&fLiveTime)));
+    // The fields the frame's update reads, from the current state to the
+    // display flags.
+    platform::PrefetchBytes(&m_curState, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_bShowHUD + 1) -
+                                                                  reinterpret_cast<const char*>(&m_curState)));
 }
 
 void CBiology::PrefetchHeldLines() const {

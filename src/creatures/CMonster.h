@@ -45,11 +45,21 @@ public:
     using CBiology::UpdateStatusIcon;
     void UpdateStatusIcon(const std::vector<int32_t>& lstStatus, int32_t nStatusID) override;
 
+    // What every frame reads of a monster comes first, on the lines of the
+    // creature's own per-frame fields (the last of CBiology's): its fight
+    // data (the status tick), the damage shown, the play speed, its life, the
+    // walk back after an attack and whether its approach was reported.
+    std::shared_ptr<CFormularData> m_formulardata;
+    std::vector<CSeeDameInfo> m_lstSeeDam;
+    float m_fFastPlaySpeed = 0.0f;
+    int32_t m_nHP = 0;
+    bool m_bStartEndAttack = false;
+    // The monster's approach is reported to the server before the fight.
+    bool m_bCheckMessage = false;
+
     // Stands on a fixed map point (its unique id is the point id).
     bool m_bOldMapPoint = false;
     int32_t m_nPointIndex = -1;
-    // The monster's approach is reported to the server before the fight.
-    bool m_bCheckMessage = false;
     int32_t m_nMonsterID = 0;
 
     // ---- Asked by the monster registry ----
@@ -192,14 +202,7 @@ public:
     static bool bChangedResIDForCOMCORE;
     static constexpr float kWaitUseSkillTime = 0.5f;
 
-    // What every frame reads of a monster, side by side: its fight data (the
-    // status tick), the damage shown, the play speed, its life and the walk
-    // back after an attack.
-    std::shared_ptr<CFormularData> m_formulardata;
-    std::vector<CSeeDameInfo> m_lstSeeDam;
-    float m_fFastPlaySpeed = 0.0f;
-    int32_t m_nHP = 0;
-    bool m_bStartEndAttack = false;
+    // The fields read every frame are the first ones (above).
     float m_fTime = 0.0f;
     float m_fDelayTime = 0.0f;
     int32_t m_nTotalCount = 1;

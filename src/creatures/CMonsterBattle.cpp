@@ -148,8 +148,9 @@ void CMonster::Update(float fTime, float fDTime) {
 
 void CMonster::PrefetchOwnLines() const {
     CBiology::PrefetchOwnLines();
-    platform::PrefetchBytes(&m_formulardata, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_fDelayTime + 1) -
-                                                                      reinterpret_cast<const char*>(&m_formulardata)));
+    platform::PrefetchBytes(&m_formulardata,
+                            static_cast<std::size_t>(reinterpret_cast<const char*>(&m_bCheckMessage + 1) -
+                                                     reinterpret_cast<const char*>(&m_formulardata)));
 }
 
 void CMonster::PrefetchHeldLines() const {

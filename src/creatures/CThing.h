@@ -106,17 +106,20 @@ public:
     bool IsHunt() const { return m_classId == tEntity_Class_Hunt; }
     bool IsBrokenObject() const { return m_bIsBrokenObject; }
 
-    float m_fUpdateTime = 0.0f;
-    float m_fDeltaTime = 0.0f;
-    bool bHitToDie = false;
-    float m_fHitToDieTime = 0.0f;
+    // The body model; the entity registry owns it, the thing holds its handle.
+    // It comes first: a crowd's frame reads it, the id, the kinds and the
+    // update times of every creature, and the thing's fields take 64 bytes.
+    EntityRef<DynamicEntity> m_ent;
     uint64_t m_uId = 0;
     tEntity_Class m_classId = tEntity_Class_None;
     tEntity_Class m_childId = tEntity_Class_None;
+    float m_fUpdateTime = 0.0f;
+    float m_fDeltaTime = 0.0f;
     bool m_bIsBrokenObject = false;
     bool InBattle = false;
-    // The body model; the entity registry owns it, the thing holds its handle.
-    EntityRef<DynamicEntity> m_ent;
+    bool bHitToDie = false;
+    float m_fHitToDieTime = 0.0f;
 };
+static_assert(sizeof(CThing) == 64, "a thing's fields take one cache line's worth of bytes");
 
 }  // namespace tolvane
