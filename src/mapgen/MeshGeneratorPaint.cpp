@@ -676,18 +676,17 @@ private:
     }
 #endif
 
-    // The shape of a position for a sight: walkable, or a wall and which of
-    // its sides keep clear of a walkable neighbour.
-    static constexpr uint8_t kWalkable = 1;
+    // The shape of a wall for a sight: which of its sides keep clear of a
+    // walkable neighbour (bit 0 stays clear: a shape's cover is kept at
+    // shape >> 1).
     static constexpr uint8_t kClearLow = 2;  // along x
     static constexpr uint8_t kClearHigh = 4;
     static constexpr uint8_t kClearDown = 8;  // along y
     static constexpr uint8_t kClearUp = 16;
 
-    // From the position's cell of a grid of whether positions are walkable,
-    // `stride` cells a row.
+    // From the wall's cell of a grid of whether positions are walkable,
+    // `stride` cells a row: a sight asks it only of walls it comes to.
     static uint8_t ShapeOf(const uint8_t* at, std::ptrdiff_t stride) {
-        if (at[0] != 0) return kWalkable;
         bool low = at[-1] != 0;
         bool high = at[1] != 0;
         const bool down = at[-stride] != 0;
