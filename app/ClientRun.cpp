@@ -157,6 +157,7 @@ public:
         }
         m_state = state;
         CutScenes();
+        StoryClip();
     }
     static void DumpUi(const std::string& when) {
         std::printf("tolvane: windows at %s\n%s", when.c_str(), tolvane::UiDump::Dump().c_str());
@@ -195,7 +196,23 @@ private:
         if (m_nSeen > seen.size()) m_nSeen = seen.size();
     }
 
+    // The story clip (a scene animation) that starts and the one that ends:
+    // the manager plays one at a time, so a change of the playing copy is a
+    // start, its loss an end.
+    void StoryClip() {
+        using namespace tolvane;
+        const GameSceneAnimationMgr& story = GameSceneAnimationMgr::Instance();
+        const SceneAnimationClip* playing = story.PlayingClip();
+        if (playing == m_pStory && (!playing || story.animName == m_storyName)) return;
+        if (m_pStory) DebugCustom::Log("tolvane: story clip " + m_storyName + " ends");
+        m_pStory = playing;
+        m_storyName = story.animName;
+        if (m_pStory) DebugCustom::Log("tolvane: story clip " + m_storyName + " plays");
+    }
+
     bool m_dumpUi;
+    const tolvane::SceneAnimationClip* m_pStory = nullptr;
+    std::string m_storyName;
     std::vector<std::string> m_cutsPlaying;
     const tolvane::OtherDataInfo* m_pSeenOf = nullptr;
     std::size_t m_nSeen = 0;

@@ -142,12 +142,23 @@ protected:
         opt.logSink = sink;
         opt.login = app::LoginRunOptions{{"127.0.0.1", port}, {"runner01", "loopback01"}, "柳如烟", 5};
         opt.playFight = bFight;
+        opt.betweenFrames = betweenFrames;
         opt.stageOut = [this](const std::string& stage) {
             stages.push_back(stage);
             if (onStage) onStage(stage);
         };
         return app::RunClient(opt);
     }
+    // A server in a process of its own answers on the wall clock, which
+    // unpaced frames outrun by far in an optimised build: there each frame
+    // waits a millisecond, so that the frame budget is a bound in seconds
+    // as well, and the game time the login timers count runs no more than
+    // some thirty times ahead of the server's answers, whatever the build.
+    int RunAgainstProcess(uint16_t port, bool bFight) {
+        betweenFrames = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+        return Run(port, bFight, kProcessFrames);
+    }
+    static constexpr int kProcessFrames = 8000;
 
     TempFolder data{"tolvane-loopback-run"};
     fs::path content = TOLVANE_SAMPLE_PACKAGE_DIR;
@@ -156,6 +167,7 @@ protected:
     std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
     std::vector<std::string> stages;
     std::function<void(const std::string&)> onStage;
+    std::function<void()> betweenFrames;
 };
 
 TEST_F(LoopbackServerTest, TheProgramServesTheLoginRoadIntoTheWorldAndLogsEachRequest) {
@@ -163,7 +175,7 @@ TEST_F(LoopbackServerTest, TheProgramServesTheLoginRoadIntoTheWorldAndLogsEachRe
     const uint16_t port = server.Port();
     ASSERT_NE(port, 0) << server.Err();
 
-    EXPECT_EQ(Run(port, false), app::kExitDone) << sink->Text();
+    EXPECT_EQ(RunAgainstProcess(port, false), app::kExitDone) << sink->Text();
     EXPECT_EQ(stages, (std::vector<std::string>{"connected", "verification answered", "login result 0", "data loaded",
                                                 "role created", "in the world"}));
     EXPECT_EQ(server.Stop(SIGTERM), 0);
@@ -489,7 +501,7 @@ TEST_F(LoopbackServerTest, TheProgramDecidesAServerFightAndTheClientAgrees) {
         {"--port", "0", "--fight-version", "2", "--content", TOLVANE_SAMPLE_PACKAGE_DIR, "--lifetime", "120"});
     const uint16_t port = server.Port();
     ASSERT_NE(port, 0) << server.Err();
-    EXPECT_EQ(Run(port, true, 2400), app::kExitDone) << sink->Text();
+    EXPECT_EQ(RunAgainstProcess(port, true), app::kExitDone) << sink->Text();
     const auto at = std::find(stages.begin(), stages.end(), "fight started");
     ASSERT_NE(at, stages.end()) << sink->Text();
     EXPECT_EQ(std::vector<std::string>(at, stages.end()),

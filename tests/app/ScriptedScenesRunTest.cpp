@@ -149,6 +149,11 @@ TEST_F(ScriptedScenesRunTest, TheConsoleSendsAGmLineAndItsStoryPlaysTheClipsComm
 
     const std::string log = sink->Text();
     EXPECT_TRUE(Has(log, "tolvane: console: /story 1")) << log;
+    const size_t played = log.find("tolvane: story clip 1 plays");
+    EXPECT_NE(played, std::string::npos) << "the run names the clip it plays\n" << log;
+    EXPECT_NE(log.find("tolvane: story clip 1 ends", played == std::string::npos ? 0 : played), std::string::npos)
+        << "and says when it is over\n"
+        << log;
     bool bGmLine = false;
     for (const auto& frame : server.Frames())
         if (frame.code == 52 && frame.BodyText().find("#addmoney 100") != std::string::npos) bGmLine = true;

@@ -22,6 +22,7 @@
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
