@@ -36,7 +36,7 @@ namespace tolvane::test {
 // a hero unit up (21 -> 1021), using the training scroll (94 -> 1048 1044
 // 1035), buying from the shop (316 -> 1044 1047 2333) and the daily sign-in
 // (343 -> 1044 1080 1080 1563), and the features of the played tour's world
-// side (AnswerTour). Pings are echoed; every other request is left
+// side (AnswerTour), the return to the city among them (50 -> 1084). Pings are echoed; every other request is left
 // unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
@@ -107,11 +107,11 @@ public:
 
     // The tour's role: the snapshot's role standing at the main city's born
     // point, its daily task done once today and its first achievement
-    // reached (neither claimed), the peach-blossom map open and not yet
-    // entered.
+    // reached (neither claimed), the field map explored through, the
+    // peach-blossom map open and not yet entered.
     static std::string CitySnapshot();
     // The server's feature switches that open the tour's features (the
-    // tower, the peach-blossom maps, gift codes, fates), as the hub's switch
+    // tower, the peach-blossom maps, gift codes, prayer, fates), as the hub's switch
     // list (control text 1101).
     static std::string TourSwitches();
     // The hub's switch list; when set, the server sends it with its answer

@@ -67,17 +67,37 @@ std::string LoopbackWorldScript::CitySnapshot() {
     peach.ustMapID = static_cast<uint16_t>(kPeachMap);
     peach.bUnLock = true;
     info.waroffoginfo->dicMapData.Set(kPeachMap, peach);
+    // The field map is explored through once: the prayer terrace asks that
+    // of the map before it (common.xml QiFu PreMap).
+    S_MapInfo field;
+    field.ustMapID = static_cast<uint16_t>(kFieldMap);
+    field.bUnLock = true;
+    field.bDoneFirstFullExplore = true;
+    info.waroffoginfo->dicMapData.Set(kFieldMap, field);
     return info.ToJson();
 }
 
 std::string LoopbackWorldScript::TourSwitches() {
-    // Key 12 the tower, 30 the peach-blossom maps, 39 gift codes, 42 fates.
-    return "12*1|30*1|39*1|42*1";
+    // Key 12 the tower, 30 the peach-blossom maps, 39 gift codes, 41 the
+    // prayer terrace, 42 fates.
+    return "12*1|30*1|39*1|41*1|42*1";
 }
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFrame& frame, std::string& what) {
     std::vector<std::vector<uint8_t>> out;
     switch (frame.code) {
+        case 50: {
+            // The return to the city: always granted, to the city's arrival
+            // point (the role pays with the charm or with silver; this
+            // server keeps no bag to take either from).
+            what = "return to the city";
+            if (!ReadRequest<Msg_C_S_ReturnMainCity>(frame, what)) break;
+            Msg_S_C_AckReturnMainCity ack;
+            ack.bCanReturn = true;
+            ack.bReturnBindPos = true;
+            out.push_back(Frame(ack));
+            break;
+        }
         case 9: {
             what = "gift code";
             const auto req = ReadRequest<Msg_C_S_ActiveRewardInfo>(frame, what);

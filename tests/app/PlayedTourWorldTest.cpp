@@ -308,5 +308,64 @@ TEST_F(PlayedTourWorldTest, DrawTheDaysFreeFateInTheFateHouse) {
     });
 }
 
+// On the field map the exploration screen's return button takes the role
+// back to the city: without the return charm in the bag, the box asks for
+// the charm's price in silver; the yes sends the return paid with silver,
+// and the server's answer stands the role in the city on its main screen.
+TEST_F(PlayedTourWorldTest, ReturnFromTheFieldMapToTheCityPayingSilver) {
+    script.login.strSnapshot = Script::HeroSideSnapshot(Script::kFieldMap);
+    Play({
+        {"on the field map", [] { return GameLogicManager::GetInstance().CurMapID() == Script::kFieldMap; }},
+        Click("MainProbe/Button_Return"),
+        {"the return panel", [this] { return driver.IsActive("MainProbe/Panel_ReturnCityInfo"); }},
+        Click("MainProbe/Button_RerurnOK"),
+        {"the price asked",
+         [this] {
+             if (!WindowShown("MessageBox")) return false;
+             EXPECT_NE(driver.LabelText("MessageBox/Label_MessageInfo").find("回城符"), std::string::npos)
+                 << driver.LabelText("MessageBox/Label_MessageInfo");
+             return true;
+         }},
+        Click("MessageBox/Button_Yes"),
+        {"the return on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReturnMainCity>();
+             if (!req) return false;
+             EXPECT_TRUE(req->bUseSilver);
+             EXPECT_FALSE(req->bDie);
+             return true;
+         }},
+        {"in the city, on its main screen",
+         [] {
+             return GameLogicManager::GetInstance().CurMapID() == Script::kCityMap &&
+                    GameMain::GetInstance().GetGameState() == eGameState::eGame && OnMainScreen();
+         }},
+    });
+}
+
+// Each building of the city stands on the main screen as its button, and
+// the button opens the building's window.
+struct Building {
+    int32_t nID;
+    const char* window;
+};
+
+class PlayedTourBuildingTest : public PlayedTourWorldTest, public ::testing::WithParamInterface<Building> {};
+
+TEST_P(PlayedTourBuildingTest, OpenTheBuildingFromItsButton) {
+    const std::string button = "GameMain/build" + std::to_string(GetParam().nID);
+    Play({
+        Switched(),
+        {"the building's button", [this, button] { return driver.IsActive(button); }},
+        Click(button),
+        Shown(GetParam().window),
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(City, PlayedTourBuildingTest,
+                         ::testing::Values(Building{1, "Gym"}, Building{2, "WineHouseScene"}, Building{3, "QiFu"},
+                                           Building{5, "CangKu"}),
+                         [](const auto& info) { return std::string(info.param.window); });
+
 }  // namespace
 }  // namespace tolvane::test
