@@ -45,8 +45,9 @@ void LogicCommon::Info(const std::string& strStep) {
     // server (channel 1), named by the end of the application identifier.
     if (!CommonDefine::m_bComCore || bAlwaysSkin) return;
     const std::string& strApp = CommonDefine::m_strBundleID;
-    std::string strName = strApp.substr(strApp.rfind('.') == std::string::npos ? 0 : strApp.rfind('.') + 1);
-    if (strName.size() > 10) strName = strName.substr(strName.size() - 10);
+    const size_t dot = strApp.rfind('.');
+    std::string strName = dot == std::string::npos ? strApp : strApp.substr(dot + 1);
+    if (strName.size() > 10) strName.erase(0, strName.size() - 10);
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ComCore_StepsEx1>(Msg_C_S_ComCore_StepsEx1::kCode);
     if (!msg) return;
     msg->szSteps = strName + ":" + strStep;
