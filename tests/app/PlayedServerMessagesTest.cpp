@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "PlayedTour.h"
+#include "character/LogicCommon.h"
 #include "frame/Skin.h"
+#include "messages/ArenaRecords.h"
 #include "messages/BinaryMessages.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MiscRecords.h"
@@ -31,6 +33,8 @@
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "player/CMainRole.h"
+#include "resources/GlobleConfig_IP.h"
+#include "resources/ResourceHooks.h"
 #include "settings/ServerListXML.h"
 #include "tables/CStringTable.h"
 #include "tables/eString_EnumType.h"
@@ -212,6 +216,35 @@ TEST_F(PlayedServerMessagesTest, TheServerEndingTheSessionStopsTheClientWithoutA
              EXPECT_EQ(Box().second, kNotice) << "the notice stays";
              EXPECT_EQ(Count(2), nLogins) << "no new login on the wire";
              EXPECT_EQ(server.Connections(), nConnections) << "no new connection";
+             return true;
+         }},
+    });
+}
+
+// What the client's own start-up answers the engine's background downloads
+// and other players' records once the role is in the world.
+TEST_F(PlayedServerMessagesTest, TheWorldAnswersTheBackgroundDownloadsAndOtherPlayersWeapons) {
+    configure = [](app::ClientOptions& opt) { opt.downloadScene = true; };
+    Play({
+        {"the background downloads' view of the world",
+         [] {
+             EXPECT_TRUE(GlobleConfig_IP::m_bUseDownloadScene) << "the boot switch";
+             EXPECT_TRUE(ResourceHooks::GameReady()) << "the logic hub set up, the role in the world";
+             EXPECT_EQ(ResourceHooks::OnWifi(), LogicCommon::InWifi());
+             EXPECT_EQ(ResourceHooks::SceneOfMap(Script::kFieldMap), "Scene-2");
+             EXPECT_EQ(ResourceHooks::SceneOfMap(999), "") << "no such map";
+             return true;
+         }},
+        {"an arena opponent's weapon model",
+         [] {
+             // Equipment 2001 (青钢刀) shows model 3001.
+             SArenaHeroInfo opponent;
+             opponent.nWeaponID = 2001;
+             const auto parts = opponent.GetHeroEquipResInfo();
+             const int32_t* model = parts.Find(eWeaponItemPart);
+             EXPECT_TRUE(model && *model == 3001);
+             opponent.nWeaponID = 9001;  // an item the equipment table does not list
+             EXPECT_EQ(opponent.GetHeroEquipResInfo().Count(), 0);
              return true;
          }},
     });
