@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
     if (!auxServer.empty()) {
         std::string error;
         const auto address = tolvane::app::ParseServerAddress(auxServer, error);
-        if (!address) return UsageError("--aux-server: " + error);
+        // The address reads as the game server's does; the message names this option.
+        if (!address) return UsageError("--aux-server" + error.substr(error.find(':')));
         opt.auxServer = *address;
     }
     if (logLevel == "error") {
