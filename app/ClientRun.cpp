@@ -288,6 +288,13 @@ int RunClient(const ClientOptions& opt) {
         game.m_bResServerUseURL = true;
     }
 
+    if (opt.auxServer) {
+        game.AutoServer = opt.auxServer->strHost;
+        game.AutoServerIP = opt.auxServer->strHost;
+        game.AutoServerPort = opt.auxServer->nPort;
+    }
+    game.m_bDownloadScene = opt.downloadScene;
+
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();
     auto& routines = platform::RoutineScheduler::GetInstance();

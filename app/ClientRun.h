@@ -30,6 +30,11 @@ struct ClientOptions {
     // The file server (scheme, host and port) to launch from instead of the
     // installed package.
     std::string fileServer;
+    // The auxiliary server of channel 1 (no address: channel 1 stays off).
+    std::optional<ServerAddress> auxServer;
+    // Background scene downloads while in the world (a launch from a file
+    // server only).
+    bool downloadScene = false;
     // Print the open windows at every game-state change and at the end.
     bool dumpUi = false;
     // SIGINT and SIGTERM end the run early (off for a run inside a test).

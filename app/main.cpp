@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of the shared random generator (default: a new one each run)");
     app.add_option("--file-server", opt.fileServer,
                    "launch from this file server (http://host:port) instead of the content folder's package");
+    std::string auxServer;
+    app.add_option("--aux-server", auxServer,
+                   "the auxiliary server HOST:PORT of the alternate content mode's step messages (default: none)");
+    app.add_flag("--download-scene", opt.downloadScene,
+                 "with --file-server: fetch the world scenes' files in the background while in the world");
     app.add_flag("--dump-ui", opt.dumpUi, "print the open windows at every game-state change and at the end");
     bool login = false;
     std::string server;
@@ -126,6 +131,13 @@ int main(int argc, char** argv) {
         while (!opt.fileServer.empty() && opt.fileServer.back() == '/') opt.fileServer.pop_back();
         if (opt.fileServer.rfind("http://", 0) != 0 && opt.fileServer.rfind("https://", 0) != 0)
             return UsageError("--file-server: expected http://host:port or https://host:port, got " + opt.fileServer);
+    }
+    if (!auxServer.empty()) {
+        std::string error;
+        const auto address = tolvane::app::ParseServerAddress(auxServer, error);
+        // The address reads as the game server's does; the message names this option.
+        if (!address) return UsageError("--aux-server" + error.substr(error.find(':')));
+        opt.auxServer = *address;
     }
     if (logLevel == "error") {
         opt.logLevel = LogLevel::Error;

@@ -2,11 +2,16 @@
 
 #include "character/LogicCommonNet.h"
 #include "character/LogicCommonNetSend.h"
+#include "core/CommonDefine.h"
 #include "core/CsvManager.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/Helper.h"
 #include "messages/BinaryMessages.h"
+#include "net/MsgMgr.h"
+#include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
+#include "platform/Random.h"
 #include "resources/GlobleConfig_IP.h"
 #include "tables/AllTableDefines.h"
 #include "tables/eString_EnumType.h"
@@ -32,7 +37,33 @@ const bool kReset = platform::RegisterProcessReset(&LogicCommon::ResetStatics);
 const bool kControlReset = platform::RegisterProcessReset(&ControlMsgState::Reset);
 }  // namespace
 
-void LogicCommon::Info(const std::string& strStep) { DebugCustom::Log(strStep); }
+bool LogicCommon::m_bComCoreRepeated = false;
+
+void LogicCommon::Info(const std::string& strStep) {
+    DebugCustom::Log(strStep);
+    // In the alternate content mode the steps also go to the auxiliary
+    // server (channel 1), named by the end of the application identifier.
+    if (!CommonDefine::m_bComCore || bAlwaysSkin) return;
+    const std::string& strApp = CommonDefine::m_strBundleID;
+    const size_t dot = strApp.rfind('.');
+    std::string strName = dot == std::string::npos ? strApp : strApp.substr(dot + 1);
+    if (strName.size() > 10) strName.erase(0, strName.size() - 10);
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ComCore_StepsEx1>(Msg_C_S_ComCore_StepsEx1::kCode);
+    if (!msg) return;
+    msg->szSteps = strName + ":" + strStep;
+    msg->szRand = Helper::GetRandomString(platform::GetRandomSource().Range(64, 128));
+    MsgMgr::InsertMsg(std::move(msg), 1, true);
+}
+
+void LogicCommon::ComCoreCallback() {
+    // The mode's extra step-log schedule starts once per run, however often
+    // the server repeats its switch.
+    if (CommonDefine::m_bComCore && !m_bComCoreRepeated) {
+        m_bComCoreRepeated = true;
+        if (m_CallbackRepeat) m_CallbackRepeat();
+    }
+    if (m_CallbackComCore) m_CallbackComCore(CommonDefine::m_bComCore);
+}
 
 void LogicCommon::ResetStatics() {
     NotExploreMap = false;
@@ -42,6 +73,7 @@ void LogicCommon::ResetStatics() {
     m_bOpenSideBarReward = false;
     m_bRecvedLoginInfo = false;
     m_bNotGame = false;
+    m_bComCoreRepeated = false;
     m_bAlwaysSkinAtlas = false;
     m_skinBgMusic = 0;
 }

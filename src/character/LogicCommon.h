@@ -68,6 +68,7 @@ public:
     static bool m_bOpenSideBarReward;
     static bool m_bRecvedLoginInfo;
     static bool m_bNotGame;
+    static bool m_bComCoreRepeated;  // the mode's repeat schedule has started this run
     static bool m_bAlwaysSkinAtlas;  // the skin's atlases and background even in the normal mode
     static int32_t m_skinBgMusic;    // the skin's background music (sound description id)
 
@@ -104,8 +105,14 @@ public:
     static platform::GameObject* GetDefendHeroBtn(platform::GameObject* obj);
     void InitAllHeroDefend() {}
 
-    // A step log line of the named step.
+    // A step log line of the named step; in the alternate content mode
+    // (unless the skin is forced) also a step message (1632) to the
+    // auxiliary server.
     void Info(const std::string& strStep);
+    // The server switched the alternate content mode (2642, 2666, 2674):
+    // while the mode is on, one more step-log schedule starts (once per
+    // run); then the skin follows the mode.
+    void ComCoreCallback();
 
     static void ResetStatics();
 

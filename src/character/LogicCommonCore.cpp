@@ -153,15 +153,18 @@ void LogicCommon::ParseAdsBuffData(const std::string& strText) {
 }
 
 void LogicCommon::InitVerifyParameter(const std::string& strText) {
-    for (const std::string_view piece : SplitOn(strText, '|')) {
-        const std::vector<std::string_view> fields = SplitOn(piece, '*');
-        if (fields.size() != 2 || fields[0] != "FCM") continue;
+    for (const std::string_view piece : SplitOn(strText, GlobleConfig::m_cSplitSymbol_Part)) {
+        const std::vector<std::string_view> fields = SplitOn(piece, GlobleConfig::m_cSplitSymbol_VarLink);
+        if (fields.size() != 2 || (fields[0] != "FCM" && fields[0] != "TD")) continue;
+        // The alternate content mode keeps its own rules for minors: the
+        // server's parameters do not change them while it is on.
+        if (CommonDefine::m_bComCore) continue;
         int32_t nValue = 0;
         if (!TryParseInt32(fields[1], nValue)) {
             DebugCustom::LogError("InitVerifyParameter bad value:" + std::string(piece));
             return;
         }
-        FCMData::GetInstance().OpenFCM(nValue > 0);
+        if (fields[0] == "FCM") FCMData::GetInstance().OpenFCM(nValue > 0);
     }
 }
 

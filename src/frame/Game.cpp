@@ -81,6 +81,9 @@ void Game::Awake() {
     SystemSettingLogic::ReadProfileCommand();
 
     MsgMgrInstance::PlatForm = PLTType;
+    MsgMgrInstance::s_strAutoServerHost = AutoServer;
+    MsgMgrInstance::s_strAutoServerIP = AutoServerIP;
+    MsgMgrInstance::s_nAutoServerPort = AutoServerPort;
     Skin::bIgnoreSkin = m_bIgnoreSkin;
     LogicCommon::bAlwaysSkin = m_bAlwaysSkin;
     CommonDefine::m_bComCore1 = m_bComCoreStep;

@@ -72,6 +72,13 @@ public:
     bool bOpenCreateGift = false;
     bool bOpenSideBarReward = false;
     ePLTType PLTType = PLT_Editor;
+    // The auxiliary server of channel 1 (the alternate content mode's step
+    // messages): its host name, its numeric address as the back-up, and the
+    // port both use. A deployment without one leaves both addresses empty,
+    // and channel 1 stays off.
+    std::string AutoServer;
+    std::string AutoServerIP;
+    int32_t AutoServerPort = 10001;
 
     // ---- Run-time fields ----
     int32_t m_nOldHeight = 0;

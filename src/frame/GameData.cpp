@@ -1,5 +1,6 @@
 #include "frame/GameData.h"
 
+#include "account/SystemSettingLogic.h"
 #include "attributes/CFightingLV2.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
@@ -12,10 +13,13 @@
 #include "environment/MouseStateManager.h"
 #include "environment/SceneTriggers.h"
 #include "features/activities/GameRandEventMgr.h"
+#include "fight/CFormula.h"
+#include "fight/Fight.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "frame/GameModules.h"
 #include "mapgen/MapGenObjects.h"
+#include "messages/JasonMsgProcessHandlers.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgr.h"
@@ -51,6 +55,7 @@
 #include "settings/AllXmlDefines.h"
 #include "settings/GameXMLMgr.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CFormularTable.h"
 #include "tables/SceneInfo.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
@@ -190,6 +195,8 @@ void GameData::InitAllModules() {
 void GameData::InstallLauncherHooks() {
     LauncherHooks& hooks = LauncherHooks::Get();
     hooks.NetIsOk = [] { return LogicCommon::NetIsOk(); };
+    // A tester's stored "VerPatch" patches from the file server's test folder.
+    hooks.IsVerPatch = [] { return SystemSettingLogic::VerPatch() != 0; };
     hooks.SetLoadStage = [](int32_t stage) { GameMain::GetInstance().SetLoadInfo(static_cast<eResLoadStage>(stage)); };
     hooks.SetLauncherMessage = [](int32_t type, float fraction) {
         GameMain::GetInstance().SetLoadInfo(static_cast<eLauncherLogType>(type), fraction);
@@ -202,6 +209,16 @@ void GameData::InstallLauncherHooks() {
         return text ? *text : std::string();
     };
     hooks.IsCsvParsed = [](Resource&) { return CSVListResource::ResParsed(); };
+    // The fight engine, when it is already made, takes the formulas of the
+    // tables just parsed; one made later reads the table itself.
+    hooks.RegisterFormulas = [] {
+        const CFormularTable* table = CFormularTable::Instance();
+        const std::shared_ptr<Fight> fight =
+            GameLogicManager::HasInstance() ? GameLogicManager::GetInstance().FightLogic() : nullptr;
+        CFormula* formulas = fight ? fight->Formula() : nullptr;
+        if (!table || !formulas) return;
+        for (const auto& row : table->GetList()) formulas->AddFormular(row->m_nID, row->m_strFormular);
+    };
     hooks.LoadOthers = [] { GameLaunch::GetInstance().LoadOthers(); };
     hooks.RunGame = [] { GameLaunch::GetInstance().RunGame(); };
 }
@@ -258,6 +275,8 @@ void GameData::InitNetWork() {
     // The control messages and the resend timer wait for a main role.
     if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::MainRole() != nullptr; };
     NetworkHelper::InitNetWork();
+    // The router's own answers: payments, the save transfer, the server list.
+    JasonMsgProcessHandlers::Install();
     InstallGameModules();
 }
 

@@ -149,6 +149,11 @@ bool JasonMsgProcess::InstallHandler(std::string_view handlerName, Handler handl
     return false;
 }
 
+bool JasonMsgProcess::HasHandler(std::string_view handlerName) const {
+    const auto found = m_handlers.find(handlerName);
+    return found != m_handlers.end() && found->second;
+}
+
 void JasonMsgProcess::RemoveAllHandlers() { m_handlers.clear(); }
 
 bool JasonMsgProcess::CheckWaitMsg(MsgBase& msg) {

@@ -54,6 +54,8 @@ public:
     // Installs the handler of a route by its name ("HeroNet.ProcessMsg");
     // false for a name the table does not have.
     bool InstallHandler(std::string_view handlerName, Handler handler);
+    // A handler is installed under the route's name.
+    bool HasHandler(std::string_view handlerName) const;
     void RemoveAllHandlers();
 
     // The entry of every server message: false when held, ignored or not

@@ -1,8 +1,11 @@
 #include "tables/AllTableDefines.h"
 
 #include <array>
+#include <optional>
 
+#include "messages/MessagesHooks.h"
 #include "platform/ProcessState.h"
+#include "tables/CEquipTable.h"
 
 namespace tolvane {
 
@@ -242,6 +245,14 @@ void AllTableDefines::RegisteAllTables() {
         registry.AddCSVCreate(define.eId, std::move(create), GetTablePath(define.eId));
         state.keys.Add(ToLowerAscii(define.strName), define.eId);
     }
+    // Other players' records (the arena's line-ups) name their equipment by
+    // item; the model each shows comes from the equipment table.
+    MessagesHooks::Get().FindEquipResID = [](int32_t itemId) -> std::optional<int32_t> {
+        const CEquipTable* table = CEquipTable::Instance();
+        const CEquipPair* pair = table ? table->GetEquipPair(itemId) : nullptr;
+        if (!pair) return std::nullopt;
+        return pair->m_nResID;
+    };
 }
 
 eAllTables AllTableDefines::GetTableType(NullableText strType) {

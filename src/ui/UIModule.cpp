@@ -1,6 +1,9 @@
 #include "ui/UIModule.h"
 
 #include <memory>
+#include <string>
+
+#include "messages/MessagesHooks.h"
 
 #include "ui/AllUIDefines.h"
 #include "ui/ComAtlasLogic.h"
@@ -35,6 +38,13 @@ void RegisterUIWindows() {
     AllUIDefines::SetLogicMaker(ComAtlasLogic::kWindowID, [] { return std::make_shared<ComAtlasLogic>(); });
 }
 
-void InstallUIModule() { RegisterUIWindows(); }
+void InstallUIModule() {
+    RegisterUIWindows();
+    // The server's notices that come with no window of their own (the save
+    // transfer's answer) show in the shared box, confirm only.
+    MessagesHooks::Get().ShowConfirmBox = [](const std::string& title, const std::string& text) {
+        MessageBoxLogic::Show(title, text);
+    };
+}
 
 }  // namespace tolvane

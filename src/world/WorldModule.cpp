@@ -1,9 +1,13 @@
 #include "world/WorldModule.h"
 
 #include <memory>
+#include <string>
 
+#include "character/LogicCommon.h"
 #include "frame/GameMain.h"
 #include "platform/Physics.h"
+#include "resources/ResourceHooks.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "world/GameItemMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
@@ -47,6 +51,19 @@ std::shared_ptr<CBiology> CreatureOfCollider(const platform::Collider& collider)
 void InstallWorldModule() {
     GameLogicManager::InstallMsgHandlers();
     GameMain::GetInstance().m_PickCreatureOfCollider = &CreatureOfCollider;
+    // The background downloads fetch while the player is in the world on a
+    // local network, scene by scene of the world map.
+    ResourceHooks& resources = ResourceHooks::Get();
+    resources.IsGameReady = [] {
+        return GameLogicManager::HasInstance() && GameLogicManager::GetInstance().IsInited() &&
+               GameMain::MainRole() != nullptr;
+    };
+    resources.InWifi = [] { return LogicCommon::InWifi(); };
+    resources.SceneNameOfMap = [](int32_t mapId) {
+        const CWorldMapCfgTable* table = CWorldMapCfgTable::Instance();
+        const CWorldMapCfgPair* row = table ? table->GetWorldMapCfgPair(mapId) : nullptr;
+        return row ? row->m_strSceneName : std::string();
+    };
 }
 
 }  // namespace tolvane

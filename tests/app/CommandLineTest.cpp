@@ -231,4 +231,20 @@ TEST(CommandLine, FileServerMustBeAnHttpAddress) {
               "tolvane: --file-server: expected http://host:port or https://host:port, got ftp://example");
 }
 
+TEST(CommandLine, AuxServerMustBeHostAndPort) {
+    struct Case {
+        const char* value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"example", "tolvane: --aux-server: expected HOST:PORT, got example"},
+        {"example:0", "tolvane: --aux-server: expected a port from 1 to 65535, got 0"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunApp({"--aux-server", c.value});
+        EXPECT_EQ(r.exitCode, 2) << c.value;
+        EXPECT_EQ(r.FirstErrLine(), c.error);
+    }
+}
+
 }  // namespace

@@ -62,6 +62,7 @@ protected:
             if (stage == "in the world") bInWorld = true;
         };
         steps.insert(steps.begin(), Step{"the main screen", [&bInWorld] { return bInWorld && OnMainScreen(); }});
+        if (configure) configure(opt);
         opt.afterFrame = [&]() -> bool {
             while (next < steps.size() && steps[next].done()) ++next;
             return next == steps.size();
@@ -111,6 +112,8 @@ protected:
         return logic && logic->IsShow();
     }
 
+    // Changes the run's options (a deployment setting, say) before it starts.
+    std::function<void(app::ClientOptions&)> configure;
     LoopbackWorldScript script{1, TOLVANE_SAMPLE_PACKAGE_DIR};
     LoopbackGameServer server{std::chrono::seconds(300)};
     TempFolder data{"tolvane-tour"};

@@ -12,6 +12,7 @@
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "platform/HttpFetcher.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
 #include "resources/DownLoadHelperManager.h"
 #include "testsupport/LoopbackHttpServer.h"
@@ -95,6 +96,24 @@ TEST_F(FileServerRoadTest, TheLaunchReachesLoginFromTheFileServerAndGoesOnPastA4
     EXPECT_TRUE(log.Contains("Succeeded Load Game Necessary Data"));
     EXPECT_FALSE(GlobleConfig::m_bLauncher);
     EXPECT_EQ(GameLaunch::UILoadStep, 3);
+}
+
+// A tester's stored "VerPatch" (typed into the role-deletion box on an
+// earlier run) patches from the version's test folder: every file after the
+// installed main-version file comes from there, none from the normal one.
+TEST_F(FileServerRoadTest, ATestersVerPatchLaunchesFromTheTestFolder) {
+    const auto serverRoot = folder.Path() / "server";
+    std::filesystem::copy(serverRoot / kVersionRoot, serverRoot / (std::string(kVersionRoot) + "Test"),
+                          std::filesystem::copy_options::recursive);
+    platform::PlayerPrefs::SetString("VerPatch", "3");
+    game->Awake();
+    game->Start();
+    ASSERT_TRUE(RunToLogin()) << "waiting at " << GameLaunch::GetInstance().WaitingStage();
+
+    for (const char* file : {"config/versions.kestra", "config/res.kestra", "config/csv.kestra"}) {
+        EXPECT_GE(server->Hits(std::string(kVersionRoot) + "Test/" + file), 1) << file;
+        EXPECT_EQ(server->Hits(Path(file)), 0) << file;
+    }
 }
 
 }  // namespace

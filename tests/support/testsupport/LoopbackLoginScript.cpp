@@ -71,6 +71,22 @@ std::vector<std::vector<uint8_t>> LoopbackLoginScript::Chunks(int16_t code, cons
     return frames;
 }
 
+std::vector<uint8_t> LoopbackLoginScript::ContentModeFrame(int16_t nWorkType) {
+    // Work type, resource server (0: off), a random int32, four flags.
+    std::vector<uint8_t> body(12, 0);
+    body[0] = static_cast<uint8_t>(nWorkType & 0xFF);
+    body[1] = static_cast<uint8_t>((nWorkType >> 8) & 0xFF);
+    return MakeFrame(2674, body);
+}
+
+std::vector<uint8_t> LoopbackLoginScript::VerifyParameterFrame(const std::string& strPara) {
+    // The parameter text and a spare text (256 bytes each, zero-padded), four
+    // int32 and a 16-byte random text.
+    std::vector<uint8_t> body(256 + 256 + 16 + 16, 0);
+    std::copy_n(strPara.begin(), std::min<size_t>(strPara.size(), 255), body.begin());
+    return MakeFrame(2720, body);
+}
+
 LoopbackGameServer::Responder LoopbackLoginScript::Responder() {
     return [this](const WireFrame& frame) { return Answer(frame); };
 }
@@ -85,6 +101,7 @@ std::vector<std::vector<uint8_t>> LoopbackLoginScript::Answer(const WireFrame& f
                 out.push_back(MakeTextFrame(1229, R"({"1VY":")" + std::to_string(lVersifyRandKey) + R"("})"));
             out.push_back(MakeTextFrame(
                 1057, R"({"1RT":")" + std::to_string(nVerifyRet) + R"(","2CA":")" + Flag(bClientData) + R"("})"));
+            if (nContentMode) out.push_back(ContentModeFrame(*nContentMode));
             break;
         case 2: {
             if (!bAnswerLogin) break;

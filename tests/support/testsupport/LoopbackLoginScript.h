@@ -31,6 +31,10 @@ public:
     bool bSplit = false;
     std::string strSecondPart;
     std::optional<int32_t> nCreateResult;  // 1183 nResult for a creation request
+    // With the verification answer, the server's content-mode switch of the
+    // session (2674 with this work type; 0 turns the alternate content mode
+    // on).
+    std::optional<int16_t> nContentMode;
 
     LoopbackGameServer::Responder Responder();
     std::vector<std::vector<uint8_t>> Answer(const WireFrame& frame);
@@ -43,6 +47,11 @@ public:
     // make a chunk lie about them.
     static std::vector<uint8_t> ChunkFrame(int16_t code, int32_t index, uint32_t length, uint32_t total,
                                            const std::vector<uint8_t>& data, int32_t dataType = 0);
+    // The content-mode switch (2674: work type, resource server off) and the
+    // client parameter list (2720: the text in its 256-byte field; the client
+    // takes it in the world, not on the login screen).
+    static std::vector<uint8_t> ContentModeFrame(int16_t nWorkType);
+    static std::vector<uint8_t> VerifyParameterFrame(const std::string& strPara);
     // The compressed text cut into `count` chunks.
     static std::vector<std::vector<uint8_t>> Chunks(int16_t code, const std::string& text, int32_t count,
                                                     int32_t dataType = 0);
