@@ -268,9 +268,11 @@ std::optional<CPack::ItemList> CPack::getItemListByPart(int32_t ePartType, int32
     return Collect(m_dicPackItem, [&](const CCharItem& item) {
         const CItemPair* row = ItemRow(item.GetItemID());
         if (!row || !row->IsEquip() || CItemTable::GetEquipType(row->m_strEquipType) != equipType) return false;
+        // Only a level limit asks for the equipment row: without one, an
+        // item the equipment table does not list is still worn.
+        if (nMaxLevel < 0) return true;
         const std::optional<int32_t> level = EquipLevel(item, bOpenSpeWeapon);
-        if (!level) return false;
-        return nMaxLevel < 0 || *level <= nMaxLevel;
+        return level && *level <= nMaxLevel;
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "character/LogicCommon.h"
 #include "messages/ItemRecords.h"
+#include "messages/enumPartId.h"
 #include "player/CPack.h"
 #include "settings/CommonXML.h"
 #include "tables/CSkillTable.h"
@@ -279,6 +280,21 @@ TEST_F(CPackTest, ListQueriesAnswerNullWhenNothingPasses) {
     EXPECT_EQ(nMoney, 0);
     EXPECT_FALSE(bag.GetItemListByTypeQuality(kMaterialType, nullptr, nMoney, false, false).has_value());
     EXPECT_FALSE(bag.getItemListByPart(9, -1).has_value());
+}
+
+// Equipment for a part: without a level limit a piece the equipment table
+// does not list is still offered to wear; a level limit asks for its row, so
+// such a piece falls out. Pieces of another part never come.
+TEST_F(CPackTest, APieceWithoutAnEquipmentRowIsOfferedForItsPartUnlessALevelLimitAsksForItsRow) {
+    CPack bag(ePackType::eType_Pack);
+    ASSERT_EQ(bag.PushItem(Item(kSword, 1, 1, 1)), ePR_Done);
+    ASSERT_EQ(bag.PushItem(Item(kOre, 1, 1, 2)), ePR_Done);
+    const auto offered = bag.getItemListByPart(eWeaponItemPart, -1);
+    ASSERT_TRUE(offered.has_value());
+    ASSERT_EQ(offered->size(), 1u);
+    EXPECT_EQ(offered->front()->nOnlyInt(), 1);
+    EXPECT_FALSE(bag.getItemListByPart(eWeaponItemPart, 10).has_value());
+    EXPECT_FALSE(bag.getItemListByPart(eShoePart, -1).has_value());
 }
 
 TEST_F(CPackTest, SkillQueriesMatchTheSkillRowOfTheManual) {
