@@ -287,8 +287,10 @@ void ItemInfoTipsLogic::EquipFateItem() {
                 break;
             }
     }
+    // A slot the settings give no opening level is open, as the hero window
+    // shows it (and opens the fate bag for it): the wear goes ahead rather
+    // than doing nothing the player could see.
     const int32_t nOpenLevel = CommonXML::Instance().GetFateLockLevel(nSlot);
-    if (nOpenLevel < 1) return;
     if (hero->GetLevel() < nOpenLevel) {
         ItemTips::Show(ItemTips::Format(1412, {nOpenLevel}));
         return;

@@ -173,6 +173,19 @@ TEST_F(ComparePanelTest, ASlotOpeningAboveTheHerosLevelTipsItsLevel) {
     EXPECT_TRUE(Received(349).empty());
 }
 
+// A slot without an opening level in the settings is open: the hero window
+// offers it, and the wear into it goes out.
+TEST_F(ComparePanelTest, ASlotWithoutAnOpeningLevelTakesTheFate) {
+    Selected(500);
+    Bag(7001, 11);
+    CommonXML::Instance().m_lstFateLockLevel = {1, 1, 1};
+    CompareFirstFate(true, 4);
+    ASSERT_TRUE(driver.Click("ItemInfoTips/Button_Equip"));
+    ASSERT_TRUE(ServerGets(349));
+    EXPECT_EQ(Bodies(349), std::vector<std::string>{R"({"1HD":"500","2IX":"4","3FD":"11"})"});
+    EXPECT_TRUE(Tips().empty());
+}
+
 TEST_F(ComparePanelTest, TakingOffAskForRoomInTheFateBag) {
     auto hero = Selected(500);
     Worn(*hero, 1, 7002, 90);
