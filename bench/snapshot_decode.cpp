@@ -5,7 +5,7 @@
 //
 // BM_SnapshotVsBareParse times the decode against a bare DOM parse of the same
 // bytes, side by side in one run (bench/support/SideBySide.h),
-// at 100 KiB, 1 MiB and 4 MiB; its "ratio" counter is decode time over parse
+// at 100 KiB, 1 MiB, 4 MiB and 4.5 MiB; its "ratio" counter is decode time over parse
 // time, "ratio_with_free" adds the time the decoded records take to free.
 // Run with --benchmark_repetitions and read the medians.
 
@@ -105,7 +105,7 @@ void BM_SnapshotVsBareParse(benchmark::State& state) {
     timing.Report(state, {"decode_ms", "bare_ms", "free_ms"}, bench::SideBySide::kMilli);
     state.counters["ratio_with_free"] = timing.Ratio(0, 1) + timing.Ratio(2, 1);
 }
-BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane

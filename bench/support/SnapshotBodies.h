@@ -154,10 +154,15 @@ inline const std::string& SnapshotText() {
     return text;
 }
 
-// Texts of about 100 KiB, 1 MiB and 4 MiB (which: 0, 1, 2).
+// Texts of about 100 KiB, 1 MiB, 4 MiB and 4.5 MiB (which: 0 to 3); the last
+// one's parse buffers lie past the allocator's mapping threshold.
 inline const std::string& SizedSnapshotText(int64_t which) {
     static const std::string small = HeldAsReceived(*MakeSnapshot(11, 29, 0.025));
     static const std::string middle = HeldAsReceived(*MakeSnapshot(110, 290, 0.25));
+    if (which == 3) {
+        static const std::string large = HeldAsReceived(*MakeSnapshot(500, 1320, 1.15));
+        return large;
+    }
     const std::string* texts[3] = {&small, &middle, &SnapshotText()};
     return *texts[which];
 }

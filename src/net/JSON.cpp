@@ -43,10 +43,14 @@ bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error, 
     // record held as JSON text inside a member); that inner parse gets its
     // own reader so the outer document stays valid.
     // Its buffers are made once for the longest body one frame carries, so
-    // that no message of the game pays for them; a longer text (a character
-    // snapshot, inflated) grows them for its own parse only, and they are
-    // trimmed back once it has been read.
-    static JsonReader shared(static_cast<std::size_t>(NetworkBuffer::BufferLength));
+    // that no message of the game pays for them. A longer text (a character
+    // snapshot, inflated) grows them; they stay while long texts come in a
+    // row (the parts of a snapshot, a decode repeated), where making and
+    // faulting in buffers many times the text's size would cost more than the
+    // parse, and are trimmed back once a text the kept buffers take has been
+    // read: the next small message (a ping at the latest) gives them back.
+    static constexpr std::size_t kKept = static_cast<std::size_t>(NetworkBuffer::BufferLength);
+    static JsonReader shared(kKept);
     static bool sharedBusy = false;
     if (sharedBusy) {
         JsonReader own;
@@ -54,11 +58,12 @@ bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error, 
     }
     sharedBusy = true;
     struct Release {
+        bool bLong;
         ~Release() {
-            shared.Trim();
+            if (!bLong) shared.Trim();
             sharedBusy = false;
         }
-    } release;
+    } release{text.size() > kKept};
     return ParseWith(shared, text, readableAfter, record, error);
 }
 
