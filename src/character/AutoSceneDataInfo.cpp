@@ -10,6 +10,7 @@
 #include "platform/ProcessState.h"
 #include "scene/SavedMapGrid.h"
 #include "scene/SceneManager.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
@@ -139,6 +140,9 @@ std::shared_ptr<AutoSceneData> AutoSceneDataInfo::GetAndUpdateCurSceneData(int32
     if (!data->m_savedMapInfo) data->m_savedMapInfo = std::make_shared<tolvane::SavedMapInfo>();
     if (!data->m_DicSceneItemPoint) data->m_DicSceneItemPoint = std::make_shared<SceneItemPointTable>();
     SceneManager::GetInstance().m_savedMapInfo = data->m_savedMapInfo;
+    // The live objects and the record share layout and points from here on:
+    // what changes while playing is in this map's record, and no other's.
+    GameLogicManager::GetInstance().m_DicSceneItemPoint = data->m_DicSceneItemPoint;
     return data;
 }
 
@@ -162,6 +166,7 @@ void AutoSceneDataInfo::SavedMapInfo(int32_t nMapID) {
     CurAutoSceneData->m_bHaveSaved = true;
     CurAutoSceneData->m_nMapID = nMapID;
     CurAutoSceneData->m_savedMapInfo = SceneManager::GetInstance().m_savedMapInfo;
+    GameLogicManager::GetInstance().SaveAutoMapInfo();
 }
 
 bool AutoSceneDataInfo::HasPoint(int32_t nPointID) const {
@@ -176,9 +181,10 @@ void AutoSceneDataInfo::Clear() {
 
 void AutoSceneDataInfo::SetServerData(const SAutoSceneDataInfo* data) {
     (void)data;
-    if (CurAutoSceneData && CurAutoSceneData->m_savedMapInfo) {
-        SceneManager::GetInstance().m_savedMapInfo = CurAutoSceneData->m_savedMapInfo;
-    }
+    if (!CurAutoSceneData) return;
+    if (CurAutoSceneData->m_savedMapInfo) SceneManager::GetInstance().m_savedMapInfo = CurAutoSceneData->m_savedMapInfo;
+    if (CurAutoSceneData->m_DicSceneItemPoint)
+        GameLogicManager::GetInstance().m_DicSceneItemPoint = CurAutoSceneData->m_DicSceneItemPoint;
 }
 
 bool AutoSceneDataInfo::WriteBlockData(StreamWrapper& stream) {

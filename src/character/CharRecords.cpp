@@ -70,6 +70,13 @@ void CWuLiangDataInfo::SetServerData(const S_WuLiangDataInfo* data) {
     for (const auto& [map, buff] : data->m_mapBuff) AddBuff(map, buff);
 }
 
+void CWuLiangDataInfo::InitData(const CWuLiangDataInfo* other) {
+    if (!other) return;
+    Init();
+    m_nMaxMapID.SetData(other->m_nMaxMapID.GetData());
+    for (const auto& [map, buff] : other->m_mapBuff) AddBuff(map, buff);
+}
+
 void CTaskMonster::Clear() {
     m_lOnlyID = 0;
     m_fPosX = 0.0f;

@@ -71,6 +71,9 @@ public:
     // Replaces an earlier buff of the map.
     void AddBuff(int32_t nMapID, int32_t nBuffID);
     void SetServerData(const S_WuLiangDataInfo* data);
+    // Init, then the other's highest map and buffs; a missing one changes
+    // nothing.
+    void InitData(const CWuLiangDataInfo* other);
 
     SAttrData m_nMaxMapID;
     DictionaryView<int32_t, int32_t> m_mapBuff;

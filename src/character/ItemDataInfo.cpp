@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "character/CWSInfo.h"
+#include "core/DebugCustom.h"
+#include "player/CCharItem.h"
 #include "player/CHero.h"
 
 namespace tolvane {
@@ -90,16 +92,49 @@ void ItemDataInfo::SetServerData(const SItemDataInfo* data) {
     std::copy_n(data->lstSearchItem.begin(), std::min(data->lstSearchItem.size(), m_lstSearchItem.size()),
                 m_lstSearchItem.begin());
     m_mapCustomSkill->Clear();
-    for (const auto& [id, skill] : data->mapCustomSkill) AddCustomSkill(&skill);
+    for (const auto& [id, record] : data->mapCustomSkill) {
+        auto skill = std::make_shared<CCustomSkill>();
+        skill->SetServerData(&record);
+        m_mapCustomSkill->Set(id, std::move(skill));
+    }
     m_cSkillSecretBag.SetServerData(&data->cSkillSecretBag);
     m_cFateBag.SetServerData(&data->cFateBag);
 }
 
-void ItemDataInfo::AddCustomSkill(const S_CustomSkill* data) {
-    if (!data || m_mapCustomSkill->ContainsKey(data->lOnlyID)) return;
+bool ItemDataInfo::AddCustomSkill(const S_CustomSkill* data) {
+    if (!data) return false;
+    if (m_mapCustomSkill->ContainsKey(data->lOnlyID)) return true;
     auto skill = std::make_shared<CCustomSkill>();
     skill->SetServerData(data);
     m_mapCustomSkill->Set(data->lOnlyID, std::move(skill));
+    return true;
+}
+
+bool ItemDataInfo::WritePackData(StreamWrapper& stream, const CPack& pack) {
+    const auto items = pack.GetPackItems();
+    stream.WriteInt(static_cast<int32_t>(items.size()));
+    for (const auto& item : items) {
+        item->WriteBlockHeader(stream);
+        item->WriteBlockData(stream);
+    }
+    return true;
+}
+
+bool ItemDataInfo::ReadPackData(StreamWrapper& stream, CPack& pack) {
+    int32_t nCount = 0;
+    // Each entry holds at least its header's name length and version.
+    if (!ReadCount(stream, 2 * StreamWrapper::s_IntSize, nCount)) return false;
+    for (int32_t i = 0; i < nCount; ++i) {
+        auto item = std::make_shared<CCharItem>();
+        if (!ReadBlockHeader(stream, *item)) {
+            DebugCustom::LogError("ItemDataInfo: a bag's item header ends early");
+            return false;
+        }
+        if (!item->ReadBlockData(stream)) return false;
+        if (item->GetVersion() != CCharItem::kCurVersion) item->UpdateVerion();
+        pack.InitBag(item);
+    }
+    return true;
 }
 
 namespace {

@@ -50,6 +50,12 @@ public:
 
     void Clear();
     void SetServerData(const SItemDataInfo* data);
+    // A bag in block form: the count, then each item as a "charitem" block
+    // (header and body). An item's body is empty: its values always come
+    // from the server.
+    static bool WritePackData(StreamWrapper& stream, const CPack& pack);
+    // False (logged) when the stream ends inside the count or a header.
+    static bool ReadPackData(StreamWrapper& stream, CPack& pack);
     // Server data only: nothing is written or read.
     bool WriteBlockData(StreamWrapper& stream) override {
         (void)stream;
@@ -69,8 +75,8 @@ public:
 
     // ---- the player-made skills ----
     // Adds the skill the record describes; a skill already held under that
-    // only-id is kept as it is. Nothing without a record.
-    void AddCustomSkill(const S_CustomSkill* data);
+    // only-id is kept as it is (still true). False without a record.
+    bool AddCustomSkill(const S_CustomSkill* data);
     // Never null: the custom-skill manager shares this very map.
     std::shared_ptr<CustomSkillMap> m_mapCustomSkill = std::make_shared<CustomSkillMap>();
 

@@ -349,9 +349,9 @@ void LogicCommon::ShowGetItem_Quality(int32_t nItemID, int32_t nAmount, bool bRe
 }
 
 int32_t LogicCommon::GetBagCount() {
-    // The main hero's genius bag count joins once the hero units hold it.
+    // The main hero's genius places count as the server counts them.
     const CMainRole* role = GameMain::MainRole();
-    return GetBagCount(role ? role->GetBagCount() : 0, 0);
+    return GetBagCount(role ? role->GetBagCount() : 0, GameHeroMgr::GetInstance().GetGeniusBagCount());
 }
 
 int32_t LogicCommon::GetBagCount(int64_t lExtendCount, int32_t nGeniusBagCount) {

@@ -37,9 +37,10 @@ void CMapInfo::Done(int32_t nPointID, bool bDone) {
             m_dicDone.Set(nPointID, true);
             ++m_nDoneCount;
         }
-        if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) minimap->ProcessMapPoint(nPointID);
     }
     CheckExplore();
+    // Undone too: a used altar or a point given back loses its mark.
+    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) minimap->ProcessMapPoint(nPointID);
 }
 
 void CMapInfo::CheckExplore() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Behaviour.h"
+#include "platform/Physics.h"
 
 namespace tolvane {
 
@@ -13,9 +15,16 @@ public:
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     void CheckTirgger() {}
+    // The object's trigger box joins the physics scene: the role walking in
+    // and out of it reaches the two handlers above.
+    void Start() override;
+    ~AreaColliderCtrl() override;
 
     // Scene data; only the scene reads it.
     int32_t AreaEventID = 0;
+
+private:
+    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 }  // namespace tolvane

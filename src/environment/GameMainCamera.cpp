@@ -9,6 +9,7 @@
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/SceneObjects.h"
+#include "platform/ScreenOverlay.h"
 #include "platform/Time.h"
 #include "platform/TransformOps.h"
 #include "player/CMainRole.h"
@@ -86,6 +87,11 @@ void GameMainCamera::SetUp() {
     m_refCamera = gameObject().GetComponent<platform::SceneCamera>();
     m_refTransform = &gameObject().transform();
     _targetDistance = _CurDistance = m_FreeDistMax;
+    // The camera's overlay effect (the last it carries) shows exactly while
+    // the switch is on.
+    platform::ScreenOverlay* overlay = nullptr;
+    gameObject().ForEachComponent<platform::ScreenOverlay>([&overlay](platform::ScreenOverlay& o) { overlay = &o; });
+    if (overlay) overlay->enabled = bblood;
     SaveInitSet();
 }
 

@@ -179,7 +179,7 @@ void RadiaBlur::DoCamp() {
 std::shared_ptr<platform::Texture2D> RadiaBlur::CaptureCamera(platform::Camera& camera) {
     const platform::Rect rect{0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)};
     auto rt = std::make_shared<platform::RenderTarget>(Width, Height, rtDepth);
-    auto texture = std::make_shared<platform::Texture2D>(Width, Height, platform::TextureFormat::RGBA32, false);
+    auto texture = std::make_shared<platform::Texture2D>(Width, Height, platform::TextureFormat::RGB24, false);
     const std::shared_ptr<platform::RenderTarget> before = platform::RenderTarget::active;
     platform::CameraRender::Render(camera, *rt);
     platform::RenderTarget::active = rt;

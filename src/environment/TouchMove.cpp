@@ -20,7 +20,8 @@ void TouchMove::OnDragMove(platform::Vector2 delta) {
     if (const auto photo = m_pHeroPhoto.lock()) photo->ChangeEulerAngles(delta.x, delta.y);
 }
 
-void TouchMove::OnPress() {
+void TouchMove::OnPress(bool isDown) {
+    (void)isDown;
     HeroDetailLogic* detail = Window<HeroDetailLogic>();
     if ((isLeft || isRight) && detail && detail->IsShow()) detail->OnChangePage(isLeft);
     isTouch = isRight = isLeft = false;

@@ -97,9 +97,12 @@ public:
 class TyBomb_Missile : public TGBomb {};
 class TyBomb_TimeBomb : public TGBomb {};
 
+// A breakable object is broken by the fight, not by walking into it: an
+// entry is no map-point collider (it would log one as unknown each time).
 class TyBroken : public ToyPlf {
 public:
     void Start() override;
+    void OnTriggerEnter(platform::GameObject& other) override { (void)other; }
     bool m_EnableCollider = true;
 };
 

@@ -180,17 +180,25 @@ bool RunJpegEncode(JpegEncode& e, const uint8_t* rgb, int32_t w, int32_t h, int3
 
 std::vector<uint8_t> ImageCodec::EncodeToPNG(const Texture2D& texture) {
     if (texture.width() <= 0 || texture.height() <= 0) return {};
-    const auto rgba = TopDownRGBA(texture);
+    auto pixels = TopDownRGBA(texture);
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(texture.width());
     image.height = static_cast<png_uint_32>(texture.height());
     image.format = PNG_FORMAT_RGBA;
+    if (texture.format() == TextureFormat::RGB24) {
+        // Three bytes a pixel, the alpha dropped.
+        const size_t n = static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height());
+        for (size_t i = 0; i < n; ++i)
+            for (size_t c = 0; c < 3; ++c) pixels[i * 3 + c] = pixels[i * 4 + c];
+        pixels.resize(n * 3);
+        image.format = PNG_FORMAT_RGB;
+    }
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) return {};
     std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
     out.resize(size);
     return out;
 }

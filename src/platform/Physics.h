@@ -37,9 +37,11 @@ public:
     int32_t layer = 0;
     bool enabled = true;
     // A trigger is passed through; whatever enters it is announced to
-    // onTriggerEnter with the entering object.
+    // onTriggerEnter with the entering object, and to onTriggerExit when it
+    // has left again.
     bool isTrigger = false;
     std::function<void(GameObject& entering)> onTriggerEnter;
+    std::function<void(GameObject& leaving)> onTriggerExit;
     // The scene object the collider stands for; empty for a collider on its
     // own. Held weakly: the object may go before its collider.
     std::weak_ptr<GameObject> gameObject;

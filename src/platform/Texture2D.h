@@ -9,7 +9,8 @@
 
 namespace tolvane::platform {
 
-enum class TextureFormat { RGBA32 };
+// RGB24 carries no alpha: its encoded pictures are 24-bit.
+enum class TextureFormat { RGBA32, RGB24 };
 // How the renderer samples past the edges, and between pixels.
 enum class TextureWrapMode { Repeat, Clamp };
 enum class FilterMode { Point, Bilinear, Trilinear };

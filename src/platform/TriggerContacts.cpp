@@ -51,6 +51,7 @@ void TriggerContacts::Update(GameObject& mover, Vector3 position) {
         if (bInside == bWasInside) continue;
         if (!bInside) {
             movers.erase(at);
+            if (collider->onTriggerExit) collider->onTriggerExit(mover);
             continue;
         }
         movers.push_back(id);

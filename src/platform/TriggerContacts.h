@@ -10,7 +10,8 @@ class GameObject;
 // own, so a mover's frame reports its new position. Every enabled trigger
 // collider of the physics scene whose box holds the position, and did not
 // hold the mover at its last report, hears it enter (once, until the mover
-// has been outside it again).
+// has been outside it again); one that held it and no longer does hears it
+// leave.
 class TriggerContacts {
 public:
     static void Update(GameObject& mover, Vector3 position);

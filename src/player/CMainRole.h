@@ -477,6 +477,13 @@ public:
     // the count says: the server names the entry it took. Nothing when the
     // bag does not hold it.
     void RemoveItemByOnlyID(int64_t lOnlyID, int32_t ustItemCnt, ePackType pPackType);
+    // A market entry sold or taken back; the windows refresh.
+    void RemoveMarketItem(int64_t lOnlyID);
+    // Empties the bag of that kind.
+    void RemoveAll(ePackType pPackType);
+    // A material of the warehouse trip: with SKW_SETADD the count goes into
+    // the main bag; a negative count is refused (logged).
+    void SetSpoilMaterial(int32_t nMatType, int32_t nValue, EScriptKeyWord eType, bool bShowTips);
     // True when the instance moved; a refused push leaves it in its source
     // bag.
     bool MoveItemToBag(int64_t lOnlyID, ePackType pSrcPackType, ePackType pDesPackType);

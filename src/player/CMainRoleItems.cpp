@@ -8,6 +8,7 @@
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "messages/MainRoleMessages.h"
 #include "player/CMainRole.h"
 #include "player/CoinItems.h"
 #include "player/GameHeroMgr.h"
@@ -17,6 +18,7 @@
 #include "tables/CItemTable.h"
 #include "tables/TableRows.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane {
 
@@ -109,6 +111,26 @@ void CMainRole::RemoveItem(uint16_t ustItemID, int32_t ustItemCnt, ePackType pPa
 void CMainRole::RemoveItemByOnlyID(int64_t lOnlyID, int32_t ustItemCnt, ePackType pPackType) {
     (void)ustItemCnt;
     if (CPack* bag = GetBagByType(pPackType)) bag->PopItemByOnlyID(lOnlyID);
+}
+
+void CMainRole::RemoveMarketItem(int64_t lOnlyID) {
+    if (CPack* bag = GetMarketBag()) bag->PopItemByOnlyID(lOnlyID);
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+}
+
+void CMainRole::RemoveAll(ePackType pPackType) {
+    if (CPack* bag = GetBagByType(pPackType)) bag->Clear();
+}
+
+void CMainRole::SetSpoilMaterial(int32_t nMatType, int32_t nValue, EScriptKeyWord eType, bool bShowTips) {
+    if (nValue < 0) {
+        DebugCustom::LogError("Error:SetSpoilMaterial < 0");
+        return;
+    }
+    if (!ItemRow(nMatType)) return;
+    if (eType == EScriptKeyWord::SKW_SETADD)
+        AddItemByID(static_cast<uint16_t>(nMatType), nValue, ePackType::eType_Pack, bShowTips, 7, false);
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
 // ---- counting and checking -------------------------------------------------------

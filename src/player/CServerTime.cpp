@@ -8,12 +8,14 @@
 #include "core/GameState.h"
 #include "core/UnManagedHelper.h"
 #include "environment/GameTime.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "frame/GameMain.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
 #include "platform/WallClock.h"
+#include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "ui/UIUpdate.h"
 
@@ -72,6 +74,8 @@ bool CServerTime::OnAckServerTime(MsgBase& msg) {
         m_lServerHQTime = time->lServerTime;
         m_lLastSendMoveTime = GetBootTime();
     }
+    // The statuses' run times count from their start on the clock just set.
+    if (CMainRole* role = GameMain::MainRole()) role->InitStatusTime();
     return true;
 }
 
@@ -148,9 +152,29 @@ void CServerTime::CheckReqServerTime() {
 }
 
 void CServerTime::GamePause(bool bPause) {
-    // A pause stops nothing here: the clock runs on by the frame time, and
-    // a resume checks at once whether the hourly time request is due.
+    m_bInactive = bPause;
+    // The clock runs on by the frame time; a resume checks at once whether
+    // the hourly time request is due.
     if (!bPause) CheckReqServerTime();
+}
+
+void CServerTime::CheckResetTaskCount() {
+    CMainRole* role = GameMain::MainRole();
+    if (!role) return;
+    // The whole date, not the day of the month alone: a role back on the
+    // same day of a later month has a new day too.
+    const GameDateTime offline = secondToDataTime(role->GetTime(eRT_OutLine));
+    const GameDateTime& now = m_NowRealServerTime;
+    if (offline.Year() == now.Year() && offline.Month() == now.Month() && offline.Day() == now.Day()) return;
+    GameTaskCountMgr::GetInstance().Reset();
+    role->SetTime(eRT_OnlineToday, 0, false);
+}
+
+void CServerTime::ChangeOnlyID(int64_t lOnlyID) {
+    CMainRole* role = GameMain::MainRole();
+    if (!role || role->OnlyID() == lOnlyID) return;
+    role->SetOnlyID(lOnlyID);
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
 void CServerTime::ReqServerTime() {

@@ -28,6 +28,7 @@ public:
     void SetServerTime_Local(GameDateTime time);
     // The per-frame advance with the frame's elapsed seconds.
     void UpdateUI(float fElapsed);
+    // Keeps the pause flag; a resume checks the hourly time request at once.
     void GamePause(bool bPause);
     // Queues the server time request (90) on the game channel.
     void ReqServerTime();
@@ -54,12 +55,18 @@ public:
     void CheckSendTime(bool bReset);
     int64_t GetSendClientTime() const { return m_lLastSendMoveTime; }
     int64_t GetSendServerTime() const { return m_lServerHQTime; }
+    // A new day since the role went offline: the daily task counters and the
+    // role's online time of today start again.
+    void CheckResetTaskCount();
+    // The main role takes the only-id when it has another.
+    void ChangeOnlyID(int64_t lOnlyID);
     void ClearAll();
     void CloseTime() { m_bInit = false; }
     void AddOnlineTime(float /*fSeconds*/) {}
 
     bool IsInitedTime() const { return m_bInit; }
     bool IsLocalInited() const { return m_bLocalInit; }
+    bool IsInactive() const { return m_bInactive; }
     double GetTimeOffset() const { return m_nOffSec; }
     int16_t GetServerWeek() const { return m_stServerWeek; }
     void SetServerWeek(int16_t stWeek) { m_stServerWeek = stWeek; }
@@ -87,6 +94,7 @@ private:
     GameDateTime m_lastTime;
     float m_curTime = 0.0f;
     double m_nOffSec = 0.0;
+    bool m_bInactive = false;
     float m_SumTime = 0.0f;
     int64_t m_lServerHQTime = 0;
     int64_t m_lLastSendMoveTime = 0;

@@ -9,6 +9,7 @@
 #include "character/ItemDataInfo.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
+#include "core/Rounding.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "frame/GameMain.h"
 #include "platform/WallClock.h"
@@ -396,7 +397,7 @@ GameHeroMgr::HeroPtr GameHeroMgr::AddHero(const S_Hero* pData, eHeroState eState
         if (const CHeroPair* row = table ? table->GetHeroPair(hero->ID()) : nullptr) {
             const auto colour = static_cast<ColorConfigure>(hero->GetQuality() + 18);
             MessageTipsLogic::ShowTips(FormatComposite(
-                Text(kTextGetHero), {CColor_Configure::Instance().getColorString(colour), row->strName()}));
+                Text(kTextGetHero), {CColor_Configure::Instance().getColorString(colour), row->GetHeroName()}));
             GameLogicManager::GetInstance().PlaySound(row->m_nSoundID < 1 ? kDefaultGetHeroSound : row->m_nSoundID, {},
                                                       false, 1.0f);
         }
@@ -516,10 +517,16 @@ void GameHeroMgr::SynHeroHP() {
         // The fight creature of a hero unit carries its only id.
         const auto creature = monsters.Get(static_cast<uint64_t>(hero->OnlyID()));
         if (!creature) continue;
-        const int32_t nMaxHP = hero->GetAttribute(eFightingLV2_HPMax);
-        const int32_t nHP = creature->GetHp() + hero->GetAttribute(eFightingLV2_RestoreHPAfterBattle);
-        m_dicWaitSynHeroHP.Set(hero->OnlyID(), std::min(nMaxHP, nHP));
+        m_dicWaitSynHeroHP.Set(hero->OnlyID(), RestoredHP(*hero, creature->GetHp()));
     }
+}
+
+int32_t GameHeroMgr::RestoredHP(CHero& hero, int32_t nFighterHP) {
+    const int32_t nMaxHP = SaturatingFloatToInt32(hero.GetHeroInfo().m_cFightLV2.GetFloatData(eFightingLV2_HPMax));
+    // The sum wraps as the 32-bit values of the fight do.
+    const auto nHP = static_cast<int32_t>(static_cast<uint32_t>(nFighterHP) +
+                                          static_cast<uint32_t>(hero.GetAttribute(eFightingLV2_RestoreHPAfterBattle)));
+    return std::min(nMaxHP, nHP);
 }
 
 void GameHeroMgr::SynHeroHPEx() {

@@ -270,6 +270,9 @@ public:
 
 private:
     HeroPtr Holding(const CHero* pHero) const;
+    // A fighter's HP after the fight with the unit's after-battle restore,
+    // capped at the unit's final HPMax cut to an integer.
+    static int32_t RestoredHP(CHero& hero, int32_t nFighterHP);
 
     DictionaryView<int64_t, HeroPtr> m_mapHero;
     HeroList m_lstShopHero;

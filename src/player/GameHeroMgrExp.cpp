@@ -162,7 +162,7 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
     if (version <= 2) CheckDelHeroLvUpHP(pHero->OnlyID());
     const CHeroTable* table = CHeroTable::Instance();
     if (const CHeroPair* row = table ? table->GetHeroPair(pHero->ID()) : nullptr) {
-        std::string name = row->strName();
+        std::string name = row->GetHeroName();
         const CMainRole* role = GameMain::MainRole();
         if (pHero->IsMainHero() && role && !role->Name().empty()) name = role->Name();
         m_lstLvUpWaitTips.push_back(

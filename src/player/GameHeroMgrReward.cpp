@@ -69,14 +69,8 @@ int32_t GameHeroMgr::CalculateExp(DictionaryView<int64_t, CDoneBattleHeroLevelUp
         // A unit that did not level up keeps the HP its fighter ended with,
         // raised by its after-battle restore.
         if (!levelled) {
-            if (const auto fighter = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(hero->OnlyID()))) {
-                const int32_t hpMax =
-                    SaturatingFloatToInt32(hero->GetHeroInfo().m_cFightLV2.GetFloatData(eFightingLV2_HPMax));
-                const int32_t restored =
-                    static_cast<int32_t>(static_cast<uint32_t>(fighter->GetHp()) +
-                                         static_cast<uint32_t>(hero->GetAttribute(eFightingLV2_RestoreHPAfterBattle)));
-                hero->SetHP(std::min(hpMax, restored));
-            }
+            if (const auto fighter = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(hero->OnlyID())))
+                hero->SetHP(RestoredHP(*hero, fighter->GetHp()));
         }
     }
     return base;

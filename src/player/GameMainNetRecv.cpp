@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/DoneBattleLogic.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "core/CompositeFormat.h"
@@ -10,6 +11,7 @@
 #include "frame/GameMain.h"
 #include "messages/BinaryMessages.h"
 #include "messages/MainRoleMessages.h"
+#include "platform/SceneComponents.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -56,8 +58,9 @@ void GameMainNet::AckMoneyChange(MsgBase& msg) {
             break;
         default: break;
     }
-    // During an arena fight the fight's own result shows what was won.
-    if (ArenaLogic::IsArenaFight()) {
+    // During an arena fight, or while the result window waits for the
+    // server's verdict, the fight's own result shows what was won.
+    if (ArenaLogic::IsArenaFight() || DoneBattleLogic::WaitingServerResult()) {
         ack->m_bShowTips = false;
         return;
     }
@@ -94,19 +97,20 @@ void GameMainNet::AckUpdateItem(MsgBase& msg) {
     const int64_t lOnlyID = ack->m_sItem->nOnlyInt;
     CCharItem* item = nullptr;
     CPack::ItemPtr held;
+    GameHeroMgr::HeroPtr hero;
     if (ack->lHeroOnlyID < 1) {
         if (CPack* bag = role->GetBag()) held = bag->GetItemByOnlyeID(lOnlyID);
         item = held.get();
     } else {
-        const auto hero = GameHeroMgr::GetInstance().FindHero(ack->lHeroOnlyID, true);
+        hero = GameHeroMgr::GetInstance().FindHero(ack->lHeroOnlyID, true);
         if (!hero) return;
-        for (int32_t nPart = 0; nPart < CHero::kEquipParts && !item; ++nPart) {
-            CCharItem* equip = hero->GetEquip(nPart);
-            if (equip && equip->nOnlyInt() == lOnlyID) item = equip;
-        }
+        item = hero->GetEquipByOnlyID(lOnlyID);
     }
     if (!item) return;
     item->SetServerData(*ack->m_sItem);
+    // A worn item's gems or suit level feed the wearer's values: recompute
+    // them now, not at the next unrelated change.
+    if (hero) hero->Update();
     Refresh();
 }
 
@@ -175,13 +179,16 @@ void GameMainNet::AckServerMovePos(MsgBase& msg) {
     if (!row || row->IsFightMap() || role->IsFlyMap()) return;
     role->SetPos(ack->fPosX, ack->fPosZ, ack->fPosY);
     role->SavePos();
+    LogicCommonNet::Instance().ReqChangeMainRolePos("GameMainNet-AckServerMovePos", {ack->fPosX, ack->fPosZ, 0.0f});
 }
 
 void GameMainNet::AckMoveBaseRate(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_MoveBaseRate*>(&msg);
     if (!ack) return;
-    // The role's navigation agent reads its speed from this setting.
     CommonXML::Instance().m_fRoleMoveSpeed = ack->fMoveBase;
+    // A walk in progress takes the new speed at once, and so do its reports.
+    if (CMainRole* role = GameMain::MainRole())
+        if (platform::NavMeshAgent* agent = role->GetNav()) agent->speed = ack->fMoveBase;
 }
 
 void GameMainNet::AckGetWater(MsgBase* msg) {

@@ -2,16 +2,20 @@
 #include "CharTestSupport.h"
 
 #include "character/AutoSceneDataInfo.h"
+#include "character/CharRecords.h"
 #include "character/CityInfo.h"
 #include "character/ItemDataInfo.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CsvManager.h"
+#include "player/CCharItem.h"
+#include "player/CPack.h"
 #include "scene/SceneManager.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/OwnedItem.h"
 
 namespace tolvane::test {
 namespace {
@@ -370,6 +374,79 @@ TEST_F(BlockBodyTest, RestoreAndSearchSlotsMoveAnItemAndIgnoreBadSlots) {
     EXPECT_EQ(items.GetSearchIndex(77), 4);
     EXPECT_EQ(items.GetSearchOnlyID(5), 0);
     EXPECT_TRUE(Body(items).empty());
+}
+
+// A bag in block form carries only each item's header: an item's values
+// always come from the server.
+TEST_F(BlockBodyTest, ABagInBlockFormIsItsCountAndOneItemHeaderPerItem) {
+    CPack bag(ePackType::eType_Pack);
+    bag.InitBag(OwnedItem(1001, 3, 1, 55));
+    bag.InitBag(OwnedItem(1002, 1, 2, 56));
+    const auto body = Bytes([&](StreamWrapper& out) { EXPECT_TRUE(ItemDataInfo::WritePackData(out, bag)); });
+    const auto header = [](StreamWrapper& out, uint32_t uVersion) {
+        out.WriteString("charitem");
+        out.WriteUInt(uVersion);
+    };
+    EXPECT_EQ(body, Bytes([&](StreamWrapper& out) {
+                  out.WriteInt(2);
+                  header(out, 1);
+                  header(out, 1);
+              }));
+    EXPECT_EQ(Bytes([](StreamWrapper& out) { ItemDataInfo::WritePackData(out, CPack(ePackType::eType_Pack)); }),
+              (std::vector<uint8_t>{0, 0, 0, 0}));
+
+    // Read back, the items are empty: every one has the only-id 0, so the
+    // first stands for them all, and an older item version becomes the
+    // current one.
+    auto older = Bytes([&](StreamWrapper& out) {
+        out.WriteInt(2);
+        header(out, 3);
+        header(out, 1);
+    });
+    CPack back(ePackType::eType_Spoil);
+    CapturedLog log;
+    StreamWrapper in{std::span<uint8_t>(older)};
+    ASSERT_TRUE(ItemDataInfo::ReadPackData(in, back));
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_EQ(back.GetItemByOnlyeID(0)->GetVersion(), CCharItem::kCurVersion);
+    EXPECT_TRUE(log.Contains("has this item,onlyid = 0"));
+
+    // A count past what follows is refused with a line.
+    auto cut = std::vector<uint8_t>(body.begin(), body.end() - 4);
+    CPack none(ePackType::eType_Pack);
+    StreamWrapper cutIn{std::span<uint8_t>(cut)};
+    EXPECT_FALSE(ItemDataInfo::ReadPackData(cutIn, none));
+    EXPECT_FALSE(log.Lines().empty());
+}
+
+TEST_F(BlockBodyTest, APlayerMadeSkillIsAddedOnceUnderItsOnlyId) {
+    ItemDataInfo items("item", eDB_Item, nullptr);
+    S_CustomSkill skill;
+    skill.lOnlyID = 40;
+    skill.strSkillName = "first";
+    EXPECT_TRUE(items.AddCustomSkill(&skill));
+    skill.strSkillName = "second";
+    EXPECT_TRUE(items.AddCustomSkill(&skill)) << "already held: kept, still true";
+    ASSERT_EQ(items.m_mapCustomSkill->Count(), 1);
+    EXPECT_EQ(items.m_mapCustomSkill->Get(40)->strSkillName, "first");
+    EXPECT_FALSE(items.AddCustomSkill(nullptr));
+}
+
+TEST_F(BlockBodyTest, AnEndlessMapRecordCopiesIntoAFreshOne) {
+    CWuLiangDataInfo from;
+    from.m_nMaxMapID.SetData(9);
+    from.AddBuff(7, 300);
+    from.AddBuff(9, 301);
+    CWuLiangDataInfo copy;
+    copy.AddBuff(5, 100);
+    copy.InitData(&from);
+    EXPECT_EQ(copy.m_nMaxMapID.GetData(), 9);
+    ASSERT_EQ(copy.m_mapBuff.Count(), 2) << "what the copy held before is gone";
+    EXPECT_EQ(copy.m_mapBuff.Get(9), 301);
+    copy.InitData(nullptr);
+    EXPECT_EQ(copy.m_mapBuff.Count(), 2);
+    from.AddBuff(7, 302);
+    EXPECT_EQ(copy.m_mapBuff.Get(7), 300) << "a copy, not the same table";
 }
 
 TEST_F(BlockBodyTest, TheMasterSnapshotBuildsItsRecordsUnderTheirOwnKeys) {

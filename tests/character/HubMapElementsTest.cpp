@@ -14,6 +14,8 @@
 #include "character/CharInfo.h"
 #include "character/LogicCommonNetSend.h"
 #include "character/WarOfFogDataInfo.h"
+#include "core/ByteStream.h"
+#include "core/StreamWrapper.h"
 #include "creatures/CNpc.h"
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
@@ -28,6 +30,7 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CNpcTable.h"
 #include "tables/CTaskTable.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "testsupport/WindowTable.h"
 #include "world/AutoSceneData.h"
 #include "world/GameLogicManager.h"
@@ -243,6 +246,52 @@ TEST_F(HubMapElementsTest, NoLeaveTalkOnAnOrdinaryExploreMap) {
     EXPECT_FALSE(test::TableWindow<NpcChatDialogLogic>().bInit);
     EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nCurTaskID, 0);
     EXPECT_EQ(Fog(5)->DoneCount(), 1);
+}
+
+// ---- each generated map keeps its own points -------------------------------------------
+
+TEST_F(HubMapElementsTest, EachGeneratedMapKeepsItsOwnPointsThroughASaveAndALoad) {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    AutoSceneDataInfo& block = *role->GetCharInfo().m_autoSceneinfo;
+    // Map 4 with the points on tiles 12 and 13, then map 5 with tile 20, each
+    // entered and saved as the game does.
+    struct Visit {
+        int32_t nMapID;
+        std::vector<int32_t> tiles;
+    };
+    for (const Visit& visit : {Visit{4, {12, 13}}, Visit{5, {20}}}) {
+        SCOPED_TRACE(visit.nMapID);
+        hub.SetCurMapID(visit.nMapID);
+        hub.SetCurAutoSceneData(CWorldMapCfgTable::Instance()->GetWorldMapCfgPair(visit.nMapID), false);
+        for (int32_t nTile : visit.tiles) AddHubPoint(nTile);
+        block.SavedMapInfo(visit.nMapID);
+        ASSERT_EQ(hub.m_DicSceneItemPoint->Count(), static_cast<int32_t>(visit.tiles.size()))
+            << "a new map starts with no points";
+    }
+    MemoryStream memory;
+    StreamWrapper out(&memory);
+    ASSERT_TRUE(block.WriteBlockData(out));
+    std::vector<uint8_t> body = memory.ToArray();
+
+    AutoSceneDataInfo::ClearAllAutoMapData();
+    Script({10, 20, 30});  // each point read back turns anew
+    StreamWrapper in{std::span<uint8_t>(body)};
+    ASSERT_TRUE(block.ReadBlockData(in));
+    const auto tilesOf = [](int32_t nMapID) {
+        std::vector<int32_t> tiles;
+        const auto* record = AutoSceneDataInfo::AllAutoSceneData().Find(nMapID);
+        if (record)
+            for (const auto& entry : *(*record)->m_DicSceneItemPoint) tiles.push_back(entry.Key);
+        return tiles;
+    };
+    EXPECT_EQ(tilesOf(4), (std::vector<int32_t>{12, 13}));
+    EXPECT_EQ(tilesOf(5), std::vector<int32_t>{20});
+
+    // Back on map 4 the live points are map 4's stored ones.
+    hub.SetCurMapID(4);
+    hub.SetCurAutoSceneData(CWorldMapCfgTable::Instance()->GetWorldMapCfgPair(4), false);
+    EXPECT_NE(hub.GetScenePoint(12), nullptr);
+    EXPECT_EQ(hub.GetScenePoint(20), nullptr);
 }
 
 // ---- map elements answer 1077: the recovered layout -------------------------------------

@@ -12,8 +12,18 @@
 #include "creatures/CPlayer.h"
 #include "creatures/ObjectState.h"
 #include "fight/CFormularData.h"
+#include "frame/GameModules.h"
+#include "messages/BinaryMessages.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
+#include "net/JasonMsgProcess.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkUtility.h"
 #include "platform/MeshComponents.h"
+#include "platform/SceneComponents.h"
 #include "player/CHero.h"
+#include "player/GameMainNet.h"
 #include "scene/EntityManager.h"
 #include "scene/GameObjectHelper.h"
 #include "settings/CommonXML.h"
@@ -235,6 +245,41 @@ TEST_F(WorldPlayerTest, TheMapShowTypeShowsTheMainRoleAndItsAvatarsMeshOutsideFi
         EXPECT_EQ(mesh->enabled, bShown) << static_cast<int>(eType);
     }
     avatar->Destroy();
+}
+
+// The server's walking speed reaches a walk already under way, and the move
+// reports of that walk carry it.
+TEST_F(WorldPlayerTest, AWalkUnderWayTakesTheServersNewSpeedAndReportsIt) {
+    NetworkUtility::Reset();
+    RegisterAllMessages();
+    NetworkHelper::InitNetWork();
+    InstallGameModules();
+    AllTableDefines::RegisteAllTables();
+    using W = CWorldMapCfgTable;
+    LoadIntoRegistered<W>(TableText(56).Row({{W::eWor_MapId, "4"}, {W::eWor_FightBack, "3"}}));
+    GameLogicManager::GetInstance().SetCurMapID(4);
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    if (!models->templates.count("mdl_agent")) Template("mdl_agent").AddComponent<platform::NavMeshAgent>();
+    role->m_ent = Model("mdl_agent", eDynamicEntity, false, role);
+    LoadAll();
+    platform::NavMeshAgent* agent = role->GetNav();
+    ASSERT_NE(agent, nullptr);
+    role->SetPos(2.0f, 2.0f, 0.0f);
+    role->MoveToPos(8.0f, 5.0f, eCM_auto, -1, nullptr, true);
+    ASSERT_TRUE(agent->hasPath);
+
+    Msg_S_C_MoveBaseRate rate;
+    rate.m_sMsgHead.m_stMsgType = 1235;
+    rate.fMoveBase = 6.5f;
+    ASSERT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(rate));
+    EXPECT_FLOAT_EQ(CommonXML::Instance().m_fRoleMoveSpeed, 6.5f);
+    EXPECT_FLOAT_EQ(agent->speed, 6.5f) << "the walk under way";
+    GameMainNet::GetInstance().SendReqMovePos(true, "");
+    std::shared_ptr<Msg_C_S_ReqMove> report;
+    for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
+        if (auto move = std::dynamic_pointer_cast<Msg_C_S_ReqMove>(msg)) report = move;
+    ASSERT_NE(report, nullptr);
+    EXPECT_FLOAT_EQ(report->fSpeed, 6.5f);
 }
 
 }  // namespace

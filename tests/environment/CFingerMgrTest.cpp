@@ -15,6 +15,7 @@
 #include "features/hero/HeroDetailUI.h"
 #include "frame/GameModules.h"
 #include "platform/SceneObjects.h"
+#include "platform/UIEventSystem.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
@@ -239,16 +240,25 @@ TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait)
         platform::UILabel* name =
             detail.GetHeroDetailUI()->GetLabel_XueWeiNameObject()->GetComponent<platform::UILabel>();
         name->text = "stale";
+        // The finger on the portrait area, as the widget toolkit delivers it.
+        const auto area = detail.GetHeroDetailUI()->GetSprite_TouchMoveObject();
+        ASSERT_NE(area, nullptr);
+        TouchMove* swipe = area->GetComponent<TouchMove>();
+        ASSERT_NE(swipe, nullptr) << "the window puts the swipe on its portrait area";
         auto photo = std::make_shared<CPhotoPlayer>(1, nullptr, nullptr, 0, false, false, false);
-        TouchMove swipe;
-        swipe.SetCurShowHeroPhoto(photo);
-        swipe.OnDrag({c.firstDx, 0.0f});
-        swipe.OnDragMove({c.laterDx, 0.0f});
+        swipe->SetCurShowHeroPhoto(photo);
+        ASSERT_TRUE(platform::UIEventSystem::Press(*area, true));
+        ASSERT_TRUE(platform::UIEventSystem::Drag(*area, {c.firstDx, 0.0f}));
+        ASSERT_TRUE(platform::UIEventSystem::Drag(*area, {c.laterDx, 0.0f}));
         EXPECT_FLOAT_EQ(photo->m_vecCurEulerAngles.y, std::fmod(-(c.firstDx + c.laterDx), 360.0f)) << c.firstDx;
-        swipe.OnPress();
+        ASSERT_TRUE(platform::UIEventSystem::Press(*area, false));
         EXPECT_EQ(name->text, c.turned ? "Ren•Gate" : "stale") << c.firstDx;
-        EXPECT_FALSE(swipe.isTouch);
-        EXPECT_FALSE(swipe.isLeft || swipe.isRight);
+        EXPECT_FALSE(swipe->isTouch);
+        EXPECT_FALSE(swipe->isLeft || swipe->isRight);
+        // A later drag without the press of a new touch turns the portrait
+        // only as a new first drag.
+        swipe->OnDragMove({5.0f, 0.0f});
+        EXPECT_FLOAT_EQ(photo->m_vecCurEulerAngles.y, std::fmod(-(c.firstDx + c.laterDx), 360.0f));
     }
     platform::ResetProcessState();
 }

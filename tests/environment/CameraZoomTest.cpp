@@ -153,9 +153,11 @@ TEST_F(CameraZoomTest, ACaptureWritesTheCameraAsAPngAndRestoresTheActiveTarget) 
     const auto path = folder / "Screenshot.png";
     ASSERT_TRUE(std::filesystem::exists(path));
     std::ifstream file(path, std::ios::binary);
-    char magic[4] = {};
-    file.read(magic, 4);
-    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    char head[26] = {};
+    file.read(head, sizeof head);
+    EXPECT_EQ(std::string(head + 1, 3), "PNG");
+    EXPECT_EQ(picture->format(), platform::TextureFormat::RGB24);
+    EXPECT_EQ(head[25], 2) << "a 24-bit picture: the colour type of RGB without alpha";
     EXPECT_TRUE(log.Contains("截屏了一张照片: " + path.string()));
     std::filesystem::remove_all(folder);
 }

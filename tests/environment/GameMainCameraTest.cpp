@@ -9,6 +9,7 @@
 #include "platform/Mathf.h"
 #include "platform/NamedTweens.h"
 #include "platform/ProcessState.h"
+#include "platform/ScreenOverlay.h"
 #include "platform/Time.h"
 
 namespace tolvane::test {
@@ -46,6 +47,24 @@ protected:
     platform::SceneCamera* cameraComponent = nullptr;
     GameMainCamera* camera = nullptr;
 };
+
+// A camera scene object carrying overlay effects: the controller's set-up
+// shows the last one exactly while the switch is on.
+TEST_F(GameMainCameraTest, TheSetUpSwitchesTheCamerasLastOverlayEffect) {
+    for (const bool bOn : {false, true}) {
+        SCOPED_TRACE(bOn);
+        GameMainCamera::bblood = bOn;
+        auto view = platform::GameObject::Create("ViewCamera");
+        view->AddComponent<platform::SceneCamera>();
+        auto& first = view->AddComponent<platform::ScreenOverlay>();
+        auto& last = view->AddComponent<platform::ScreenOverlay>();
+        first.enabled = last.enabled = !bOn;
+        view->AddComponent<GameMainCamera>().SetUp();
+        EXPECT_EQ(last.enabled, bOn);
+        EXPECT_EQ(first.enabled, !bOn) << "only the last is switched";
+    }
+    GameMainCamera::bblood = false;
+}
 
 TEST_F(GameMainCameraTest, NothingMovesInLoginSelectAndCreate) {
     for (const eGameState state : {eGameState::eLogin, eGameState::eSelect, eGameState::eCreate}) {

@@ -11,6 +11,7 @@
 #include "environment/Toys.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/exploration/GuideData.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "frame/GameModules.h"
 #include "messages/MapMessages.h"
 #include "messages/MessageRegistry.h"
@@ -19,13 +20,18 @@
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
 #include "platform/DeviceInfo.h"
+#include "platform/SceneComponents.h"
+#include "platform/SceneObjects.h"
+#include "platform/TriggerContacts.h"
 #include "tables/eString_EnumType.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeNetPlugin.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/GuideKit.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UILayout.h"
 #include "ui/UiDriver.h"
 #include "world/Window.h"
 
@@ -63,19 +69,6 @@ protected:
     }
 
     std::shared_ptr<FakeNetPlugin> plugin;
-};
-
-// A window that says it is open and records being closed.
-class DialogStub : public Logic {
-public:
-    DialogStub() : Logic(eAllUIs::eUI_NpcChatDialog) {}
-    bool IsShow() override { return shown; }
-    void SetVisible(bool bShow) override {
-        if (!bShow) ++closes;
-        shown = bShow;
-    }
-    bool shown = false;
-    int closes = 0;
 };
 
 TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenNothingHoldsItBack) {
@@ -140,10 +133,14 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
 }
 
 TEST_F(TriggerEntriesTest, QuestAreasLogOnlyOnceTheQuestCountersExistAndLeavingClosesTheOpenDialogue) {
-    auto stub = std::make_shared<DialogStub>();
     RegisterGameWindows();
-    AllUIDefines::SetLogicMaker(eAllUIs::eUI_NpcChatDialog, [stub] { return stub; });
-    GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
+    platform::SceneObjects::Add(UILayouts::Build("NpcChatDialog"));
+    MakeWindowTable();
+    NpcChatDialogLogic& dialog = TableWindow<NpcChatDialogLogic>();
+    const auto open = [&dialog] {
+        dialog.bInit = true;
+        dialog.SetVisible(true);
+    };
     auto area = Root("area");
     area->AddComponent<AreaColliderCtrl>();
     auto cave = Root("cave");
@@ -151,8 +148,7 @@ TEST_F(TriggerEntriesTest, QuestAreasLogOnlyOnceTheQuestCountersExistAndLeavingC
     auto wolf = platform::GameObject::Create("wolf");
     wolf->tag = "Player";
     Frame(0.1f);
-    stub->shown = true;
-    stub->closes = 0;
+    open();
 
     CapturedLog log;
     // Before the quest counters exist nothing counts, not even the role.
@@ -160,24 +156,55 @@ TEST_F(TriggerEntriesTest, QuestAreasLogOnlyOnceTheQuestCountersExistAndLeavingC
     platform::BehaviourLoop::TriggerExit(*area, *model);
     platform::BehaviourLoop::TriggerEnter(*cave, *model);
     EXPECT_TRUE(log.Texts().empty());
-    EXPECT_EQ(stub->closes, 0);
+    EXPECT_TRUE(dialog.IsShow());
 
     GameQuestMgr::GetInstance();
     platform::BehaviourLoop::TriggerEnter(*area, *wolf);
     platform::BehaviourLoop::TriggerExit(*area, *wolf);
-    EXPECT_EQ(stub->closes, 0);
+    EXPECT_TRUE(dialog.IsShow());
     platform::BehaviourLoop::TriggerEnter(*area, *model);
     platform::BehaviourLoop::TriggerExit(*area, *model);
-    EXPECT_EQ(stub->closes, 1);
+    EXPECT_FALSE(dialog.IsShow());
     // A dialogue that is not open is left alone.
     platform::BehaviourLoop::TriggerExit(*area, *model);
-    EXPECT_EQ(stub->closes, 1);
+    EXPECT_FALSE(dialog.IsShow());
     platform::BehaviourLoop::TriggerEnter(*cave, *model);
     platform::BehaviourLoop::TriggerExit(*cave, *wolf);
     platform::BehaviourLoop::TriggerExit(*cave, *model);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入任务碰撞area", "MainRoleModel离开任务碰撞area",
                                                      "MainRoleModel离开任务碰撞area", "MainRoleModel进入蛮王洞碰撞cave",
                                                      "MainRoleModel离开蛮王洞碰撞cave"}));
+}
+
+// The role walks out of a quest area while the NPC dialogue shows a line:
+// the dialogue closes, its talk ended.
+TEST_F(TriggerEntriesTest, WalkingOutOfAQuestAreaClosesTheDialogueEvenMidLine) {
+    RegisterGameWindows();
+    platform::SceneObjects::Add(UILayouts::Build("NpcChatDialog"));
+    MakeWindowTable();
+    GameQuestMgr::GetInstance();
+    auto area = Root("area");
+    area->transform().position = {10.0f, 0.0f, 10.0f};
+    auto& box = area->AddComponent<platform::BoxColliderComponent>();
+    box.isTrigger = true;
+    box.size = {4.0f, 4.0f, 4.0f};
+    area->AddComponent<AreaColliderCtrl>();
+    Frame(0.1f);  // the area joins the physics scene as it starts
+
+    CapturedLog log;
+    NpcChatDialogLogic& dialog = TableWindow<NpcChatDialogLogic>();
+    // The role's frames report its model's position as it walks.
+    platform::TriggerContacts::Update(*model, {10.0f, 0.0f, 10.0f});
+    dialog.bInit = true;  // a line on show
+    dialog.SetVisible(true);
+    ASSERT_TRUE(dialog.IsShow());
+    platform::TriggerContacts::Update(*model, {11.0f, 0.0f, 10.5f});
+    EXPECT_TRUE(dialog.IsShow()) << "still inside";
+    platform::TriggerContacts::Update(*model, {13.0f, 0.0f, 10.0f});
+    EXPECT_FALSE(dialog.IsShow());
+    EXPECT_FALSE(dialog.bInit) << "the talk is over, not just hidden";
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"MainRoleModel进入任务碰撞area", "MainRoleModel离开任务碰撞area"}));
 }
 
 // Toys that keep the base trigger handling hand their object to the map-point
@@ -212,6 +239,18 @@ TEST_F(TriggerEntriesTest, ToysWithTheBaseTriggerHandlingPassTheirObjectToTheMap
         platform::BehaviourLoop::TriggerEnter(*stone, *other);
         EXPECT_EQ(log.Texts(platform::LogLevel::Error), c.errors);
     }
+    // A breakable object's entry is none of the map points': it says nothing.
+    auto jar = Root("Jar");
+    jar->AddComponent<TyBroken>();
+    Frame(0.1f);
+    EXPECT_EQ(jar->tag, "BrokenMonster");
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    other->tag = "Player";
+    {
+        CapturedLog log;
+        platform::BehaviourLoop::TriggerEnter(*jar, *other);
+        EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
+    }
 
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     other->tag = "Player";
@@ -225,6 +264,7 @@ TEST_F(TriggerEntriesTest, ToysWithTheBaseTriggerHandlingPassTheirObjectToTheMap
         {"trap, which only replaces the entry", [](platform::GameObject& o) { o.AddComponent<TyTrap>(); }, true},
         {"route", [](platform::GameObject& o) { o.AddComponent<TySlidingRoute>(); }, true},
         {"spikes, which replace the exit", [](platform::GameObject& o) { o.AddComponent<TySpiked>(); }, false},
+        {"breakable, whose exit is the base's", [](platform::GameObject& o) { o.AddComponent<TyBroken>(); }, true},
     };
     for (const Exit& e : exits) {
         SCOPED_TRACE(e.what);

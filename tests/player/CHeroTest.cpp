@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "character/HeroRecords.h"
 #include "core/CsvManager.h"
 #include "core/GameState.h"
 #include "frame/GameMain.h"
@@ -10,15 +13,24 @@
 #include "settings/HeroXML.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CExp_HeroStarTable.h"
+#include "tables/CFateTables.h"
+#include "tables/CGeniusProTable.h"
+#include "tables/CHeroStateTable.h"
+#include "tables/CHero_JingMaiTable.h"
+#include "tables/CHero_XueWeiTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/SparseTableText.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/OwnedItem.h"
 
 namespace tolvane::test {
 namespace {
 
 using DataWeight::DataFlag_auras;
 using DataWeight::DataFlag_Base;
+using DataWeight::DataFlag_item;
+using DataWeight::DataFlag_other;
 
 class CHeroTest : public ::testing::Test {
 protected:
@@ -181,6 +193,87 @@ TEST_F(CHeroTest, EffectiveValueTruncatesAndOutOfRangeGivesTheSmallestInt) {
     hero.SetAttribute(eFightingLV2_Attack, 2000000000);
     hero.SetAttribute(eFightingLV2_AttackPer, 2000);
     EXPECT_EQ(hero.GetAttribute(eFightingLV2_Attack), std::numeric_limits<int32_t>::min());
+}
+
+// Each source of a unit's values lands in its own layer when the unit
+// recomputes, and a second recompute gives the same values: every layer is
+// emptied before it is filled again.
+TEST_F(CHeroTest, EachSourceFillsItsOwnLayerAndARecomputeDoesNotAddItTwice) {
+    LoadIntoRegistered<CHero_JingMaiTable>(TableText(13).Row({{CHero_JingMaiTable::eHer_ID, "1"},
+                                                              {CHero_JingMaiTable::eHer_XueWeiPos, "11"},
+                                                              {CHero_JingMaiTable::eHer_FightLv1, "3*5"}}));
+    LoadIntoRegistered<CHero_XueWeiTable>(TableText(9).Row({{CHero_XueWeiTable::eHer_ID, "11"},
+                                                            {CHero_XueWeiTable::eHer_JIngMainID, "1"},
+                                                            {CHero_XueWeiTable::eHer_ActiveEffect, "3*7"}}));
+    LoadRegistered<CGeniusProTable>(
+        SparseTableText(CGeniusProTable::eGen_Rate + 1)
+            .Row({{CGeniusProTable::eGen_ID, "5"}, {CGeniusProTable::eGen_FightLv2, "3*11"}}));
+    LoadRegistered<CHeroStateTable>(
+        SparseTableText(CHeroStateTable::eHer_AddPilingExpPer + 1)
+            .Row({{CHeroStateTable::eHer_ID, "2"}, {CHeroStateTable::eHer_AddAttackPer, "13"}}));
+    LoadIntoRegistered<CFateTable>(TableText(5).Row({{CFateTable::eFat_ID, "8"}, {CFateTable::eFat_Attr, "3*10"}}));
+    LoadIntoRegistered<CFateLevelTable>(
+        TableText(3).Row({{CFateLevelTable::eFat_Level, "1"}, {CFateLevelTable::eFat_Scale, "1.5"}}));
+    struct Case {
+        const char* source;
+        std::function<void(CHero&)> give;
+        bool bLevelOne;  // the source feeds the level-1 values
+        int32_t layer;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"meridian",
+         [](CHero& hero) {
+             auto jm = std::make_shared<CCharJingMai>();
+             jm->m_nJingMaiID = 1;
+             jm->m_bCover = true;
+             hero.GetHeroInfo().m_lstJingMai.push_back(jm);
+         },
+         true, DataFlag_other, 5},
+        {"acupoint",
+         [](CHero& hero) {
+             auto jm = std::make_shared<CCharJingMai>();
+             jm->m_nJingMaiID = 1;
+             jm->m_nXueWeiID = 11;
+             hero.GetHeroInfo().m_lstJingMai.push_back(jm);
+         },
+         false, DataFlag_other, 7},
+        {"equipment",
+         [](CHero& hero) {
+             auto sword = OwnedItem(2001, 1, 1, 60);
+             auto pro = std::make_unique<CItemProperty>();
+             pro->SetPro(eFightingLV2_Attack, 9, 0);
+             sword->AddBasePro(std::move(pro));
+             hero.SetEquip(eWeaponItemPart, sword);
+         },
+         false, DataFlag_item, 9},
+        {"genius",
+         [](CHero& hero) { hero.GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(5, false)); },
+         false, DataFlag_auras, 11},
+        {"state level", [](CHero& hero) { hero.SetStateLevel(2); }, false, DataFlag_auras, 13},
+        {"fate",
+         [](CHero& hero) {
+             auto fate = std::make_shared<CFate>();
+             fate->SetOnlyID(70);
+             fate->SetFateID(8);
+             fate->SetLevel(1);
+             hero.GetHeroInfo().m_vecFate[0] = fate;
+         },
+         false, DataFlag_other, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        CHero hero;
+        hero.OnlyID(1);
+        c.give(hero);
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            hero.Update();
+            const int32_t held = c.bLevelOne ? hero.GetHeroInfo().m_cFightLV1.GetData(eFightingLV1_GenGu, c.layer)
+                                             : hero.GetHeroInfo().m_cFightLV2.GetData(eFightingLV2_Attack, c.layer);
+            EXPECT_EQ(held, c.value);
+        }
+    }
 }
 
 }  // namespace

@@ -5,14 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "character/HeroRecords.h"
 #include "core/DictionaryView.h"
 #include "frame/GameMain.h"
 #include "messages/ItemRecords.h"
+#include "messages/MainRoleMessages.h"
+#include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
+#include "player/GameHeroMgr.h"
+#include "player/MainRoleTexts.h"
 #include "settings/CommonXML.h"
+#include "tables/CGeniusProTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/SparseTableText.h"
 #include "testsupport/game/ItemFixture.h"
+#include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {
@@ -137,6 +145,41 @@ TEST_F(CMainRoleItemsTest, ATaskItemStillFitsAFullMainBagACommonItemDoesNot) {
     role->AddItem(Item(kOre, 2, 1, 778), 2, ePackType::eType_Pack, false, false, true);
     EXPECT_TRUE(Bag().IsHaveItemByOnlyID(778));
     EXPECT_EQ(Bag().Count(), 302);
+}
+
+// The main hero's genius places widen the main bag, as the server counts
+// them; another unit's do not.
+TEST_F(CMainRoleItemsTest, TheMainHerosGeniusPlacesWidenTheMainBag) {
+    using enum CGeniusProTable::eGeniusProCSV_Enum;
+    ASSERT_NE(test::LoadRegistered<CGeniusProTable>(test::SparseTableText(eGen_Rate + 1)
+                                                        .Row({{eGen_ID, "1"}, {eGen_BagCount, "3"}})
+                                                        .Row({{eGen_ID, "2"}, {eGen_BagCount, "2"}})),
+              nullptr);
+    WorldQueries::LoadStrings({{static_cast<int32_t>(eRoleText::PackIsFull), "bag full"}});
+    auto hero = std::make_shared<CHero>();
+    hero->OnlyID(31);
+    for (int32_t id : {1, 2}) hero->GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
+    GameHeroMgr::GetInstance().AddHero(hero);
+    Fill(Bag(), 300);
+    struct Case {
+        bool bMainHero;
+        int32_t nFree;
+    };
+    for (const Case& c : {Case{false, 0}, Case{true, 5}}) {
+        SCOPED_TRACE(c.bMainHero);
+        hero->IsMainHero(c.bMainHero);
+        MessageTipsLogic::Clear();
+        EXPECT_EQ(Bag().GetNullBagCount(), c.nFree);
+        EXPECT_EQ(role->HaveNullBagCount(5), c.nFree == 5);
+        EXPECT_EQ(MessageTipsLogic::Tips(),
+                  c.nFree == 5 ? std::vector<std::string>{} : std::vector<std::string>{"bag full"});
+        EXPECT_EQ(role->AddItemByID(kSword, 1, ePackType::eType_Pack, false) != -1, c.bMainHero)
+            << "a drop takes a genius place";
+    }
+    EXPECT_EQ(Bag().Count(), 301);
+    // The bag's ceiling holds the genius places too.
+    CommonXML::Instance().m_nBagMaxCount = 302;
+    EXPECT_EQ(Bag().GetNullBagCount(), 1);
 }
 
 TEST_F(CMainRoleItemsTest, CurrencyItemsGoToTheAttributesExceptInTheMarket) {
@@ -417,6 +460,50 @@ TEST_F(CMainRoleItemsTest, StrengtheningAboveTheCeilingOnlyCapsTheLevel) {
     EXPECT_EQ(item->GetQiangHuaLevel(), 12);
     EXPECT_EQ(item->GetBaseProByIndex(0)->GetProValue(), 40);
     role->SetEquipItemIntensify(nullptr, 3);
+}
+
+TEST_F(CMainRoleItemsTest, AMarketEntryGoesWithARefreshAndABagEmptiesWhole) {
+    Fill(*role->GetMarketBag(), 3);
+    Fill(Bag(), 2, 10);
+    UIUpdate::Instance().m_bNeedUpdateUI = false;
+    role->RemoveMarketItem(2);
+    EXPECT_FALSE(role->GetMarketBag()->IsHaveItemByOnlyID(2));
+    EXPECT_EQ(role->GetMarketBag()->Count(), 2);
+    EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI) << "the market window shows the sale";
+    role->RemoveMarketItem(10);
+    EXPECT_TRUE(Bag().IsHaveItemByOnlyID(10)) << "only the market is looked at";
+
+    role->RemoveAll(ePackType::eType_Market);
+    EXPECT_EQ(role->GetMarketBag()->Count(), 0);
+    EXPECT_EQ(Bag().Count(), 2);
+    role->RemoveAll(ePackType::eType_SpoilExp);  // no bag of its own
+    role->RemoveAll(ePackType::eType_Pack);
+    EXPECT_EQ(Bag().Count(), 0);
+}
+
+TEST_F(CMainRoleItemsTest, ATripsMaterialIsAddedToTheMainBagOnlyByAnAddition) {
+    struct Case {
+        int32_t nItemID;
+        int32_t nValue;
+        EScriptKeyWord eType;
+        int64_t nHerbs;
+        bool bRefresh;
+        bool bLogged;
+    };
+    const Case cases[] = {
+        {kHerb, 4, EScriptKeyWord::SKW_SETADD, 4, true, false},  {kHerb, 4, EScriptKeyWord::SKW_SET, 4, true, false},
+        {kHerb, -1, EScriptKeyWord::SKW_SETADD, 4, false, true}, {9999, 4, EScriptKeyWord::SKW_SETADD, 4, false, false},
+        {kHerb, 3, EScriptKeyWord::SKW_SETADD, 7, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(&c - cases));
+        UIUpdate::Instance().m_bNeedUpdateUI = false;
+        test::CapturedLog log;
+        role->SetSpoilMaterial(c.nItemID, c.nValue, c.eType, false);
+        EXPECT_EQ(Bag().GetItemCount(kHerb), c.nHerbs);
+        EXPECT_EQ(UIUpdate::Instance().m_bNeedUpdateUI, c.bRefresh);
+        EXPECT_EQ(log.Contains("Error:SetSpoilMaterial < 0"), c.bLogged);
+    }
 }
 
 TEST_F(CMainRoleItemsTest, BagLookupThroughTheMainRole) {

@@ -8,12 +8,16 @@
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
+#include "frame/GameModules.h"
+#include "messages/MainRoleMessages.h"
 #include "messages/MapMessages.h"
+#include "net/JasonMsgProcess.h"
 #include "platform/UISpriteAnimation.h"
 #include "player/CMainRoleStatus.h"
 #include "player/CServerTime.h"
 #include "scene/EffectObject.h"
 #include "scene/EntityManager.h"
+#include "settings/CommonXML.h"
 #include "tables/CActivityTables.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CEffectTable.h"
@@ -196,6 +200,40 @@ TEST_F(CMainRoleStatusTest, TheRoleChecksExpiryEveryQuarterSecondOfFrames) {
     EXPECT_EQ(Status().GetStatusNumber(), 0);
     EXPECT_FALSE(NameShown());
     EXPECT_FALSE(Plate().IsShowStatus());
+}
+
+// Frames that ran ahead of the server clock (a stalled device, a slow
+// frame) are not held against a buff: the server's time answer counts its
+// run time again from its start.
+TEST_F(CMainRoleStatusTest, TheServerTimeAnswerCountsTheBuffsRunTimeFromItsStart) {
+    InstallGameModules();
+    role->AddBuffer(201);  // 100 seconds
+    for (int i = 0; i < 90 * 4; ++i) role->Update(0.0f, 0.25f);
+    ASSERT_EQ(Status().GetStatusNumber(), 1);
+    Msg_S_C_ServerTime time;
+    time.m_sMsgHead.m_stMsgType = 1003;
+    time.strTime = "Wed Jun 30 21:49:18 1993";  // ten seconds after the buff began
+    time.lServerTime = 1;
+    ASSERT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(time));
+    for (int i = 0; i < 20 * 4; ++i) role->Update(0.0f, 0.25f);
+    EXPECT_EQ(Status().GetStatusList(), std::vector<int32_t>{201}) << "30 of its 100 seconds have run";
+    EXPECT_EQ(Picture(0), "icon201");
+}
+
+// The sight follows the buffs: wider while a view buff runs, back when it
+// runs out, without waiting for the next map.
+TEST_F(CMainRoleStatusTest, AViewBuffWidensTheSightUntilItRunsOut) {
+    CommonXML::Instance().m_dicAttr.Set(eCharAttr_View, {8.0f, 10.0f});
+    const auto view = [this] { return FloatAttr(eCharAttr_View); };
+    role->AddBuffer(301);  // view 3, 50 seconds
+    EXPECT_FLOAT_EQ(view(), 10.0f) << "8 and 3, capped at 10";
+    CommonXML::Instance().m_dicAttr.Set(eCharAttr_View, {6.0f, 10.0f});
+    role->AddBuffer(301);
+    EXPECT_FLOAT_EQ(view(), 9.0f);
+    Leave(3, 0);
+    role->Update(0.0f, 0.25f);
+    ASSERT_EQ(Status().GetStatusNumber(), 0);
+    EXPECT_FLOAT_EQ(view(), 6.0f) << "the run-out buff's sight is gone";
 }
 
 TEST_F(CMainRoleStatusTest, AddingABuffTipsItsNameBindsItsEffectAndShowsItsPictureOverTheHead) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "account/LoginNet.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "frame/GameMain.h"
 #include "frame/GameModules.h"
 #include "messages/MainRoleMessages.h"
@@ -19,6 +20,8 @@
 #include "platform/ProcessState.h"
 #include "platform/WallClock.h"
 #include "player/CMainRole.h"
+#include "testsupport/game/MainRoleFixture.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane {
 namespace {
@@ -219,6 +222,59 @@ TEST_F(CServerTimeTest, ALocalStartRunsWithoutTheServerOnlyJobs) {
     Clock().ClearAll();
     Clock().UpdateUI(5.0f);
     EXPECT_EQ(Now(), "2024-02-04 09:00:01");
+}
+
+TEST_F(CServerTimeTest, APauseIsKeptUntilTheResume) {
+    EXPECT_FALSE(Clock().IsInactive());
+    Clock().GamePause(true);
+    EXPECT_TRUE(Clock().IsInactive());
+    Clock().GamePause(false);
+    EXPECT_FALSE(Clock().IsInactive());
+}
+
+// The clock's jobs on the main role.
+class ServerTimeRoleTest : public test::MainRoleFixture {
+protected:
+    void SetUp() override {
+        MainRoleFixture::SetUp();
+        CServerTime::Instance().SetServerTime("Thu Jul 01 00:10:00 1993");
+    }
+    // The Unix time of a server wall-clock date-time.
+    static int64_t At(int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
+        GameDateTime t;
+        EXPECT_TRUE(GameDateTime::FromParts(1993, month, day, hour, minute, second, t));
+        return ConvertDataTimeHelper::ConvertDataTimeLong(t, false);
+    }
+};
+
+TEST_F(ServerTimeRoleTest, ANewDaySinceTheRoleWentOfflineStartsTheDailyCountsAgain) {
+    struct Case {
+        int64_t lOffline;
+        bool bReset;
+    };
+    // The last case is the same day of the month, a month earlier.
+    for (const Case& c :
+         {Case{At(7, 1, 0, 0, 1), false}, Case{At(6, 30, 23, 59, 59), true}, Case{At(6, 1, 0, 10, 0), true}}) {
+        SCOPED_TRACE(c.lOffline);
+        role->SetTime(eRT_OutLine, c.lOffline, false);
+        role->SetTime(eRT_OnlineToday, 3600, false);
+        GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_TenConFate, 1);
+        GameTaskCountMgr::GetInstance().SetTaskDay_Server(3, 2);
+        CServerTime::Instance().CheckResetTaskCount();
+        EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_TenConFate), c.bReset ? 0 : 1);
+        EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskDayCount(3), c.bReset ? 0 : 2);
+        EXPECT_EQ(role->GetTime(eRT_OnlineToday), c.bReset ? 0 : 3600);
+    }
+}
+
+TEST_F(ServerTimeRoleTest, AnotherOnlyIdIsTakenAndRefreshesTheWindows) {
+    const int64_t lHeld = role->OnlyID();
+    UIUpdate::Instance().m_bNeedUpdateUI = false;
+    CServerTime::Instance().ChangeOnlyID(lHeld);
+    EXPECT_FALSE(UIUpdate::Instance().m_bNeedUpdateUI) << "the same id changes nothing";
+    CServerTime::Instance().ChangeOnlyID(lHeld + 5);
+    EXPECT_EQ(role->OnlyID(), lHeld + 5);
+    EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 }
 
 TEST(GameDateTimeTest, CalendarParts) {

@@ -83,7 +83,11 @@ void HeroDetailLogic::InitData() {
     m_lstFateProObj.clear();
     m_HeroDetailUI = std::make_unique<HeroDetailUI>(*m_RootObj);
     // The drag area turns the portrait and turns the page on a swipe.
-    if (const auto touch = m_HeroDetailUI->GetSprite_TouchMoveObject()) touch->GetOrAddComponent<TouchMove>();
+    // The portrait area takes the finger's drags: a collider and the swipe.
+    if (const auto touch = m_HeroDetailUI->GetSprite_TouchMoveObject()) {
+        touch->GetOrAddComponent<platform::UICollider>();
+        touch->GetOrAddComponent<TouchMove>();
+    }
     WireControls();
     WireStateControls();
     if (IsShow()) Logic::SetVisible(false);

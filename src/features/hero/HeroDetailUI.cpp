@@ -87,6 +87,9 @@ UIWindowLayout HeroDetailUI::Layout() {
         layout.widgets.push_back(DeclWidget("Grid_PageBtn", K::Grid, "HeroDetail"));
     TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_DECL)
 #undef TOLVANE_HERO_DETAIL_DECL
+    // The portrait area takes the finger's drags, not a click.
+    for (UIWidgetDecl& decl : layout.widgets)
+        if (decl.name == "Sprite_TouchMove") decl.noClick = true;
     // An equipment slot: its item cell parts, the can-equip mark, the empty
     // part's picture and its badge.
     for (const char* slot : {"HeroEquip_Armour", "HeroEquip_Shoe", "HeroEquip_Necklace", "HeroEquip_Access",

@@ -197,6 +197,20 @@ TEST_F(BigMinimapTest, ADonePointsMarkerHidesAndStaysAwayAfterARebuild) {
     EXPECT_TRUE(Active("Sprite_BigMinimap/302"));
 }
 
+// A used altar counts nothing towards the exploration but loses its marker
+// all the same.
+TEST_F(BigMinimapTest, AnUsedPointThatCountsNothingStillLosesItsMarker) {
+    ASSERT_TRUE(driver.Open(BigMinimapLogic::kWindowID));
+    ASSERT_TRUE(Active("Sprite_BigMinimap/302"));
+    CMapInfo& record = *role->GetMapInfoByID(kTableMap);
+    const int32_t nDone = record.DoneCount();
+    record.Done(302, false);
+    EXPECT_FALSE(Active("Sprite_BigMinimap/302"));
+    EXPECT_TRUE(Active("Sprite_BigMinimap/301"));
+    EXPECT_EQ(record.DoneCount(), nDone);
+    EXPECT_FALSE(record.IsDone(302));
+}
+
 TEST_F(BigMinimapTest, TheBigMapHidesTheHeadUpDisplayInTheFieldAndClosingBringsItBack) {
     Main().SwitchGameState(eGameState::eProbe);
     ASSERT_TRUE(Window<MainProbeLogic>()->IsShow());
