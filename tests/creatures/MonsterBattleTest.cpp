@@ -373,7 +373,7 @@ TEST_F(MonsterDeathTest, AnOwnHeroUnitDyingInANormalFightIsReportedOnceAndMarked
     EXPECT_EQ(SentDeaths(), 1);
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(own->m_nTotalCount, 0);
-    EXPECT_TRUE(ServerFightMgrEx::Instance().m_lstDieHero.empty());
+    EXPECT_TRUE(ServerFightMgrEx::Instance().m_dicDieHero.empty());
     EXPECT_TRUE(timer->m_bDie) << "the fight's timers know the unit is gone";
     // The red side is empty: the fight ended as lost.
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los);
@@ -384,8 +384,8 @@ TEST_F(MonsterDeathTest, InAServerRunFightTheDeadHeroUnitIsRecordedInstead) {
     own->OnDead();
     own->OnDead();
     EXPECT_EQ(SentDeaths(), 0);
-    ASSERT_EQ(ServerFightMgrEx::Instance().m_lstDieHero.size(), 1u);
-    EXPECT_EQ(ServerFightMgrEx::Instance().m_lstDieHero[0].first, 500);
+    ASSERT_EQ(ServerFightMgrEx::Instance().m_dicDieHero.size(), 1u);
+    EXPECT_EQ(ServerFightMgrEx::Instance().m_dicDieHero.begin()->first, 500);
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_None);
 }
