@@ -26,10 +26,10 @@ struct Reader {
     uint32_t Short() { return Byte() | Byte() << 8; }
 };
 
-// What a run leaves: its rounds, the dead in order and every fighter's HP.
+// What a run leaves: its rounds, the dead by only id and every fighter's HP.
 std::vector<int64_t> Digest(const ServerFightMgrEx& mgr) {
     std::vector<int64_t> out{mgr.m_nSumFightRound};
-    for (const auto& [id, round] : mgr.m_lstDieHero) {
+    for (const auto& [id, round] : mgr.m_dicDieHero) {
         out.push_back(id);
         out.push_back(round);
     }

@@ -177,6 +177,30 @@ LoopbackGameServer::Responder LoopbackWorldScript::Responder(std::function<void(
     };
 }
 
+void LoopbackWorldScript::Hold(int16_t nCode) {
+    std::lock_guard lock(m_mutex);
+    m_dicHold[nCode];
+}
+
+std::vector<uint8_t> LoopbackWorldScript::TakeHeld(int16_t nCode) {
+    std::lock_guard lock(m_mutex);
+    const auto held = m_dicHeld.find(nCode);
+    if (held == m_dicHeld.end()) return {};
+    std::vector<uint8_t> frame = std::move(held->second);
+    m_dicHeld.erase(held);
+    return frame;
+}
+
+void LoopbackWorldScript::SendOrHold(int16_t nCode, std::vector<uint8_t> frame,
+                                     std::vector<std::vector<uint8_t>>& out) {
+    if (const auto hold = m_dicHold.find(nCode); hold != m_dicHold.end()) {
+        m_dicHold.erase(hold);
+        m_dicHeld[nCode] = std::move(frame);
+        return;
+    }
+    out.push_back(std::move(frame));
+}
+
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& frame, std::string* line) {
     std::string what;
     std::vector<std::vector<uint8_t>> out;
@@ -200,7 +224,8 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& f
                 Msg_S_C_Control_ModelEX control;
                 control.control = ControlEX{};
                 control.control->m_nIndex = 1110;
-                control.control->m_szPerate = std::to_string(m_nFightVersion) + "|0|0|10";
+                control.control->m_szPerate =
+                    std::to_string(m_nFightVersion) + "|0|" + std::to_string(nOverType) + "|10";
                 out.push_back(Frame(control));
             }
             break;
@@ -295,9 +320,15 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             lineUpOfPoint.nMapID = kFieldMap;
             lineUpOfPoint.nHardLv = req.nHardLv;
             lineUpOfPoint.lstMonster.push_back(Rival());
-            Msg_S_C_FightMonsterID monsters;
-            monsters.dicMonsterID.Set(lineUpOfPoint.nElementID, lineUpOfPoint);
-            out.push_back(Frame(monsters));
+            if (bSingleMonsterAnswer) {
+                Msg_S_C_FightMonsterID_Single monster;
+                monster.sMonsterID = lineUpOfPoint;
+                SendOrHold(1304, Frame(monster), out);
+            } else {
+                Msg_S_C_FightMonsterID monsters;
+                monsters.dicMonsterID.Set(lineUpOfPoint.nElementID, lineUpOfPoint);
+                out.push_back(Frame(monsters));
+            }
             if (m_nFightVersion >= 2) {
                 // The server decides: the verdict is the fight simulated
                 // with the values it sends, for the units the request named.
@@ -310,7 +341,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
                     verdict.sData = *decided;
                     verdict.sData->lKey = m_lFightKey;
                     verdict.sData->nElementPointID = req.nElementPointID;
-                    out.push_back(Frame(verdict));
+                    SendOrHold(1393, Frame(verdict), out);
                 } else {
                     what += " (no verdict: " + why + ")";
                 }

@@ -131,6 +131,19 @@ public:
         UpFront,
     };
 
+    // The over type of the server's fight setting (index 1110) for version
+    // 2: 0 normal, 1 wait ten seconds, 2 the local result stands without a
+    // verdict.
+    int32_t nOverType = 0;
+    // The next answer of that code to a start request (the verdict 1393,
+    // the point's monsters 1304) is kept back; TakeHeld hands it out once
+    // (empty before it was made), for a test to send it late.
+    void Hold(int16_t nCode);
+    std::vector<uint8_t> TakeHeld(int16_t nCode);
+    // A start request is answered with the point's monsters as one entry
+    // (1304) instead of the whole table (1303).
+    bool bSingleMonsterAnswer = false;
+
     // Fight version 1: the client verifies its own fight; 2: the server
     // switches the version on after the login and decides each fight on the
     // rows of `content`, the package the client plays (without one, no
@@ -191,6 +204,11 @@ private:
     std::map<int64_t, int32_t> m_dicLineUp;
     int64_t m_lFightKey = kFirstFightKey - 1;
     int32_t m_nElementPointID = 0;
+    // Start answers to keep back (code, frame; an empty frame until made).
+    std::map<int16_t, std::vector<uint8_t>> m_dicHold;
+    std::map<int16_t, std::vector<uint8_t>> m_dicHeld;
+    // The frame goes out, unless an answer of its code is to be kept back.
+    void SendOrHold(int16_t nCode, std::vector<uint8_t> frame, std::vector<std::vector<uint8_t>>& out);
     std::vector<int64_t> m_lstFighters;  // only ids of the hero units of the last start request
     int32_t m_nDropsGiven = 0;           // the dropped stack's count in the bag
     // The main hero unit's skill slots (eSelSkillType order), as the slot

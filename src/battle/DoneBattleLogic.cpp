@@ -155,8 +155,12 @@ void DoneBattleLogic::UpdateUI(float fTime, float fDTime) {
 
 void DoneBattleLogic::UpdateDoneBattleVisable() {
     if (!m_DoneBattleUI) return;
-    // A fight the server did not decide has no result to show or report.
-    if (ServerFightMgrEx::Instance().IsUndecided()) return;
+    // A fight the server did not decide has no result to show or report:
+    // the player goes back to the map it was fought from.
+    if (ServerFightMgrEx::Instance().IsUndecided()) {
+        DoneFight();
+        return;
+    }
     m_bResultTimedOut = false;
     CMainRole* role = GameMain::MainRole();
     if (role) {

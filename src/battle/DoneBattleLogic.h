@@ -106,6 +106,8 @@ public:
     void RefeashLostItemInfo();
     void ClearAllItemObj();
     void ClearAll();
+    // The reward grid lays its cells out again at once.
+    void RepositionRewardGrid();
     void ShowDropTips();
     void DelMonsterMapPoint(int32_t nElementPointID);
     std::shared_ptr<CHero> CerateRewardHero();

@@ -196,6 +196,11 @@ void DoneBattleNet::AckServerFightResult_v2(MsgBase& msg) {
         server.Undecided("its verdict (1393) could not be read");
         return;
     }
+    // A fight already given up stays so: its late verdict is not replayed.
+    if (server.IsUndecided()) {
+        DebugCustom::LogWarning("server fight: a verdict (1393) after the fight was given up is not used");
+        return;
+    }
     if (ack->vFightRandMod) {
         const std::vector<int32_t> values(ack->vFightRandMod->begin(), ack->vFightRandMod->end());
         server.InitFightRandMod(&values);

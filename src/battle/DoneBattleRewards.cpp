@@ -172,12 +172,19 @@ void DoneBattleLogic::AddBattleResult(const MSG_S_C_AckBattleResult* msg) {
     RandRewardItem();
     RefeashItem();
     RefeashDoneBattleInfo(true);
+    // A burst's monsters are not map points: they stay until the burst ends.
+    if (!hub.m_bStartBoom) DelMonsterMapPoint(msg->nElementPointID);
 }
 
 void DoneBattleLogic::AddServerFightResult(const std::vector<CDoneBattleHeroLevelUp>* sBattleHeroExp,
                                            const std::vector<int32_t>* nMaterial,
                                            const std::array<int64_t, 5>* nDropItemID) {
     ClearAllItemObj();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (hub.m_bStartBoom) hub.SetStartBoomEnd(true);
+    LogicCommon::Instance().FightCallBack(true);
+    hub.SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
+    GameNpcMgr::GetInstance().ClearTemp();
     ClearDropItem();
     ClearDropEquip();
     ClearAddHeroExp();
@@ -187,8 +194,10 @@ void DoneBattleLogic::AddServerFightResult(const std::vector<CDoneBattleHeroLeve
     FillDropIds(nDropItemID, true);
     ClearDropItemTips();
     RandRewardItem();
-    RefeashItem();
     RefeashDoneBattleInfo(true);
+    RefeashItem();
+    // The step fight names no point: the window's, else the world's.
+    DelMonsterMapPoint(0);
 }
 
 void DoneBattleLogic::AddArenaResult(const std::vector<int32_t>* nMaterial, const std::array<int64_t, 5>* nDropItemID) {
@@ -297,7 +306,37 @@ void DoneBattleLogic::RefeashRewardItemInfo() {
 
 void DoneBattleLogic::RefeashLostItemInfo() {
     m_mapRewardItemCount.Clear();
+    CMainRole* role = GameMain::MainRole();
+    CPack* bag = role ? role->GetBag() : nullptr;
+    std::vector<std::shared_ptr<CCharItem>> lstTemp;
+    if (bag) {
+        for (const auto& entry : bag->m_dicPackItem) {
+            const auto& item = entry.Value;
+            if (!item || !item->IsTempItem()) continue;
+            lstTemp.push_back(item);
+            const int32_t nItemID = item->GetItemID();
+            const int32_t nCount = item->GetItemCount();
+            if (int32_t* held = m_mapRewardItemCount.Find(nItemID))
+                *held = static_cast<int32_t>(static_cast<uint32_t>(*held) + static_cast<uint32_t>(nCount));
+            else m_mapRewardItemCount.Add(nItemID, nCount);
+        }
+    }
     ClearAll();
+    for (size_t i = 0; i < lstTemp.size(); ++i) {
+        const auto cell = RewardCell(static_cast<int32_t>(i));
+        if (!cell) break;
+        const auto& item = lstTemp[i];
+        cell->name = IntToString(item->nOnlyInt());
+        UICommon::SetItemBaseIcon(cell.get(), static_cast<uint16_t>(item->GetItemID()), item.get(), false, false, true,
+                                  false, true, false);
+        cell->SetActive(true);
+    }
+    RepositionRewardGrid();
+}
+
+void DoneBattleLogic::RepositionRewardGrid() {
+    const auto grid = m_DoneBattleUI ? m_DoneBattleUI->GetGrid_RewardItemObject() : nullptr;
+    if (auto* layout = grid ? grid->GetComponent<platform::UIGrid>() : nullptr) layout->Reposition();
 }
 
 void DoneBattleLogic::ClearAllItemObj() {
@@ -306,6 +345,7 @@ void DoneBattleLogic::ClearAllItemObj() {
 }
 
 void DoneBattleLogic::ClearAll() {
+    RepositionRewardGrid();
     for (const auto& [index, cell] : m_mapRewardItemInfo)
         if (cell) platform::GameObject::Destroy(cell);
     m_mapRewardItemInfo.clear();

@@ -10,6 +10,7 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "creatures/CMonster.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
@@ -420,19 +421,15 @@ void FightVerifyMgr::AckServerFightMonster_Single(const SFightMonsterID& entry) 
     else m_dicFMonsterID.Add(entry.nElementID, entry);
     if (!m_bNeedLoadTeam || entry.nElementID != m_nFightPointID) return;
     if (entry.nFightType == 0 || entry.nFightType == 2) {
-        const auto creature = GameMonsterMgr::GetInstance().GetFighter(static_cast<uint64_t>(entry.nElementID));
+        // The point's creature stands in the world, not among the fighters.
+        const auto creature = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(entry.nElementID));
         CMainRole* const role = GameMain::MainRole();
         if (creature && role) {
             int32_t radius = CommonXML::Instance().m_nMonsterDistance;
             if (radius < 1) radius = 10;
-            const platform::Vector3 at = creature->GetBattlePos();
-            const platform::Vector3& me = role->GetPosition();
-            const float dx = me.x - at.x;
-            const float dz = me.z - at.z;
-            const float r = static_cast<float>(radius);
-            // Still walking up to the point's creature: its own encounter
-            // starts the fight.
-            if (dx * dx + dz * dz > r * r) return;
+            const platform::Vector3 at = creature->GetPos();
+            // Still walking up to the point's creature: the fight waits.
+            if (!role->IsInValidRadius(at.x, at.z, static_cast<float>(radius))) return;
         }
     }
     EnterFightMapForPoint();

@@ -212,7 +212,7 @@ bool ServerFightMgrEx::CanSendWin() {
 void ServerFightMgrEx::Update(float fTime, float fElapsed) {
     (void)fTime;
     if (m_fVerdictWaitTime >= 0.0f) {
-        if (m_pServerFightData || m_nFightServerVer < 2) {
+        if (m_pServerFightData || m_nFightServerVer < 2 || m_eSFOverType == eSFWO_local) {
             m_fVerdictWaitTime = -1.0f;
         } else {
             m_fVerdictWaitTime += fElapsed;
@@ -232,11 +232,14 @@ void ServerFightMgrEx::Update(float fTime, float fElapsed) {
 
 void ServerFightMgrEx::Undecided(const std::string& strCause) {
     if (IsUndecided() || m_nFightServerVer < 2) return;
-    m_strUndecided = strCause;
     m_fVerdictWaitTime = -1.0f;
+    if (m_eSFOverType == eSFWO_local) {
+        DebugCustom::LogWarning("server fight: " + strCause + "; the local result stands");
+        return;
+    }
+    m_strUndecided = strCause;
     DebugCustom::LogError("server fight undecided: " + strCause + "; the fight ends without a result");
     common_net::ShowTip(kTipUndecidedFight);
-    FightVerifyMgr::GetInstance().AckServerVersify(false, true, true);
 }
 
 void ServerFightMgrEx::OverWait() { DoneBattleNet::Instance().ReqFightVerify_v2(true); }

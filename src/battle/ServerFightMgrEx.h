@@ -118,9 +118,13 @@ public:
     // verdict before it is given up as undecided.
     static constexpr float kVerdictWaitSeconds = 10.0f;
     // A server-decided fight without a readable verdict cannot be settled
-    // here: it ends as a fight that failed the server's check (logged with
-    // its cause, the data-error tip, the game stopped), so it is neither won
-    // nor rewarded. Once per fight.
+    // here: it is given up (logged with its cause, the data-error tip), and
+    // when it ends the player goes back to the map without a result shown or
+    // reported; a verdict coming later changes nothing. The session goes on:
+    // only the server stops it. Where the server lets the local result stand
+    // (over type eSFWO_local) a missing verdict gives nothing up: the fight
+    // is decided by its local run, or by the verdict whenever it comes.
+    // Once per fight.
     void Undecided(const std::string& strCause);
     bool IsUndecided() const { return !m_strUndecided.empty(); }
     // Why the fight was given up; empty while it is not.
@@ -246,7 +250,6 @@ public:
     // On entering a fight map: every recorded hero unit still dead in the
     // roster is back in the fight with its recorded HP; the record empties.
     void CheckDieHero();
-    std::vector<std::pair<int64_t, int32_t>> m_lstDieHero;
     bool CheckAttack(int32_t nPosition, bool bNext);
     bool IsAllDie(bool bMy) const;
     bool IsLocalWin() const;
@@ -314,6 +317,8 @@ public:
     bool m_bReCalculate = false;
     bool m_bReFight = false;
     bool m_bWaitRefreshUF = false;
+    // Hero units that died in the fight, with their roster HP when they
+    // did; a new fight's set-up forgets them, so they stay dead in it.
     std::map<int64_t, int32_t> m_dicDieHero;
     std::map<uint64_t, std::shared_ptr<CFightMonsterInfo>> m_dicFightMonsterInfo;
     std::vector<FightTimePtr> m_lstFightTime;

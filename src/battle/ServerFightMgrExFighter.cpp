@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "battle/ServerFightMgrEx.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
@@ -14,23 +12,21 @@ bool ServerFightMgrEx::CheckNextAttack(int32_t nAttackPos, int32_t nTargetPos) c
 }
 
 void ServerFightMgrEx::AddDieHero(int64_t lOnlyID) {
-    const bool bKnown = std::any_of(m_lstDieHero.begin(), m_lstDieHero.end(),
-                                    [lOnlyID](const auto& entry) { return entry.first == lOnlyID; });
-    if (bKnown) return;
+    if (m_dicDieHero.contains(lOnlyID)) return;
     const auto hero = GameHeroMgr::GetInstance().FindHero(lOnlyID);
-    m_lstDieHero.emplace_back(lOnlyID, hero ? hero->HP() : 0);
+    m_dicDieHero.emplace(lOnlyID, hero ? hero->HP() : 0);
 }
 
 void ServerFightMgrEx::CheckDieHero() {
     GameHeroMgr& roster = GameHeroMgr::GetInstance();
-    for (const auto& [lOnlyID, nHP] : m_lstDieHero) {
+    for (const auto& [lOnlyID, nHP] : m_dicDieHero) {
         const auto hero = roster.FindHero(lOnlyID);
         if (!hero || !hero->Die()) continue;
         hero->Die(false);
         hero->State(eHS_Fight);
         hero->HP(nHP);
     }
-    m_lstDieHero.clear();
+    m_dicDieHero.clear();
 }
 
 }  // namespace tolvane

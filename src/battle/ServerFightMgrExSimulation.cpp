@@ -391,8 +391,9 @@ void ServerFightMgrEx::SetStartFight() {
     }
     m_lStartFightTime = MillisecondClock();
     // The server decides this fight: its verdict is awaited for a bounded
-    // time only.
-    if (m_nFightServerVer >= 2 && !m_pServerFightData && !IsUndecided()) m_fVerdictWaitTime = 0.0f;
+    // time only, unless its local run may decide it.
+    if (m_nFightServerVer >= 2 && !m_pServerFightData && !IsUndecided() && m_eSFOverType != eSFWO_local)
+        m_fVerdictWaitTime = 0.0f;
     SortList();
     if (!m_lstFightRandMod.empty()) SimulationFight();
     else m_bNeedWaitAtuoFight = true;

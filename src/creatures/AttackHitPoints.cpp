@@ -75,7 +75,7 @@ AttackState::SkillFacts AttackState::FactsOfSkill() const {
     if (m_pCustomSkill) {
         facts.lSkillID = m_pCustomSkill->lOnlyID;
         facts.nObjectType = m_pCustomSkill->nSkillObjectType;
-        facts.strBufferType = IntToString(m_pCustomSkill->nBufferType);
+        facts.strBufferType = CSkillTable::GetSkillBufferTypeString(m_pCustomSkill->nBufferType);
     } else if (m_skill) {
         facts.lSkillID = m_skill->m_nID;
         facts.nObjectType = CSkillTable::GetSkilObjectType(NullableText(m_skill->m_strSkilObjectType));
@@ -168,6 +168,7 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     bool bFollowUp = false;
     if (IsDoubleHit) bFollowUp = DoubleHitIndex > 1;
     else if (DoubleHitIndex > 1) return;
+    ++m_nHitPointCount;
     m_nHitPointIndex = GetHitPointIndex(param.m_strEventName);
     obj->StopCastRangeEffect();
 
@@ -316,9 +317,9 @@ void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiol
     ApplyPassive_AddHP(target, attacker);
     target->OnSeeDamage(EngineTime(), false, true);
     if (IsArenaStyle()) {
-        // The arena step gave the target its HP after the hit.
-        auto* monster = dynamic_cast<CMonster*>(target.get());
-        if (monster && monster->m_nSetAttackHP > 0) monster->SetHp(monster->m_nSetAttackHP);
+        // The arena step gave the target its HP after the hit; the fight's
+        // last step also shows what its poison took.
+        if (auto* monster = dynamic_cast<CMonster*>(target.get())) monster->UpdateAttackHP();
     }
     if (!target->IsPlayer() && !target->IsMainRole()) GamePointMgr::GetInstance().AddElement_HTHL(EngineTime(), target);
     if (nHitEffectID != 0)

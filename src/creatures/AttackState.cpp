@@ -124,6 +124,7 @@ void AttackState::StartCommand(float fTime, StateID /*FromId*/) {
     if (!obj) return;
     if (obj->m_eAttackStage == eAttackStage_WaitGestureSkillEnd) obj->m_eAttackStage = eAttackStage_WaitInput;
     m_nHitPointIndex = -1;
+    m_nHitPointCount = 0;
     m_iComboIndex = 0;
     m_iCasterComboIndex = 0;
     DoubleHitIndex = 0;

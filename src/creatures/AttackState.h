@@ -161,6 +161,8 @@ public:
     static bool IsServerSimulation();
 
     int32_t HitPointIndex() const { return m_nHitPointIndex; }
+    // Hit points of this attack that passed the double-hit test.
+    int32_t HitPointCount() const { return m_nHitPointCount; }
 
     const CSkillPair* m_skill = nullptr;
     const CSkillInfoPair* m_skillinfo = nullptr;
@@ -173,6 +175,7 @@ public:
     int32_t m_iComboIndex = 0;
     int32_t m_iCasterComboIndex = 0;
     int32_t m_nHitPointIndex = -1;
+    int32_t m_nHitPointCount = 0;
     bool IsDoubleHit = false;
     int32_t DoubleHitIndex = 0;
     bool m_bStartCheckInterrupt = false;

@@ -687,10 +687,7 @@ public:
         PushCommand(StateID_BattleIng);
     }
     // After the lead-in of a skill its attack follows, unless it is the dodge.
-    virtual bool RestoreAttack(int64_t lSkillID, bool /*bLevel*/) {
-        if (static_cast<uint32_t>(lSkillID) != GetDodgeSkillId()) PushCommand(StateID_Attack);
-        return true;
-    }
+    virtual bool RestoreAttack(int64_t lSkillID, bool bLevel);
     // The animation callback of the strike reactions; nothing in the base.
     virtual void Strike() {}
     // Plays a strike reaction on a loaded body, with the aim bones put on

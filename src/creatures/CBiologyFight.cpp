@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
 #include "creatures/CBiology.h"
 #include "fight/CPhalanx.h"
 #include "fight/Fight.h"
@@ -238,6 +240,13 @@ void CBiology::DropSkillCastInfo() {
         kept.push_back(std::move(m_SkillCastInfo));
     }
     m_SkillCastInfo.reset();
+}
+
+bool CBiology::RestoreAttack(int64_t lSkillID, bool /*bLevel*/) {
+    if (static_cast<uint32_t>(lSkillID) == GetDodgeSkillId()) return true;
+    if (GlobleConfig::m_bLogAllState && IsBaseMonster()) DebugCustom::LogWarning("士兵Step6");
+    PushCommand(StateID_Attack);
+    return true;
 }
 
 }  // namespace tolvane

@@ -7,20 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
+#include "core/GameState.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "creatures/CBiology.h"
+#include "creatures/CMonster.h"
 #include "creatures/MoveState.h"
 #include "environment/GameMainCamera.h"
+#include "features/activities/ArenaLogic.h"
+#include "features/activities/CartData.h"
+#include "features/activities/TournData.h"
 #include "frame/GameMain.h"
 #include "platform/Mathf.h"
 #include "platform/Physics.h"
 #include "platform/SceneComponents.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
 #include "scene/BiologyObjectHelper.h"
 #include "scene/GameObjectHelper.h"
 #include "scene/GoThroughCheck.h"
 #include "settings/CommonXML.h"
+#include "tables/CMonsterTable.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -509,7 +518,27 @@ bool CBiology::ChangeState(StateID eState, float /*fChangeRate*/) {
 
 // ---- Animation sync ---------------------------------------------------------------------
 
-bool CBiology::SyncAction(AnimationAction& action, bool /*bComb*/) {
+bool CBiology::SyncAction(AnimationAction& action, bool bComb) {
+    // The weapon or skill-kind variant of the clip: fighters of the player's
+    // side, every fighter of the arena kinds and monsters that carry an
+    // equipment model play it; so does the main role, after its main hero.
+    const bool inBattle = GameMain::GetInstance().GetGameState() == eGameState::eFight;
+    if (const auto* monster = dynamic_cast<const CMonster*>(this)) {
+        const CMonsterPair* row = monster->GetMonsterInfo();
+        if (monster->IsRed() || TournData::IsTournFight() || CartData::IsCartFight() || ArenaLogic::IsArenaFight() ||
+            (row && row->m_nEquipResID > 0))
+            action.m_strWeapon = monster->GetSkillTypeAction(action.m_strFull, inBattle, bComb);
+    } else if (IsMainRole()) {
+        const CMainRole* role = GameMain::MainRole();
+        if (const auto& hero = role ? role->GetMainHero() : nullptr) {
+            action.m_strWeapon = hero->GetSkillTypeAction(action.m_strFull, inBattle, bComb);
+            if (!action.m_strWeapon.empty() && !action.m_strComboSuffix.empty())
+                DebugCustom::Log(
+                    FormatComposite("SyncAction-------MainRole---{0}, uAction.strWeapon:{1}, "
+                                    "uAction.strCombSuffix:{2}",
+                                    {action.m_strFull, action.m_strWeapon, action.m_strComboSuffix}));
+        }
+    }
     DynamicEntity* shown = AnimatedEntity();
     return shown && shown->SyncAction(action);
 }

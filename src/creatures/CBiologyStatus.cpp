@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "battle/FightVerifyMgr.h"
+#include "battle/IBattleCreature.h"
 #include "battle/MainBattleLogic.h"
 #include "character/CCustomSkillInfo.h"
 #include "character/TableCommon.h"
@@ -222,9 +224,9 @@ void CBiology::AddStatus(int32_t nSkillID, int32_t nStatusID, int32_t nStatusLev
         if (CFightingLV2* lv2 = data->LV2()) deltas = ScaledOwnAttributes(*lv2, ctx.row->m_nSpecialValue);
     } else {
         std::string strBufferType;
+        // The attribute name a custom skill's numeric buffer type stands for.
         if (custom) {
-            std::string strNameCN;
-            CSkillTable::GetBufferTypeString(custom->nBufferType, strBufferType, strNameCN);
+            strBufferType = CSkillTable::GetSkillBufferTypeString(custom->nBufferType);
         } else if (row) {
             strBufferType = row->m_strBufferType;
         }
@@ -275,6 +277,10 @@ void CBiology::AddStatus(int32_t nStatusID, uint64_t uMasterID) {
         GameHUDMgr::ShowFightNumber(master, nullptr, bHeal ? FNT_Restore : FNT_NormalAttack, std::abs(nDamage),
                                     bHeal ? CC_PIAOZI_ADDHP : CC_PIAOZI_MONSTER, 0);
         master.SetHp(std::max(0, master.GetHp() - nDamage));
+        // The verified fight's record explains the item's HP change.
+        FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
+        if (auto* fighter = dynamic_cast<IBattleCreature*>(this); fighter && IsMonster() && verify.NeedFightVersify())
+            verify.AddItemDamage(fighter, nDamage, master.GetHp());
     }
     const float fDuration = static_cast<float>(ctx.row->m_nKeepTimeOfStatus) / GlobleConfig::m_fRate_Per_1000;
     if (!ctx.store->ApplyStatus(static_cast<int16_t>(nStatusID), 1, uMasterID, false, static_cast<uint32_t>(uMasterID),
@@ -476,6 +482,10 @@ bool CBiology::ApplyStatusResult(const std::shared_ptr<CBiology>& pCharTarget,
         r.stTargetWho = pCharTarget->GetUId();
         r.nTagHp = std::min(pCharTarget->GetHp() - r.stTagNum, pCharTarget->GetMaxHp());
         r.nTagMp = pCharTarget->GetMp();
+        // A status tick is a step of the verified fight's record.
+        FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
+        auto* fighter = dynamic_cast<IBattleCreature*>(pCharTarget.get());
+        if (fighter && pCharTarget->IsMonster() && verify.NeedFightVersify()) verify.AddStatusDamage(fighter, &r);
     }
     if (pCharAttacker) {
         r.nSrcHp = pCharAttacker->GetHp();

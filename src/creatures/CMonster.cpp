@@ -36,6 +36,7 @@
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
+#include "tables/eWeaponType.h"
 
 namespace tolvane {
 
@@ -462,6 +463,27 @@ std::shared_ptr<CHero> CMonster::GetHero() const {
     if (bArenaSide) return m_pArenaHeroInfo;
     if (m_lHeroMonsterID <= 0) return nullptr;
     return GameHeroMgr::GetInstance().FindHero(m_lHeroMonsterID);
+}
+
+int32_t CMonster::GetWeaponType() const {
+    const auto hero = GetHero();
+    return hero ? hero->GetWeaponType() : eWeaponType_Max;
+}
+
+std::string CMonster::GetWeaponTypeAction(std::string_view strAction, bool inBattle, bool bComb) const {
+    const auto hero = GetHero();
+    return hero ? hero->GetWeaponTypeAction(strAction, inBattle, bComb) : std::string();
+}
+
+std::string CMonster::GetArenaSkillTypeAction(std::string_view strAction, bool inBattle, bool bComb) const {
+    const auto hero = GetHero();
+    return hero ? hero->GetSkillTypeAction(strAction, inBattle, bComb) : std::string();
+}
+
+std::string CMonster::GetSkillTypeAction(std::string_view strAction, bool inBattle, bool bComb) const {
+    if (const auto hero = GetHero()) return hero->GetSkillTypeAction(strAction, inBattle, bComb);
+    if (m_MonsterInfo) return m_MonsterInfo->GetWeaponTypeAction(strAction, inBattle, bComb);
+    return {};
 }
 
 void CMonster::GetFightMonsterInfo(CFightMonsterInfo* info) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/IBattleCreature.h"
@@ -102,8 +103,20 @@ public:
     // Own hero units: true when the fight data came from the roster.
     bool CheckMonsterInfo();
     void CheckSetHP();
+    // The size of the monster group this creature stands for; a change
+    // refreshes the name plate.
+    int32_t TotalCount() const { return m_nTotalCount; }
+    void TotalCount(int32_t nCount);
     // The roster hero unit (or the arena hero) this fighter stands for.
     std::shared_ptr<CHero> GetHero() const;
+    // The hero unit's weapon type; eWeaponType_Max without a hero unit.
+    int32_t GetWeaponType() const;
+    // Clip suffixes of an action (the full clip name): the hero unit's weapon
+    // or skill-kind variant; GetSkillTypeAction falls back to the row's
+    // weapon kind. Empty when there is no variant.
+    std::string GetWeaponTypeAction(std::string_view strAction, bool inBattle, bool bComb) const;
+    std::string GetArenaSkillTypeAction(std::string_view strAction, bool inBattle, bool bComb) const;
+    std::string GetSkillTypeAction(std::string_view strAction, bool inBattle, bool bComb) const;
     // The fight record the server-fight manager keeps of this fighter.
     void GetFightMonsterInfo(CFightMonsterInfo* info) const override;
 

@@ -6,6 +6,7 @@
 #include "battle/FightVerifyMgr.h"
 #include "battle/MainBattleLogic.h"
 #include "battle/ServerFightMgrEx.h"
+#include "character/CCustomSkillInfo.h"
 #include "character/LogicCommonNetSend.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
@@ -24,6 +25,7 @@
 #include "messages/BattleRequests.h"
 #include "platform/Prefetch.h"
 #include "player/CMainRole.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CMonsterTable.h"
@@ -224,9 +226,18 @@ void CMonster::PushSkill(int64_t lSkillID, int32_t nSkillLevel) {
 
 void CMonster::UseSkill(int64_t lSkillID, int32_t nSkillLevel, int32_t uTrick, bool bStrike) {
     PushSkill(lSkillID, nSkillLevel);
+    // A player-made skill plays the skill-info row of the table skill it is
+    // shown as; without its record there is nothing to play.
+    int64_t lInfoID = lSkillID;
+    const GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
+    if (custom.IsCustomSkill(lSkillID)) {
+        const CCustomSkill* record = custom.GetCustomSkill(lSkillID);
+        if (!record) return;
+        lInfoID = record->nSkillIcon;
+    }
     const CSkillInfoTable* table = CSkillInfoTable::Instance();
     if (!table) return;
-    const CSkillInfoPair* info = table->GetSkillInfoPair(static_cast<int32_t>(lSkillID));
+    const CSkillInfoPair* info = table->GetSkillInfoPair(static_cast<int32_t>(lInfoID));
     if (info && info->m_fguideTime > 0.0f) {
         PushCommand(StateID_Guide);
         return;
@@ -391,7 +402,7 @@ void CMonster::OnDead() {
             }
         }
     }
-    m_nTotalCount = 0;
+    TotalCount(0);
     const auto fight = GameLogicManager::GetInstance().m_Fight;
     if (!fight) return;
     const bool bRemoved = fight->DelMember(m_uId);

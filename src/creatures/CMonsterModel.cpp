@@ -68,6 +68,13 @@ void CMonster::SetName(const std::string& /*strName*/) {
     if (m_MonsterInfo) m_Name = m_MonsterInfo->m_strName;
 }
 
+void CMonster::TotalCount(int32_t nCount) {
+    if (nCount == m_nTotalCount) return;
+    m_nTotalCount = nCount;
+    ChangeNameState();
+    ChangeCreatureName(m_Name);
+}
+
 void CMonster::ChangeNameState() {
     if (OnFightMap()) UpdateHp();
     ShowLive(false);

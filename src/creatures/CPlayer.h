@@ -67,6 +67,9 @@ public:
     // The avatar figure (id 100) stands for the player's side in a fight:
     // putting it back also wakes the hero side's turn order.
     void RestoreBattling(float fTime, float fDelayTime) override;
+    // In a running fight a target is refused exactly when the fight counts it
+    // on the red side.
+    bool IsInValidAttackTarget(const std::shared_ptr<CBiology>& pTarget) override;
     using CBiology::UseSkill;
     void UseSkill(int64_t lSkillID, int32_t nSkillLevel) override { UseSkill(lSkillID, nSkillLevel, 0, false); }
     // Players show no battle notice, hit mark or poison numbers.

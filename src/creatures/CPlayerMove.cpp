@@ -10,6 +10,7 @@
 #include "creatures/CPlayer.h"
 #include "creatures/CreatureRecords.h"
 #include "creatures/ObjectState.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "platform/Light.h"
 #include "platform/NavMesh.h"
@@ -115,6 +116,12 @@ void CPlayer::MoveToPos(float fx, float fz, eControlMode mode, int32_t dir, std:
             break;
     }
     if (bCheckValidRadius) CheckValidRadius(fx, fz);
+}
+
+bool CPlayer::IsInValidAttackTarget(const std::shared_ptr<CBiology>& pTarget) {
+    const Fight* fight = GameLogicManager::GetInstance().m_Fight.get();
+    if (!fight) return CBiology::IsInValidAttackTarget(pTarget);
+    return pTarget && fight->IsRed(pTarget->GetUId());
 }
 
 void CPlayer::RestoreBattling(float fTime, float fDelayTime) {

@@ -146,10 +146,13 @@ void MapPlotMgr::CallTaskOverEx(const CTaskPair* pTask, const CQuestPair* pQuest
     }
     const CSceneMapPointTable* points = CSceneMapPointTable::Instance();
     const CSceneMapPointPair* row = points ? points->GetSceneMapPointPair(pTask->m_nBOSS) : nullptr;
-    if (!row || row->m_lstBossID.empty()) {
-        // A fight against monster 0 would never end the plot: it is settled
-        // as a plot without a boss.
-        DebugCustom::LogWarning("MapPlotMgr: no boss at scene map point " + IntToString(pTask->m_nBOSS) +
+    // Without a boss the row's listed monsters still form the team (monster
+    // 0 leads none); only a row that can form no team at all would start a
+    // fight that never ends the plot, so that plot is settled without one.
+    const bool bListedTeam = row && row->m_nMonsterCountMin >= 1 &&
+                             row->m_nMonsterCountMax >= row->m_nMonsterCountMin && !row->m_lstMonsterID.empty();
+    if (!row || (row->m_lstBossID.empty() && !bListedTeam)) {
+        DebugCustom::LogWarning("MapPlotMgr: no team at scene map point " + IntToString(pTask->m_nBOSS) +
                                 ", the plot ends without a fight");
         AddReward();
         ShowOutPlot();
@@ -158,7 +161,8 @@ void MapPlotMgr::CallTaskOverEx(const CTaskPair* pTask, const CQuestPair* pQuest
     m_bMapPlot = true;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     hub.SetMapPointID(m_nPointIndex, 0, 0, -10000.0f, -10000.0f);
-    hub.SetRandMonsterID(pTask->m_nBOSS, row->m_lstBossID.front(), true, false, pTask->m_nID, 1, false, 0);
+    const int32_t nMonster = row->m_lstBossID.empty() ? 0 : row->m_lstBossID.front();
+    hub.SetRandMonsterID(pTask->m_nBOSS, nMonster, true, false, pTask->m_nID, 1, false, 0);
 }
 
 void MapPlotMgr::CallDuBoFailTaskOverEx(const CTaskPair* pTask, const CQuestPair* pQuest) {

@@ -15,6 +15,7 @@
 #include "battle/ServerFightMgrEx.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
+#include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/MasterDataInfo.h"
 #include "core/CommonDefine.h"
@@ -36,10 +37,13 @@
 #include "net/CacheMsg.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/CPack.h"
 #include "player/CServerTime.h"
 #include "player/GameHeroMgr.h"
+#include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CExp_HeroTable.h"
@@ -55,6 +59,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/GameNpcMgr.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -634,6 +639,75 @@ TEST_F(DoneBattleTest, RemovedPointStoresItsRefreshTwoSecondsLate) {
     EXPECT_EQ(Result().m_nDelMapPointID, 21);
 }
 
+// A won server step fight (1225) settles what the fight started from: a
+// running burst ends, the plot's fight and the pending quick fight hear of
+// the win, the world's point and the NPC manager's temporary task are
+// cleared, and the point the window fought is removed from the map.
+TEST_F(DoneBattleTest, WonStepFightResultEndsTheBurstReportsTheWinAndRemovesItsPoint) {
+    LoadMaps({{30, 3}});
+    Load<CMapPointTable>(TableText(static_cast<int32_t>(CMapPointTable::Columns().size()))
+                             .Row({{CMapPointTable::eMap_ID, "21"},
+                                   {CMapPointTable::eMap_SceneID, "5"},
+                                   {CMapPointTable::eMap_RefTime, "300"}}));
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    hub.m_nLastFlyMapID = 30;
+    hub.m_nCurMapPointID = 21;
+    hub.m_bStartBoom = true;
+    GameNpcMgr::GetInstance().m_nTmpTaskID = 8;
+    Result().m_nElementPointID = 21;
+    MapPlotMgr::GetInstance().m_bMapPlot = true;
+    std::vector<std::pair<int32_t, bool>> called;
+    LogicCommon::Instance().m_nLastOPIndex = 4;
+    LogicCommon::Instance().m_pCall = [&called](int32_t nIndex, bool bWin) { called.emplace_back(nIndex, bWin); };
+
+    auto ack = Answer<Msg_S_C_AckFightResult>();
+    ack.sBattleHeroExp = std::vector<CDoneBattleHeroLevelUp>{};
+    ack.nMaterial = std::vector<int32_t>{0, 0, 0, 6};
+    ASSERT_TRUE(Net().ProcessMsg(&ack));
+    EXPECT_FALSE(hub.m_bStartBoom) << "the burst ends with the win";
+    EXPECT_EQ(called, (std::vector<std::pair<int32_t, bool>>{{4, true}})) << "the quick fight's callback, once";
+    EXPECT_FALSE(LogicCommon::Instance().IsSpeedFight());
+    EXPECT_TRUE(MapPlotMgr::GetInstance().m_bNeedShowMapPlot) << "the plot's fight was won";
+    EXPECT_EQ(hub.m_nCurMapPointID, -1);
+    EXPECT_EQ(GameNpcMgr::GetInstance().m_nTmpTaskID, 0);
+    EXPECT_EQ(Result().m_nGetLiLian, 6);
+    EXPECT_EQ(Result().m_nDelMapPointID, 21) << "the fought point is gone";
+    EXPECT_TRUE(role->GetCharInfo().m_masterinfo->IsHaveMatRefTime(21));
+}
+
+// The bag's temporary items fill the grid, one cell per stack named with
+// its only id, their counts summed by item id; the cells of the rewards go.
+TEST_F(DoneBattleTest, LostItemsShowTheBagsTemporaryStacks) {
+    Load<CItemTable>(TableText(static_cast<int32_t>(CItemTable::Columns().size()))
+                         .Row({{0, "501"}})
+                         .Row({{0, "502"}})
+                         .Row({{0, "503"}}));
+    Result().AddDropItem(8, 2, 1);
+    Result().RandRewardItem();
+    Result().RefeashItem();
+    ASSERT_EQ(Result().m_mapRewardItemInfo.size(), 1u);
+    const auto stack = [this](int32_t nItemID, int32_t nCount, int64_t lOnlyID, bool bTemp) {
+        auto item = std::make_shared<CCharItem>();
+        item->SetItemID(static_cast<uint16_t>(nItemID));
+        item->SetItemCount(nCount);
+        item->nOnlyInt(lOnlyID);
+        item->IsTempItem(bTemp);
+        ASSERT_EQ(role->GetBag()->PushItem(item), ePR_Done);
+    };
+    stack(501, 2, 9001, true);
+    stack(502, 1, 9002, false);
+    stack(503, 3, 9003, true);
+    stack(501, 4, 9004, true);  // joins the bag's stack of its id
+    Result().RefeashLostItemInfo();
+    std::vector<std::string> names;
+    for (const auto& [nIndex, cell] : Result().m_mapRewardItemInfo)
+        if (cell && cell->activeSelf()) names.push_back(cell->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"9001", "9003"}));
+    EXPECT_EQ(Result().m_mapRewardItemCount.Count(), 2);
+    EXPECT_EQ(*Result().m_mapRewardItemCount.Find(501), 6);
+    EXPECT_EQ(*Result().m_mapRewardItemCount.Find(503), 3);
+}
+
 // ---- loose ends of the exchange ----
 
 TEST_F(DoneBattleTest, VersionOneReportsTheHpTheUnitsKeepAfterTheBattle) {
@@ -681,6 +755,24 @@ TEST_F(DoneBattleTest, TheWaitTenRunOutSendsTheHeldShortVerification) {
     EXPECT_EQ(SentCodes(), (std::vector<int32_t>{223, 42, 320}));
 }
 
+// A unit that died in a fight is dead in the next one: the new fight's
+// start request forgets the deaths before its fight map is entered.
+TEST_F(DoneBattleTest, AUnitThatDiedStaysDeadInTheNextFight) {
+    using W = CWorldMapCfgTable;
+    Load<W>(TableText(56)
+                .Row({{W::eWor_MapId, "20"}, {W::eWor_FightBack, "1"}, {W::eWor_FightMapID, "2"}})
+                .Row({{W::eWor_MapId, "2"}, {W::eWor_FightBack, "1"}, {W::eWor_SceneID, "5"}}));
+    auto hero = Hero(501, 80);
+    ServerFightMgrEx::Instance().AddDieHero(501);
+    hero->SetDie();
+    GameLogicManager::GetInstance().m_nCurMapID = 20;
+    Net().ReqStartFight(22, 3, 600, 0, 0, false);
+    ASSERT_EQ(SentCodes(), std::vector<int32_t>{201});
+    GameMain::GetInstance().EnterFightMap(2, 0);
+    EXPECT_TRUE(hero->Die()) << "still dead";
+    EXPECT_TRUE(ServerFightMgrEx::Instance().m_dicDieHero.empty());
+}
+
 TEST_F(DoneBattleTest, EnteringAFightMapRevivesTheUnitsTheLastReplayKilled) {
     using W = CWorldMapCfgTable;
     Load<W>(TableText(56)
@@ -694,7 +786,7 @@ TEST_F(DoneBattleTest, EnteringAFightMapRevivesTheUnitsTheLastReplayKilled) {
     EXPECT_FALSE(hero->Die());
     EXPECT_EQ(hero->State(), eHS_Fight);
     EXPECT_EQ(hero->HP(), 80);
-    EXPECT_TRUE(ServerFightMgrEx::Instance().m_lstDieHero.empty());
+    EXPECT_TRUE(ServerFightMgrEx::Instance().m_dicDieHero.empty());
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ClientRun.h"
@@ -25,15 +28,21 @@
 #include "battle/ServerFightMgrEx.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
+#include "character/MasterDataInfo.h"
 #include "character/RWCharData.h"
+#include "core/GameState.h"
+#include "creatures/CBiology.h"
+#include "creatures/CMonster.h"
 #include "frame/GameMain.h"
 #include "messages/BattleMessages.h"
 #include "net/IntptrToObject.h"
 #include "platform/GameObject.h"
 #include "player/CMainRole.h"
+#include "player/CServerTime.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -51,8 +60,16 @@ struct FightRun {
     bool bWinShown = false;
     bool bLossShown = false;
     FightDigest digest;
-    // With the rewards: the result window's reward cells, by name.
+    // With the rewards: the result window's reward cells, by name; the
+    // server's clock and the point the world is to show the leave talk of.
     std::vector<std::string> rewardCells;
+    int64_t lNowAtRewards = 0;
+    int32_t nLeaveTalkPoint = 0;
+    // Back on the map: the beaten point's refresh moment in the role's
+    // record, whether its monster stands there again and the leave-talk mark.
+    int64_t lRefreshAt = 0;
+    bool bPointMonsterBack = true;
+    int32_t nLeaveTalkPointBack = -1;
     // Once saved: the drop in the bag, and the character file read back.
     int64_t nDropsInBag = -1;
     bool bSaveReadsBack = false;
@@ -118,6 +135,8 @@ FightRun PlayTheFieldMapFight(Script& script, int frames = 3000) {
         } else if (stage == "rewards") {
             for (const auto& [nIndex, cell] : Window<DoneBattleLogic>()->m_mapRewardItemInfo)
                 if (cell) run.rewardCells.push_back(cell->name);
+            run.lNowAtRewards = CServerTime::Instance().GetNowTime(false);
+            run.nLeaveTalkPoint = Window<DoneBattleLogic>()->m_nDelMapPointID;
         } else if (stage == "saved") {
             run.nDropsInBag = GameMain::MainRole()->GetItemCount(Script::kDropItem);
             CharInfo saved;
@@ -126,6 +145,12 @@ FightRun PlayTheFieldMapFight(Script& script, int frames = 3000) {
                 run.lSavedRoleID = saved.m_baseinfo->GetOnlyID();
                 run.strSavedAccount = saved.m_baseinfo->m_strAccountName;
             }
+        } else if (stage == "back in the world") {
+            run.bPointMonsterBack =
+                GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(Script::kMapPoint)) != nullptr;
+            run.nLeaveTalkPointBack = Window<DoneBattleLogic>()->m_nDelMapPointID;
+            if (const MasterDataInfo* master = GameMain::MainRole()->GetCharInfo().m_masterinfo)
+                run.lRefreshAt = master->GetMatRefTime(Script::kMapPoint);
         }
     };
     ::setenv("TOLVANE_ACCOUNT", "runner01", 1);
@@ -157,6 +182,16 @@ void ExpectAWonFightBackInTheWorld(const FightRun& run) {
     EXPECT_TRUE(run.bSaveReadsBack);
     EXPECT_EQ(run.lSavedRoleID, 901);
     EXPECT_EQ(run.strSavedAccount, "runner01");
+    // The beaten point leaves the map until its refresh time (300 s in the
+    // map point's row, two more for the server's own step) has passed: the
+    // moment is in the role's record, the monster is not back on the map, and the
+    // world took the point's mark for its leave talk on the way back.
+    // (The clock may pass a second between the result and the frame's end.)
+    EXPECT_GE(run.lRefreshAt, run.lNowAtRewards + 300 + 2 - 1);
+    EXPECT_LE(run.lRefreshAt, run.lNowAtRewards + 300 + 2);
+    EXPECT_FALSE(run.bPointMonsterBack) << "the beaten monster came straight back";
+    EXPECT_EQ(run.nLeaveTalkPoint, Script::kMapPoint);
+    EXPECT_EQ(run.nLeaveTalkPointBack, 0) << "the leave talk's mark is taken on the way back";
 }
 
 // The creatures played the digest's hits: every hit is one of the hero's
@@ -259,6 +294,111 @@ TEST(FightEndToEndTest, AVerdictThatDiffersIsReportedByItsFirstHitAndTheClientFo
     EXPECT_NE(line.find(", got h v="), std::string::npos) << line;
     EXPECT_NE(run.log.find("VersifyFightData result no same"), std::string::npos);
     EXPECT_EQ(run.Last(42), nullptr) << "a lost fight asks for no rewards";
+}
+
+// The server may name the point's monsters in one entry (1304) while the
+// role has walked off: the fight waits until the role stands within reach
+// of the point's creature (common.xml's monsterDis, 10) again, and starts
+// when it has walked back up to it.
+TEST(FightEndToEndTest, APointsSingleMonsterEntryWaitsUntilTheRoleWalkedBackIntoReach) {
+    Script script(1);
+    script.bSingleMonsterAnswer = true;
+    script.Hold(1304);
+    LoopbackGameServer server;
+    server.SetResponder(script.Responder());
+    TempFolder data{"tolvane-fight-reach"};
+    auto sink = std::make_shared<RecordingLogSink>();
+    std::vector<std::string> stages;
+    constexpr float kReach = 10.0f;
+    enum class Phase { Encounter, WalkingOff, Waiting, WalkingBack, Fighting } phase = Phase::Encounter;
+    int32_t nPoint = 0;
+    platform::Vector3 vMonster{};
+    int nWaitFrames = 0;
+    bool bEnteredWhileFar = false;
+    float fDistanceAtEntry = -1.0f;
+    const auto distance = [&vMonster]() {
+        const platform::Vector3 at = GameMain::MainRole()->GetPos();
+        return std::sqrt((at.x - vMonster.x) * (at.x - vMonster.x) + (at.z - vMonster.z) * (at.z - vMonster.z));
+    };
+    const auto onTheMap = [] { return GameMain::GetInstance().GetGameState() == eGameState::eProbe; };
+
+    app::ClientOptions opt;
+    opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+    opt.data = data.Path().string();
+    opt.frames = 6000;
+    opt.seed = 7;
+    opt.quitSignals = false;
+    opt.paceWallClock = false;
+    opt.betweenFrames = [&server] { server.CatchUp(); };
+    opt.logSink = sink;
+    opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
+    opt.playFight = true;
+    opt.stageOut = [&stages](const std::string& stage) { stages.push_back(stage); };
+    opt.afterFrame = [&]() -> bool {
+        switch (phase) {
+            case Phase::Encounter: {
+                // The encounter asked for the fight: the role walks off,
+                // straight away from the point's creature.
+                Msg_C_S_ReqStartFight start;
+                const auto frames = server.Frames();
+                const auto req =
+                    std::find_if(frames.begin(), frames.end(), [](const WireFrame& f) { return f.code == 201; });
+                if (req == frames.end() || !start.DecodeJson(req->BodyText())) break;
+                nPoint = start.nElementPointID;
+                const auto creature = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(nPoint));
+                if (!creature) break;
+                vMonster = creature->GetPos();
+                const platform::Vector3 at = GameMain::MainRole()->GetPos();
+                const float dx = at.x - vMonster.x;
+                const float dz = at.z - vMonster.z;
+                const float len = std::max(std::sqrt(dx * dx + dz * dz), 0.001f);
+                GameMain::MainRole()->MoveToPos(vMonster.x + dx / len * 14.0f, vMonster.z + dz / len * 14.0f, eCM_mouse,
+                                                0, nullptr, false);
+                phase = Phase::WalkingOff;
+                break;
+            }
+            case Phase::WalkingOff:
+                if (!onTheMap()) bEnteredWhileFar = true;
+                if (distance() <= kReach + 1.0f) break;
+                // Out of reach: the server's entry comes now.
+                server.Send(script.TakeHeld(1304));
+                phase = Phase::Waiting;
+                break;
+            case Phase::Waiting:
+                if (!onTheMap()) bEnteredWhileFar = true;
+                // The encounter's ready state lasts three seconds of the
+                // wall clock, which this run outpaces: a player's walk
+                // back takes them.
+                if (nWaitFrames == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+                if (++nWaitFrames < 90) break;
+                GameMain::MainRole()->MoveToPos(vMonster.x, vMonster.z, eCM_mouse, 0, nullptr, false);
+                phase = Phase::WalkingBack;
+                break;
+            case Phase::WalkingBack:
+                if (onTheMap()) {
+                    fDistanceAtEntry = distance();
+                } else {
+                    phase = Phase::Fighting;
+                }
+                break;
+            case Phase::Fighting: break;
+        }
+        return !stages.empty() && stages.back() == "back in the world";
+    };
+    ::setenv("TOLVANE_ACCOUNT", "runner01", 1);
+    ::setenv("TOLVANE_PASSWORD", "loopback01", 1);
+    const int code = app::RunClient(opt);
+    ::unsetenv("TOLVANE_ACCOUNT");
+    ::unsetenv("TOLVANE_PASSWORD");
+    const std::string log = sink->Text();
+
+    ASSERT_GT(nPoint, 0) << log;
+    EXPECT_FALSE(bEnteredWhileFar) << "the fight map was entered with the role out of reach\n" << log;
+    EXPECT_EQ(phase, Phase::Fighting) << log;
+    EXPECT_GE(fDistanceAtEntry, 0.0f);
+    EXPECT_LE(fDistanceAtEntry, kReach) << "the role stood within reach when the fight map loaded";
+    EXPECT_EQ(code, app::kExitDone) << log;
+    EXPECT_NE(std::find(stages.begin(), stages.end(), "fight result 1"), stages.end()) << log;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/ServerFightMgrEx.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
+#include "creatures/CMonster.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
@@ -33,6 +34,7 @@
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -452,42 +454,46 @@ TEST_F(FightVerifyMgrTest, MonsterAnswerForTheAwaitedPointEntersTheFightMap) {
     EXPECT_FALSE(Mgr().CanLoadMonster(500, 8)) << "another NPC at the point";
 }
 
+// The point's creature stands in the world's monster registry, where the
+// monster manager made it; the fight waits while the role is out of reach.
 TEST_F(FightVerifyMgrTest, SingleEntryWaitsWhileThePointsCreatureIsOutOfReach) {
-    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-    auto creature = Registered(600, 0, 1);
-    creature->m_vPos = platform::Vector3(20.0f, 0.0f, 0.0f);  // the role stands at the origin
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();  // at the origin
+    auto creature = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 600, false);
+    ASSERT_TRUE(creature);
     struct Case {
         int32_t fightType;
-        bool exists;
+        int32_t nPoint;  // 601 has no creature
         float x;
         bool enters;
     } cases[] = {
-        {0, true, 20.0f, false}, {2, true, 20.0f, false}, {1, true, 20.0f, true},
-        {0, true, 9.0f, true},   {0, false, 20.0f, true},
+        {0, 600, 20.0f, false}, {2, 600, 20.0f, false}, {1, 600, 20.0f, true},
+        {0, 600, 9.0f, true},   {0, 601, 20.0f, true},
     };
     for (const Case& c : cases) {
         StandOnAFieldMapFightingOn(2);
-        if (c.exists) GameMonsterMgr::GetInstance().AddFighter(creature);
-        else GameMonsterMgr::GetInstance().RemoveFighter(600);
-        creature->m_vPos.x = c.x;
-        Mgr().CanLoadMonster(600, 4);  // the point is known with another NPC: wait
-        Mgr().AckServerFightMonster_Single(Point(600, 3, c.fightType));
-        EXPECT_EQ(EnteredFightMap(2), c.enters) << "type " << c.fightType << " x " << c.x;
+        creature->SetPos(c.x, 0.0f, 0.0f);
+        Mgr().CanLoadMonster(c.nPoint, 4);  // the point is known with another NPC: wait
+        Mgr().AckServerFightMonster_Single(Point(c.nPoint, 3, c.fightType));
+        EXPECT_EQ(EnteredFightMap(2), c.enters) << "type " << c.fightType << " x " << c.x << " point " << c.nPoint;
         EXPECT_EQ(Mgr().NeedLoadTeam(), !c.enters);
     }
     ASSERT_NE(Mgr().GetServerFMonster(600), nullptr);
-    EXPECT_EQ(Mgr().m_dicFMonsterID.Count(), 1) << "updated in place";
+    EXPECT_EQ(Mgr().m_dicFMonsterID.Count(), 2) << "updated in place";
 }
 
 TEST_F(FightVerifyMgrTest, MonsterDistanceBelowOneMeansTen) {
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     CommonXML::Instance().m_nMonsterDistance = 0;
-    auto creature = Registered(600, 0, 1);
-    creature->m_vPos = platform::Vector3(9.5f, 0.0f, 0.0f);
-    StandOnAFieldMapFightingOn(2);
-    Mgr().CanLoadMonster(600, 3);
-    Mgr().AckServerFightMonster_Single(Point(600, 3, 0));
-    EXPECT_TRUE(EnteredFightMap(2)) << "within 10 of the point";
+    for (const auto& [fX, bEnters] : {std::pair{9.5f, true}, std::pair{10.5f, false}}) {
+        SCOPED_TRACE(fX);
+        auto creature = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 600, false);
+        ASSERT_TRUE(creature);
+        creature->SetPos(fX, 0.0f, 0.0f);
+        StandOnAFieldMapFightingOn(2);
+        Mgr().CanLoadMonster(600, 3);
+        Mgr().AckServerFightMonster_Single(Point(600, 3, 0));
+        EXPECT_EQ(EnteredFightMap(2), bEnters) << "within 10 of the point";
+    }
 }
 
 // The start answer (1252) can come before the monster list (1303): the key it

@@ -407,7 +407,7 @@ TEST_F(PerHitReplayTest, DeadHeroUnitsComeBackWithTheirRecordedHp) {
     Mgr().AddDieHero(500);
     Mgr().AddDieHero(501);
     Mgr().AddDieHero(500);
-    ASSERT_EQ(Mgr().m_lstDieHero.size(), 2u) << "once per hero unit";
+    ASSERT_EQ(Mgr().m_dicDieHero.size(), 2u) << "once per hero unit";
     dead->HP(0);
     dead->Die(true);
     revived->HP(0);  // revived by other means already: left alone
@@ -417,7 +417,7 @@ TEST_F(PerHitReplayTest, DeadHeroUnitsComeBackWithTheirRecordedHp) {
     EXPECT_EQ(dead->State(), eHS_Fight);
     EXPECT_EQ(dead->HP(), 80);
     EXPECT_EQ(revived->HP(), 0);
-    EXPECT_TRUE(Mgr().m_lstDieHero.empty());
+    EXPECT_TRUE(Mgr().m_dicDieHero.empty());
 }
 
 // ---- Simulation side: equipment properties and fight items --------------------------

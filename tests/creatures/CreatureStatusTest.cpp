@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "attributes/CCharAttr.h"
+#include "battle/FightVerifyMgr.h"
+#include "battle/FightVerifyRecords.h"
 #include "battle/MainBattleLogic.h"
+#include "character/CCustomSkillInfo.h"
 #include "core/CsvManager.h"
 #include "creatures/CMonster.h"
 #include "creatures/GameHUDMgr.h"
@@ -16,6 +19,7 @@
 #include "fight/Fight.h"
 #include "platform/Time.h"
 #include "player/CHero.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
@@ -231,6 +235,80 @@ TEST_F(CreatureStatusTest, AStatusWhoseMasterLeftTheWorldGoesAtItsNextTick) {
     target->CheckCharaBodyStatusDamage(0.0f, 0.0f);
     EXPECT_FALSE(Has(target, 301));
     EXPECT_EQ(target->GetHp(), 100);
+}
+
+// A verified fight's record explains every HP change: a status tick is a
+// step of its own (no attacker position, the tick counted for the other
+// side), an item's effect a result of the last step.
+TEST_F(CreatureStatusTest, TicksAndItemEffectsOfAVerifiedFightAreStepsOfItsRecord) {
+    CFightingLV2::LoadString();
+    TableText rows(ST::eSta_Desc + 1);
+    rows.Row({{ST::eSta_ID, "301"},
+              {ST::eSta_KeepTimeOfStatus, "9000"},
+              {ST::eSta_EffectIntervalTime, "1000"},
+              {ST::eSta_SpecialType, "ZhongDu"},
+              {ST::eSta_MaxCount, "1"}});
+    rows.Row({{ST::eSta_ID, "330"},
+              {ST::eSta_IfStatusAdvantageous, "true"},
+              {ST::eSta_KeepTimeOfStatus, "1000"},
+              {ST::eSta_LV2Attr, "HPPer#100"},
+              {ST::eSta_MaxCount, "1"}});
+    auto* table = dynamic_cast<ST*>(CsvManager::GetInstance().GetOrCreateGetCsv(ST::kTableId));
+    ASSERT_TRUE(table && rows.LoadInto(*table));
+    StartFight();
+    FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
+    verify.ClearData(true);
+    ASSERT_TRUE(verify.NeedFightVersify());
+    auto target = Fighter(1);
+    target->m_nPosition = 11;
+    auto master = Fighter(2);
+    master->m_nPosition = 1;
+    Put(target, 301, 2, 7);
+    Store(target).GetStateDataByID(301)->fPreDamage = 1.0f;
+    target->CheckCharaBodyStatusDamage(0.0f, 0.0f);
+    ASSERT_EQ(target->GetHp(), 93);
+    const auto& steps = verify.GetFightData()->lstFightDetail;
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0]->nFightTime, 1);
+    EXPECT_EQ(steps[0]->nAttackPos, 0);
+    EXPECT_TRUE(steps[0]->bMyHero) << "a rival's tick counts for the player's side";
+    ASSERT_EQ(steps[0]->lstResult.size(), 1u);
+    EXPECT_EQ(steps[0]->lstResult[0]->nTargetPos, 11);
+    EXPECT_EQ(steps[0]->lstResult[0]->nTargetValue, 7);
+    EXPECT_EQ(steps[0]->lstResult[0]->nTagHP, 93);
+
+    // A healing item on the rival: a tenth of its life back, on the last step.
+    target->AddStatus(330, 1);
+    EXPECT_EQ(target->GetHp(), 100);
+    ASSERT_EQ(steps.size(), 1u) << "no step of its own";
+    ASSERT_EQ(steps[0]->lstResult.size(), 2u);
+    EXPECT_EQ(steps[0]->lstResult[1]->nTargetPos, 11);
+    EXPECT_EQ(steps[0]->lstResult[1]->nTargetValue, -10);
+    EXPECT_EQ(steps[0]->lstResult[1]->nTagHP, 100);
+    EXPECT_TRUE(steps[0]->bJiaXue);
+    EXPECT_EQ(verify.GetFightRound(), 1);
+}
+
+// A player-made skill's status carries the attribute its numeric buffer
+// type names ("Damage" for 1), as a table skill's does.
+TEST_F(CreatureStatusTest, ACustomSkillsStatusChangesTheAttributeItsBufferTypeNames) {
+    CFightingLV2::LoadString();
+    // The skill table loaded, with it the names of its buffer types.
+    auto* skills = dynamic_cast<CSkillTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillTable::kTableId));
+    ASSERT_TRUE(skills);
+    ASSERT_TRUE(TableText(CSkillTable::eSki_Count).Row({{CSkillTable::eSki_ID, "1201"}}).LoadInto(*skills));
+    CCustomSkill custom;
+    custom.lOnlyID = 880001;
+    custom.nBufferType = 1;
+    custom.nSkillType = static_cast<int32_t>(eSkill_Type::eType_WaiGong);
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
+    ASSERT_TRUE(GameCustomSkillMgr::GetInstance().IsCustomSkill(880001));
+    Fighter(2);
+    auto target = Fighter(3);
+    target->AddStatus(880001, 320, 1, 2);
+    ASSERT_NE(Store(target).GetStateDataByID(320), nullptr);
+    EXPECT_TRUE(Store(target).GetDataLV2().ContainsKey(eFightingLV2_Damage));
+    EXPECT_TRUE(Store(target).GetStateDataByID(320)->bIsWaiGong);
 }
 
 // ---- Weapon bonus, cool-down, buffs -------------------------------------------------------------

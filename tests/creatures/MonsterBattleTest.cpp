@@ -8,6 +8,8 @@
 #include "battle/MainBattleLogic.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
+#include "core/GameState.h"
+#include "creatures/AttackState.h"
 #include "creatures/CMonster.h"
 #include "creatures/GameHUDMgr.h"
 #include "features/activities/ArenaLogic.h"
@@ -17,6 +19,7 @@
 #include "fight/CPhalanx.h"
 #include "fight/CTimeManger.h"
 #include "fight/Fight.h"
+#include "frame/GameMain.h"
 #include "messages/BattleRequests.h"
 #include "messages/FightRecords.h"
 #include "messages/MessageRegistry.h"
@@ -29,6 +32,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillInfoTable.h"
+#include "tables/eWeaponType.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
@@ -373,7 +377,7 @@ TEST_F(MonsterDeathTest, AnOwnHeroUnitDyingInANormalFightIsReportedOnceAndMarked
     EXPECT_EQ(SentDeaths(), 1);
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(own->m_nTotalCount, 0);
-    EXPECT_TRUE(ServerFightMgrEx::Instance().m_lstDieHero.empty());
+    EXPECT_TRUE(ServerFightMgrEx::Instance().m_dicDieHero.empty());
     EXPECT_TRUE(timer->m_bDie) << "the fight's timers know the unit is gone";
     // The red side is empty: the fight ended as lost.
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los);
@@ -384,8 +388,8 @@ TEST_F(MonsterDeathTest, InAServerRunFightTheDeadHeroUnitIsRecordedInstead) {
     own->OnDead();
     own->OnDead();
     EXPECT_EQ(SentDeaths(), 0);
-    ASSERT_EQ(ServerFightMgrEx::Instance().m_lstDieHero.size(), 1u);
-    EXPECT_EQ(ServerFightMgrEx::Instance().m_lstDieHero[0].first, 500);
+    ASSERT_EQ(ServerFightMgrEx::Instance().m_dicDieHero.size(), 1u);
+    EXPECT_EQ(ServerFightMgrEx::Instance().m_dicDieHero.begin()->first, 500);
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_None);
 }
@@ -457,9 +461,14 @@ TEST_F(MonsterBattleTest, AfterASkillTheNextArenaStepsPoisonShowsOnItsPositions)
     EXPECT_EQ(Shown().size(), 2u);
 }
 
+// The hit of an arena-kind fight: the target takes the HP of the arena step,
+// and at the fight's last step the poison of that step shows and is taken.
 TEST_F(MonsterBattleTest, AfterAHitTheServersHpLandsAndTheLastStepsPoisonShows) {
+    test::SetArenaFight(test::TableWindow<ArenaLogic>(), true);
+    auto attacker = Fighter(1, 100);
     auto own = Fighter(2, 100);
     auto rival = Fighter(21, 100);
+    AttackState hit(attacker);
     ServerFightMgrEx::Instance().AddTeamMember(1, 2);
     ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     auto data = std::make_shared<SArenaFightData>();
@@ -472,18 +481,54 @@ TEST_F(MonsterBattleTest, AfterAHitTheServersHpLandsAndTheLastStepsPoisonShows) 
     // A step with a next one: only the server's HP.
     arena.m_nFightIndex = 0;
     rival->SetAttackHP(70);
-    rival->UpdateAttackHP();
+    hit.HitPointEffectPorcess_SingleTarget(rival, 0, attacker);
     EXPECT_EQ(rival->GetHp(), 70);
     EXPECT_TRUE(Shown().empty());
 
     // The last step: its poison shows through the server-fight line-up.
     arena.m_nFightIndex = 1;
     rival->SetAttackHP(0);
-    rival->UpdateAttackHP();
+    hit.HitPointEffectPorcess_SingleTarget(rival, 0, attacker);
     EXPECT_EQ(rival->GetHp(), 70) << "no HP from the server keeps the HP";
     EXPECT_EQ(own->GetHp(), 94);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].eType, FNT_ZhongDu);
+}
+
+// What a fighter asks its body to play: the weapon variant of the clip for
+// a monster whose row carries an equipment model (any side) and, in the
+// arena kinds, for every monster; the plain clip otherwise. The variant
+// comes from the row's weapon kind when no hero unit stands behind it.
+TEST_F(MonsterBattleTest, AFighterAsksForItsWeaponsVariantOfTheClip) {
+    struct Case {
+        const char* what;
+        int32_t nEquipResID;
+        bool bArena;
+        bool bFight;
+        const char* action;
+        bool bComb;
+        const char* weapon;
+    };
+    const Case cases[] = {
+        {"an armed monster stands with its sword", 7, false, true, "stand", false, "_sword"},
+        {"an armed monster's combo attack", 7, false, true, "attack", true, "_sword_comb"},
+        {"outside the fight state no variant", 7, false, false, "stand", false, ""},
+        {"an unarmed monster plays the plain clip", 0, false, true, "stand", false, ""},
+        {"in an arena fight every monster", 0, true, true, "stand", false, "_sword"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SetArenaFight(test::TableWindow<ArenaLogic>(), c.bArena);
+        GameMain::GetInstance().SwitchGameState(c.bFight ? eGameState::eFight : eGameState::eGame);
+        auto monster = Fighter(31);
+        monster->m_MonsterInfo = std::make_shared<CMonsterPair>();
+        monster->m_MonsterInfo->m_nEquipResID = c.nEquipResID;
+        monster->m_MonsterInfo->m_nWeaponKind = eWeaponType_Jian;
+        AnimationAction action;
+        action.m_strFull = c.action;
+        monster->SyncAction(action, c.bComb);
+        EXPECT_EQ(action.m_strWeapon, c.weapon);
+    }
 }
 
 TEST_F(MonsterBattleTest, AStrikeReactionWaitsForTheModel) {

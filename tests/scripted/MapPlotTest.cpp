@@ -27,8 +27,9 @@ using Bodies = std::vector<std::string>;
 
 // Need types read from the table: only "Equip" is a key of the need-type
 // column. Plots: 500 a story in two lines, 510 a story with boss row 77, 520 one
-// with boss row 78 that lists no boss, 530 an encounter, 540 a move
-// teaching, 600 to 602 the gambling follow-ups.
+// with boss row 78 that lists neither boss nor monsters, 550 one with boss row
+// 79 that lists monsters but no boss, 530 an encounter, 540 a move teaching,
+// 600 to 602 the gambling follow-ups.
 class MapPlotTest : public test::PlotServerTest {
 protected:
     void SetUp() override {
@@ -47,6 +48,7 @@ protected:
         line(5201, 520, 1, 78);
         line(5301, 530, 1, 0);
         line(5401, 540, 1, 0);
+        line(5501, 550, 1, 79);
         line(6001, 600, 1, 0);
         line(6011, 601, 1, 0);
         line(6021, 602, 1, 0);
@@ -54,7 +56,11 @@ protected:
         using P = CSceneMapPointTable;
         Registered<P>(TableText(P::eSce_BossIDs + 1)
                           .Row({{P::eSce_ID, "77"}, {P::eSce_BossIDs, "3001|3002"}})
-                          .Row({{P::eSce_ID, "78"}}));
+                          .Row({{P::eSce_ID, "78"}})
+                          .Row({{P::eSce_ID, "79"},
+                                {P::eSce_MonsterIDs, "3101|3102"},
+                                {P::eSce_MonsterCountMin, "2"},
+                                {P::eSce_MonsterCountMax, "3"}}));
         using N = CNpcTable;
         const auto npc = [](int32_t nID, const char* need, int32_t nNeed, const char* bound) {
             return TableText::Cells{{N::eNPC_ID, std::to_string(nID)}, {N::eNPC_NPCType, "DuBo"},
@@ -125,7 +131,7 @@ TEST_F(MapPlotTest, AStoryWithoutABossRemovesItsElementThenShowsTheTipsAndClears
     EXPECT_FALSE(Plots().m_bMapPlot);
 }
 
-TEST_F(MapPlotTest, ABossPlotFightsTheRowsFirstBossAndARowWithoutBossesEndsThePlot) {
+TEST_F(MapPlotTest, ABossPlotFightsTheRowsFirstBossOrItsMonstersAndARowWithoutATeamEndsThePlot) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     Plots().ShowMapPlot(23, 510);
     EndMapPlot();
@@ -138,11 +144,22 @@ TEST_F(MapPlotTest, ABossPlotFightsTheRowsFirstBossAndARowWithoutBossesEndsThePl
     Plots().Clear();
     Plots().ShowMapPlot(24, 520);
     EndMapPlot();
-    EXPECT_FALSE(Plots().m_bMapPlot) << "no fight against monster 0";
+    EXPECT_FALSE(Plots().m_bMapPlot) << "no fight without a team";
     EXPECT_FALSE(Plots().m_bIn);
-    EXPECT_TRUE(log.Contains("no boss at scene map point 78"));
+    EXPECT_TRUE(log.Contains("no team at scene map point 78"));
     ASSERT_TRUE(ServerGets(46));
     EXPECT_EQ(Received(46), Bodies{Request(0, 24, false)});
+
+    // A row without a boss whose listed monsters form the team: the plot
+    // fights them, led by no boss, and asks the server nothing yet.
+    Plots().Clear();
+    Plots().ShowMapPlot(25, 550);
+    EndMapPlot();
+    EXPECT_TRUE(Plots().m_bMapPlot) << "the listed monsters are fought";
+    EXPECT_TRUE(Plots().m_bIn);
+    EXPECT_EQ(hub.m_nCurRandMonsterID, 79);
+    EXPECT_EQ(Received(46).size(), 1u) << "the plot is not settled before its fight";
+    EXPECT_FALSE(log.Contains("no team at scene map point 79"));
 }
 
 TEST_F(MapPlotTest, GamblingShortOfItemsTipsTheMissingNumberAndFollowsTheSecondBoundPlot) {
