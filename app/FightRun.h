@@ -22,6 +22,13 @@ class FightWalk {
 public:
     using StageOut = std::function<void(const std::string&)>;
 
+    // How long a request the fight waits on may go unanswered, in seconds of
+    // the frame clock.
+    static constexpr float kAnswerBound = 20.0f;
+    // How long a fight may take before its result, in seconds of the frame
+    // clock (a played one takes a few).
+    static constexpr float kFightBound = 60.0f;
+
     FightWalk(std::filesystem::path dataFolder, StageOut stageOut);
 
     // After every frame of the client, once the login run is in the world.
@@ -52,6 +59,13 @@ private:
     bool m_bBack = false;
     // Saves completed when the rewards came.
     uint64_t m_nSavesBefore = 0;
+    // When the field map stood loaded and when the start-fight request went
+    // (seconds of the frame clock; negative before).
+    float m_fOnMapAt = -1.0f;
+    float m_fReqStartAt = -1.0f;
+    // When the fight started, and the monster row of its rival.
+    float m_fStartedAt = -1.0f;
+    int32_t m_nTargetRow = 0;
 };
 
 }  // namespace tolvane::app

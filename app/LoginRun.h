@@ -48,6 +48,10 @@ class LoginWalk {
 public:
     using StageOut = std::function<void(const std::string&)>;
 
+    // How long a request the road waits on may go unanswered, in seconds of
+    // the frame clock: the login's own time-out.
+    static constexpr float kAnswerBound = 20.0f;
+
     LoginWalk(LoginRunOptions options, StageOut stageOut);
 
     // After every frame of the client.
@@ -86,6 +90,8 @@ private:
     bool m_bDataLoaded = false;
     bool m_bCreating = false;
     bool m_bCreatePressed = false;
+    // When the create-role request went (seconds of the frame clock).
+    float m_fCreatePressedAt = 0.0f;
     bool m_bCreated = false;
     bool m_bInWorld = false;
 };
