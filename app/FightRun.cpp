@@ -102,19 +102,18 @@ void FightWalk::Frame() {
         }
         // Each request the way to the fight waits on has its bound: the
         // connection and its pings may be fine while an answer never comes.
-        const float fNow = platform::Time::GetInstance().realtimeSinceStartup;
         const std::string bound = std::to_string(static_cast<int>(kAnswerBound)) + " s";
-        if (m_fReqStartAt < 0.0f && DoneBattleNet::GetInstance().m_bIsReqBattle) m_fReqStartAt = fNow;
-        if (m_fReqStartAt >= 0.0f && fNow - m_fReqStartAt > kAnswerBound) {
+        if (DoneBattleNet::GetInstance().m_bIsReqBattle) m_startAnswer.Start();
+        if (m_startAnswer.Over(kAnswerBound)) {
             Fail("the game server did not answer the start-fight request (201) within " + bound);
             return;
         }
         if (OnTheMap(state) && scenes.IsLoaded()) {
-            if (m_fOnMapAt < 0.0f) m_fOnMapAt = fNow;
+            m_mapAnswer.Start();
             WalkToTheEncounter();
             // The map's monsters come with the answer to the map-loaded
             // request.
-            if (m_uTarget == 0 && fNow - m_fOnMapAt > kAnswerBound) {
+            if (m_uTarget == 0 && m_mapAnswer.Over(kAnswerBound)) {
                 Fail("no monster came on the field map within " + bound +
                      " of its load (the map-loaded request (44) went unanswered)");
                 return;

@@ -17,7 +17,6 @@
 #include "frame/GameMain.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
-#include "platform/Time.h"
 #include "platform/UIWidgets.h"
 #include "platform/VrelNetPlugin.h"
 #include "player/CMainRole.h"
@@ -194,8 +193,7 @@ void LoginWalk::Frame() {
     }
     // A create-role request the server never answers would hold the road on
     // the create window for good (the connection and its pings are fine).
-    if (m_bCreatePressed && !m_bCreated &&
-        platform::Time::GetInstance().realtimeSinceStartup - m_fCreatePressedAt > kAnswerBound) {
+    if (m_bCreatePressed && !m_bCreated && m_createAnswer.Over(kAnswerBound)) {
         Fail("the game server did not answer the create-role request (88) within " +
              std::to_string(static_cast<int>(kAnswerBound)) + " s");
         return;
@@ -309,7 +307,7 @@ void LoginWalk::WalkCreate() {
     if (!m_options.strRoleName.empty()) Retype(driver, "Create/Label_InputName", m_options.strRoleName);
     if (driver.Click("Create/Button_Enter")) {
         m_bCreatePressed = true;
-        m_fCreatePressedAt = platform::Time::GetInstance().realtimeSinceStartup;
+        m_createAnswer.Start();
     }
 }
 

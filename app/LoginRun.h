@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "AnswerWait.h"
+
 namespace tolvane::app {
 
 // A game server given on the command line: it stands for a server list of
@@ -48,8 +50,8 @@ class LoginWalk {
 public:
     using StageOut = std::function<void(const std::string&)>;
 
-    // How long a request the road waits on may go unanswered, in seconds of
-    // the frame clock: the login's own time-out.
+    // How long a request the road waits on may go unanswered, in seconds
+    // (AnswerWait): the login's own time-out.
     static constexpr float kAnswerBound = 20.0f;
 
     LoginWalk(LoginRunOptions options, StageOut stageOut);
@@ -90,8 +92,8 @@ private:
     bool m_bDataLoaded = false;
     bool m_bCreating = false;
     bool m_bCreatePressed = false;
-    // When the create-role request went (seconds of the frame clock).
-    float m_fCreatePressedAt = 0.0f;
+    // The create-role request's answer.
+    AnswerWait m_createAnswer;
     bool m_bCreated = false;
     bool m_bInWorld = false;
 };

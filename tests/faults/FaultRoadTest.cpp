@@ -404,7 +404,10 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     opt.betweenFrames = [&] {
         if (c.peer == FaultCase::Peer::Noise) noise.CatchUp();
         else proxy.CatchUp(server);
-        if (c.fault.kind == Kind::Cut && proxy.Struck()) std::this_thread::sleep_for(frameStep);
+        // So does a run whose request was dropped: its answer's bound counts
+        // the wall clock too.
+        if ((c.fault.kind == Kind::Cut || c.fault.kind == Kind::DropRequest) && proxy.Struck())
+            std::this_thread::sleep_for(frameStep);
     };
     opt.logSink = sink;
     opt.login = app::LoginRunOptions{
