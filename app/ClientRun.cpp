@@ -52,17 +52,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Set by SIGINT and SIGTERM; the frame loop reads it once per frame.
+// The signal that asked the run to quit (SIGINT, SIGTERM or SIGHUP), 0
+// while none has; the frame loop reads it once per frame.
 volatile std::sig_atomic_t g_quitRequested = 0;
 
-extern "C" void RequestQuit(int) { g_quitRequested = 1; }
+extern "C" void RequestQuit(int sig) { g_quitRequested = sig; }
 
+// A closed terminal (SIGHUP) ends the run as SIGTERM does: through the quit
+// sequence, which says goodbye to the server and saves, not by the default
+// action that kills the process on the spot.
 void InstallQuitSignals() {
     struct sigaction action {};
     action.sa_handler = &RequestQuit;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+const char* SignalName(int sig) {
+    switch (sig) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        case SIGHUP: return "SIGHUP";
+    }
+    return "a signal";
 }
 
 // The boot scene's main camera: the engine's main camera (tagged so), with
@@ -84,8 +98,13 @@ std::optional<std::string> CheckWritable(const fs::path& dir, const std::string&
     std::string probe = (dir / ".tolvane-write-check-XXXXXX").string();
     const int fd = ::mkstemp(probe.data());
     if (fd < 0) return what + " is not writable: " + dir.string() + ": " + std::strerror(errno);
+    // A full device still makes an empty file: a byte on the device tells.
+    const char byte = 0;
+    const bool written = ::write(fd, &byte, 1) == 1 && ::fsync(fd) == 0;
+    const int error = errno;
     ::close(fd);
     ::unlink(probe.c_str());
+    if (!written) return what + " is not writable: " + dir.string() + ": " + std::strerror(error);
     return std::nullopt;
 }
 
@@ -107,6 +126,12 @@ std::optional<std::string> PrepareDataFolder(const fs::path& dir) {
     if (fs::exists(fs::symlink_status(save, ec))) {
         if (!fs::is_directory(save, ec)) return "save folder is not a folder: " + save.string();
         if (auto problem = CheckWritable(save, "save folder")) return problem;
+        // The save itself: one that is a folder, a device or a link to
+        // neither file nor anything can be neither read nor replaced, and
+        // every save of the run would fail.
+        const fs::path file = save / "charinfo.bytes";
+        if (fs::exists(fs::symlink_status(file, ec)) && !fs::is_regular_file(fs::status(file, ec)))
+            return "save file is not a file: " + file.string();
     }
     // Others may read or change what the client keeps there (the save, the
     // install key, the login choices): said once, the run goes on.
@@ -263,6 +288,7 @@ int RunClient(const ClientOptions& opt) {
     }
     DebugCustom::Log("tolvane: random seed " + std::to_string(seed));
 
+    g_quitRequested = 0;
     if (opt.quitSignals) InstallQuitSignals();
 
 #if defined(TOLVANE_DEV_TOOLS)
@@ -374,7 +400,10 @@ int RunClient(const ClientOptions& opt) {
         }
     }
     const bool launchStopped = walk && GameLaunch::GetInstance().Stopped();
-    const bool budgetSpent = i == opt.frames && !g_quitRequested;
+    const int quitSignal = g_quitRequested;
+    const bool budgetSpent = i == opt.frames && !quitSignal;
+    // A login run a signal ended says which one: the stop was asked for.
+    const std::string stoppedBy = quitSignal ? std::string(" by ") + SignalName(quitSignal) : std::string();
     const eGameState state = GameMain::GetInstance().GetGameState();
     const std::string lastStage = progress.LastStage().empty() ? "none" : progress.LastStage();
     if (opt.dumpUi) ProgressLog::DumpUi("the end of the run");
@@ -393,12 +422,12 @@ int RunClient(const ClientOptions& opt) {
     } else if (walk && !walk->InWorld()) {
         if (budgetSpent && !walk->Failed())
             DebugCustom::LogError("tolvane: the run's " + std::to_string(opt.frames) + " frames ran out");
-        DebugCustom::LogError("tolvane: login run stopped after stage " + walk->LastStage());
+        DebugCustom::LogError("tolvane: login run stopped after stage " + walk->LastStage() + stoppedBy);
         code = kExitLoginStopped;
     } else if (fight && !fight->Done()) {
         if (budgetSpent && !fight->Failed())
             DebugCustom::LogError("tolvane: the run's " + std::to_string(opt.frames) + " frames ran out");
-        DebugCustom::LogError("tolvane: login run stopped after stage " + fight->LastStage());
+        DebugCustom::LogError("tolvane: login run stopped after stage " + fight->LastStage() + stoppedBy);
         code = kExitLoginStopped;
     }
     // The boot object goes while the scheduler and the registries it talks

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/DoneBattleLogic.h"
+#include "battle/DoneBattleNet.h"
 #include "battle/DoneBattleUI.h"
 #include "battle/HeroBattleLogic.h"
 #include "battle/ServerFightMgrEx.h"
@@ -17,7 +18,9 @@
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "player/CMainRole.h"
+#include "scene/Scene.h"
 #include "scene/SceneManager.h"
 #include "ui/UiDriver.h"
 #include "world/GameMonsterMgr.h"
@@ -65,6 +68,25 @@ void FightWalk::Frame() {
         Fail("the game server did not decide the fight: " + server.UndecidedCause());
         return;
     }
+    // A save that could not be written will not be seen as saved: named, and
+    // the run ends with the old save as it was.
+    if (const RWCharData& saves = RWCharData::GetInstance(); saves.SavesFailed() > 0) {
+        Fail("the character could not be saved: " + saves.LastSaveFailure());
+        return;
+    }
+    // A map whose files cannot be read would hold the road on the loading
+    // screen until its time-out.
+    if (const Scene* scene = SceneManager::GetInstance().GetCurScene(); scene && !scene->LoadFailure().empty()) {
+        Fail("the map " + std::to_string(SceneManager::GetInstance().GetCurSceneID()) +
+             " could not be loaded: " + scene->LoadFailure());
+        return;
+    }
+    // An answer that came but could not be read will not be acted on: the
+    // fight waits for nothing more.
+    if (const int32_t nCode = NetworkUtility::UnreadableAnswer()) {
+        Fail("the game server's answer (" + std::to_string(nCode) + ") could not be read");
+        return;
+    }
     if (LogicCommon::m_bNotGame) {
         Fail("the game stopped: " + StoppedBoxText());
         return;
@@ -78,12 +100,41 @@ void FightWalk::Frame() {
             Stage("fight started");
             return;
         }
-        if (OnTheMap(state) && scenes.IsLoaded()) WalkToTheEncounter();
+        // Each request the way to the fight waits on has its bound: the
+        // connection and its pings may be fine while an answer never comes.
+        const std::string bound = std::to_string(static_cast<int>(kAnswerBound)) + " s";
+        if (DoneBattleNet::GetInstance().m_bIsReqBattle) m_startAnswer.Start();
+        if (m_startAnswer.Over(kAnswerBound)) {
+            Fail("the game server did not answer the start-fight request (201) within " + bound);
+            return;
+        }
+        if (OnTheMap(state) && scenes.IsLoaded()) {
+            m_mapAnswer.Start();
+            WalkToTheEncounter();
+            // The map's monsters come with the answer to the map-loaded
+            // request.
+            if (m_uTarget == 0 && m_mapAnswer.Over(kAnswerBound)) {
+                Fail("no monster came on the field map within " + bound +
+                     " of its load (the map-loaded request (44) went unanswered)");
+                return;
+            }
+        }
         return;
     }
     // The line-up window asks before the fight: its start goes as it is.
     if (HeroBattleLogic* lineUp = Window<HeroBattleLogic>(); lineUp && lineUp->IsShow() && !m_bResult) {
         driver.Click("HeroBattle/Button_Battle");
+    }
+    // A fight whose creatures cannot play (a monster row spoiled or gone)
+    // stands still on the fight map: it has its bound as an answer has.
+    if (!m_bResult) {
+        const float fNow = platform::Time::GetInstance().realtimeSinceStartup;
+        if (m_fStartedAt < 0.0f) m_fStartedAt = fNow;
+        if (fNow - m_fStartedAt > kFightBound) {
+            Fail("the fight with the monster " + std::to_string(m_nTargetRow) + " did not end within " +
+                 std::to_string(static_cast<int>(kFightBound)) + " s of its start (see its row in the monster table)");
+            return;
+        }
     }
     DoneBattleLogic* window = Window<DoneBattleLogic>();
     if (!window) return;
@@ -154,6 +205,7 @@ void FightWalk::WalkToTheEncounter() {
     }
     if (!nearest || nearest->GetUId() == m_uTarget) return;
     m_uTarget = nearest->GetUId();
+    m_nTargetRow = nearest->GetMonsterID();
     const platform::Vector3 pos = nearest->GetPos();
     DebugCustom::Log("tolvane: walking to the monster " + std::to_string(m_uTarget) + " at " +
                      std::to_string(static_cast<int>(pos.x)) + "," + std::to_string(static_cast<int>(pos.z)));

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "AnswerWait.h"
+
 namespace tolvane::app {
 
 // One fight from the world and back, played as a player would once the
@@ -21,6 +23,13 @@ namespace tolvane::app {
 class FightWalk {
 public:
     using StageOut = std::function<void(const std::string&)>;
+
+    // How long a request the fight waits on may go unanswered, in seconds
+    // (AnswerWait).
+    static constexpr float kAnswerBound = 20.0f;
+    // How long a fight may take before its result, in seconds of the frame
+    // clock (a played one takes a few).
+    static constexpr float kFightBound = 60.0f;
 
     FightWalk(std::filesystem::path dataFolder, StageOut stageOut);
 
@@ -52,6 +61,14 @@ private:
     bool m_bBack = false;
     // Saves completed when the rewards came.
     uint64_t m_nSavesBefore = 0;
+    // From when the field map stood loaded (its monsters come with the
+    // map-loaded request's answer) and from when the start-fight request
+    // went.
+    AnswerWait m_mapAnswer;
+    AnswerWait m_startAnswer;
+    // When the fight started, and the monster row of its rival.
+    float m_fStartedAt = -1.0f;
+    int32_t m_nTargetRow = 0;
 };
 
 }  // namespace tolvane::app

@@ -10,12 +10,18 @@
 #include "account/CreateLogic.h"
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
+#include "character/CharInfo.h"
+#include "character/LogicCommon.h"
+#include "character/RWCharData.h"
 #include "core/DebugCustom.h"
 #include "frame/GameMain.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
 #include "platform/UIWidgets.h"
+#include "platform/VrelNetPlugin.h"
 #include "player/CMainRole.h"
+#include "scene/Scene.h"
+#include "scene/SceneManager.h"
 #include "settings/ServerListXML.h"
 #include "tables/eString_EnumType.h"
 #include "ui/MessageBoxLogic.h"
@@ -44,6 +50,18 @@ bool Retype(UiDriver& driver, const std::string& path, const std::string& text) 
     input->value.clear();
     input->caret = 0;
     return driver.Type(path, text);
+}
+
+// The login form takes 6 to 16 letters and digits for each; anything else
+// it refuses with a box that names neither the account nor the password, so
+// the run refuses it at start and says which one (never what it holds).
+bool TakenByLogin(const Credentials& creds, const std::string& strSource, std::string& strError) {
+    const char* what = !LogicCommon::IsDigitOrNumber(creds.strAccount)    ? "account"
+                       : !LogicCommon::IsDigitOrNumber(creds.strPassword) ? "password"
+                                                                          : nullptr;
+    if (!what) return true;
+    strError = strSource + ": the " + what + " is not one the login takes (6 to 16 letters and digits)";
+    return false;
 }
 
 }  // namespace
@@ -94,6 +112,7 @@ std::optional<Credentials> LoadCredentials(const std::string& strFile, std::stri
             strError = "--credentials: " + strFile + " needs an account= and a password= line";
             return std::nullopt;
         }
+        if (!TakenByLogin(creds, "--credentials: " + strFile, strError)) return std::nullopt;
         return creds;
     }
     const char* account = std::getenv("TOLVANE_ACCOUNT");
@@ -104,6 +123,7 @@ std::optional<Credentials> LoadCredentials(const std::string& strFile, std::stri
     }
     creds.strAccount = account;
     creds.strPassword = password;
+    if (!TakenByLogin(creds, "--login: TOLVANE_ACCOUNT or TOLVANE_PASSWORD", strError)) return std::nullopt;
     return creds;
 }
 
@@ -144,6 +164,23 @@ void LoginWalk::Frame() {
         m_bDataLoaded = true;
         Stage("data loaded");
     }
+    if (const RWCharData& saves = RWCharData::GetInstance(); saves.SavesFailed() > 0) {
+        Fail("the character could not be saved: " + saves.LastSaveFailure());
+        return;
+    }
+    // A map whose files cannot be read would hold the road on the loading
+    // screen until its time-out.
+    if (const Scene* scene = SceneManager::GetInstance().GetCurScene(); scene && !scene->LoadFailure().empty()) {
+        Fail("the map " + std::to_string(SceneManager::GetInstance().GetCurSceneID()) +
+             " could not be loaded: " + scene->LoadFailure());
+        return;
+    }
+    // An answer that came but could not be read will not be acted on: the
+    // road waits for nothing more.
+    if (const int32_t nCode = NetworkUtility::UnreadableAnswer()) {
+        Fail("the game server's answer (" + std::to_string(nCode) + ") could not be read");
+        return;
+    }
     if (state == eGameState::eCreate) {
         WalkCreate();
     } else if (state == eGameState::eLogin) {
@@ -153,6 +190,13 @@ void LoginWalk::Frame() {
     if (m_bCreatePressed && !m_bCreated && GameMain::MainRole() && !GameMain::MainRole()->Name().empty()) {
         m_bCreated = true;
         Stage("role created");
+    }
+    // A create-role request the server never answers would hold the road on
+    // the create window for good (the connection and its pings are fine).
+    if (m_bCreatePressed && !m_bCreated && m_createAnswer.Over(kAnswerBound)) {
+        Fail("the game server did not answer the create-role request (88) within " +
+             std::to_string(static_cast<int>(kAnswerBound)) + " s");
+        return;
     }
     // The world is the main city (eGame) or an exploration map (eProbe).
     if (state == eGameState::eGame || state == eGameState::eProbe) {
@@ -174,9 +218,15 @@ void LoginWalk::Fail(const std::string& strCause) {
 
 std::string LoginWalk::FailureCause() const {
     const LoginNet& net = LoginNet::GetInstance();
-    if (const LoginLogic* login = Window<LoginLogic>(); login && login->m_bLoginTimedOut)
-        return "the login timed out (no answer from the game server within " +
-               std::to_string(static_cast<int>(LoginLogic::kLoginTimeOut)) + " s)";
+    if (const LoginLogic* login = Window<LoginLogic>(); login && login->m_bLoginTimedOut) {
+        std::string cause = "the login timed out (no answer from the game server within " +
+                            std::to_string(static_cast<int>(LoginLogic::kLoginTimeOut)) + " s)";
+        // A connection that could not be made, or that a peer speaking no
+        // game protocol ended, is what happened: the time-out only followed.
+        const std::string reason = platform::VrelNetPlugin::LastCloseReason(0);
+        if (!reason.empty()) cause += " after the connection closed: " + reason;
+        return cause;
+    }
     if (net.m_bLoginAnswerBroken) return "the game server's login answer (1272) could not be read";
     if (net.m_nLastLoginRet && *net.m_nLastLoginRet != 0)
         return "the game server refused the login (login result " + std::to_string(*net.m_nLastLoginRet) + ")";
@@ -184,6 +234,10 @@ std::string LoginWalk::FailureCause() const {
         return "the game server refused the verification (verification result " +
                std::to_string(*net.m_nLastVerifyRet) + ")";
     if (m_bWasConnected && !NetworkUtility::IsConnected(0)) return "the connection to the game server was lost";
+    // The form itself refuses what it does not take, before any request.
+    if (!LogicCommon::IsDigitOrNumber(m_options.credentials.strAccount) ||
+        !LogicCommon::IsDigitOrNumber(m_options.credentials.strPassword))
+        return "the login form refused the account or password (6 to 16 letters and digits)";
     return "the login was refused";
 }
 
@@ -209,7 +263,13 @@ void LoginWalk::WalkLogin() {
             ConfirmBox();  // the minors' tip
             return;
         }
-        // After Enter a box ends the login: its cause and what it says.
+        // After Enter a box ends the login: its cause and what it says. An
+        // answer that could not be read is said in full by its cause: the
+        // box the game opens for it speaks of a time-out.
+        if (LoginNet::GetInstance().m_bLoginAnswerBroken) {
+            Fail(FailureCause());
+            return;
+        }
         std::string text = driver.LabelText("MessageBox/Label_MessageInfo");
         if (text.empty()) text = "(a box without text)";
         Fail(FailureCause() + ": " + text);
@@ -245,7 +305,10 @@ void LoginWalk::WalkCreate() {
     driver.Click(std::string("Create/") + kLooks[nLook]);
     if (nLook == 2 || nLook == 5) driver.Click("Create/Button_job2");
     if (!m_options.strRoleName.empty()) Retype(driver, "Create/Label_InputName", m_options.strRoleName);
-    if (driver.Click("Create/Button_Enter")) m_bCreatePressed = true;
+    if (driver.Click("Create/Button_Enter")) {
+        m_bCreatePressed = true;
+        m_createAnswer.Start();
+    }
 }
 
 }  // namespace tolvane::app

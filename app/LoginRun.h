@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "AnswerWait.h"
+
 namespace tolvane::app {
 
 // A game server given on the command line: it stands for a server list of
@@ -48,6 +50,10 @@ class LoginWalk {
 public:
     using StageOut = std::function<void(const std::string&)>;
 
+    // How long a request the road waits on may go unanswered, in seconds
+    // (AnswerWait): the login's own time-out.
+    static constexpr float kAnswerBound = 20.0f;
+
     LoginWalk(LoginRunOptions options, StageOut stageOut);
 
     // After every frame of the client.
@@ -86,6 +92,8 @@ private:
     bool m_bDataLoaded = false;
     bool m_bCreating = false;
     bool m_bCreatePressed = false;
+    // The create-role request's answer.
+    AnswerWait m_createAnswer;
     bool m_bCreated = false;
     bool m_bInWorld = false;
 };

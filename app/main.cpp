@@ -1,7 +1,7 @@
 // The headless client: wakes the boot component on its scene object, starts
 // it and runs it for a fixed number of frames at a fixed step on the given
-// content, then quits through the boot component. SIGINT and SIGTERM end the
-// run early: the next frame runs the quit sequence instead.
+// content, then quits through the boot component. SIGINT, SIGTERM and SIGHUP
+// end the run early: the next frame runs the quit sequence instead.
 //
 // The content folder is the installed package the launch chain reads; the
 // run logs each launch stage it reaches and each game state it enters.

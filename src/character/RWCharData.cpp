@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "account/LoginNet.h"
@@ -138,6 +139,21 @@ std::string RWCharData::EncodeAccountName(const std::string& strAccount) {
 }
 
 int32_t RWCharData::WriteCharData(CharInfo& charInfo, bool bServerData) {
+    const int32_t nResult = WriteCharDataOnce(charInfo, bServerData);
+    const char* why = nullptr;
+    switch (nResult) {
+        case eSave_OpenFailed: why = "its new file could not be made"; break;
+        case eSave_WriteFailed: why = "it could not be written"; break;
+        case eSave_VerifyFailed: why = "it did not read back as written"; break;
+        case eSave_CopyFailed: why = "it could not replace the old save"; break;
+        default: return nResult;
+    }
+    ++m_nSavesFailed;
+    m_strLastSaveFailure = SavePath() + ": " + why + " (save result " + std::to_string(nResult) + ")";
+    return nResult;
+}
+
+int32_t RWCharData::WriteCharDataOnce(CharInfo& charInfo, bool bServerData) {
     if (m_bSaveing || (!m_bCanSave && !bServerData)) return eSave_Busy;
     SavingMark mark(m_bSaveing);
     m_nMainVersion = m_nCurVersion;
@@ -197,6 +213,13 @@ int32_t RWCharData::WriteCharData(CharInfo& charInfo, bool bServerData) {
         return eSave_CopyFailed;
     }
     fs::permissions(savePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    // Done only once it is where the next start reads it: a data folder
+    // taken away under the run leaves a rename that reached nowhere.
+    std::error_code sizeError;
+    if (fs::file_size(savePath, sizeError) != image.size() || sizeError) {
+        DebugCustom::LogError("RWCharData: the save is not at " + savePath + " after it was written");
+        return eSave_CopyFailed;
+    }
     RetireOldData();
     ++m_nSavesWritten;
     return eSave_Ok;

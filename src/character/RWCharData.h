@@ -53,6 +53,11 @@ public:
     // Saves written whole and committed since start: a save's completion,
     // however fast it follows another.
     uint64_t SavesWritten() const { return m_nSavesWritten; }
+    // Saves that could not be written since start (a busy or switched-off
+    // save is none), and why the last of them failed: what a caller waiting
+    // for a save learns instead of waiting for one that does not come.
+    uint64_t SavesFailed() const { return m_nSavesFailed; }
+    const std::string& LastSaveFailure() const { return m_strLastSaveFailure; }
     // Moves the save to the first free error name.
     void DeleteCharData();
     // Stop ordinary saving and move the save to the first free delete name.
@@ -111,6 +116,10 @@ private:
     std::string strpersistData;
     std::string strpersistDataOld;
     uint64_t m_nSavesWritten = 0;
+    uint64_t m_nSavesFailed = 0;
+    std::string m_strLastSaveFailure;
+
+    int32_t WriteCharDataOnce(CharInfo& charInfo, bool bServerData);
 };
 
 }  // namespace tolvane

@@ -276,6 +276,9 @@ public:
     bool bFindLastServerID = false;
     int32_t nLastServerID = 0;
 
+    // The login side refuses an answer it could not read (LoginNet).
+    bool TakesUnreadBodyAsNone() const override { return true; }
+
     static constexpr auto Wire() {
         using S = MSG_S_C_AckLogin;
         using namespace wire;

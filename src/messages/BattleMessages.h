@@ -208,6 +208,10 @@ public:
     std::optional<std::array<int32_t, kRandModSlots>> vFightRandMod;
     std::optional<SServerFightData_v2> sData;
 
+    // A verdict that could not be read leaves the fight undecided
+    // (DoneBattleNet).
+    bool TakesUnreadBodyAsNone() const override { return true; }
+
     static constexpr auto Wire() {
         using S = Msg_S_C_Send_ServerFightResult;
         using namespace wire;

@@ -73,9 +73,20 @@ void MsgJason::Length() {
                                : static_cast<int32_t>(total);
 }
 
-bool MsgJason::ProcessBodylessMsg(int32_t code) {
+bool MsgJason::ProcessBodylessMsg(int32_t code) { return ProcessMadeMsg(code, false); }
+
+bool MsgJason::ProcessUnreadBodyMsg(int32_t code) { return ProcessMadeMsg(code, true); }
+
+bool MsgJason::ProcessMadeMsg(int32_t code, bool bUnreadBody) {
     const auto& make = NetworkUtility::GetMsgByType();
     std::unique_ptr<MsgBase> made = make ? make(code) : nullptr;
+    if (bUnreadBody) {
+        const auto* json = dynamic_cast<const MsgJason*>(made.get());
+        if (!json || !json->TakesUnreadBodyAsNone()) {
+            NetworkUtility::NoteUnreadableAnswer(code);
+            return false;
+        }
+    }
     if (!made) return false;
     // Shared, and as a MsgJason where it is one, so that the router can hold
     // it while a map loads (shared_from_this needs the owner to know the type).

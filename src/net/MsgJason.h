@@ -48,12 +48,21 @@ public:
     // The header length from the body: its UTF-8 bytes plus the header's 17.
     void Length();
 
+    // A message whose body came but is not JSON is taken as a body-less one
+    // only by a class whose handler tells a body-less object from a read one
+    // (and says so); any other would act on its constructor's values as if
+    // the server had sent them.
+    virtual bool TakesUnreadBodyAsNone() const { return false; }
+
     // Decodes the body this carrier received as a message of class T and
     // processes it: a body that passes the JSON check is read into a new T,
     // which takes the carrier's header, then InitJson and ProcessMsg run; a
-    // header-only message, or one whose body is not JSON ("Msg No Json,Type =
-    // " and the code), is processed as a body-less object of the code's class.
-    // A body the JSON reader refuses is dropped with an error line (false).
+    // header-only message is processed as a body-less object of the code's
+    // class. A body that is not JSON ("Msg No Json,Type = " and the code) is
+    // processed so only when the class takes an unread body as none, and is
+    // dropped otherwise; a body the JSON reader refuses is dropped with an
+    // error line (false). A dropped body is noted as the last unreadable
+    // answer (NetworkUtility::UnreadableAnswer).
     // Defined in net/NetworkUtility.h, which callers include.
     template <class T>
     bool ProcessJsonMsg(int32_t code) {
@@ -67,6 +76,12 @@ public:
     // A fresh object of the code's class with only the code set in its
     // header, processed without InitJson; false when the factory has none.
     bool ProcessBodylessMsg(int32_t code);
+    // The same for a body that is not JSON, when the class takes it as none;
+    // otherwise the message is dropped and noted as unreadable (false).
+    bool ProcessUnreadBodyMsg(int32_t code);
+
+private:
+    bool ProcessMadeMsg(int32_t code, bool bUnreadBody);
 };
 
 }  // namespace tolvane

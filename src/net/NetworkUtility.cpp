@@ -16,6 +16,7 @@ namespace {
 struct Transport {
     DictionaryView<int32_t, NetworkUtility::ProcessHandler> m_mapProcessMsg;
     std::map<int32_t, std::set<int32_t>> allowLists;
+    int32_t nUnreadableAnswer = 0;
 };
 
 Transport& T() {
@@ -112,7 +113,12 @@ void NetworkUtility::LogDropped(const std::string& className, int32_t code, cons
     const std::string_view detail = LoggableMsgBody(code, what ? what : "");
     DebugCustom::LogError(className + " " + std::string(detail) + ",Type = " + IntToString(code) +
                           " (message dropped)");
+    NoteUnreadableAnswer(code);
 }
+
+int32_t NetworkUtility::UnreadableAnswer() { return T().nUnreadableAnswer; }
+
+void NetworkUtility::NoteUnreadableAnswer(int32_t code) { T().nUnreadableAnswer = code; }
 
 void NetworkUtility::ConnectServer(const std::string& address, int32_t port, const std::string& backAddress,
                                    int32_t backPort, int32_t channel) {

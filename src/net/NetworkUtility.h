@@ -112,7 +112,16 @@ public:
     // nothing, for any other channel).
     static bool SendMsg(int32_t channel);
 
-    // Registry and allow-lists forgotten (registered with the process state).
+    // The code of the last received message that was dropped because its
+    // body could not be read (not JSON, refused by the reader, an error while
+    // it was converted), 0 while none was: a caller waiting for an answer
+    // learns that it came and will not be acted on, instead of waiting out
+    // its bound.
+    static int32_t UnreadableAnswer();
+    static void NoteUnreadableAnswer(int32_t code);
+
+    // Registry, allow-lists and the unreadable answer forgotten (registered
+    // with the process state).
     static void Reset();
 
 private:
@@ -154,6 +163,7 @@ bool NetworkUtility::DecodeAndProcess(uint8_t* buffer, int32_t code) {
             if (!carrier.InitHeader(cursor, body, readableAfter)) {
                 DebugCustom::LogError(MsgClassName<T>() +
                                       " the message's header or text could not be read,Type = " + IntToString(code));
+                NoteUnreadableAnswer(code);
                 return true;
             }
             return carrier.template ProcessJsonMsg<T>(code, body, readableAfter);
@@ -209,6 +219,7 @@ bool MsgJason::ProcessJsonMsg(int32_t code, std::string_view body, std::size_t r
                 // The parser's message may quote the text it stopped at.
                 DebugCustom::LogError(MsgClassName<T>() + " " + std::string(LoggableMsgBody(code, error)) +
                                       ",Type = " + IntToString(code));
+                NetworkUtility::NoteUnreadableAnswer(code);
                 return false;
             }
             obj->m_sMsgHead = m_sMsgHead;
@@ -217,6 +228,7 @@ bool MsgJason::ProcessJsonMsg(int32_t code, std::string_view body, std::size_t r
             return true;
         }
         DebugCustom::LogError("Msg No Json,Type = " + IntToString(code));
+        return ProcessUnreadBodyMsg(code);
     }
     return ProcessBodylessMsg(code);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -170,9 +171,15 @@ MakeResult MakeKeyFile(const std::filesystem::path& path, bool replace, Key& key
     std::filesystem::create_directories(folder, ec);
 
     FillSecureRandom(key);
-    std::array<uint8_t, 8> tag{};
+    std::array<uint8_t, 4> tag{};
     FillSecureRandom(tag);
-    const std::filesystem::path temporary = path.string() + ".new-" + EncodeUrl(tag);
+    uint32_t nTag = 0;
+    for (const uint8_t b : tag) nTag = (nTag << 8) | b;
+    // Named as every interrupted write of the data folder is (a hidden
+    // ".<file>.tmp-<pid>-<n>" beside it), so that what a killed run left is
+    // removed at the next start with the rest.
+    const std::filesystem::path temporary =
+        folder / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(nTag));
 
     Fd file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.fd < 0) {

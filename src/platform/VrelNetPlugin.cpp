@@ -24,6 +24,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -403,6 +404,7 @@ private:
         const int64_t deadline = NowMs() + m_settings.connectTimeoutMs;
         const Lookup::Result found = Lookup::Resolve(endpoint.host, endpoint.port, deadline, m_stop);
         int result = -1;
+        if (!found) m_dialError = endpoint.host + ":" + std::to_string(endpoint.port) + ": the address was not found";
         for (addrinfo* ai = found.get(); ai && result < 0 && !m_stop.load(); ai = ai->ai_next) {
             const int fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC, ai->ai_protocol);
             if (fd < 0) continue;
@@ -411,14 +413,19 @@ private:
                 continue;
             }
             int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
+            int error = rc == 0 ? 0 : errno;
             if (rc != 0 && errno == EINPROGRESS) {
                 rc = -1;
+                error = ETIMEDOUT;
                 if (WaitFor(fd, POLLOUT, deadline)) {
                     int soError = 0;
                     socklen_t len = sizeof soError;
                     rc = getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) == 0 && soError == 0 ? 0 : -1;
+                    error = soError;
                 }
             }
+            if (rc != 0)
+                m_dialError = endpoint.host + ":" + std::to_string(endpoint.port) + ": " + std::strerror(error);
             if (rc == 0) {
                 const int one = 1;
                 setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -478,6 +485,9 @@ private:
             used = &m_backup;
         }
         if (fd < 0) {
+            if (!m_stop.load())
+                SetCloseReason("cannot connect to the game server (" +
+                               (m_dialError.empty() ? std::string("no address to dial") : m_dialError) + ")");
             m_state.store(State::Closed, std::memory_order_release);
             return;
         }
@@ -673,6 +683,8 @@ private:
     std::deque<std::vector<uint8_t>> m_queue;
     std::atomic<std::size_t> m_queued{0};  // m_queue.size(), readable without the lock
     std::string m_closeReason;
+    // Why the last dial failed (the connecting thread's own).
+    std::string m_dialError;
     std::thread m_thread;
 };
 
@@ -702,10 +714,17 @@ NetPluginSettings& Settings() {
     return settings;
 }
 
+// Why each channel last closed itself.
+std::string& LastReason(int32_t channel) {
+    static std::string reasons[VrelNetPlugin::kChannelCount];
+    return reasons[channel];
+}
+
 // Tests and shutdown: both channels closed, the settings back to default.
 void ResetPlugin() {
     VrelNetPlugin::Shutdown();
     VrelNetPlugin::SetSettings(NetPluginSettings{});
+    for (int32_t channel = 0; channel < VrelNetPlugin::kChannelCount; ++channel) LastReason(channel).clear();
 }
 
 const bool kReset = RegisterProcessReset(&ResetPlugin);
@@ -767,11 +786,16 @@ namespace {
 // Says once, on the main thread, why a channel closed itself.
 void TellCloseReason(int32_t channel, Connection& c) {
     const std::string reason = c.TakeCloseReason();
-    if (!reason.empty())
-        GetLogSink().Write(LogLevel::Error, "VrelNetPlugin: channel " + std::to_string(channel) + " closed: " + reason);
+    if (reason.empty()) return;
+    GetLogSink().Write(LogLevel::Error, "VrelNetPlugin: channel " + std::to_string(channel) + " closed: " + reason);
+    LastReason(channel) = reason;
 }
 
 }  // namespace
+
+std::string VrelNetPlugin::LastCloseReason(int32_t channel) {
+    return ValidChannel(channel) ? LastReason(channel) : std::string();
+}
 
 int32_t VrelNetPlugin::IsConnected(int32_t channel) {
     Connection* c = Get(channel);

@@ -100,6 +100,10 @@ public:
 
     // Closes both channels (quit and tests).
     static void Shutdown();
+
+    // Why the channel last closed itself (failed to connect, or lost a
+    // connection it had), as logged; empty when it never did since start.
+    static std::string LastCloseReason(int32_t channel);
 };
 
 }  // namespace tolvane::platform

@@ -143,13 +143,20 @@ bool Scene::_CreateSceneCfg() {
 }
 
 void Scene::OnSceneCfgLoaded(Resource& res) {
-    if (m_bSceneCfgLoaded || !m_sceneData || !res.IsLoaded()) return;
+    if (m_bSceneCfgLoaded || !m_sceneData) return;
     // The resource parsed the file when it arrived and released the bytes;
     // anything else under the configuration's id is no configuration.
     auto* cfgRes = dynamic_cast<SceneCfgResource*>(&res);
-    if (!cfgRes) return;
-    m_scenecfg = std::dynamic_pointer_cast<SceneCfg>(cfgRes->GetSceneCfg());
-    if (!m_scenecfg) return;
+    if (cfgRes && res.IsLoaded()) m_scenecfg = std::dynamic_pointer_cast<SceneCfg>(cfgRes->GetSceneCfg());
+    if (!m_scenecfg) {
+        // The load goes on to its time-out as it always has; what failed is
+        // said now.
+        if (m_strLoadFailure.empty()) {
+            m_strLoadFailure = "its scene config " + res.m_strFullUrl + " could not be read";
+            DebugCustom::LogError("scene " + IntToString(m_sceneData->nMapID) + ": " + m_strLoadFailure);
+        }
+        return;
+    }
     LogStep("succeeded to load scene config!!!");
     auto camera = m_camera.lock();
     m_scenecfg->ApplyData(camera.get(), GlobleConfig::s_MainLight.Get());

@@ -75,6 +75,11 @@ using CallbackWhenSceneLoaded = std::function<void()>;
 class Scene : public std::enable_shared_from_this<Scene> {
 public:
     static constexpr float kLoadTimeOut = 60.0f;
+
+    // Why the load cannot complete as it should (a step whose file could not
+    // be read), empty while it can: a caller need not wait out the time-out
+    // to learn it.
+    const std::string& LoadFailure() const { return m_strLoadFailure; }
     static constexpr int32_t LightMapSuitCount = 4;
     static constexpr int32_t lightmapCount = 2;
 
@@ -177,6 +182,7 @@ public:
     // Seconds spent loading, for the time-out, and whether it struck.
     float m_fLoadingTime = 0.0f;
     bool m_bTimedOut = false;
+    std::string m_strLoadFailure;
 
 private:
     bool _CreateSceneCfg();

@@ -8,19 +8,27 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ClientRun.h"
+#include "FaultRun.h"
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
 #include "core/HashHelper.h"
@@ -36,28 +44,7 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = WireFault::Kind;
 
-// Frames of a run: 180 s of game time, the budget of the played road.
-constexpr int kFrames = 5400;
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-// The save is a whole version-2 save: its digest matches its blocks.
-::testing::AssertionResult SaveIsWhole(const fs::path& path) {
-    std::vector<uint8_t> bytes = ReadBytes(path);
-    if (bytes.size() < 41) return ::testing::AssertionFailure() << path << " holds " << bytes.size() << " bytes";
-    if (bytes[0] != 2 || bytes[1] != 0 || bytes[2] != 0 || bytes[3] != 0)
-        return ::testing::AssertionFailure() << path << " is no version-2 save";
-    const uint8_t key = bytes[40];
-    for (size_t i = 4; i < bytes.size(); ++i) bytes[i] ^= key;
-    const std::string digest(bytes.begin() + 8, bytes.begin() + 40);
-    const std::string actual = HashHelper::GetMD5(std::span<const uint8_t>(bytes).subspan(41));
-    if (digest != actual)
-        return ::testing::AssertionFailure() << path << ": digest " << digest << ", blocks " << actual;
-    return ::testing::AssertionSuccess();
-}
+constexpr int kFrames = kFaultRunFrames;
 
 struct FaultCase {
     WireFault fault;
@@ -75,16 +62,187 @@ struct FaultCase {
     // Lines of which the log must hold one (when the client may see either
     // first).
     std::vector<std::string> anyLine = {};
+
+    // Faults off the wire (the proxy then passes everything): the case's
+    // name, what the client dials, and what is spoiled before the run or at
+    // one of its stages.
+    std::string label = {};
+    enum class Peer {
+        Proxy,       // the server through the proxy
+        ClosedPort,  // a port nobody listens on
+        Noise        // a server that answers with bytes that are no messages
+    };
+    Peer peer = Peer::Proxy;
+    // Spoils the run's copy of the package (given when set) and its data
+    // folder before the run.
+    std::function<void(const fs::path& content, const fs::path& data)> before = {};
+    bool copyContent = false;
+    // Spoils the data folder when the run reports this stage; `after` puts
+    // back what the fault took (a limit, a mode) once the run has ended.
+    std::string atStage = {};
+    std::function<void(const fs::path& data)> onStage = {};
+    std::function<void(const fs::path& data)> after = {};
+    // The save is byte for byte what it was when the fault struck.
+    bool saveUnchanged = false;
+    // The password the client is given (the loopback account's when empty).
+    std::string password = {};
 };
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
-    std::string name = info.param.wrongPassword ? "wrong password" : info.param.fault.Name();
+    std::string name = !info.param.label.empty()  ? info.param.label
+                       : info.param.wrongPassword ? "wrong password"
+                                                  : info.param.fault.Name();
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return std::to_string(info.index) + "_" + name;
 }
 
 const std::string kLost = "tolvane: the connection to the game server was lost after stage ";
+
+// A file-size limit stands for a full device: every write past it fails
+// (EFBIG) as one on a full disk does (ENOSPC); reading goes on.
+void FillTheDisk(const fs::path&) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+}
+
+void EmptyTheDisk(const fs::path&) {
+    const rlimit any{RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &any);
+    ::signal(SIGXFSZ, SIG_DFL);
+}
+
+// A pid no process has: a child that has ended and been reaped.
+pid_t GonePid() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// The package's monster table packed again with the bandit's row replaced
+// (by nothing: the row is gone).
+void RepackMonsters(const fs::path& content, const std::string& row) {
+    const fs::path csv = content / "csv-source";
+    fs::copy(fs::path(TOLVANE_SAMPLE_CONTENT_DIR) / "csv", csv, fs::copy_options::recursive);
+    const fs::path monsters = csv / "Monster.csv";
+    std::ifstream in(monsters, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const size_t at = text.find("\n5001,");
+    ASSERT_NE(at, std::string::npos) << "the bandit's row";
+    const size_t end = text.find('\n', at + 1);
+    text.replace(at + 1, end - at - 1 + (row.empty() ? 1 : 0), row);
+    std::ofstream(monsters, std::ios::binary) << text;
+    const std::string pack = std::string(TOLVANE_PACK_TABLES_PATH) + " --bundle csv --out '" +
+                             (content / "config" / "csv.kestra").string() + "' '" + csv.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(pack.c_str()), 0) << pack;
+    fs::remove_all(csv);
+}
+
+// The cases off the wire, or of the wire the client writes.
+std::vector<FaultCase> MoreCases() {
+    std::vector<FaultCase> cases;
+    cases.reserve(64);  // a row is filled in through the reference add gives
+    const auto add = [&](std::string label, bool fight, int exitCode, std::vector<std::string> lines) -> FaultCase& {
+        FaultCase c;
+        c.label = std::move(label);
+        c.fight = fight;
+        c.exitCode = exitCode;
+        c.lines = std::move(lines);
+        cases.push_back(std::move(c));
+        return cases.back();
+    };
+    const std::string unreadable = "tolvane: the game server's answer (";
+    // An answer whose body cannot be read ends the run naming it; none of
+    // them is taken as an empty answer.
+    for (const int16_t code : {1057, 1183, 1077, 1252, 1303, 1050}) {
+        FaultCase& c = add({}, code != 1057 && code != 1183, 4,
+                           {unreadable + std::to_string(code) + ") could not be read after stage "});
+        c.fault = {Kind::Body, code};
+    }
+    // A request the server never gets: its answer's bound names it.
+    add({}, false, 4, {"the game server did not answer the create-role request (88) within 20 s after stage "})
+        .fault = {Kind::DropRequest, 88};
+    add({}, true, 4, {"the map-loaded request (44) went unanswered) after stage in the world"}).fault = {
+        Kind::DropRequest, 44};
+    add({}, true, 4, {"the game server did not answer the start-fight request (201) within 20 s after stage "})
+        .fault = {Kind::DropRequest, 201};
+    // No game server to talk to: the time-out names what the connection met.
+    add("closed port", false, 4,
+        {"tolvane: the login timed out (no answer from the game server within 20 s) after the connection closed: "
+         "cannot connect to the game server (127.0.0.1:"})
+        .peer = FaultCase::Peer::ClosedPort;
+    FaultCase& noise = add("noisy peer", false, 4, {"VrelNetPlugin: channel 0 closed: a received message has the "});
+    noise.peer = FaultCase::Peer::Noise;
+    noise.anyLine = {kLost, "after the connection closed: a received message has the impossible length"};
+    // A password the login form refuses is named as such.
+    add("password the form refuses", false, 4,
+        {"tolvane: the login form refused the account or password (6 to 16 letters and digits): "})
+        .password = std::string("loop\x01") + "back01";
+    // A save place that cannot take the save ends the run at start; the
+    // old save is not touched.
+    add("save file a folder", false, 1, {"save file is not a file: "}).before =
+        [](const fs::path&, const fs::path& data) { fs::create_directories(data / "save" / "charinfo.bytes"); };
+    cases.back().after = [](const fs::path& data) { fs::remove_all(data / "save" / "charinfo.bytes"); };
+    add("save file a link to dev null", false, 1, {"save file is not a file: "}).before = [](const fs::path&,
+                                                                                             const fs::path& data) {
+        fs::create_directories(data / "save");
+        fs::create_symlink("/dev/null", data / "save" / "charinfo.bytes");
+    };
+    cases.back().after = [](const fs::path& data) { fs::remove(data / "save" / "charinfo.bytes"); };
+    add("full disk at start", false, 1, {"data folder is not writable: "}).before =
+        [](const fs::path&, const fs::path& data) { FillTheDisk(data); };
+    cases.back().after = EmptyTheDisk;
+    // A save that cannot be written mid-run is named and ends the run; the
+    // save before it stays as it was.
+    FaultCase& full = add("full disk at the rewards", true, 4,
+                          {"tolvane: the character could not be saved: ", "(save result ", "after stage rewards"});
+    full.atStage = "rewards";
+    full.onStage = FillTheDisk;
+    full.after = EmptyTheDisk;
+    full.saveUnchanged = true;
+    // The data folder taken away mid-run: the save is made again where the
+    // next start reads it before it is reported.
+    FaultCase& gone = add("data folder deleted at the rewards", true, 0, {});
+    gone.atStage = "rewards";
+    gone.onStage = [](const fs::path& data) { fs::remove_all(data); };
+    // Content that cannot be read ends the run naming the file or the row.
+    const std::string kFightStill =
+        " did not end within 60 s of its start (see its row in the monster table) after stage fight started";
+    FaultCase& cut = add("scene file cut in half", true, 4, {"could not be loaded: its scene config ", "cfg_scene2"});
+    cut.copyContent = true;
+    cut.before = [](const fs::path& content, const fs::path&) {
+        const fs::path file = content / "res" / "cfg_scene2.kestra";
+        fs::resize_file(file, fs::file_size(file) / 2);
+    };
+    // The launch chain stops at the index, naming its stage.
+    FaultCase& flipped = add("resource index flipped", true, app::kExitNoLogin,
+                             {"tolvane: the launch stopped at stage OnPatchFinished_Fourth; login not reached"});
+    flipped.copyContent = true;
+    flipped.before = [](const fs::path& content, const fs::path&) {
+        const fs::path file = content / "config" / "res.kestra";
+        std::vector<uint8_t> bytes = ReadFaultBytes(file);
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(~b);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    FaultCase& rowGone = add("bandit row gone", true, 4, {kFightStill});
+    rowGone.copyContent = true;
+    rowGone.before = [](const fs::path& content, const fs::path&) { RepackMonsters(content, ""); };
+    FaultCase& spoiled = add("bandit row spoiled", true, 4, {kFightStill});
+    spoiled.copyContent = true;
+    spoiled.before = [](const fs::path& content, const fs::path&) {
+        RepackMonsters(content,
+                       "5001,山贼,Bandit,head_bandit,1,,x4001,4101,2,0,0,0,1001|1002,1|1,abc,40,10,2.5,0,50,0,0,0,"
+                       "0,0,0,0,0,0,0,20,5,10,1,0,-1,0,3,3,");
+    };
+    // What a run killed while it made its install key left is removed.
+    add("key temporary left by a killed run", false, 0, {}).before = [](const fs::path&, const fs::path& data) {
+        std::ofstream(data / (".install.key.tmp-" + std::to_string(GonePid()) + "-12345")) << "half a key";
+    };
+    return cases;
+}
 
 std::vector<FaultCase> Cases() {
     std::vector<FaultCase> cases = {
@@ -110,7 +268,7 @@ std::vector<FaultCase> Cases() {
          false,
          4,
          {"LoginNet: the login answer (1272) could not be read",
-          "tolvane: the game server's login answer (1272) could not be read: "}},
+          "tolvane: the game server's login answer (1272) could not be read after stage "}},
         // Frames that cannot be messages.
         {{Kind::Length, 1272, 2147483647},
          false,
@@ -135,7 +293,7 @@ std::vector<FaultCase> Cases() {
          100,
          false,
          {"VrelNetPlugin: channel 0 closed: a received message",
-          "tolvane: the game server's login answer (1272) could not be read: "}},
+          "tolvane: the game server's login answer (1272) could not be read after stage "}},
         {{Kind::Garbage, 1272}, false, 4, {"VrelNetPlugin: channel 0 closed: a received message has the impossible"}},
         // A repeated answer changes nothing.
         {{Kind::Duplicate, 1183}, false, 0, {"CreateNet: a create-role answer (result 0) after the role was created"}},
@@ -172,6 +330,7 @@ std::vector<FaultCase> Cases() {
     password.fight = false;
     password.lines = {"the game server refused the login (login result 1): 账号或密码错误。"};
     cases.push_back(password);
+    for (FaultCase& added : MoreCases()) cases.push_back(std::move(added));
     return cases;
 }
 
@@ -202,6 +361,24 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     LoopbackGameServer server(std::chrono::seconds(120));
     server.SetResponder(script.Responder());
     FaultProxy proxy(server.Port(), c.fault, std::chrono::seconds(120));
+    // A peer that speaks something else than the game's protocol.
+    LoopbackGameServer noise(std::chrono::seconds(120));
+    noise.SetResponder([](const WireFrame&) {
+        const std::string text = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+        return std::vector<std::vector<uint8_t>>{std::vector<uint8_t>(text.begin(), text.end())};
+    });
+    uint16_t port = proxy.Port();
+    if (c.peer == FaultCase::Peer::ClosedPort) port = LoopbackGameServer::ClosedPort();
+    if (c.peer == FaultCase::Peer::Noise) port = noise.Port();
+    TempFolder package{"tolvane-fault-package"};
+    std::string content = TOLVANE_SAMPLE_PACKAGE_DIR;
+    if (c.copyContent) {
+        fs::copy(TOLVANE_SAMPLE_PACKAGE_DIR, package.Path(), fs::copy_options::recursive);
+        content = package.Path().string();
+    }
+    if (c.before) c.before(package.Path(), data.Path());
+    const fs::path save = data.Path() / "save" / "charinfo.bytes";
+    std::optional<std::vector<uint8_t>> saveAtFault;
     if (c.receiveTimeoutMs > 0) {
         platform::NetPluginSettings settings = platform::VrelNetPlugin::GetSettings();
         settings.receiveTimeoutMs = c.receiveTimeoutMs;
@@ -209,7 +386,7 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     }
 
     app::ClientOptions opt;
-    opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+    opt.content = content;
     opt.data = data.Path().string();
     opt.frames = kFrames;
     opt.seed = 7;
@@ -225,22 +402,36 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     // milliseconds) before the bound closes the channel.
     const auto frameStep = std::chrono::duration<double>(1.0 / opt.fps);
     opt.betweenFrames = [&] {
-        proxy.CatchUp(server);
-        if (c.fault.kind == Kind::Cut && proxy.Struck()) std::this_thread::sleep_for(frameStep);
+        if (c.peer == FaultCase::Peer::Noise) noise.CatchUp();
+        else proxy.CatchUp(server);
+        // So does a run whose request was dropped: its answer's bound counts
+        // the wall clock too.
+        if ((c.fault.kind == Kind::Cut || c.fault.kind == Kind::DropRequest) && proxy.Struck())
+            std::this_thread::sleep_for(frameStep);
     };
     opt.logSink = sink;
-    opt.login = app::LoginRunOptions{{"127.0.0.1", proxy.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
+    opt.login = app::LoginRunOptions{
+        {"127.0.0.1", port}, {"runner01", c.password.empty() ? "loopback01" : c.password}, "柳如烟", 5};
     opt.playFight = c.fight;
-    opt.stageOut = [this](const std::string& stage) { stages.push_back(stage); };
+    opt.stageOut = [&](const std::string& stage) {
+        stages.push_back(stage);
+        if (stage != c.atStage || !c.onStage) return;
+        saveAtFault = fs::exists(save) ? ReadFaultBytes(save) : std::vector<uint8_t>{};
+        c.onStage(data.Path());
+    };
     const auto started = std::chrono::steady_clock::now();
     const int code = app::RunClient(opt);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (c.after) c.after(data.Path());
 
     const std::string log = sink->Text();
     std::string stageList;
     for (const auto& stage : stages) stageList += stage + "; ";
     SCOPED_TRACE("stages: " + stageList);
-    EXPECT_TRUE(c.wrongPassword || proxy.Struck()) << "the fault never struck\n" << log;
+    EXPECT_TRUE(c.wrongPassword || c.fault.kind == Kind::None || proxy.Struck()) << "the fault never struck\n" << log;
+    if (c.onStage) {
+        EXPECT_TRUE(saveAtFault) << "the run never reached stage " << c.atStage << "\n" << log;
+    }
     EXPECT_EQ(code, c.exitCode) << log;
     for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     if (!c.anyLine.empty()) {
@@ -265,14 +456,20 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
         const auto codes = server.Codes();
         EXPECT_EQ(std::find(codes.begin(), codes.end(), 42), codes.end()) << "a result is reported for it";
     }
-    const fs::path save = data.Path() / "save" / "charinfo.bytes";
     if (fs::exists(save)) {
         EXPECT_TRUE(SaveIsWhole(save));
     }
-    for (const auto& entry : fs::recursive_directory_iterator(data.Path())) {
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
-            << entry.path() << " is left behind";
+    // A save reported is one the next start reads.
+    if (std::find(stages.begin(), stages.end(), "saved") != stages.end()) {
+        EXPECT_TRUE(fs::is_regular_file(save)) << "saved, but no save at " << save;
     }
+    if (c.saveUnchanged && saveAtFault) {
+        EXPECT_EQ(fs::exists(save) ? ReadFaultBytes(save) : std::vector<uint8_t>{}, *saveAtFault)
+            << "the save the fault struck at was changed";
+    }
+    ExpectNoTemporaryLeft(data.Path());
+    // The data folder the fault left plays through on a clean run.
+    ExpectCleanRunPlaysThrough(data.Path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultRoadTest, ::testing::ValuesIn(Cases()), CaseName);

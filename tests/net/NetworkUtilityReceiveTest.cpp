@@ -116,6 +116,13 @@ public:
     }
 };
 
+// An EchoMsg whose handler tells an unread body from a read one.
+class TakesUnreadBodyMsg : public EchoMsg {
+public:
+    void Init(int32_t length) override { InitMsgHeader(1008, length); }
+    bool TakesUnreadBodyAsNone() const override { return true; }
+};
+
 // Made for 1270 but stamps 1222.
 class StampsAnotherCode : public MsgJason {
 public:
@@ -141,6 +148,7 @@ protected:
                 case 1005: return std::make_unique<FaultyMsg>();
                 case 1006: return std::make_unique<SeenElsewhereMsg>();
                 case 1007: return std::make_unique<TextMsg>();
+                case 1008: return std::make_unique<TakesUnreadBodyMsg>();
                 case 1234: return std::make_unique<BinaryMsg>();
                 case 1270: return std::make_unique<StampsAnotherCode>();
                 default: return nullptr;
@@ -209,12 +217,28 @@ TEST_F(ReceiveTest, AHeaderOnlyJsonMessageIsAnEmptyObjectWithoutALogLine) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(ReceiveTest, ABodyThatIsNotJsonIsLoggedAndProcessedAsEmpty) {
-    test::CapturedLog log;
-    EXPECT_TRUE(Process(MakeTextFrame(1003, "plain words")));
-    ASSERT_EQ(Processed().size(), 1u);
-    EXPECT_EQ(Processed()[0].value, -1);
-    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Msg No Json,Type = 1003"});
+// A body that came but is not JSON is no empty answer: acting on the
+// constructor's values would take them for the server's. Only a class whose
+// handler tells the two apart is given it as a body-less object; any other
+// is dropped, and the dropped answer is there for whoever waits on it.
+TEST_F(ReceiveTest, ABodyThatIsNotJsonIsLoggedAndDroppedUnlessItsClassTakesItAsNone) {
+    NetworkUtility::AddProcessMsg(1008, &NetworkUtility::DoProcessMsg<TakesUnreadBodyMsg>);
+    {
+        test::CapturedLog log;
+        Process(MakeTextFrame(1003, "plain words"));
+        EXPECT_TRUE(Processed().empty());
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{"Msg No Json,Type = 1003"});
+        EXPECT_EQ(NetworkUtility::UnreadableAnswer(), 1003);
+    }
+    {
+        test::CapturedLog log;
+        Process(MakeTextFrame(1008, "plain words"));
+        ASSERT_EQ(Processed().size(), 1u);
+        EXPECT_EQ(Processed()[0].code, 1008);
+        EXPECT_EQ(Processed()[0].value, -1);  // no InitJson: the typed field keeps its default
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{"Msg No Json,Type = 1008"});
+        EXPECT_EQ(NetworkUtility::UnreadableAnswer(), 1003) << "the one taken is not noted";
+    }
 }
 
 TEST_F(ReceiveTest, DecodingErrorsDropOnlyTheirMessageAndNeverLogTheBody) {

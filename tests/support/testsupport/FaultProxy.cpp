@@ -49,6 +49,7 @@ const char* KindName(WireFault::Kind kind) {
         case WireFault::Kind::Duplicate: return "duplicate";
         case WireFault::Kind::KillAfter: return "kill after";
         case WireFault::Kind::KillBefore: return "kill before";
+        case WireFault::Kind::DropRequest: return "drop request";
     }
     return "?";
 }
@@ -110,6 +111,7 @@ private:
         Close(m_client);
         Close(m_upstream);
         m_fromServer.clear();
+        m_fromClient.clear();
         m_toClient.clear();
     }
 
@@ -158,17 +160,55 @@ private:
         m_toClient.insert(m_toClient.end(), bytes.begin(), bytes.end());
     }
 
+    // The client's bytes go to the server as they come, unless a request is
+    // to be dropped: then they go message by message until it has been.
+    bool PassToServer(const uint8_t* data, size_t size) {
+        if (m_fault.kind != WireFault::Kind::DropRequest || m_struck.load()) {
+            if (m_fromClient.empty()) return WriteAll(m_upstream, data, size);
+        }
+        m_fromClient.insert(m_fromClient.end(), data, data + size);
+        size_t at = 0;
+        bool ok = true;
+        while (ok && m_fromClient.size() - at >= 4) {
+            const int32_t length = LengthAt(m_fromClient, at);
+            if (length < 17) {
+                // No message: what is left goes as it is.
+                ok = WriteAll(m_upstream, m_fromClient.data() + at, m_fromClient.size() - at);
+                at = m_fromClient.size();
+                break;
+            }
+            if (m_fromClient.size() - at < static_cast<size_t>(length)) break;
+            const std::vector<uint8_t> frame(m_fromClient.begin() + static_cast<std::ptrdiff_t>(at),
+                                             m_fromClient.begin() + static_cast<std::ptrdiff_t>(at + length));
+            at += static_cast<size_t>(length);
+            if (!m_struck.load() && CodeOf(frame) == m_fault.code) {
+                m_struck.store(true);
+                continue;
+            }
+            ok = WriteAll(m_upstream, frame.data(), frame.size());
+        }
+        m_fromClient.erase(m_fromClient.begin(), m_fromClient.begin() + static_cast<std::ptrdiff_t>(at));
+        // Once the request is dropped, the rest passes as it comes.
+        if (ok && m_struck.load() && !m_fromClient.empty()) {
+            ok = WriteAll(m_upstream, m_fromClient.data(), m_fromClient.size());
+            m_fromClient.clear();
+        }
+        return ok;
+    }
+
     // One whole message from the server.
     void Handle(std::vector<uint8_t> frame) {
         using Kind = WireFault::Kind;
         if (m_bMuted || m_bKilled) return;
-        if (m_struck.load() || m_fault.kind == Kind::None || CodeOf(frame) != m_fault.code) {
+        if (m_struck.load() || m_fault.kind == Kind::None || m_fault.kind == Kind::DropRequest ||
+            CodeOf(frame) != m_fault.code) {
             Pass(frame);
             return;
         }
         m_struck.store(true);
         switch (m_fault.kind) {
-            case Kind::None: Pass(frame); break;
+            case Kind::None:
+            case Kind::DropRequest: Pass(frame); break;
             case Kind::Drop: break;
             case Kind::Stall: m_bMuted = true; break;
             case Kind::Cut:
@@ -263,7 +303,7 @@ private:
             uint8_t chunk[65536];
             if (m_client >= 0 && pfds[2].revents) {
                 const ssize_t n = ::recv(m_client, chunk, sizeof chunk, 0);
-                if (n <= 0 || (m_upstream >= 0 && !WriteAll(m_upstream, chunk, static_cast<size_t>(n)))) {
+                if (n <= 0 || (m_upstream >= 0 && !PassToServer(chunk, static_cast<size_t>(n)))) {
                     CloseSession();
                     continue;
                 }
@@ -298,6 +338,7 @@ private:
     bool m_bKilled = false;
     Clock::time_point m_nextTrickle{};
     std::vector<uint8_t> m_fromServer;
+    std::vector<uint8_t> m_fromClient;
     std::deque<uint8_t> m_toClient;
     // CatchUp's asks: answered once what came before them has passed.
     CatchUpGate m_catchUp;

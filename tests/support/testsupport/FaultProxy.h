@@ -12,17 +12,20 @@ namespace tolvane::test {
 // they came).
 struct WireFault {
     enum class Kind {
-        None,       // everything passes
-        Drop,       // that message is not passed on
-        Stall,      // neither it nor anything after it is passed on; the connection stays open
-        Cut,        // its first half is passed on, then nothing more; the connection stays open
-        Trickle,    // it and everything after it are passed on one byte every 10 ms
-        Length,     // its length field is replaced by `length`
-        Garbage,    // eight bytes of garbage go before it
-        Body,       // its body is replaced by as many bytes of text that is no JSON
-        Duplicate,  // it is passed on twice
-        KillAfter,  // it is passed on, then the server is gone (both sides closed, no new connection)
-        KillBefore  // the server is gone instead of sending it
+        None,        // everything passes
+        Drop,        // that message is not passed on
+        Stall,       // neither it nor anything after it is passed on; the connection stays open
+        Cut,         // its first half is passed on, then nothing more; the connection stays open
+        Trickle,     // it and everything after it are passed on one byte every 10 ms
+        Length,      // its length field is replaced by `length`
+        Garbage,     // eight bytes of garbage go before it
+        Body,        // its body is replaced by as many bytes of text that is no JSON
+        Duplicate,   // it is passed on twice
+        KillAfter,   // it is passed on, then the server is gone (both sides closed, no new connection)
+        KillBefore,  // the server is gone instead of sending it
+        // The client's side: the first request of `code` the client sends
+        // does not reach the server (the requests before and after it pass).
+        DropRequest
     };
     Kind kind = Kind::None;
     int16_t code = 0;
