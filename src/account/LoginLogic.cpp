@@ -485,6 +485,22 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
     }
     LoginNet& net = LoginNet::GetInstance();
     SystemSettingLogic* settings = Window<SystemSettingLogic>();
+    // A take-over the server never answers would hold the progress state,
+    // and with it the settings window, for the rest of the run: it is bound
+    // as the login's own waits are.
+    if (net.m_eCurState == eCS_ChangeAccount) {
+        m_fChangeAccountTime = m_fChangeAccountTime < 0.0f ? fDTime : m_fChangeAccountTime + fDTime;
+        if (m_fChangeAccountTime >= kLoginTimeOut) {
+            m_fChangeAccountTime = -1.0f;
+            DebugCustom::LogError("LoginLogic: no answer to the account take-over within " +
+                                  IntToString(static_cast<int32_t>(kLoginTimeOut)) + " s; the take-over failed");
+            net.EndRefusedChangeAccount();
+            ShowWarmBox(eEnumType_ChangeAccountError);
+            ClearState();
+        }
+    } else {
+        m_fChangeAccountTime = -1.0f;
+    }
     if (net.m_eCurState != eCS_Normal) {
         // The settings window stays dimmed under the transfer's progress.
         if (settings && settings->IsShow()) settings->ShowBg(true);
@@ -597,9 +613,12 @@ void LoginLogic::MustUpdate() {
         if (const CMainRole* role = GameMain::MainRole()) strAccount = role->AccountName();
     std::string text = AccountText(eEnumType_MustUpdate) + "\n" + strAccount;
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
+    // The box stays until the player declines the update, yet its buttons
+    // still answer: without bDisableNeedCall neither the download nor "No"
+    // would ever be heard.
     MessageBoxLogic::Show(
         AccountText(eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
-        m_bForceUpdate ? eTypeConfirm : eTypeYesNo, true);
+        m_bForceUpdate ? eTypeConfirm : eTypeYesNo, true, true);
     if (m_bShowNewAccount) SetEnterEnabled(true);
 }
 
@@ -608,13 +627,22 @@ void LoginLogic::JumpDownCallBack(bool bPress) {
         OnUpdateEnterWorld();
         return;
     }
+    if (m_OnTapTapUpdateCallBack) {
+        m_OnTapTapUpdateCallBack(std::string(), m_bForceUpdate, m_strMustUpdateURL);
+        return;
+    }
     // The address comes from the server: only an absolute web address is
     // opened, and never through a shell.
-    if (!m_strMustUpdateURL.empty()) platform::Application::OpenURL(m_strMustUpdateURL);
+    const platform::RuntimePlatform runtime = platform::Application::platform;
+    if ((runtime == platform::RuntimePlatform::Android || runtime == platform::RuntimePlatform::WindowsEditor) &&
+        !m_strMustUpdateURL.empty())
+        platform::Application::OpenURL(m_strMustUpdateURL);
 }
 
 void LoginLogic::OnUpdateEnterWorld() {
     m_bCanEnter = true;
+    // The update box was no-click: only its owner takes it away.
+    if (MessageBoxLogic* box = Window<MessageBoxLogic>()) box->ClearEnable();
     if (!m_bEnterWorld && LoginNet::GetInstance().m_bDataLoaded) AckLogin();
 }
 
@@ -692,6 +720,7 @@ void LoginLogic::CoverSaveDataCallBack(bool bPress) {
     LoginNet& net = LoginNet::GetInstance();
     if (!bPress) {
         net.m_pChangeAccountInfo.reset();
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->SetDownLoadButtonEnabled(true);
         return;
     }
     if (const auto& info = net.m_pChangeAccountInfo) {
