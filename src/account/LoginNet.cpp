@@ -596,13 +596,19 @@ bool LoginNet::ApplyFirstCharData(const std::string& strText, bool bSplit) {
     return true;
 }
 
+// Every chunk message tells that this client has logged in, whether the
+// transfer is complete or not: a connection lost in the middle of it makes
+// the next attempt a relogin. Only a transfer that does not decompress
+// leaves the flag as it was.
 void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
     SetLock(false);
-    if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
-    std::string strText;
-    if (!UnCompressData(strText)) return;
-    if (!ApplyFirstCharData(strText, false)) return;
-    if (LoginLogic* login = Window<LoginLogic>(); login && login->m_bShowNewAccount) login->SetEnterEnabled(true);
+    if (TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) {
+        std::string strText;
+        if (!UnCompressData(strText)) return;
+        if (ApplyFirstCharData(strText, false))
+            if (LoginLogic* login = Window<LoginLogic>(); login && login->m_bShowNewAccount)
+                login->SetEnterEnabled(true);
+    }
     m_bReLogin = true;
 }
 

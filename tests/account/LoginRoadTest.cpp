@@ -334,6 +334,24 @@ TEST_F(LoginRoadTest, VerificationAskingToReconnectClosesAndSendsItAgainAfterFou
     EXPECT_EQ(server.Connections(), 2);
 }
 
+// The client has logged in once the first chunk of its data arrives: when
+// the rest never comes, the login the message manager repeats is a relogin.
+TEST_F(LoginRoadTest, ATransferCutShortMakesTheNextAttemptARelogin) {
+    script.strSnapshot = Snapshot("cut", 66, "戊");
+    script.nChunks = 3;
+    script.nChunksSent = 1;
+    ToTheForm();
+    PickServerAndEnter();
+    ASSERT_TRUE(FramesUntil([&] { return Net().m_pServerCharData.m_nIndex == 0; }));
+    const size_t nBefore = Sent(2).size();
+    ASSERT_GE(nBefore, 1u);
+    EXPECT_NE(std::string(Sent(2)[0].BodyText()).find(R"("9RN":"0")"), std::string::npos) << "the first login";
+    ASSERT_TRUE(FramesUntil([&] { return Sent(2).size() > nBefore; }, 0.25));
+    const std::string again(Sent(2)[nBefore].BodyText());
+    EXPECT_NE(again.find(R"("9RN":"1")"), std::string::npos) << again;
+    EXPECT_FALSE(Net().m_bDataLoaded);
+}
+
 TEST_F(LoginRoadTest, AcceptedVerificationWithClientDataNeedsNoChunks) {
     script.nVerifyRet = 0;
     script.bClientData = true;

@@ -98,7 +98,10 @@ std::vector<std::vector<uint8_t>> LoopbackLoginScript::Answer(const WireFrame& f
                 out.push_back(MakeTextFrame(1349, R"({"1IS":")" + std::to_string(*nIDCardStatus) + R"(","2LN":"1"})"));
             if (strSnapshot.empty()) break;
             if (!bSplit) {
-                for (auto& chunk : Chunks(1002, strSnapshot, nChunks)) out.push_back(std::move(chunk));
+                auto chunks = Chunks(1002, strSnapshot, nChunks);
+                if (nChunksSent >= 0 && static_cast<size_t>(nChunksSent) < chunks.size())
+                    chunks.resize(static_cast<size_t>(nChunksSent));
+                for (auto& chunk : chunks) out.push_back(std::move(chunk));
             } else {
                 for (auto& chunk : Chunks(2120, strSnapshot, nChunks, 0)) out.push_back(std::move(chunk));
                 for (auto& chunk : Chunks(2120, strSecondPart, 1, 1)) out.push_back(std::move(chunk));

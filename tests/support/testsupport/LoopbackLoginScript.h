@@ -28,6 +28,8 @@ public:
     std::optional<int32_t> nIDCardStatus = 0;  // 1349 sent with bLogin; none: not sent
     std::string strSnapshot;                   // the whole snapshot's JSON; empty: no data
     int32_t nChunks = 3;
+    // Only the first so many chunks go out (-1: all): a transfer cut short.
+    int32_t nChunksSent = -1;
     // Sent as 2120: the first part (type 0) then the second (type 1).
     bool bSplit = false;
     std::string strSecondPart;
