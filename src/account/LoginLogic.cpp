@@ -549,7 +549,11 @@ bool LoginLogic::TakeSaveForLogin(CMainRole& role, int32_t nSelect) {
     if (role.OnlyID() < 1) return true;
     const SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nLast = select ? select->GetLastServerID() : 0;
-    if ((role.AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return true;
+    // A login with the save's own credentials (an old account logging in by
+    // itself, the debug login) fills no typed account: it is the save's
+    // account, never another one.
+    const std::string strLogin = m_stAccount.szID.empty() ? role.AccountName() : m_stAccount.szID;
+    if ((role.AccountName() == strLogin && nSelect == nLast) || nSelect < 1 || nLast < 1) return true;
     // The old copy is named by the account it belongs to: read before the
     // clear empties it.
     const std::string strOldAccount = role.AccountName();
@@ -566,7 +570,7 @@ bool LoginLogic::TakeSaveForLogin(CMainRole& role, int32_t nSelect) {
             "AckLoginSucc: the old save could not be set aside; saving stops and both saves are kept");
         return false;
     }
-    if (files.FindNewDataName(m_stAccount.szID, nSelect)) role.Init();
+    if (files.FindNewDataName(strLogin, nSelect)) role.Init();
     files.CheckFileCount(kMaxOldSaves);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "LoginRoadFixture.h"
 #include "SessionState.h"
+#include "account/FCMData.h"
 #include "character/BaseDataInfo.h"
 #include "character/RWCharData.h"
 #include "core/SingletonManager.h"
@@ -199,6 +200,52 @@ TEST_F(SessionLifecycleTest, TheFirstRoleComesBackWithItsOwnSaveAndNothingElse) 
 
     const SessionState fresh = FreshProcessAfterLogin(kRoleA);
     EXPECT_EQ(FirstDifference(session, fresh), "");
+}
+
+// A guest account the server named (19 digits, never bound) logs in by
+// itself with the credentials kept in its save, and after a log-out it does
+// so again: its save stays the device's save, never set aside as another
+// account's copy.
+TEST_F(SessionLifecycleTest, AnOldAccountLoggingInByItselfKeepsItsSaveAcrossALogOut) {
+    const SessionRole guest{"1234567890123456789", "", 7001, "老友", 3};
+    FCMData::GetInstance().OpenFCM(false);
+    platform::PlayerPrefs::SetString("fcmtishi", std::to_string(today));
+    Config::GetInstance().SetValue("ServerID", "7");
+    {
+        // The device has played this account before.
+        GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        Role().SetAccountName(guest.strAccount);
+        Role().SetOnlyID(guest.lOnlyID);
+        Net().m_bDataLoaded = true;
+        Role().SaveData();
+        Net().m_bDataLoaded = false;
+        GameMain::m_GameMainPlayer.reset();
+    }
+    const auto oldCopies = [this] {
+        int32_t copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+            copies += entry.path().filename().string().starts_with("charinfo_old_") ? 1 : 0;
+        return copies;
+    };
+    script.strSnapshot = SessionSnapshot(guest);
+    EnterLoginState();
+    EXPECT_FALSE(Login().IsUseNewAccount()) << "the old account logs in without the form";
+    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
+        << "boxes: " << LastBox();
+    EXPECT_EQ(Role().GetBag()->GetItemCount(301), guest.nHerbs);
+    EXPECT_EQ(oldCopies(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(LogOut());
+    EXPECT_FALSE(Login().IsUseNewAccount());
+    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
+        << "boxes: " << LastBox();
+    EXPECT_EQ(Sent(2).size(), 2u) << "logged in by itself again";
+    EXPECT_EQ(Role().OnlyID(), guest.lOnlyID);
+    EXPECT_EQ(Role().GetBag()->GetItemCount(301), guest.nHerbs);
+    EXPECT_EQ(oldCopies(), 0) << "the account's own save was not set aside";
+    CharInfo saved;
+    ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(saved));
+    EXPECT_EQ(saved.m_baseinfo->m_strAccountName, guest.strAccount);
 }
 
 }  // namespace
