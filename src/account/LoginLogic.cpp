@@ -19,9 +19,11 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/RandomString.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/GuideData.h"
 #include "features/shops/LevelRewardData.h"
 #include "frame/GameFrame.h"
 #include "frame/GameMain.h"
@@ -31,6 +33,7 @@
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
 #include "platform/SecureRandom.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
@@ -704,6 +707,10 @@ void LoginLogic::ClearAllData() {
         role->ClearCharData(false);
     }
     GameMain::UnloadSceneForLogin();
+    // The fog the last role uncovered: the next role's first trip out of the
+    // city would save it into its own map record.
+    if (const auto camera = platform::SceneObjects::Find("GameMainCamera"))
+        if (FogOfWar3D* fog = camera->GetComponent<FogOfWar3D>()) fog->ClearRTT();
     GameMain::GetInstance().Clean(true);
     GameMain::m_GameMainPlayer.reset();
     CServerTime::Instance().ClearAll();
@@ -718,6 +725,14 @@ void LoginLogic::ClearAllData() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.m_pAllUIDefines) hub.m_pAllUIDefines->ClearUIData();
     hub.ClearOtherData();
+    // The last role's running guide would block the next role's guide
+    // check and could show its next step in the next session.
+    GuideData::GetInstance().ClearAll();
+    // The boss boxes of the last role's fields.
+    hub.ClearBossDropItemPoint();
+    hub.ClearBossScenePoint();
+    hub.m_lstBossDropTips.clear();
+    hub.m_bNewCreateBossBox = false;
 }
 
 void LoginLogic::CoverSaveDataCallBack(bool bPress) {

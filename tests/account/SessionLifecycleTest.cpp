@@ -10,21 +10,30 @@
 #include "character/BaseDataInfo.h"
 #include "character/RWCharData.h"
 #include "core/SingletonManager.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/BigMapData.h"
+#include "features/exploration/GuideData.h"
+#include "features/exploration/GuideLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "messages/MailRecords.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/RenderSettings.h"
+#include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
 #include "player/CPack.h"
 #include "player/CServerTime.h"
 #include "scene/SceneManager.h"
 #include "scripted/MapPlotMgr.h"
+#include "settings/Config.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/game/OwnedItem.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
+#include "world/SceneItemPoint.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -132,7 +141,41 @@ protected:
         gift.nID = 8;
         gift.nNeedTime = 3600;
         LevelRewardData::GetInstance().InitGiftData(gift);
+        // A guide is at its third step, its overlay waits to show the next
+        // one, and the check of the guide progress has run.
+        GuideData& guide = GuideData::GetInstance();
+        guide.m_nCurStepIndex = 2;
+        guide.m_bChecked = true;
+        guide.m_bNeedCheck = true;
+        GuideLogic* overlay = Window<GuideLogic>();
+        ASSERT_NE(overlay, nullptr);
+        overlay->SetShowTime(30);
+        // The walk uncovered a corner of the explore map's fog.
+        MainCameraFog().m_warFogRTT->SetPixel(2, 3, platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+        // The big map has a map picked, and a beaten boss left its boxes.
+        BigMapData::GetInstance().CurSelMapID(4);
+        BigMapData::GetInstance().CurSelWorldMapID(4);
+        hub.m_DicBossDropItemPoint.push_back(std::make_shared<SceneItemPoint>());
+        hub.m_BossScenePoint = SceneItemPoint{};
+        hub.m_lstBossDropTips.push_back("宝箱");
+        hub.m_bNewCreateBossBox = true;
         for (int i = 0; i < 20; ++i) Frame();
+    }
+
+    // The fog of war on the main camera (the one the map's cameras set up,
+    // else a new one), all black.
+    static FogOfWar3D& MainCameraFog() {
+        auto camera = platform::SceneObjects::Find("GameMainCamera");
+        if (!camera) {
+            camera = platform::GameObject::Create("GameMainCamera");
+            platform::SceneObjects::Add(camera);
+        }
+        FogOfWar3D& fog = camera->GetOrAddComponent<FogOfWar3D>();
+        if (!fog.m_warFogRTT) {
+            fog.m_fogOfWarTexSize = 8;
+            fog.CreateWarFogRTT(8, 8, 1);
+        }
+        return fog;
     }
 
     // The persistent-data folder, kept aside and put back, so that a fresh
