@@ -148,8 +148,9 @@ void CServerTime::CheckReqServerTime() {
 }
 
 void CServerTime::GamePause(bool bPause) {
-    // A pause stops nothing here: the clock runs on by the frame time, and
-    // a resume checks at once whether the hourly time request is due.
+    // The clock runs on by the frame time through a pause; a resume checks
+    // at once whether the hourly time request is due.
+    m_bInactive = bPause;
     if (!bPause) CheckReqServerTime();
 }
 

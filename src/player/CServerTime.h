@@ -60,6 +60,8 @@ public:
 
     bool IsInitedTime() const { return m_bInit; }
     bool IsLocalInited() const { return m_bLocalInit; }
+    // The application is paused (in the background).
+    bool IsInactive() const { return m_bInactive; }
     double GetTimeOffset() const { return m_nOffSec; }
     int16_t GetServerWeek() const { return m_stServerWeek; }
     void SetServerWeek(int16_t stWeek) { m_stServerWeek = stWeek; }
@@ -87,6 +89,7 @@ private:
     GameDateTime m_lastTime;
     float m_curTime = 0.0f;
     double m_nOffSec = 0.0;
+    bool m_bInactive = false;
     float m_SumTime = 0.0f;
     int64_t m_lServerHQTime = 0;
     int64_t m_lLastSendMoveTime = 0;
