@@ -241,6 +241,7 @@ TEST_F(LoginRoadTest, ATakeOverEndsWithTheSettingsWindowFreeAgain) {
         ResetProcessState();
         SetUp();
         script.strSnapshot = Snapshot("mine001", 41, "丁");
+        script.changeAccount.reset();
         if (c.end == End::Refused) script.changeAccount = LoopbackLoginScript::ChangeAccount{false, 0, "", ""};
         if (c.end == End::Accepted)
             script.changeAccount = LoopbackLoginScript::ChangeAccount{true, 9207, "other07", "Other7key"};
@@ -284,8 +285,9 @@ TEST_F(LoginRoadTest, ATakeOverEndsWithTheSettingsWindowFreeAgain) {
             EXPECT_EQ(saved.m_baseinfo->m_strAccountName, "other07") << "the device's save is the other account's";
         }
         if (c.end != End::Accepted) {
-            // Boxes are closed by the player as they come.
-            while (Window<MessageBoxLogic>()->IsShow() && driver.Click("MessageBox/Button_Confirm")) {
+            // The player closes the box the end showed.
+            if (Window<MessageBoxLogic>()->IsShow()) {
+                EXPECT_TRUE(driver.Click("MessageBox/Button_Confirm"));
             }
             ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
             driver.Seconds(1.0f);
