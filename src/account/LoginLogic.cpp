@@ -19,9 +19,11 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/RandomString.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/GuideData.h"
 #include "features/shops/LevelRewardData.h"
 #include "frame/GameFrame.h"
 #include "frame/GameMain.h"
@@ -31,6 +33,7 @@
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
 #include "platform/SecureRandom.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
@@ -485,6 +488,22 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
     }
     LoginNet& net = LoginNet::GetInstance();
     SystemSettingLogic* settings = Window<SystemSettingLogic>();
+    // A take-over the server never answers would hold the progress state,
+    // and with it the settings window, for the rest of the run: it is bound
+    // as the login's own waits are.
+    if (net.m_eCurState == eCS_ChangeAccount) {
+        m_fChangeAccountTime = m_fChangeAccountTime < 0.0f ? fDTime : m_fChangeAccountTime + fDTime;
+        if (m_fChangeAccountTime >= kLoginTimeOut) {
+            m_fChangeAccountTime = -1.0f;
+            DebugCustom::LogError("LoginLogic: no answer to the account take-over within " +
+                                  IntToString(static_cast<int32_t>(kLoginTimeOut)) + " s; the take-over failed");
+            net.EndRefusedChangeAccount();
+            ShowWarmBox(eEnumType_ChangeAccountError);
+            ClearState();
+        }
+    } else {
+        m_fChangeAccountTime = -1.0f;
+    }
     if (net.m_eCurState != eCS_Normal) {
         // The settings window stays dimmed under the transfer's progress.
         if (settings && settings->IsShow()) settings->ShowBg(true);
@@ -533,7 +552,11 @@ bool LoginLogic::TakeSaveForLogin(CMainRole& role, int32_t nSelect) {
     if (role.OnlyID() < 1) return true;
     const SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nLast = select ? select->GetLastServerID() : 0;
-    if ((role.AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return true;
+    // A login with the save's own credentials (an old account logging in by
+    // itself, the debug login) fills no typed account: it is the save's
+    // account, never another one.
+    const std::string strLogin = m_stAccount.szID.empty() ? role.AccountName() : m_stAccount.szID;
+    if ((role.AccountName() == strLogin && nSelect == nLast) || nSelect < 1 || nLast < 1) return true;
     // The old copy is named by the account it belongs to: read before the
     // clear empties it.
     const std::string strOldAccount = role.AccountName();
@@ -550,7 +573,7 @@ bool LoginLogic::TakeSaveForLogin(CMainRole& role, int32_t nSelect) {
             "AckLoginSucc: the old save could not be set aside; saving stops and both saves are kept");
         return false;
     }
-    if (files.FindNewDataName(m_stAccount.szID, nSelect)) role.Init();
+    if (files.FindNewDataName(strLogin, nSelect)) role.Init();
     files.CheckFileCount(kMaxOldSaves);
     return true;
 }
@@ -597,9 +620,12 @@ void LoginLogic::MustUpdate() {
         if (const CMainRole* role = GameMain::MainRole()) strAccount = role->AccountName();
     std::string text = AccountText(eEnumType_MustUpdate) + "\n" + strAccount;
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
+    // The box stays until the player declines the update, yet its buttons
+    // still answer: without bDisableNeedCall neither the download nor "No"
+    // would ever be heard.
     MessageBoxLogic::Show(
         AccountText(eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
-        m_bForceUpdate ? eTypeConfirm : eTypeYesNo, true);
+        m_bForceUpdate ? eTypeConfirm : eTypeYesNo, true, true);
     if (m_bShowNewAccount) SetEnterEnabled(true);
 }
 
@@ -608,13 +634,22 @@ void LoginLogic::JumpDownCallBack(bool bPress) {
         OnUpdateEnterWorld();
         return;
     }
+    if (m_OnTapTapUpdateCallBack) {
+        m_OnTapTapUpdateCallBack(std::string(), m_bForceUpdate, m_strMustUpdateURL);
+        return;
+    }
     // The address comes from the server: only an absolute web address is
     // opened, and never through a shell.
-    if (!m_strMustUpdateURL.empty()) platform::Application::OpenURL(m_strMustUpdateURL);
+    const platform::RuntimePlatform runtime = platform::Application::platform;
+    if ((runtime == platform::RuntimePlatform::Android || runtime == platform::RuntimePlatform::WindowsEditor) &&
+        !m_strMustUpdateURL.empty())
+        platform::Application::OpenURL(m_strMustUpdateURL);
 }
 
 void LoginLogic::OnUpdateEnterWorld() {
     m_bCanEnter = true;
+    // The update box was no-click: only its owner takes it away.
+    if (MessageBoxLogic* box = Window<MessageBoxLogic>()) box->ClearEnable();
     if (!m_bEnterWorld && LoginNet::GetInstance().m_bDataLoaded) AckLogin();
 }
 
@@ -672,6 +707,10 @@ void LoginLogic::ClearAllData() {
         role->ClearCharData(false);
     }
     GameMain::UnloadSceneForLogin();
+    // The fog the last role uncovered: the next role's first trip out of the
+    // city would save it into its own map record.
+    if (const auto camera = platform::SceneObjects::Find("GameMainCamera"))
+        if (FogOfWar3D* fog = camera->GetComponent<FogOfWar3D>()) fog->ClearRTT();
     GameMain::GetInstance().Clean(true);
     GameMain::m_GameMainPlayer.reset();
     CServerTime::Instance().ClearAll();
@@ -686,12 +725,21 @@ void LoginLogic::ClearAllData() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.m_pAllUIDefines) hub.m_pAllUIDefines->ClearUIData();
     hub.ClearOtherData();
+    // The last role's running guide would block the next role's guide
+    // check and could show its next step in the next session.
+    GuideData::GetInstance().ClearAll();
+    // The boss boxes of the last role's fields.
+    hub.ClearBossDropItemPoint();
+    hub.ClearBossScenePoint();
+    hub.m_lstBossDropTips.clear();
+    hub.m_bNewCreateBossBox = false;
 }
 
 void LoginLogic::CoverSaveDataCallBack(bool bPress) {
     LoginNet& net = LoginNet::GetInstance();
     if (!bPress) {
         net.m_pChangeAccountInfo.reset();
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->SetDownLoadButtonEnabled(true);
         return;
     }
     if (const auto& info = net.m_pChangeAccountInfo) {

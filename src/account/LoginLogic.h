@@ -155,6 +155,9 @@ public:
     bool TapTapLogin = false;
     float LastLoginClickTime = 0.0f;
     std::string m_strLoadText;  // the progress text last shown
+    // How long the account take-over has waited for its answer; -1 while
+    // none is under way.
+    float m_fChangeAccountTime = -1.0f;
 
     // ---- the TapTap panel ----
     // The store profile turned into an ordinary account name and password.

@@ -301,11 +301,15 @@ void LoginNet::RestoreTypedLogin() {
     m_oTypedLogin.reset();
 }
 
+void LoginNet::EndRefusedChangeAccount() {
+    RestoreTypedLogin();
+    m_pChangeAccountInfo.reset();
+    if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->SetDownLoadButtonEnabled(true);
+}
+
 void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     if (!bPress) {
-        RestoreTypedLogin();
-        m_pChangeAccountInfo.reset();
-        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->SetDownLoadButtonEnabled(true);
+        EndRefusedChangeAccount();
         return;
     }
     m_eCurState = eCS_ChangeAccount;
@@ -592,33 +596,38 @@ bool LoginNet::ApplyFirstCharData(const std::string& strText, bool bSplit) {
     return true;
 }
 
+// Every chunk message tells that this client has logged in, whether the
+// transfer is complete or not: a connection lost in the middle of it makes
+// the next attempt a relogin. Only a transfer that does not decompress
+// leaves the flag as it was.
 void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
     SetLock(false);
-    if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
-    std::string strText;
-    if (!UnCompressData(strText)) return;
-    if (!ApplyFirstCharData(strText, false)) return;
-    if (LoginLogic* login = Window<LoginLogic>(); login && login->m_bShowNewAccount) login->SetEnterEnabled(true);
+    if (TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) {
+        std::string strText;
+        if (!UnCompressData(strText)) return;
+        if (ApplyFirstCharData(strText, false))
+            if (LoginLogic* login = Window<LoginLogic>(); login && login->m_bShowNewAccount)
+                login->SetEnterEnabled(true);
+    }
     m_bReLogin = true;
 }
 
 void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
     SetLock(false);
     if (CMainRole* role = GameMain::MainRole()) role->SetUseSplitCharData(true);
-    if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
-    if (msg.nDataType != 0 && msg.nDataType != 1) return;  // the complete buffer stays
-    std::string strText;
-    if (!UnCompressData(strText)) return;
-    if (msg.nDataType == 0) {
-        if (!ApplyFirstCharData(strText, true)) return;
-    } else {
-        if (!ApplyCharInfoPz(1, strText)) {
+    // A complete buffer of another part type stays as it is.
+    if (TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo) && (msg.nDataType == 0 || msg.nDataType == 1)) {
+        std::string strText;
+        if (!UnCompressData(strText)) return;
+        if (msg.nDataType == 0) {
+            ApplyFirstCharData(strText, true);
+        } else if (!ApplyCharInfoPz(1, strText)) {
             m_pServerCharData.Clear();
-            return;
+        } else {
+            m_pServerCharData.Clear();
+            CMainRole* role = GameMain::MainRole();
+            if (role && !role->IsEnterWorld()) role->CheckEnterWorld(true);
         }
-        m_pServerCharData.Clear();
-        CMainRole* role = GameMain::MainRole();
-        if (role && !role->IsEnterWorld()) role->CheckEnterWorld(true);
     }
     m_bReLogin = true;
 }
@@ -660,7 +669,9 @@ void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
             std::make_shared<CAccountData>(CAccountData{msg.lOnlyID, msg.strAccount, msg.strPassWord});
         if (login) login->CoverSaveDataCallBack(true);
     } else {
-        RestoreTypedLogin();
+        // A refused take-over leaves the role's own save in force: the
+        // download button comes back for another try.
+        EndRefusedChangeAccount();
         if (login) ShowWarmBox(eEnumType_ChangeAccountError);
     }
     if (login) login->ClearState();

@@ -89,6 +89,9 @@ public:
     void RestoreTypedLogin();
     // "Yes" sends the take-over (61); "no" drops the pending account.
     void CoverChangeAccountCallBack(bool bPress);
+    // The take-over that did not happen (refused, or unanswered): the typed
+    // login's credentials come back and the download may be tried again.
+    void EndRefusedChangeAccount();
     void ReqTapCert(const std::string& strError);
     void SendTTData(const std::string& strCode);
     void SendMergeADData(const std::string& strPackName, const std::string& strIDFV, const std::string& strAID);

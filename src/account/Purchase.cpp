@@ -30,6 +30,7 @@
 #include "messages/ShopMessages.h"
 #include "net/MsgMgr.h"
 #include "platform/AndroidBridge.h"
+#include "platform/Application.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
@@ -140,7 +141,7 @@ void Purchase::InstallMsgHandlers() {
 }
 
 void Purchase::Awake() {
-    // The bundle id comes later through the by-name GetBundleID.
+    GetBundleID(platform::Application::identifier);
     QuonSdk::GetInstance();
 }
 

@@ -435,8 +435,12 @@ void SystemSettingLogic::Button_ClearCacheOnButtonClick() {
 
 void SystemSettingLogic::Button_RecordNumberOnButtonClick() {
     const std::string& strUrl = CommonXML::Instance().m_strRecordNum_Url;
-    // The link is outside input: only an absolute web address is opened.
-    if (strUrl.empty() || platform::Application::platform != platform::RuntimePlatform::Android) return;
+    // The link is outside input: only an absolute web address is opened,
+    // and only where a browser is at hand (the phone build, the editor).
+    const platform::RuntimePlatform runtime = platform::Application::platform;
+    if (strUrl.empty() ||
+        (runtime != platform::RuntimePlatform::Android && runtime != platform::RuntimePlatform::WindowsEditor))
+        return;
     platform::Application::OpenURL(strUrl);
 }
 

@@ -221,6 +221,8 @@ void AttackState::ReturnDamage(const std::shared_ptr<CBiology>& source, const st
                                float fValue) {
     CFormula* formula = FightFormula();
     if (!receiver || !formula) return;
+    formula->SetStatusTarget(static_cast<int64_t>(receiver->GetUId()));
+    formula->SetStatusSrc(source ? static_cast<int64_t>(source->GetUId()) : 0);
     formula->BalanceStatusDamage(SaturatingFloatToInt32(fValue));
     CAttTargetDamResult entry;
     entry.fTime = platform::Time::GetInstance().time;

@@ -453,6 +453,8 @@ void CBiology::CheckCharaBodyStatusDamage(float /*fTime*/, float /*fDTime*/) {
         const auto& fight = GameLogicManager::GetInstance().m_Fight;
         CFormula* formula = fight ? fight->Formula() : nullptr;
         if (!formula) continue;
+        formula->SetStatusTarget(static_cast<int64_t>(m_uId));
+        formula->SetStatusSrc(static_cast<int64_t>(master->GetUId()));
         formula->SetStatusInfo(static_cast<uint16_t>(status->StatusID), 1);
         formula->BalanceStatusDamage(status->nContinuesDamage);
         CAttTargetDamResult damage;

@@ -105,6 +105,8 @@ public:
         m_ustTargetStatusID = nStatusID;
         m_ustTargetStatusLevel = nLevel;
     }
+    void SetStatusTarget(int64_t nID) { m_pStatusTargetOnlyId = nID; }
+    void SetStatusSrc(int64_t nID) { m_pStatusSrcOnlyId = nID; }
     // Damage over time: the caller applies the target status result.
     void BalanceStatusDamage(int32_t nDamage);
     SResult& GetTargetStatusResult() { return m_TargetStatusResult; }
@@ -189,6 +191,8 @@ private:
     static CFightingLV2* LV2Of(CSkillData* skill) { return skill ? skill->LV2() : nullptr; }
     float EvaluateFormular(int32_t nID, CFormularData* target, Coefficients m, bool& bEmpty);
 
+    int64_t m_pStatusTargetOnlyId = 0;
+    int64_t m_pStatusSrcOnlyId = 0;
     SkillDataPtr m_pSkill;
     SkillDataPtr m_pTagSkill;
     std::unique_ptr<CStatusData> m_pStatus;

@@ -183,8 +183,9 @@ bool GameFrame::login2LoginServer(const std::string& strUserName, const std::str
 void GameFrame::ConnectGateServer(int32_t nServerID, const std::string& strIP, int32_t nPort, int32_t nIndex) {
     if (strIP.empty()) return;
     NetworkUtility::ConnectServer(strIP, nPort, strIP, nPort, nIndex);
-    (void)nServerID;
+    m_szGateIPaddr = strIP;
     m_dwGatePort = nPort;
+    m_dwGateIP = nServerID;
 }
 
 }  // namespace tolvane

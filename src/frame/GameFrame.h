@@ -55,7 +55,9 @@ public:
     const std::string& GetUseName() const { return m_szUserName; }
     void SetUseName(std::string strName) { m_szUserName = std::move(strName); }
     const std::string& PassWord() const { return m_szPassword; }
+    const std::string& GateIPaddr() const { return m_szGateIPaddr; }
     int32_t GatePort() const { return m_dwGatePort; }
+    int32_t GateIP() const { return m_dwGateIP; }
 
     int32_t FrameCount() const { return m_nFrames; }
 
@@ -73,7 +75,9 @@ private:
     int32_t m_iPort = 0;
     std::string m_szUserName;
     std::string m_szPassword;
+    std::string m_szGateIPaddr;
     int32_t m_dwGatePort = 0;
+    int32_t m_dwGateIP = 0;  // the gate server's id
     int32_t m_nFrames = 0;
 };
 

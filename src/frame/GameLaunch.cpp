@@ -1,5 +1,6 @@
 #include "frame/GameLaunch.h"
 
+#include "account/Purchase.h"
 #include "character/LogicCommon.h"
 #include "character/TableCommon.h"
 #include "core/DebugCustom.h"
@@ -26,6 +27,7 @@
 #include "scripted/CutSceneMgr.h"
 #include "scripted/GameSceneAnimationMgr.h"
 #include "settings/GameXMLMgr.h"
+#include "tables/CDiamondTable.h"
 #include "tables/CNecessaryResTable.h"
 #include "tables/CPreloadResourceTable.h"
 #include "ui/UIGameMainUI.h"
@@ -230,8 +232,13 @@ void GameLaunch::LoadOthers() {
 }
 
 void GameLaunch::LoadPurchaseItems() {
-    // The diamond table's products go to the payment flow's purchase object;
-    // the desktop client has none, so there is nothing to add.
+    // The store side learns every diamond pack the recharge shop may sell,
+    // in the table's order.
+    Purchase* purchase = Purchase::GetPurchaseObject();
+    const CDiamondTable* diamonds = CDiamondTable::Instance();
+    if (!purchase || !diamonds) return;
+    for (const auto& pack : diamonds->GetList())
+        if (pack) purchase->AddProduct(pack->m_strSendString);
 }
 
 void GameLaunch::LoadNecessaryResources() {

@@ -7,10 +7,12 @@ namespace tolvane::platform {
 
 namespace {
 constexpr const char* kBuiltVersion = TOLVANE_VERSION;
+constexpr const char* kBuiltIdentifier = "com.tolvane.client";
 }  // namespace
 
 RuntimePlatform Application::platform = RuntimePlatform::LinuxPlayer;
 std::string Application::version = kBuiltVersion;
+std::string Application::identifier = kBuiltIdentifier;
 std::vector<std::string> Application::openedURLs;
 int32_t Application::quitCount = 0;
 
@@ -38,6 +40,7 @@ void Application::Quit() { ++quitCount; }
 void Application::Reset() {
     platform = RuntimePlatform::LinuxPlayer;
     version = kBuiltVersion;
+    identifier = kBuiltIdentifier;
     openedURLs.clear();
     quitCount = 0;
 }

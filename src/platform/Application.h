@@ -24,6 +24,10 @@ public:
     // The version the client is built as, dotted ("0.1.0"); the server list
     // offers only the servers this version may use. Settable by tests.
     static std::string version;
+    // The bundle identifier the client is built as: the game name the login
+    // and the adverts send, and the custom data of every order. Settable by
+    // tests.
+    static std::string identifier;
 
     // The headless client has no browser and no window to close: both calls
     // are recorded for the caller (and tests) to read. OpenURL opens only an

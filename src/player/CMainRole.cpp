@@ -149,6 +149,8 @@ void CMainRole::ClearOtherData() {
     m_nLastY = 0;
     m_nJwewl = 0;
     m_pCurItemNoPush.reset();
+    m_bUseServerMoney = false;
+    m_bErrorMoneyDel = false;
     m_pMainHero.reset();
     m_bEnterFightMap = false;
     m_nVIPAddFightSpeed = 0;

@@ -370,6 +370,10 @@ public:
     void ParseControlModel(const std::string& strInfo);
     void AckControl_Model(int32_t nIndex, int32_t nWorkType);
     bool OnMsgError(MsgBase& msg);
+    // The server's switches 0 and 1 (server-kept money, removal of wrong
+    // money), as the control message last set them.
+    bool UseServerMoney() const { return m_bUseServerMoney; }
+    bool ErrorMoneyDel() const { return m_bErrorMoneyDel; }
     // Installs the two control handlers with the message router; they act on
     // the game driver's main role.
     static void InstallMsgHandlers();
@@ -716,6 +720,8 @@ private:
     uint64_t m_lTrigMonster = 0;
     bool m_bIsLoadingMap = false;
     bool m_bEnterFightMap = false;
+    bool m_bUseServerMoney = false;
+    bool m_bErrorMoneyDel = false;
     int32_t m_nVIPAddFightSpeed = 0;
     bool m_bEnterWorld = false;
     bool m_bUseSplitCharData = false;

@@ -107,8 +107,8 @@ void CMainRole::ParseControlModel(const std::string& strInfo) {
 
 void CMainRole::AckControl_Model(int32_t nIndex, int32_t nWorkType) {
     switch (nIndex) {
-        // Switches 0 (server money) and 1 (wrong-money removal) change
-        // nothing in this client, so nothing of them is kept.
+        case 0: m_bUseServerMoney = nWorkType != 0; break;
+        case 1: m_bErrorMoneyDel = nWorkType != 0; break;
         case 3: GameHeroMgr::GetInstance().m_bUsePseudoRandPlus = nWorkType == 1; break;
         case 6:
             if (SystemSettingLogic* settings = Window<SystemSettingLogic>())

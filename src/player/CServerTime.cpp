@@ -152,9 +152,9 @@ void CServerTime::CheckReqServerTime() {
 }
 
 void CServerTime::GamePause(bool bPause) {
+    // The clock runs on by the frame time through a pause; a resume checks
+    // at once whether the hourly time request is due.
     m_bInactive = bPause;
-    // The clock runs on by the frame time; a resume checks at once whether
-    // the hourly time request is due.
     if (!bPause) CheckReqServerTime();
 }
 

@@ -66,6 +66,7 @@ public:
 
     bool IsInitedTime() const { return m_bInit; }
     bool IsLocalInited() const { return m_bLocalInit; }
+    // The application is paused (in the background).
     bool IsInactive() const { return m_bInactive; }
     double GetTimeOffset() const { return m_nOffSec; }
     int16_t GetServerWeek() const { return m_stServerWeek; }

@@ -85,6 +85,10 @@ void SceneManager::ClearSceneInfo() {
     m_iCurSceneID = 0xFFFFFFFFu;
     m_iLastSceneID = 0xFFFFFFFFu;
     m_curScene.reset();
+    // A switch still queued would load the last role's scene after it left.
+    m_iSceneRequests.clear();
+    m_bChangingMap = false;
+    m_vTempLoadProcess.reset();
 }
 
 bool SceneManager::UnloadAllScene() {

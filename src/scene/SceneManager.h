@@ -73,6 +73,8 @@ public:
     uint32_t GetCurSceneID() const { return m_iCurSceneID; }
 
     uint32_t GetLastSceneID() const { return m_iLastSceneID; }
+    // A scene switch is queued and runs at the next update.
+    bool IsChangingMap() const { return m_bChangingMap; }
     // The row of that id (a copy kept by the manager); null when none.
     std::shared_ptr<const SceneData> GetMapData(uint32_t iSceneID) const;
     bool GetCurMapSize(uint32_t& uW, uint32_t& uH) const;

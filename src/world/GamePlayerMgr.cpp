@@ -84,6 +84,7 @@ void GamePlayerMgr::CleanUp(bool bNative) {
 }
 
 void GamePlayerMgr::SetHide(bool bHide, bool bNative) {
+    m_bShield = bHide;
     m_registry.ForEach([bHide, bNative](CPlayer& player) { player.SetHide(bHide, bNative); });
 }
 

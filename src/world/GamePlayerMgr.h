@@ -57,6 +57,8 @@ public:
     void CleanUp(bool bNative);
 
     void SetHide(bool bHide, bool bNative);
+    // The last hide value.
+    bool IsShield() const { return m_bShield; }
 
     // ---- the render limit ----
     void SetPlayerMeshRender(const std::shared_ptr<CPlayer>& pPlayer, bool bAdd);
@@ -101,6 +103,7 @@ private:
     int64_t m_dwSessionKey = 0;
     // Back-references: the registry owns the players.
     std::vector<std::weak_ptr<CPlayer>> m_listRender;
+    bool m_bShield = false;
 };
 
 }  // namespace tolvane

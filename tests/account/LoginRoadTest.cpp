@@ -6,13 +6,16 @@
 #include <string>
 
 #include "LoginRoadFixture.h"
+#include "account/SystemSettingLogic.h"
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
+#include "character/RWCharData.h"
 #include "core/SingletonManager.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/Application.h"
 #include "scene/SceneManager.h"
+#include "ui/MessageBoxLogic.h"
 
 namespace tolvane::test {
 namespace {
@@ -141,6 +144,158 @@ TEST_F(LoginRoadTest, ResultsShowTheirBoxAndCloseTheConnectionInFormMode) {
     }
 }
 
+// The update box of results 3, 4 and 6 stays until the update is declined,
+// yet its buttons answer: "No" enters the world and takes the box away, so
+// that later boxes show again; "Yes" or "Confirm" opens the address the
+// notice (1300) named, or hands it to an installed update hook, and the box
+// stays.
+TEST_F(LoginRoadTest, TheUpdateBoxAnswersItsButtons) {
+    enum class Press { No, Yes, Confirm };
+    struct Case {
+        int32_t ret;
+        bool bForce;  // the notice's bForceUpdate
+        Press press;
+        bool bHook;  // an update hook is installed
+        bool bEnters;
+    };
+    const Case cases[] = {
+        {3, false, Press::No, false, true},      {6, false, Press::No, false, true},
+        {3, false, Press::Yes, false, false},    {6, false, Press::Yes, true, false},
+        {4, true, Press::Confirm, false, false}, {4, true, Press::Confirm, true, false},
+    };
+    constexpr const char* kURL = "https://update.example/client";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "result " << c.ret << " press " << static_cast<int>(c.press)
+                                        << (c.bHook ? " hook" : ""));
+        ResetProcessState();
+        SetUp();
+        platform::Application::platform = platform::RuntimePlatform::Android;
+        std::vector<std::string> hooked;
+        if (c.bHook)
+            LoginLogic::SetTapTapUpdateCallBack(
+                [&hooked](const std::string& text, bool bForce, const std::string& url) {
+                    hooked.push_back(text + "|" + (bForce ? "forced" : "optional") + "|" + url);
+                });
+        script.nLoginRet = c.ret;
+        script.mustUpdate = LoopbackLoginScript::MustUpdate{kURL, "v2", c.bForce};
+        script.strSnapshot = Snapshot("upd", 77, "丙");
+        ToTheForm();
+        PickServerAndEnter();
+        // An optional update keeps the connection, and the data comes; a
+        // forced one closes it in form mode.
+        ASSERT_TRUE(
+            FramesUntil([&] { return Window<MessageBoxLogic>()->IsShow() && (c.bForce || Net().m_bDataLoaded); }));
+        ASSERT_TRUE(driver.IsActive("MessageBox/Button_Confirm") || driver.IsActive("MessageBox/Button_No"));
+        EXPECT_TRUE(Window<MessageBoxLogic>()->IsShow());
+        EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo").rfind("MustUpdate\n", 0), 0u);
+        EXPECT_EQ(driver.IsActive("MessageBox/Button_Confirm"), c.bForce);
+        EXPECT_FALSE(EnteringTheWorld()) << "a pending update holds the entry";
+
+        const char* button = c.press == Press::No    ? "MessageBox/Button_No"
+                             : c.press == Press::Yes ? "MessageBox/Button_Yes"
+                                                     : "MessageBox/Button_Confirm";
+        ASSERT_TRUE(driver.Click(button));
+        for (int i = 0; i < 5; ++i) Frame();
+        if (c.press != Press::No) {
+            ASSERT_TRUE(driver.Click(button));  // the box answers once
+        }
+        EXPECT_EQ(EnteringTheWorld(), c.bEnters);
+        EXPECT_EQ(Window<MessageBoxLogic>()->IsShow(), !c.bEnters) << "only a declined update takes the box away";
+        const std::vector<std::string> wantOpened =
+            c.press != Press::No && !c.bHook ? std::vector<std::string>{kURL} : std::vector<std::string>{};
+        EXPECT_EQ(platform::Application::openedURLs, wantOpened);
+        const std::vector<std::string> wantHooked =
+            c.press != Press::No && c.bHook
+                ? std::vector<std::string>{std::string("|") + (c.bForce ? "forced" : "optional") + "|" + kURL}
+                : std::vector<std::string>{};
+        EXPECT_EQ(hooked, wantHooked);
+
+        // A later box: shown once the update box is gone, kept out while it
+        // stands.
+        ShowWarmBox(eEnumType_NeedLogin);
+        EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo") == "NeedLogin", c.bEnters);
+        LoginLogic::ResetTapTap();
+    }
+}
+
+// Taking over another account's save from the settings window: the
+// download button opens the id-and-key panel, the typed pair is confirmed in
+// a box and sent (61). Whatever the end, the progress state returns to
+// normal, so that the settings window closes again; a take-over that did not
+// happen gives the download button back.
+TEST_F(LoginRoadTest, ATakeOverEndsWithTheSettingsWindowFreeAgain) {
+    enum class End { Declined, Refused, Accepted, NoAnswer };
+    struct Case {
+        End end;
+        const char* box;  // the last box shown
+        bool bDownloadEnabled;
+    };
+    const Case cases[] = {
+        {End::Declined, "IsChangeAccount", true},
+        {End::Refused, "ChangeAccountError", true},
+        {End::Accepted, "ChangeAccountSucceed", false},
+        {End::NoAnswer, "ChangeAccountError", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.end));
+        ResetProcessState();
+        SetUp();
+        script.strSnapshot = Snapshot("mine001", 41, "丁");
+        script.changeAccount.reset();
+        if (c.end == End::Refused) script.changeAccount = LoopbackLoginScript::ChangeAccount{false, 0, "", ""};
+        if (c.end == End::Accepted)
+            script.changeAccount = LoopbackLoginScript::ChangeAccount{true, 9207, "other07", "Other7key"};
+        ToTheForm();
+        const std::string typed = driver.InputText("Login/password");
+        PickServerAndEnter();
+        ASSERT_TRUE(FramesUntil([] { return EnteringTheWorld(); }));
+        MessageBoxLogic::Clear();
+
+        ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting));
+        ASSERT_TRUE(driver.Click("SystemSetting/Button_Downloadfile"));
+        EXPECT_FALSE(driver.IsEnabled("SystemSetting/Button_Downloadfile"));
+        ASSERT_TRUE(driver.Type("Exchange/Label_InputID", "other07"));
+        ASSERT_TRUE(driver.Type("Exchange/Label_InputKey", "Other7key"));
+        ASSERT_TRUE(driver.Click("Exchange/Button_DownLoad"));
+        ASSERT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"), "IsChangeAccount");
+        ASSERT_TRUE(driver.Click(c.end == End::Declined ? "MessageBox/Button_No" : "MessageBox/Button_Yes"));
+        if (c.end != End::Declined) {
+            // Until the answer the window stays open under the progress text.
+            EXPECT_EQ(Net().m_eCurState, eCS_ChangeAccount);
+            ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
+            EXPECT_TRUE(Window<SystemSettingLogic>()->IsShow());
+            ASSERT_TRUE(FramesUntil([&] { return !Sent(61).empty(); }));
+        }
+        if (c.end == End::NoAnswer) {
+            driver.Seconds(19.0f);
+            EXPECT_EQ(Net().m_eCurState, eCS_ChangeAccount);
+            driver.Seconds(1.5f);
+            EXPECT_TRUE(log.Contains("no answer to the account take-over"));
+        }
+        ASSERT_TRUE(FramesUntil([&] { return Net().m_eCurState == eCS_Normal; }));
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(LastBox(), c.box);
+        EXPECT_EQ(driver.IsEnabled("SystemSetting/Button_Downloadfile"), c.bDownloadEnabled);
+        EXPECT_EQ(Net().m_pChangeAccountInfo != nullptr, c.end == End::Accepted);
+        EXPECT_TRUE(Net().CheckPassword(c.end == End::Accepted ? "Other7key" : typed))
+            << "the typed login's password is in force unless the take-over happened";
+        if (c.end == End::Accepted) {
+            CharInfo saved;
+            ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(saved));
+            EXPECT_EQ(saved.m_baseinfo->m_strAccountName, "other07") << "the device's save is the other account's";
+        }
+        if (c.end != End::Accepted) {
+            // The player closes the box the end showed.
+            if (Window<MessageBoxLogic>()->IsShow()) {
+                EXPECT_TRUE(driver.Click("MessageBox/Button_Confirm"));
+            }
+            ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
+            driver.Seconds(1.0f);
+            EXPECT_FALSE(Window<SystemSettingLogic>()->IsShow()) << "the settings window closes again";
+        }
+    }
+}
+
 TEST_F(LoginRoadTest, NoAnswerForTwentySecondsReportsTheFailedLogin) {
     script.bAnswerLogin = false;
     ToTheForm();
@@ -179,6 +334,24 @@ TEST_F(LoginRoadTest, VerificationAskingToReconnectClosesAndSendsItAgainAfterFou
     script.strSnapshot = Snapshot("x", 5, "甲");
     ASSERT_TRUE(FramesUntil([&] { return Sent(3).size() == 2; }, 0.25));
     EXPECT_EQ(server.Connections(), 2);
+}
+
+// The client has logged in once the first chunk of its data arrives: when
+// the rest never comes, the login the message manager repeats is a relogin.
+TEST_F(LoginRoadTest, ATransferCutShortMakesTheNextAttemptARelogin) {
+    script.strSnapshot = Snapshot("cut", 66, "戊");
+    script.nChunks = 3;
+    script.nChunksSent = 1;
+    ToTheForm();
+    PickServerAndEnter();
+    ASSERT_TRUE(FramesUntil([&] { return Net().m_pServerCharData.m_nIndex == 0; }));
+    const size_t nBefore = Sent(2).size();
+    ASSERT_GE(nBefore, 1u);
+    EXPECT_NE(std::string(Sent(2)[0].BodyText()).find(R"("9RN":"0")"), std::string::npos) << "the first login";
+    ASSERT_TRUE(FramesUntil([&] { return Sent(2).size() > nBefore; }, 0.25));
+    const std::string again(Sent(2)[nBefore].BodyText());
+    EXPECT_NE(again.find(R"("9RN":"1")"), std::string::npos) << again;
+    EXPECT_FALSE(Net().m_bDataLoaded);
 }
 
 TEST_F(LoginRoadTest, AcceptedVerificationWithClientDataNeedsNoChunks) {

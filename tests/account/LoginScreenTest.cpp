@@ -258,6 +258,11 @@ TEST_F(LoginScreenTest, CheckYoungAndCheckOldPlayer) {
 TEST_F(LoginScreenTest, TheUpdateBoxOpensOnlyAWebAddressAndNoGoesOn) {
     StartUI();
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    // Only the phone build and the editor have a browser to open.
+    Login().m_strMustUpdateURL = "https://example.com/desktop";
+    Login().JumpDownCallBack(true);
+    EXPECT_TRUE(platform::Application::openedURLs.empty());
+    platform::Application::platform = platform::RuntimePlatform::Android;
     for (const char* url : {"https://example.com/app.apk", "http://example.com/a"}) {
         Login().m_strMustUpdateURL = url;
         Login().JumpDownCallBack(true);

@@ -9,12 +9,15 @@
 #include "account/DataAnalyst.h"
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommon.h"
+#include "core/CommonDefine.h"
 #include "core/NumberText.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/shops/VPRcLogic.h"
+#include "frame/GameLaunch.h"
 #include "messages/MessagesHooks.h"
 #include "messages/PaymentRequests.h"
 #include "messages/ShopMessages.h"
+#include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneObjects.h"
 #include "world/Window.h"
@@ -59,6 +62,23 @@ TEST_F(PayPurchaseTest, TheOrderTextCarriesItsPairsInOrderWithTwoDecimals) {
               "APPId=idfa&UserID=acc&UItemID=0&ItemName=pack.6&Money=0.01&Subject=Pack&PayType=1&CustomData=com.game&"
               "ForSDK=0");
     EXPECT_EQ(sent[0]->m_szPlatform, "");
+}
+
+// The component names the client by its bundle identifier when it wakes:
+// the recharge shop's order carries it as its custom data, and the launch
+// hands the component every pack of the diamond table in the table's order.
+TEST_F(PayPurchaseTest, TheWokenComponentsBundleIdentifierIsTheOrdersCustomData) {
+    EXPECT_EQ(CommonDefine::m_strBundleID, platform::Application::identifier);
+    Diamonds({{1, "60元宝", "6", 60, "tolvane.dia.1"}, {2, "月卡", "30", 300, "tolvane.dia.2"}});
+    ASSERT_NE(Window<VPRcLogic>(), nullptr);
+    Window<VPRcLogic>()->ReqAB("tolvane.dia.1");
+    const auto sent = Sent<MsgReqAliOrder>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0]->m_szOrderInfo.find("&CustomData=" + platform::Application::identifier + "&"), std::string::npos)
+        << sent[0]->m_szOrderInfo;
+
+    GameLaunch::GetInstance().LoadPurchaseItems();
+    EXPECT_EQ(purchase->productInfo, (std::vector<std::string>{"tolvane.dia.1", "tolvane.dia.2"}));
 }
 
 TEST_F(PayPurchaseTest, AnOrderTextOfAtMost1024CharactersIsSent) {

@@ -6,24 +6,34 @@
 
 #include "LoginRoadFixture.h"
 #include "SessionState.h"
+#include "account/FCMData.h"
 #include "character/BaseDataInfo.h"
 #include "character/RWCharData.h"
 #include "core/SingletonManager.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/BigMapData.h"
+#include "features/exploration/GuideData.h"
+#include "features/exploration/GuideLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "messages/MailRecords.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/RenderSettings.h"
+#include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
 #include "player/CPack.h"
 #include "player/CServerTime.h"
 #include "scene/SceneManager.h"
 #include "scripted/MapPlotMgr.h"
+#include "settings/Config.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/game/OwnedItem.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
+#include "world/SceneItemPoint.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -131,7 +141,41 @@ protected:
         gift.nID = 8;
         gift.nNeedTime = 3600;
         LevelRewardData::GetInstance().InitGiftData(gift);
+        // A guide is at its third step, its overlay waits to show the next
+        // one, and the check of the guide progress has run.
+        GuideData& guide = GuideData::GetInstance();
+        guide.m_nCurStepIndex = 2;
+        guide.m_bChecked = true;
+        guide.m_bNeedCheck = true;
+        GuideLogic* overlay = Window<GuideLogic>();
+        ASSERT_NE(overlay, nullptr);
+        overlay->SetShowTime(30);
+        // The walk uncovered a corner of the explore map's fog.
+        MainCameraFog().m_warFogRTT->SetPixel(2, 3, platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+        // The big map has a map picked, and a beaten boss left its boxes.
+        BigMapData::GetInstance().CurSelMapID(4);
+        BigMapData::GetInstance().CurSelWorldMapID(4);
+        hub.m_DicBossDropItemPoint.push_back(std::make_shared<SceneItemPoint>());
+        hub.m_BossScenePoint = SceneItemPoint{};
+        hub.m_lstBossDropTips.push_back("宝箱");
+        hub.m_bNewCreateBossBox = true;
         for (int i = 0; i < 20; ++i) Frame();
+    }
+
+    // The fog of war on the main camera (the one the map's cameras set up,
+    // else a new one), all black.
+    static FogOfWar3D& MainCameraFog() {
+        auto camera = platform::SceneObjects::Find("GameMainCamera");
+        if (!camera) {
+            camera = platform::GameObject::Create("GameMainCamera");
+            platform::SceneObjects::Add(camera);
+        }
+        FogOfWar3D& fog = camera->GetOrAddComponent<FogOfWar3D>();
+        if (!fog.m_warFogRTT) {
+            fog.m_fogOfWarTexSize = 8;
+            fog.CreateWarFogRTT(8, 8, 1);
+        }
+        return fog;
     }
 
     // The persistent-data folder, kept aside and put back, so that a fresh
@@ -199,6 +243,52 @@ TEST_F(SessionLifecycleTest, TheFirstRoleComesBackWithItsOwnSaveAndNothingElse) 
 
     const SessionState fresh = FreshProcessAfterLogin(kRoleA);
     EXPECT_EQ(FirstDifference(session, fresh), "");
+}
+
+// A guest account the server named (19 digits, never bound) logs in by
+// itself with the credentials kept in its save, and after a log-out it does
+// so again: its save stays the device's save, never set aside as another
+// account's copy.
+TEST_F(SessionLifecycleTest, AnOldAccountLoggingInByItselfKeepsItsSaveAcrossALogOut) {
+    const SessionRole guest{"1234567890123456789", "", 7001, "老友", 3};
+    FCMData::GetInstance().OpenFCM(false);
+    platform::PlayerPrefs::SetString("fcmtishi", std::to_string(today));
+    Config::GetInstance().SetValue("ServerID", "7");
+    {
+        // The device has played this account before.
+        GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        Role().SetAccountName(guest.strAccount);
+        Role().SetOnlyID(guest.lOnlyID);
+        Net().m_bDataLoaded = true;
+        Role().SaveData();
+        Net().m_bDataLoaded = false;
+        GameMain::m_GameMainPlayer.reset();
+    }
+    const auto oldCopies = [this] {
+        int32_t copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+            copies += entry.path().filename().string().starts_with("charinfo_old_") ? 1 : 0;
+        return copies;
+    };
+    script.strSnapshot = SessionSnapshot(guest);
+    EnterLoginState();
+    EXPECT_FALSE(Login().IsUseNewAccount()) << "the old account logs in without the form";
+    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
+        << "boxes: " << LastBox();
+    EXPECT_EQ(Role().GetBag()->GetItemCount(301), guest.nHerbs);
+    EXPECT_EQ(oldCopies(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(LogOut());
+    EXPECT_FALSE(Login().IsUseNewAccount());
+    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
+        << "boxes: " << LastBox();
+    EXPECT_EQ(Sent(2).size(), 2u) << "logged in by itself again";
+    EXPECT_EQ(Role().OnlyID(), guest.lOnlyID);
+    EXPECT_EQ(Role().GetBag()->GetItemCount(301), guest.nHerbs);
+    EXPECT_EQ(oldCopies(), 0) << "the account's own save was not set aside";
+    CharInfo saved;
+    ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(saved));
+    EXPECT_EQ(saved.m_baseinfo->m_strAccountName, guest.strAccount);
 }
 
 }  // namespace

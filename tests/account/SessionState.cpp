@@ -6,14 +6,20 @@
 
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/BigMapData.h"
+#include "features/exploration/GuideData.h"
+#include "features/exploration/GuideLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "frame/GameMain.h"
 #include "net/MsgMgr.h"
 #include "platform/NavMesh.h"
 #include "platform/RenderSettings.h"
+#include "platform/SceneObjects.h"
+#include "platform/Texture2D.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
@@ -136,6 +142,38 @@ void SessionReadWorld(SessionLines& out) {
     out.Add("world.portraits", GameHeroPhotoMgr::GetInstance().Photos().size());
 }
 
+void SessionReadGuideAndMaps(SessionLines& out) {
+    const GuideData& guide = GuideData::GetInstance();
+    out.Add("guide.running", guide.IsGuiding());
+    out.Add("guide.step", guide.m_nCurStepIndex);
+    out.Add("guide.type", static_cast<int32_t>(guide.m_eCurGuideType));
+    out.Add("guide.checked", guide.m_bChecked);
+    out.Add("guide.checkAfterDialog", guide.m_bNeedCheck);
+    out.Add("guide.collect", guide.m_nNeedCollectID);
+    out.Add("guide.heroLevelUp", guide.m_bHeroLvUp);
+    out.Add("guide.moveTarget", guide.m_pGuideColliderObj.lock() != nullptr);
+    if (GuideLogic* overlay = Window<GuideLogic>()) {
+        out.Add("guide.overlayShown", overlay->IsShow());
+        out.Add("guide.overlayTime", overlay->m_fTotalTime);
+    }
+    // The fog texture on the main camera: how much of it is uncovered.
+    int32_t nUncovered = 0;
+    if (const auto camera = platform::SceneObjects::Find("GameMainCamera"))
+        if (const FogOfWar3D* fog = camera->GetComponent<FogOfWar3D>(); fog && fog->m_warFogRTT)
+            for (const platform::Color32 pixel : fog->m_warFogRTT->GetPixels32()) nUncovered += pixel.a == 0 ? 1 : 0;
+    out.Add("fog.uncovered", nUncovered);
+    out.Add("scene.switchQueued", SceneManager::GetInstance().IsChangingMap());
+    const BigMapData& bigMap = BigMapData::GetInstance();
+    out.Add("bigMap.showType", static_cast<int32_t>(bigMap.CurShowType()));
+    out.Add("bigMap.selected", bigMap.CurSelMapID());
+    out.Add("bigMap.selectedWorld", bigMap.CurSelWorldMapID());
+    const GameLogicManager& hub = GameLogicManager::GetInstance();
+    out.Add("hub.bossBoxes", hub.m_DicBossDropItemPoint.size());
+    out.Add("hub.bossPoint", hub.m_BossScenePoint.has_value());
+    out.Add("hub.bossTips", hub.m_lstBossDropTips.size());
+    out.Add("hub.bossNewBox", hub.m_bNewCreateBossBox);
+}
+
 void SessionReadLogin(SessionLines& out) {
     out.Add("game.state", static_cast<int32_t>(GameMain::GetInstance().GetGameState()));
     const LoginNet& net = LoginNet::GetInstance();
@@ -158,6 +196,7 @@ SessionState SessionState::Read() {
     SessionReadProgress(out);
     SessionReadClocksAndScene(out);
     SessionReadWorld(out);
+    SessionReadGuideAndMaps(out);
     SessionReadLogin(out);
     return state;
 }

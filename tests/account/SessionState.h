@@ -9,7 +9,8 @@ namespace tolvane::test {
 // What a login reads of the process, as named lines in a fixed order: the
 // main role and its bags and heroes, quests and counters, the plot, both
 // clocks, the scene and its fog, the shown windows, the logic hub, the world
-// registries and the login flags. Two processes that hold the same lines
+// registries, the guide and its overlay, the fog texture, the big map's
+// choice, the boss boxes and the login flags. Two processes that hold the same lines
 // start the next play the same way.
 struct SessionState {
     std::vector<std::pair<std::string, std::string>> lines;

@@ -286,7 +286,7 @@ TEST_F(SettingsTest, TheSoundTogglesSwitchTheSoundAndStoreTheChoice) {
     EXPECT_FALSE(driver.ToggleValue("SystemSetting/Button_Sound"));
 }
 
-TEST_F(SettingsTest, TheRecordNumberLinkOpensOnlyAWebAddressOnThePhoneBuild) {
+TEST_F(SettingsTest, TheRecordNumberLinkOpensOnlyAWebAddressOnThePhoneBuildAndInTheEditor) {
     CommonXML::Instance().m_strRecordNum_App = "备案号 123";
     OpenSettings();
     EXPECT_TRUE(driver.IsActive("SystemSetting/Button_RecordNumber"));
@@ -300,6 +300,7 @@ TEST_F(SettingsTest, TheRecordNumberLinkOpensOnlyAWebAddressOnThePhoneBuild) {
         {platform::RuntimePlatform::Android, "https://beian.example/", true},
         {platform::RuntimePlatform::Android, "file:///etc/passwd", false},
         {platform::RuntimePlatform::LinuxPlayer, "https://beian.example/", false},
+        {platform::RuntimePlatform::WindowsEditor, "https://beian.example/", true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.url);

@@ -4,7 +4,9 @@
 
 #include "PlayedTour.h"
 #include "messages/ItemRequests.h"
+#include "messages/LoginRequests.h"
 #include "messages/SkillRequests.h"
+#include "platform/Application.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
@@ -45,6 +47,22 @@ TEST_F(PlayedTourTest, SellAStackFromTheBag) {
          [this] {
              EXPECT_FALSE(WindowShown("ItemInfoTips"));
              return !driver.IsActive(kBagCell);
+         }},
+    });
+}
+
+// The client names itself by its bundle identifier: the login carries it as
+// its game name.
+TEST_F(PlayedTourTest, TheLoginCarriesTheBundleIdentifier) {
+    const std::string id = platform::Application::identifier;
+    ASSERT_FALSE(id.empty());
+    Play({
+        {"the login's game name",
+         [this, id] {
+             const auto req = LastRequest<Msg_C_S_Login>();
+             if (!req) return false;
+             EXPECT_EQ(req->szGameName, id);
+             return true;
          }},
     });
 }

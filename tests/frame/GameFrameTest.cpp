@@ -207,9 +207,12 @@ TEST_F(GameFrameTest, PauseAndFocusLeaveTheServerClockRunning) {
     CServerTime& clock = CServerTime::Instance();
     clock.SetServerTime("Mon Jan 04 10:00:00 2021");
     GameFrame::GetInstance().OnApplicationPause(true);
+    EXPECT_TRUE(clock.IsInactive());
     GameFrame::GetInstance().OnApplicationFocus(false);
+    EXPECT_TRUE(clock.IsInactive()) << "focus does not touch the pause flag";
     clock.UpdateUI(1.0f);
     GameFrame::GetInstance().OnApplicationPause(false);
+    EXPECT_FALSE(clock.IsInactive());
     clock.UpdateUI(1.0f);
     EXPECT_EQ(clock.GetServerTime().ToText(), "2021-01-04 10:00:02");
     EXPECT_TRUE(clock.IsInitedTime());
@@ -224,8 +227,12 @@ TEST_F(GameFrameTest, GateOperationsKeepTheirFields) {
     EXPECT_EQ(frame.GatePort(), 0);
     frame.ConnectGateServer(5, "", 7000, 0);
     EXPECT_EQ(frame.GatePort(), 0);
+    EXPECT_EQ(frame.GateIP(), 0);
+    EXPECT_EQ(frame.GateIPaddr(), "");
     frame.ConnectGateServer(5, "127.0.0.1", 7000, 0);
+    EXPECT_EQ(frame.GateIPaddr(), "127.0.0.1");
     EXPECT_EQ(frame.GatePort(), 7000);
+    EXPECT_EQ(frame.GateIP(), 5);
     EXPECT_FALSE(frame.isLandLoadCompleted());
 }
 

@@ -69,15 +69,21 @@ TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
         int32_t nValue;
         bool bPseudo;
         bool bDownload;
+        bool bServerMoney = false;
+        bool bErrorDel = false;
     };
     const Case cases[] = {
         {3, 2, false, false},  // only 1 turns the pseudo-random mode on
         {3, 1, true, false},
         {6, -1, false, false},
         {6, 3, false, true},
-        // Switches the client has no use for change nothing it shows.
-        {0, 1, false, false},
-        {1, 5, false, false},
+        // Switches 0 and 1 are on for any value but 0.
+        {0, 1, false, false, true, false},
+        {0, 2, false, false, true, false},
+        {0, -1, false, false, true, false},
+        {0, 0, false, false, false, false},
+        {1, 5, false, false, false, true},
+        {1, 0, false, false, false, false},
         {2, 1, false, false},
     };
     for (const Case& c : cases) {
@@ -87,6 +93,8 @@ TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
         role->AckControl_Model(c.nIndex, c.nValue);
         EXPECT_EQ(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus, c.bPseudo);
         EXPECT_EQ(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown(), c.bDownload);
+        EXPECT_EQ(role->UseServerMoney(), c.bServerMoney);
+        EXPECT_EQ(role->ErrorMoneyDel(), c.bErrorDel);
     }
 }
 
@@ -140,6 +148,24 @@ TEST_F(CMainRoleServerCtrlTest, TheRouterHandsTheControlMessagesToTheMainRole) {
     msg.stWorkType = 1;
     EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
     EXPECT_TRUE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
+    // Switches 0 and 1 land in the role's two money switches.
+    for (const int16_t nIndex : {0, 1}) {
+        msg.stModelIndex = nIndex;
+        EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
+    }
+    EXPECT_TRUE(role->UseServerMoney());
+    EXPECT_TRUE(role->ErrorMoneyDel());
+    // A list text sets them too, and a role cleared for the next login
+    // starts with both off.
+    auto list = Text(1000, "0*0|1*0");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&list));
+    EXPECT_FALSE(role->UseServerMoney());
+    EXPECT_FALSE(role->ErrorMoneyDel());
+    role->AckControl_Model(0, 1);
+    role->AckControl_Model(1, 1);
+    role->ClearOtherData();
+    EXPECT_FALSE(role->UseServerMoney());
+    EXPECT_FALSE(role->ErrorMoneyDel());
 
     GameMain::m_GameMainPlayer.reset();
     EXPECT_FALSE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));

@@ -145,9 +145,11 @@ TEST_F(RegistryPlayerTest, HidingReachesEveryRegisteredPlayer) {
     Players().SetHide(true, false);
     EXPECT_TRUE(first->IsHide());
     EXPECT_TRUE(second->IsHide());
+    EXPECT_TRUE(Players().IsShield());
     Players().SetHide(false, true);
     EXPECT_FALSE(first->IsHide());
     EXPECT_FALSE(second->IsHide());
+    EXPECT_FALSE(Players().IsShield());
 }
 
 }  // namespace

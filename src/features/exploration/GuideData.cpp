@@ -486,6 +486,21 @@ void GuideData::ClearGuild() {
     ClearGuideCollider();
 }
 
+void GuideData::ClearAll() {
+    ClearGuild();
+    m_nCurStepIndex = -1;
+    m_eCurGuideType = eGuide_GuideTypeScope::eGuideType_GameMain;
+    m_nMainCityQueatID = 0;
+    m_nUnLockMapID = 0;
+    m_pGuideHeroPair = nullptr;
+    m_bNeedCheck = false;
+    m_nNeedCollectID = 0;
+    m_bCheckDialog = false;
+    m_bHeroLvUp = false;
+    m_nGuideBuildHeroID = 0;
+    m_bChecked = false;
+}
+
 // ---- collect and move steps ----
 
 void GuideData::InitGuideCollectInfo() {

@@ -54,6 +54,10 @@ public:
     const CGuidePair* GetCreateHeroGuide() const;
     // Drops the running guide (a fly point entered mid-guide ends it).
     void ClearGuild();
+    // At log-out: the running guide, its step and everything it waits for
+    // belong to the role that left; the consistency check runs again for the
+    // next role's progress map.
+    void ClearAll();
 
     void InitGuideCollectInfo();
     void CheckGuideCollect(int32_t nCollectID);

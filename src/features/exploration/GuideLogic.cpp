@@ -312,6 +312,11 @@ void GuideLogic::ShowGuideEffet() {
     effect->SetEnabled(true);
 }
 
+void GuideLogic::ClearUIData() {
+    m_fTotalTime = 0.0f;
+    SetVisible(false);
+}
+
 void GuideLogic::ClearShowTime() {
     if (m_fTotalTime <= 0.0f) return;
     m_fTotalTime = 0.0f;

@@ -63,6 +63,9 @@ public:
     void InitLogic(const std::string& rootName) override;
     // Follows the target and runs out a pending show time, shown or not.
     void UpdateUI(float fTime, float fDTime) override;
+    // At log-out: a step still waiting to show would show in the next
+    // role's session.
+    void ClearUIData() override;
 
     // Without a target only the drag fields and the wish to show are taken.
     void ShowGroup(const std::shared_ptr<platform::GameObject>& target, const GroupInfo& info);

@@ -653,15 +653,12 @@ void HeroNet::AckLvUpState(const Msg_S_C_Ack_LvUpState& msg) {
 }
 
 void HeroNet::AckUpdateSkillTrick(const Msg_S_C_AckUpdateSkillTrick& msg) {
-    // The slot comes from the server: one outside the ten trick slots is
-    // refused.
-    if (msg.nIndex < 0 || msg.nIndex >= kTrickSlots) {
-        DebugCustom::LogError("HeroNet: answer 1521 names trick slot " + IntToString(msg.nIndex));
-        PlainRelease();
-        return;
-    }
+    // The slot comes from the server: one outside the ten trick slots
+    // changes nothing, and a refusal naming one still says why.
+    const bool bSlot = msg.nIndex >= 0 && msg.nIndex < kTrickSlots;
+    if (!bSlot) DebugCustom::LogError("HeroNet: answer 1521 names trick slot " + IntToString(msg.nIndex));
     if (msg.nResult == 0) {
-        if (const HeroPtr hero = FindUnit(msg.lHeroOnlyID)) {
+        if (const HeroPtr hero = bSlot ? FindUnit(msg.lHeroOnlyID) : nullptr) {
             CCharSkill* skill = hero->GetSkillByID(msg.nSkillID);
             if (CSkillTrick* trick = skill ? skill->GetTrickData(msg.nIndex) : nullptr) {
                 if (trick->GetTrickID() != msg.nTrickID) trick->SetTrickID(msg.nTrickID);

@@ -105,19 +105,33 @@ std::vector<std::vector<uint8_t>> LoopbackLoginScript::Answer(const WireFrame& f
             break;
         case 2: {
             if (!bAnswerLogin) break;
+            if (mustUpdate)
+                out.push_back(MakeTextFrame(1300, R"({"1UL":")" + mustUpdate->strURL + R"(","2TT":")" +
+                                                      mustUpdate->strText + R"(","3FE":")" +
+                                                      Flag(mustUpdate->bForceUpdate) + R"("})"));
             out.push_back(MakeTextFrame(1272, R"({"2RT":")" + std::to_string(nLoginRet) + R"("})"));
-            if (nLoginRet != 0) break;
+            if (nLoginRet != 0 && nLoginRet != 3 && nLoginRet != 6) break;
             if (nIDCardStatus)
                 out.push_back(MakeTextFrame(1349, R"({"1IS":")" + std::to_string(*nIDCardStatus) + R"(","2LN":"1"})"));
             if (strSnapshot.empty()) break;
             if (!bSplit) {
-                for (auto& chunk : Chunks(1002, strSnapshot, nChunks)) out.push_back(std::move(chunk));
+                auto chunks = Chunks(1002, strSnapshot, nChunks);
+                if (nChunksSent >= 0 && static_cast<size_t>(nChunksSent) < chunks.size())
+                    chunks.resize(static_cast<size_t>(nChunksSent));
+                for (auto& chunk : chunks) out.push_back(std::move(chunk));
             } else {
                 for (auto& chunk : Chunks(2120, strSnapshot, nChunks, 0)) out.push_back(std::move(chunk));
                 for (auto& chunk : Chunks(2120, strSecondPart, 1, 1)) out.push_back(std::move(chunk));
             }
             break;
         }
+        case 61:
+            if (changeAccount)
+                out.push_back(MakeTextFrame(1110, R"({"1OD":")" + std::to_string(changeAccount->lOnlyID) +
+                                                      R"(","2SD":")" + Flag(changeAccount->bSucceed) + R"(","3AT":")" +
+                                                      changeAccount->strAccount + R"(","4PD":")" +
+                                                      changeAccount->strPassWord + R"("})"));
+            break;
         case 88: {
             if (!nCreateResult) break;
             // An accepted creation echoes the request's name, sex, genius and

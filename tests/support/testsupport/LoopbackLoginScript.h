@@ -16,7 +16,8 @@ namespace tolvane::test {
 // 1349 and the character snapshot cut into numbered chunks (1002, or 2120 in
 // two parts), and echoes pings (4). Role creation (88) gets no answer unless
 // a creation result is scripted; result 0 echoes the request's name, sex,
-// genius and role id in 1183. The script may be changed between frames.
+// genius and role id in 1183. A take-over (61) is answered with 1110 when
+// scripted. The script may be changed between frames.
 class LoopbackLoginScript {
 public:
     int32_t nVerifyRet = 1;    // 1057 m_nRet
@@ -27,6 +28,8 @@ public:
     std::optional<int32_t> nIDCardStatus = 0;  // 1349 sent with bLogin; none: not sent
     std::string strSnapshot;                   // the whole snapshot's JSON; empty: no data
     int32_t nChunks = 3;
+    // Only the first so many chunks go out (-1: all): a transfer cut short.
+    int32_t nChunksSent = -1;
     // Sent as 2120: the first part (type 0) then the second (type 1).
     bool bSplit = false;
     std::string strSecondPart;
@@ -35,6 +38,25 @@ public:
     // session (2674 with this work type; 0 turns the alternate content mode
     // on).
     std::optional<int16_t> nContentMode;
+    // The required-update notice (1300) the server sends before the login
+    // result. The results of an optional update (3, 6) are followed by the
+    // real-name state and the data as an accepted login is, so that a
+    // declined update can enter the world.
+    struct MustUpdate {
+        std::string strURL;
+        std::string strText;
+        bool bForceUpdate = false;
+    };
+    std::optional<MustUpdate> mustUpdate;
+    // The answer (1110) to a take-over of another account's save (61); none:
+    // the request goes unanswered.
+    struct ChangeAccount {
+        bool bSucceed = false;
+        int64_t lOnlyID = 0;
+        std::string strAccount;
+        std::string strPassWord;
+    };
+    std::optional<ChangeAccount> changeAccount;
 
     LoopbackGameServer::Responder Responder();
     std::vector<std::vector<uint8_t>> Answer(const WireFrame& frame);
