@@ -21,6 +21,8 @@
 #include "core/DebugCustom.h"
 #include "environment/GameMainCamera.h"
 #include "frame/Game.h"
+#include "frame/GameAudio.h"
+#include "frame/GameDownLoadWarm.h"
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
@@ -29,6 +31,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
+#include "platform/FixedStep.h"
 #include "platform/HeapPages.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -38,6 +41,7 @@
 #include "platform/Time.h"
 #include "player/CMainRole.h"
 #include "resources/GlobleConfig_IP.h"
+#include "resources/Launcher.h"
 #include "scripted/CutSceneMgr.h"
 #include "scripted/GameSceneAnimationMgr.h"
 #include "ui/UiDump.h"
@@ -81,6 +85,10 @@ const char* SignalName(int sig) {
 
 // The boot scene's main camera: the engine's main camera (tagged so), with
 // the controller that follows the main role.
+// Seconds of game time a launch waits on the warning panel for a retry
+// before a headless run gives up on it.
+constexpr float kRetryWaitSeconds = 3.0f;
+
 std::shared_ptr<platform::GameObject> MakeMainCamera() {
     auto object = platform::GameObject::Create("GameMainCamera");
     object->tag = "MainCamera";
@@ -304,6 +312,10 @@ int RunClient(const ClientOptions& opt) {
     auto bootObject = platform::GameObject::Create(TouTiaoAds::kMainObject);
     platform::SceneObjects::Add(bootObject);
     auto cameraObject = MakeMainCamera();
+    // The mixer the sound switches move between states, and the music source.
+    MakeGameAudio();
+    // The panel a launch shows when a file keeps failing.
+    MakeGameDownLoadWarm();
     Game& game = bootObject->AddComponent<Game>();
     if (!opt.fileServer.empty()) {
         // The resource server road: every file but the main-version file
@@ -352,15 +364,20 @@ int RunClient(const ClientOptions& opt) {
     const auto wallStep = std::chrono::duration<double>(1.0 / opt.fps);
     auto nextFrame = std::chrono::steady_clock::now();
     int i = 0;
+    float fRetryWaited = 0.0f;
+    bool bRetryAbandoned = false;
     for (; i < opt.frames && !g_quitRequested; ++i) {
         if (walk && opt.paceWallClock) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(wallStep);
             GameFrame::GetInstance().WaitForNextFrame(nextFrame);
-        } else if (walk && opt.betweenFrames) {
+        } else if (opt.betweenFrames) {
             opt.betweenFrames();
         }
         clock.Advance(step);
         time.BeginFrame(step);
+        // The physics steps of the frame's game time come first, as the
+        // engine runs them before the frame's updates.
+        platform::FixedStep::Advance(time.deltaTime);
         game.Update();
         // The scene's behaviours (effects, head-up layers, widgets' own
         // components) run their frame after the game's.
@@ -374,6 +391,15 @@ int RunClient(const ClientOptions& opt) {
         bool bEnd = false;
         // A launch that stopped goes no further: the login run cannot begin.
         if (walk && GameLaunch::GetInstance().Stopped()) {
+            ++i;
+            break;
+        }
+        // A file that failed on both addresses waits on the warning panel
+        // for the player's retry; with nobody to choose, the run ends
+        // naming the file once the panel has waited its while.
+        fRetryWaited = GameDownLoadWarmShown() ? fRetryWaited + step : 0.0f;
+        if (fRetryWaited >= kRetryWaitSeconds) {
+            bRetryAbandoned = true;
             ++i;
             break;
         }
@@ -412,7 +438,13 @@ int RunClient(const ClientOptions& opt) {
     std::printf("tolvane: %d frames, %.3f s of game time, state %s, content %s\n",
                 GameFrame::GetInstance().FrameCount(), clock.NowSeconds(), StateName(state), opt.content.c_str());
     int code = kExitDone;
-    if (launchStopped && state == eGameState::eLoadGameFirstData) {
+    if (bRetryAbandoned) {
+        DebugCustom::LogError("tolvane: " + Launcher::GetInstance().m_PatchInfo.m_strDesc +
+                              " on both addresses of the file server; the launch waited " +
+                              std::to_string(static_cast<int>(kRetryWaitSeconds)) +
+                              " s for a retry on the panel GameDownLoadWarm");
+        code = kExitNoLogin;
+    } else if (launchStopped && state == eGameState::eLoadGameFirstData) {
         DebugCustom::LogError("tolvane: the launch stopped at stage " + lastStage + "; login not reached");
         code = kExitNoLogin;
     } else if (budgetSpent && state == eGameState::eLoadGameFirstData) {

@@ -45,14 +45,20 @@
 #include "platform/AssetBundle.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/MeshCombiner.h"
 #include "platform/SceneComponents.h"
 #include "platform/Texture2D.h"
 #include "platform/Timeline.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
+#include "scene/AnimatorControllerHelper.h"
+#include "scene/CookData.h"
 #include "scene/EntityBaseInfo.h"
+#include "scene/SceneBundleKinds.h"
 #include "scene/SceneCfg.h"
 #include "scene/SceneCfgBlocks.h"
+#include "scene/ShaderManager.h"
 #include "scripted/CutSceneMgr.h"
 #include "scripted/SceneAnimCmd.h"
 #include "scripted/SceneAnimationClip.h"
@@ -144,6 +150,19 @@ int PackXml(const std::string& dir, DataPackWriter& writer) {
 //                                        resource NAME: a box of that size
 //                                        there that starts the cut)
 //   jump NAME CHILD LABEL TIME          (a jump point of that volume)
+//   sound NAME SECONDS                  (sound NAME is a track of that length
+//                                        that plays when its object is made;
+//                                        other sounds last a second and wait
+//                                        to be started)
+//   material PACK NAME SHADER QUEUE     (a material of the material pack or
+//                                        the bake result named PACK)
+//   controller PACK NAME FILE           (the description of the animator
+//                                        controller NAME, read from FILE beside
+//                                        the manifest, in the description pack
+//                                        PACK, resource type 19)
+//   bake PACK NAME                      (a bake result of the cooking pack
+//                                        PACK, resource type 21; its materials
+//                                        are the material lines naming it)
 //   building NAME CHILD ID X Y Z SX SY SZ
 //                                       (a building of the main city in the
 //                                        object of resource NAME: a trigger
@@ -178,6 +197,12 @@ struct Manifest {
     std::vector<std::shared_ptr<platform::GameObject>> stories;
     std::vector<std::shared_ptr<platform::GameObject>> cuts;
     std::map<std::string, std::vector<std::shared_ptr<platform::GameObject>>> volumes;
+    // The launch packs' registries: materials by pack (or bake result),
+    // controller descriptions and bake results by pack.
+    std::map<std::string, std::vector<std::shared_ptr<platform::Material>>> materials;
+    std::map<std::string, std::vector<std::shared_ptr<platform::TextAsset>>> controllers;
+    std::map<std::string, std::vector<std::string>> bakes;
+    std::map<std::string, float> soundLengths;
 };
 
 std::shared_ptr<platform::GameObject> Named(const std::vector<std::shared_ptr<platform::GameObject>>& objects,
@@ -355,6 +380,31 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                                    size.z);
             if (ok)
                 TriggerBox(manifest, name, child, pos, size).AddComponent<BuildColliderCtrl>().m_nBuildID = nBuildID;
+        } else if (kind == "sound") {
+            std::string name;
+            float seconds = 0.0f;
+            ok = static_cast<bool>(fields >> name >> seconds) && seconds > 0.0f;
+            if (ok) manifest.soundLengths[name] = seconds;
+        } else if (kind == "material") {
+            std::string pack;
+            auto material = std::make_shared<platform::Material>();
+            ok = static_cast<bool>(fields >> pack >> material->name >> material->shaderName >> material->renderQueue);
+            if (ok) manifest.materials[pack].push_back(std::move(material));
+        } else if (kind == "controller") {
+            std::string pack, file;
+            auto text = std::make_shared<platform::TextAsset>();
+            ok = static_cast<bool>(fields >> pack >> text->name >> file);
+            const fs::path source = path.parent_path() / file;
+            ok = ok && fs::is_regular_file(source);
+            if (ok) {
+                const std::string body = ReadText(source);
+                text->bytes.assign(body.begin(), body.end());
+                manifest.controllers[pack].push_back(std::move(text));
+            }
+        } else if (kind == "bake") {
+            std::string pack, name;
+            ok = static_cast<bool>(fields >> pack >> name);
+            if (ok) manifest.bakes[pack].push_back(name);
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -451,11 +501,15 @@ std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Man
 
 // A sound resource: an object whose source holds the resource's clip (a
 // second long); the sound entity starts it, so it does not play on awake.
-std::vector<uint8_t> SoundBundle(const std::string& name) {
+std::vector<uint8_t> SoundBundle(const std::string& name, const Manifest& manifest) {
     auto object = platform::GameObject::Create(name);
     auto& source = object->AddComponent<platform::AudioSource>();
-    source.clip = std::make_shared<platform::AudioClip>(platform::AudioClip{name, 1.0f});
-    source.playOnAwake = false;
+    const auto length = manifest.soundLengths.find(name);
+    const bool bTrack = length != manifest.soundLengths.end();
+    source.clip = std::make_shared<platform::AudioClip>(platform::AudioClip{name, bTrack ? length->second : 1.0f});
+    // A music track plays as soon as its object is made, as the sound
+    // entity expects of its resource.
+    source.playOnAwake = bTrack;
     return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 
@@ -486,8 +540,41 @@ std::vector<uint8_t> CutSceneBundle(const std::string& name, const Manifest& man
     return platform::AssetBundleWriter().AddObject(*root).Finish();
 }
 
+// The material pack: a root carrying the holder of its materials.
+std::vector<uint8_t> MaterialBundle(const std::string& name, const Manifest& manifest) {
+    auto root = platform::GameObject::Create(name);
+    if (const auto it = manifest.materials.find(name); it != manifest.materials.end())
+        root->AddComponent<MaterialHolder>().arrMaterials = it->second;
+    return platform::AssetBundleWriter().AddObject(*root).Finish();
+}
+
+// The animator description pack: a root carrying one text per controller.
+std::vector<uint8_t> ControllerBundle(const std::string& name, const Manifest& manifest) {
+    auto root = platform::GameObject::Create(name);
+    auto& holder = root->AddComponent<AnimatorControllerHolder>();
+    if (const auto it = manifest.controllers.find(name); it != manifest.controllers.end())
+        holder.m_animatorCtrls = it->second;
+    return platform::AssetBundleWriter().AddObject(*root).Finish();
+}
+
+// The cooking pack: a root carrying every bake result with its materials.
+std::vector<uint8_t> CookBundle(const std::string& name, const Manifest& manifest) {
+    auto root = platform::GameObject::Create(name);
+    auto& holder = root->AddComponent<MeshCookingDataHolder>();
+    if (const auto it = manifest.bakes.find(name); it != manifest.bakes.end())
+        for (const std::string& bake : it->second) {
+            auto result = std::make_shared<platform::MeshBakeResult>();
+            result->name = bake;
+            if (const auto mats = manifest.materials.find(bake); mats != manifest.materials.end())
+                result->materials = mats->second;
+            holder.m_meshCookCtrl.push_back(std::move(result));
+        }
+    return platform::AssetBundleWriter().AddObject(*root).Finish();
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     ScriptedBundleKinds::Register();
+    SceneBundleKinds::Register();
     RegisterBuildColliderBundleKind();
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
@@ -536,9 +623,12 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
         const std::vector<uint8_t> bundle =
             info.iType == eRT_SceneCfg   ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
             : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest.clips)
-            : info.iType == eRT_Sound    ? SoundBundle(info.strName)
+            : info.iType == eRT_Sound    ? SoundBundle(info.strName, manifest)
             : info.iType == eRT_LightMap ? LightMapBundle(info.strName)
-            : info.iType == eRT_SceneAnim ? SceneAnimationBundle(info.strName, manifest)
+            : info.iType == eRT_SceneAnim             ? SceneAnimationBundle(info.strName, manifest)
+            : info.iType == eRT_Material              ? MaterialBundle(info.strName, manifest)
+            : info.iType == eRT_AnimatorControlHelper ? ControllerBundle(info.strName, manifest)
+            : info.iType == eRT_MeshCookData          ? CookBundle(info.strName, manifest)
             : info.iType == eRT_CutScene
                 ? CutSceneBundle(info.strName, manifest)
                 : ObjectBundle(info.strName, manifest.children[info.strName], manifest.volumes[info.strName]);

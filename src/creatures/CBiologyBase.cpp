@@ -160,6 +160,9 @@ void CBiology::OnEntityLoaded() {
     }
     GetInteractRadius();
     GetInteractiveHeight();
+    // A fighter moved by physics is kept from slipping through thin walls
+    // from its first physics step on.
+    AddGoThroughCheck();
 }
 
 bool CBiology::IsInited() const { return m_ent.IsInited(); }

@@ -41,7 +41,9 @@
 #include "resources/UtilitesExtendResource.h"
 #include "resources/VersionResource.h"
 #include "scene/AnimatorHasID.h"
+#include "scene/EntityManager.h"
 #include "scene/MapMusic.h"
+#include "scene/SceneBundleKinds.h"
 #include "scene/SceneManager.h"
 #include "scene/ShaderManager.h"
 #include "scene/SoundEntity.h"
@@ -245,7 +247,12 @@ void GameData::RegisterAllResourceInstance() {
     // components, the scenes' objects their buildings.
     ScriptedBundleKinds::Register();
     RegisterBuildColliderBundleKind();
+    // The launch packs carry their registries' holders.
+    SceneBundleKinds::Register();
     ResourceManagerFactory::InstallFrameTicks();
+    // The entities tick right after the resource managers in each phase: a
+    // model whose file arrived this frame is set up in the same frame.
+    EntityManager::InstallFrameTicks();
 }
 
 void GameData::RegisterAllUpdateSingletons() {

@@ -22,6 +22,8 @@
 #include "resources/ResourceManagerFactory.h"
 #include "resources/TypedAssetResources.h"
 #include "resources/VersionResource.h"
+#include "scene/AnimatorControllerHelper.h"
+#include "scene/CookData.h"
 #include "scene/ShaderManager.h"
 #include "scene/StateMachinesResouceManager.h"
 #include "scripted/CutSceneMgr.h"
@@ -366,8 +368,6 @@ void GameLaunch::OnFirstRes_CutSceneLoaded(Resource& res) {
     OnFirstResLoaded(res);
 }
 void GameLaunch::OnFirstRes_MouseNoCanMoveTargetEffectLoaded(Resource& res) { OnFirstResLoaded(res); }
-void GameLaunch::OnFirstRes_AnimatorCtrCfgLoaded(Resource& res) { OnFirstResLoaded(res); }
-void GameLaunch::OnFirstRes_MeshCookDataLoaded(Resource& res) { OnFirstResLoaded(res); }
 void GameLaunch::OnFirstRes_SelectPlayerBgLoaded(Resource& res) { OnFirstResLoaded(res); }
 void GameLaunch::OnFirstRes_WineHouseLightMapLoaded(Resource& res) { OnFirstResLoaded(res); }
 void GameLaunch::OnFirstRes_LoginPlayerBgLoaded(Resource& res) { OnFirstResLoaded(res); }
@@ -404,6 +404,17 @@ void GameLaunch::OnFirstRes_SectsTaskCompleteEffectLoaded(Resource& res) {
 }
 void GameLaunch::OnFirstRes_SectsTaskReceiveEffectLoaded(Resource& res) {
     SetEffectId(ShowId::SectsTaskReceive_Effect, res);
+}
+
+// The animator descriptions and the bake results are read from their packs
+// once; the models made afterwards find them by name.
+void GameLaunch::OnFirstRes_AnimatorCtrCfgLoaded(Resource& res) {
+    AnimatorControllerHelperManager::GetInstance().OnAnimatorCtrlCfgResLoaded(res.shared_from_this());
+    OnFirstResLoaded(res);
+}
+void GameLaunch::OnFirstRes_MeshCookDataLoaded(Resource& res) {
+    MeshCookHelperManager::GetInstance().OnMeshCookLoaded(res.shared_from_this());
+    OnFirstResLoaded(res);
 }
 
 void GameLaunch::OnFirstRes_StateMachinesLoaded(Resource& res) {

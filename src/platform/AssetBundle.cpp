@@ -11,6 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/BundleComponentKinds.h"
 #include "platform/SceneComponents.h"
+#include "platform/TransformPlacement.h"
 
 namespace tolvane::platform {
 
@@ -437,6 +438,9 @@ void BundleOut::String(std::string_view s) { PutString(m_bytes, s); }
 void BundleOut::Object(const GameObject& object) { WriteObject(m_bytes, object); }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string* error) {
+    // Templates are never placed in the scene: their children's relative
+    // placement is taken when they are copied.
+    const TransformPlacement::UnplacedBuild unplaced;
     Reader in(bytes);
     char magic[4] = {};
     in.Bytes(magic, 4, "magic");

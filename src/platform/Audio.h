@@ -26,11 +26,15 @@ struct AudioMixerGroup {
     std::weak_ptr<AudioMixer> audioMixer;
 };
 
-// A stored setting of a whole mixer.
+// A stored setting of a whole mixer: the level of each of its groups.
 struct AudioMixerSnapshot {
     std::string name;
     std::weak_ptr<AudioMixer> audioMixer;
-    // Moves the mixer to this snapshot over the seconds given.
+    // By group name, 0 (silent) to 1 (full); a group not named plays at full
+    // level in this snapshot.
+    std::map<std::string, float, std::less<>> groupLevels;
+    // Moves the mixer's groups from the levels they have now to this
+    // snapshot's, evenly over the seconds given (of unscaled time).
     void TransitionTo(float timeToReach) const;
 };
 
@@ -47,6 +51,10 @@ public:
     // NaN when the parameter was never set.
     float GetFloat(std::string_view parameter) const;
 
+    // The level the group of that name plays at now: 1 until a snapshot
+    // set it, and during a move the point reached on the way.
+    float GroupLevel(std::string_view group) const;
+
     struct Transition {
         std::string snapshot;
         float time;
@@ -54,7 +62,15 @@ public:
     std::vector<Transition> transitions;
 
 private:
+    friend struct AudioMixerSnapshot;
+    struct LevelMove {
+        float from = 1.0f;
+        float to = 1.0f;
+    };
     std::map<std::string, float, std::less<>> m_params;
+    std::map<std::string, LevelMove, std::less<>> m_levels;
+    float m_fMoveStart = 0.0f;
+    float m_fMoveTime = 0.0f;
 };
 
 // A sound player on an object. It plays on a virtual clock (the unscaled
@@ -75,6 +91,9 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
+    // The volume the listener hears: none when muted, else the source's
+    // volume at the level its output group plays at now.
+    float outputVolume() const;
 
 private:
     bool m_started = false;

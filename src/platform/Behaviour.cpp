@@ -5,6 +5,8 @@
 #include "platform/ComponentWalk.h"
 #include "platform/SceneObjects.h"
 #include "platform/SpareRoom.h"
+#include "platform/TransformPlacement.h"
+#include "platform/TriggerListener.h"
 
 namespace tolvane::platform {
 
@@ -132,7 +134,12 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
 void BehaviourLoop::Tick(float dt) {
     // A behaviour may add or remove roots.
     const HeldRoots held;
+    // The behaviours meet children placed where what moved their parents
+    // before them left them, and the frame ends with what they moved
+    // followed.
+    TransformPlacement::ComposeScene();
     for (const auto& root : held.roots()) Tick(*root, dt);
+    TransformPlacement::ComposeScene();
 }
 
 void BehaviourLoop::TriggerEnter(GameObject& object, GameObject& other) {
@@ -141,6 +148,9 @@ void BehaviourLoop::TriggerEnter(GameObject& object, GameObject& other) {
     for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
         if (&b->gameObject() == &object && b->enabled) found.push_back(b);
     for (Behaviour* b : found) b->OnTriggerEnter(other);
+    std::vector<TriggerListener*> listeners;
+    object.ForEachComponent<TriggerListener>([&](TriggerListener& l) { listeners.push_back(&l); });
+    for (TriggerListener* l : listeners) l->OnTriggerEnter(other);
 }
 
 void BehaviourLoop::TriggerExit(GameObject& object, GameObject& other) {
@@ -149,6 +159,9 @@ void BehaviourLoop::TriggerExit(GameObject& object, GameObject& other) {
     for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
         if (&b->gameObject() == &object && b->enabled) found.push_back(b);
     for (Behaviour* b : found) b->OnTriggerExit(other);
+    std::vector<TriggerListener*> listeners;
+    object.ForEachComponent<TriggerListener>([&](TriggerListener& l) { listeners.push_back(&l); });
+    for (TriggerListener* l : listeners) l->OnTriggerExit(other);
 }
 
 void BehaviourLoop::PostRender(GameObject& object) {

@@ -14,6 +14,12 @@ std::vector<std::pair<void*, FixedStep::Listener>>& Listeners() {
     return listeners;
 }
 
+// Game time not yet stepped.
+float& Pending() {
+    static float pending = 0.0f;
+    return pending;
+}
+
 const bool kReset = RegisterProcessReset(&FixedStep::Reset);
 
 }  // namespace
@@ -34,6 +40,26 @@ void FixedStep::Run() {
     }
 }
 
-void FixedStep::Reset() { Listeners().clear(); }
+int32_t FixedStep::Advance(float dt) {
+    if (!(dt > 0.0f)) return 0;
+    float& pending = Pending();
+    pending += dt;
+    int32_t steps = 0;
+    // A long stall steps a bounded number of times rather than catching up
+    // without end.
+    constexpr int32_t kMaxStepsPerFrame = 8;
+    while (pending >= kFixedDeltaTime && steps < kMaxStepsPerFrame) {
+        pending -= kFixedDeltaTime;
+        Run();
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) pending = 0.0f;
+    return steps;
+}
+
+void FixedStep::Reset() {
+    Listeners().clear();
+    Pending() = 0.0f;
+}
 
 }  // namespace tolvane::platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/TransformPlacement.h"
+
 namespace tolvane::platform {
 
 Transform& Transform::GetChild(int32_t index) const {
@@ -35,6 +37,9 @@ bool Transform::SetParent(Transform* newParent) {
         moveCounts(m_parent->m_owner, -1);
     }
     m_parent = newParent;
+    // The world placement stays; the relative one is taken under the new
+    // parent.
+    TransformPlacement::TakeLocal(*this);
     if (newParent) {
         m_nSlot = static_cast<int32_t>(newParent->m_children.size());
         newParent->m_children.push_back(std::move(self));
@@ -118,6 +123,7 @@ GameObject::GameObject(MadeByCreate, std::string objectName)
     : m_transform(*this), m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
+    TransformPlacement::Forget(m_transform);
     // Children that someone else still holds become roots, and with that
     // active in the hierarchy when their own flag is set.
     for (auto& child : m_transform.m_children) {

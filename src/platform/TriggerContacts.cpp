@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/ProcessState.h"
@@ -49,13 +50,18 @@ void TriggerContacts::Update(GameObject& mover, Vector3 position) {
         const bool bWasInside = at != movers.end();
         const bool bInside = collider->enabled && collider->bounds().Contains(position);
         if (bInside == bWasInside) continue;
+        // The mover's own side hears the contact too, with the trigger's
+        // object.
+        const auto triggerObject = collider->gameObject.lock();
         if (!bInside) {
             movers.erase(at);
             if (collider->onTriggerExit) collider->onTriggerExit(mover);
+            if (triggerObject) BehaviourLoop::TriggerExit(mover, *triggerObject);
             continue;
         }
         movers.push_back(id);
         if (collider->onTriggerEnter) collider->onTriggerEnter(mover);
+        if (triggerObject) BehaviourLoop::TriggerEnter(mover, *triggerObject);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "resources/DownLoadHelperManager.h"
 
+#include <string>
+
 #include "core/CoreHooks.h"
 #include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
@@ -27,8 +29,14 @@ DownLoadHelperManager::DownLoadHelperManager() : Singleton(true) {
 DownLoadHelperManager::~DownLoadHelperManager() {
     // Running transfers end before the fetcher that owns them.
     Destroy();
-    if (SingletonManager::HasInstance())
-        SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_DownLoadHelper);
+    // The registry forgets the scheduler under whichever name it was
+    // registered: the game's start-up uses the class name, Register the
+    // short one. A name held by another singleton stays.
+    if (SingletonManager::HasInstance()) {
+        SingletonManager& registry = SingletonManager::GetInstance();
+        for (const std::string& name : {SingletonName::s_DownLoadHelper, std::string("DownLoadHelperManager")})
+            if (registry.GetSingleton(name) == this) registry.RemoveSingleton(name);
+    }
     CoreHooks::Get().DisableMultiDownload = nullptr;
     if (&ResourceFetcher::Get() == static_cast<IResourceFetcher*>(this)) ResourceFetcher::Install(nullptr);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
 namespace tolvane {
@@ -34,13 +35,13 @@ struct SnapInfo {
 // the audio mixer between snapshots by state: the main state follows the
 // player's sound switches, the music and sound states are for scenes and
 // events. The one that started last is the instance the sounds use.
-class AudioMixerManager : public platform::Component {
+class AudioMixerManager : public platform::Behaviour {
 public:
     AudioMixerManager();
     ~AudioMixerManager() override;
 
     // The component starts: it becomes the instance.
-    void Start() { m_instance = this; }
+    void Start() override { m_instance = this; }
     // Null while none has started.
     static AudioMixerManager* GetInstance() { return m_instance; }
     static void Reset() { m_instance = nullptr; }
@@ -73,16 +74,16 @@ private:
 // Keeps an audio source in step with the game's time scale: its pitch
 // follows the scale and the mixer's pitch shifter on its group gets the
 // reciprocal, so the sound plays faster without sounding higher.
-class TimeStretchWithMixer : public platform::Component {
+class TimeStretchWithMixer : public platform::Behaviour {
 public:
     platform::AudioSource* audioSource = nullptr;
     std::shared_ptr<platform::AudioMixer> mixer;
     std::string strPitchName = "PitchShifterPitch";
     float playbackSpeed = 1.0f;
 
-    void Start();
+    void Start() override;
     // The frame step.
-    void Update();
+    void Update() override;
 };
 
 }  // namespace tolvane

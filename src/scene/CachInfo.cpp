@@ -76,14 +76,11 @@ bool CachInfo::DestroyInstance(platform::Transform& instance) {
 
 bool CachInfo::DestroyPool() {
     if (m_bPersistCache) return false;
-    // The registry refusing means the pool is already gone: reported as a
-    // failure, so that callers do not count a pool as released twice.
-    if (!platform::PoolManager::DestroyPool(m_parentObj ? m_parentObj->name : std::string())) {
+    // The registry refusing means the pool is already gone: this entry is
+    // done with it all the same, so the entry lets go of its pool info and
+    // the next load of the resource builds a live pool.
+    if (!platform::PoolManager::DestroyPool(m_parentObj ? m_parentObj->name : std::string()))
         DebugCustom::LogError("Failed to DestroyPool");
-        m_spawnPool = nullptr;
-        m_prefabPool = nullptr;
-        return false;
-    }
     m_spawnPool = nullptr;
     m_prefabPool = nullptr;
     return true;

@@ -7,6 +7,7 @@
 #include "core/GlobleConfig.h"
 #include "platform/Animation.h"
 #include "platform/Physics.h"
+#include "platform/TransformPlacement.h"
 #include "scene/AnimationClipManager.h"
 #include "scene/AnimatorControllerHelper.h"
 #include "scene/AnimatorHasID.h"
@@ -20,12 +21,21 @@ namespace {
 // The physics scene's gravity, by which controllers are pulled to the ground.
 const platform::Vector3 kGravity{0.0f, -9.81f, 0.0f};
 
+// The object's scale in the world (the engine's lossy scale): its own scale
+// times every ancestor's.
+platform::Vector3 WorldScale(const platform::Transform& t) {
+    platform::Vector3 scale = t.localScale;
+    for (const platform::Transform* up = t.parent(); up; up = up->parent())
+        scale = platform::Vector3::Scale(scale, up->localScale);
+    return scale;
+}
+
 }  // namespace
 
 void UIParticleSystemCtrl::OnWillRenderObject(platform::Vector3 cameraSpacePosition) {
     auto* renderer = gameObject().GetComponent<platform::Renderer>();
     if (!renderer) return;
-    const platform::Vector3 scale = gameObject().transform().localScale;
+    const platform::Vector3 scale = WorldScale(gameObject().transform());
     renderer->material().SetColor("_Position",
                                   {cameraSpacePosition.x, cameraSpacePosition.y, cameraSpacePosition.z, 0});
     renderer->material().SetColor("_Scale", {scale.x, scale.y, scale.z, 0});
@@ -41,10 +51,9 @@ platform::Animation* DynamicEntity::LegacyAnimation() const {
 
 void DynamicEntity::PutUnder(platform::Transform& object, platform::Transform& parent) {
     object.SetParent(&parent);
-    // The stand-in keeps world placement: zero local placement is the
-    // parent's own.
-    object.position = parent.position;
-    object.rotation = parent.rotation;
+    // Where the parent is, turned as it is, and so it stays as the parent
+    // moves.
+    platform::TransformPlacement::SetLocal(object, {}, platform::Quaternion::identity);
     object.localScale = {1.0f, 1.0f, 1.0f};
 }
 
@@ -101,7 +110,7 @@ void DynamicEntity::UpdatePos() {
         platform::RaycastHit hit;
         const platform::Vector3 from{pos.x, pos.y + capsule->center.y + capsule->radius, pos.z};
         if (platform::Physics::Raycast(from, platform::Vector3::down, hit, kFloorRayDistance, kFloorRayMask))
-            pos.y = hit.point.y + GlobleConfig::m_fVerifyHeight;
+            pos.y = hit.point.y + VerifyHeight;  // the entity's own tolerance, set with its direction
     }
     if (m_bActive) m_Object->transform().position = pos;
     if (NavAgent) NavAgent->enabled = true;

@@ -37,12 +37,11 @@ bool EffectEntity::Update(float fTime, float fDTime) {
 
 void EffectEntity::ReAlive(uint32_t newHandle, std::shared_ptr<EntityBaseInfo> info) {
     DynamicEntity::ReAlive(newHandle, std::move(info));
-    if (m_Object) {
-        for (auto* particles : m_Object->GetComponentsInChildren<platform::ParticleSystem>(true)) {
+    // The particles of its last life go; whether it plays on is the
+    // emitters' own state, as the revived effect's owner leaves it.
+    if (m_particleSystem && m_particleSystem->hasGameObject())
+        for (auto* particles : m_particleSystem->gameObject().GetComponentsInChildren<platform::ParticleSystem>(true))
             particles->Clear();
-            particles->Play();
-        }
-    }
     m_lstPSApplyScale.clear();
 }
 

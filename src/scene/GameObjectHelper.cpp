@@ -2,6 +2,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Time.h"
+#include "platform/TransformPlacement.h"
 #include "scene/AnimatorHasID.h"
 #include "scene/DynamicEntity.h"
 
@@ -40,11 +41,11 @@ void GameObjectHelper::SetComboPointStart(bool start) {
             animator->SetBool(AnimatorHasID::g_strComboxParmHashID, start);
 }
 
-void GameObjectHelper::OnTriggerEnter(platform::GameObject& other) const {
+void GameObjectHelper::OnTriggerEnter(platform::GameObject& other) {
     if (auto entity = m_HelpObject.lock(); entity && entity->evtIn) entity->evtIn(other);
 }
 
-void GameObjectHelper::OnTriggerExit(platform::GameObject& other) const {
+void GameObjectHelper::OnTriggerExit(platform::GameObject& other) {
     if (auto entity = m_HelpObject.lock(); entity && entity->evtOut) entity->evtOut(other);
 }
 
@@ -54,28 +55,48 @@ void GameObjectHelper::OnWillRenderObject() const {
 
 // ---- Local animation helpers -------------------------------------------------
 
+std::unique_ptr<platform::Component> CLocalAnimationHelperPosition::Clone() const {
+    auto copy = std::make_unique<CLocalAnimationHelperPosition>();
+    copy->enabled = enabled;
+    copy->vOffset = vOffset;
+    return copy;
+}
+
+void CLocalAnimationHelperPosition::Start() { SetEnabled(true); }
+
 void CLocalAnimationHelperPosition::SetEnabled(bool on) {
+    enabled = on;
     if (on == m_enabled) return;
     m_enabled = on;
     platform::Transform& t = gameObject().transform();
-    if (on) vOriginal = t.position;
-    else t.position = vOriginal;
+    if (on) vOriginal = platform::TransformPlacement::LocalPosition(t);
+    else platform::TransformPlacement::SetLocalPosition(t, vOriginal);
 }
 
 void CLocalAnimationHelperPosition::Update() {
-    if (m_enabled) gameObject().transform().position = vOriginal + vOffset;
+    if (m_enabled) platform::TransformPlacement::SetLocalPosition(gameObject().transform(), vOriginal + vOffset);
 }
 
+std::unique_ptr<platform::Component> CLocalAnimationHelperRotation::Clone() const {
+    auto copy = std::make_unique<CLocalAnimationHelperRotation>();
+    copy->enabled = enabled;
+    copy->qRotation = qRotation;
+    return copy;
+}
+
+void CLocalAnimationHelperRotation::Start() { SetEnabled(true); }
+
 void CLocalAnimationHelperRotation::SetEnabled(bool on) {
+    enabled = on;
     if (on == m_enabled) return;
     m_enabled = on;
     platform::Transform& t = gameObject().transform();
-    if (on) qOriginal = t.rotation;
-    else t.rotation = qOriginal;
+    if (on) qOriginal = platform::TransformPlacement::LocalRotation(t);
+    else platform::TransformPlacement::SetLocalRotation(t, qOriginal);
 }
 
 void CLocalAnimationHelperRotation::Update() {
-    if (m_enabled) gameObject().transform().rotation = qRotation;
+    if (m_enabled) platform::TransformPlacement::SetLocalRotation(gameObject().transform(), qRotation);
 }
 
 }  // namespace tolvane

@@ -7,7 +7,9 @@
 
 #include "core/InPlaceFunction.h"
 #include "core/RecycledBlocks.h"
+#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/TriggerListener.h"
 #include "scene/ActionRecord.h"
 
 namespace tolvane {
@@ -19,7 +21,9 @@ class Entity;
 // installed; it also relays the object's trigger contacts and render notices
 // to the entity. It holds the entity weakly: an object that outlives its
 // entity finds none.
-class GameObjectHelper : public platform::Component, public RecycledNew<GameObjectHelper, kCrowdKeep> {
+class GameObjectHelper : public platform::Component,
+                         public platform::TriggerListener,
+                         public RecycledNew<GameObjectHelper, kCrowdKeep> {
 public:
     using HitPointCallback =
         InPlaceFunction<void(float time, float realTime, const std::string& action, bool interrupt)>;
@@ -106,8 +110,8 @@ public:
     std::shared_ptr<Entity> GetEntity() const { return m_HelpObject.lock(); }
 
     // The object's trigger contacts, handed to the entity's callbacks.
-    void OnTriggerEnter(platform::GameObject& other) const;
-    void OnTriggerExit(platform::GameObject& other) const;
+    void OnTriggerEnter(platform::GameObject& other) override;
+    void OnTriggerExit(platform::GameObject& other) override;
     // The object is about to be drawn.
     void OnWillRenderObject() const;
 
@@ -129,15 +133,21 @@ private:
 };
 
 // Lets an animation move an object relative to its resting local position.
-class CLocalAnimationHelperPosition : public platform::CloneableComponent<CLocalAnimationHelperPosition> {
+// It takes its resting place when it starts (the engine enables a component
+// as it is added) and the frame moves the object from then on.
+class CLocalAnimationHelperPosition : public platform::Behaviour {
 public:
     platform::Vector3 vOffset;
     platform::Vector3 vOriginal;
 
+    std::unique_ptr<platform::Component> Clone() const override;
+    void Start() override;
+    // On: the resting local position is taken; off: the object goes back to
+    // it and the frame leaves it there.
     void SetEnabled(bool on);
-    bool enabled() const { return m_enabled; }
+    bool IsHelping() const { return m_enabled; }
     // The frame step: resting position plus the offset.
-    void Update();
+    void Update() override;
 
 private:
     bool m_enabled = false;
@@ -145,14 +155,16 @@ private:
 
 // Lets an animation turn an object; the animated rotation replaces the
 // resting one while enabled.
-class CLocalAnimationHelperRotation : public platform::CloneableComponent<CLocalAnimationHelperRotation> {
+class CLocalAnimationHelperRotation : public platform::Behaviour {
 public:
     platform::Quaternion qRotation = platform::Quaternion::identity;
     platform::Quaternion qOriginal = platform::Quaternion::identity;
 
+    std::unique_ptr<platform::Component> Clone() const override;
+    void Start() override;
     void SetEnabled(bool on);
-    bool enabled() const { return m_enabled; }
-    void Update();
+    bool IsHelping() const { return m_enabled; }
+    void Update() override;
 
 private:
     bool m_enabled = false;

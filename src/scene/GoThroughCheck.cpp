@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/Rounding.h"
+#include "platform/FixedStep.h"
 #include "platform/Mathf.h"
 #include "platform/Physics.h"
 #include "scene/Entity.h"
@@ -19,7 +20,11 @@ bool GoThroughCheck::IsBlockAt(platform::Vector3 pos) {
                                                            SaturatingFloatToInt32(pos.z * 2.0f));
 }
 
+GoThroughCheck::~GoThroughCheck() { platform::FixedStep::Remove(this); }
+
 void GoThroughCheck::Init(const std::shared_ptr<Entity>& entity) {
+    platform::FixedStep::Remove(this);
+    platform::FixedStep::Add(this, [](void* self) { static_cast<GoThroughCheck*>(self)->FixedUpdate(); });
     m_ent = entity;
     myRigidbody = gameObject().GetComponent<platform::Rigidbody>();
     if (!WaitsForPosition()) InitPrePos();

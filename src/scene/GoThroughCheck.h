@@ -21,6 +21,12 @@ class GoThroughCheck : public platform::Component {
 public:
     static constexpr float fDistacne = 0.5f;
 
+    GoThroughCheck() = default;
+    GoThroughCheck(const GoThroughCheck&) = delete;
+    GoThroughCheck& operator=(const GoThroughCheck&) = delete;
+    ~GoThroughCheck() override;
+
+    // Also joins the physics step, which runs the check from then on.
     void Init(const std::shared_ptr<Entity>& entity);
     void InitPrePos();
     // The component was switched on again: it rests until Init runs.

@@ -56,24 +56,27 @@ const CEquipPro* CEquipProperties::GetBaseProByIndex(int32_t nIndex) const {
 }
 
 void CEquipProperties::GetProRange(int32_t nIndex, int32_t& nMin, int32_t& nMax) const {
-    const int32_t* range = nullptr;
+    // Each bound by its own field: the two are neighbours in the record,
+    // but reading one through the other's address is not allowed.
+    const auto range = [&](int32_t CEquipProperties::*min, int32_t CEquipProperties::*max) {
+        nMin = this->*min;
+        nMax = this->*max;
+    };
     switch (nIndex) {
-        case 1: range = &m_nHpMin; break;
-        case 3: range = &m_nAttackMin; break;
-        case 4: range = &m_nDefMin; break;
-        case 5: range = &m_nDodgeMin; break;
-        case 6: range = &m_nHitMin; break;
-        case 7: range = &m_nCriteMin; break;
-        case 8: range = &m_nCritDefMin; break;
-        case 9: range = &m_nDamDeepenMin; break;
-        case 10: range = &m_nDamMin; break;
-        case 11: range = &m_nAddExpExMin; break;
-        case 12: range = &m_nAddMoneyExMin; break;
-        case 13: range = &m_nRestoreHPMin; break;
+        case 1: range(&CEquipProperties::m_nHpMin, &CEquipProperties::m_nHpMax); break;
+        case 3: range(&CEquipProperties::m_nAttackMin, &CEquipProperties::m_nAttackMax); break;
+        case 4: range(&CEquipProperties::m_nDefMin, &CEquipProperties::m_nDefMax); break;
+        case 5: range(&CEquipProperties::m_nDodgeMin, &CEquipProperties::m_nDodgeMax); break;
+        case 6: range(&CEquipProperties::m_nHitMin, &CEquipProperties::m_nHitMax); break;
+        case 7: range(&CEquipProperties::m_nCriteMin, &CEquipProperties::m_nCriteMax); break;
+        case 8: range(&CEquipProperties::m_nCritDefMin, &CEquipProperties::m_nCritDefMax); break;
+        case 9: range(&CEquipProperties::m_nDamDeepenMin, &CEquipProperties::m_nDamDeepenMax); break;
+        case 10: range(&CEquipProperties::m_nDamMin, &CEquipProperties::m_nDamMax); break;
+        case 11: range(&CEquipProperties::m_nAddExpExMin, &CEquipProperties::m_nAddExpExMax); break;
+        case 12: range(&CEquipProperties::m_nAddMoneyExMin, &CEquipProperties::m_nAddMoneyExMax); break;
+        case 13: range(&CEquipProperties::m_nRestoreHPMin, &CEquipProperties::m_nRestoreHPMax); break;
         default: return;
     }
-    nMin = range[0];
-    nMax = range[1];
 }
 
 bool CEquipProperties::ScaledBaseValue(int32_t nIndex, int32_t nQuality, int32_t nQiangHuaLvl, int32_t& nValue) const {

@@ -12,7 +12,14 @@
 #include "messages/QuestRequests.h"
 #include "messages/ShopRequests.h"
 #include "messages/TravelRequests.h"
+#include "platform/Audio.h"
 #include "player/CMainRole.h"
+#include "scene/AnimatorControllerHelper.h"
+#include "scene/CookData.h"
+#include "scene/DynamicEntity.h"
+#include "scene/EntityManager.h"
+#include "scene/ShaderManager.h"
+#include "scene/SoundManager.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -339,6 +346,61 @@ TEST_F(PlayedTourWorldTest, ReturnFromTheFieldMapToTheCityPayingSilver) {
          [] {
              return GameLogicManager::GetInstance().CurMapID() == Script::kCityMap &&
                     GameMain::GetInstance().GetGameState() == eGameState::eGame && OnMainScreen();
+// The city's background track: its source while it plays, else null.
+const platform::AudioSource* CityMusic() {
+    const auto* group = SoundManager::GetInstance().m_GroupSound.Find(eSG_BG);
+    if (!group) return nullptr;
+    for (const auto& entry : *group) {
+        const Entity* sound = EntityManager::GetEntity(entry.Key, false);
+        const auto* source =
+            sound && sound->GetObject() ? sound->GetObject()->GetComponent<platform::AudioSource>() : nullptr;
+        if (source && source->isPlaying()) return source;
+    }
+    return nullptr;
+}
+
+// The role's model as the world shows it.
+const DynamicEntity* RoleBody() {
+    const CMainRole* role = GameMain::MainRole();
+    const DynamicEntity* body = role ? role->GetEntity() : nullptr;
+    return body && body->GetObject() ? body : nullptr;
+}
+
+// What the launch packs hand over reaches the registries the models ask,
+// and the role's model stands on the ground of the map it entered, its
+// bones with it: nothing in the test ticks, places or hands over.
+TEST_F(PlayedTourWorldTest, TheLaunchPacksAndTheRolesModelAsTheWorldShowsThem) {
+    Play({
+        {"the launch packs in their registries",
+         [] {
+             auto& descriptions = AnimatorControllerHelperManager::GetInstance();
+             EXPECT_TRUE(descriptions.m_bLoaded);
+             const auto role = descriptions.GetAnimatorCtrlCfgByName("ctr_role", nullptr);
+             if (!role) {
+                 ADD_FAILURE() << "no description of ctr_role";
+                 return true;
+             }
+             EXPECT_FLOAT_EQ(role->GetStateActionLength("attack01|ComboAttack1"), 1.0f);
+             EXPECT_NE(MeshCookHelperManager::GetInstance().GetMeshCookByName("role_nvxia"), nullptr);
+             const auto diffuse = ShaderManager::GetInstance().GetMaterial(ST_DIFFUSE);
+             EXPECT_TRUE(diffuse && diffuse->name == "ZelmDiffuse");
+             return true;
+         }},
+        // Placed while the map loaded, the model took its place, turn and
+        // scale at its first update once the map was there.
+        {"the role's model placed",
+         [] {
+             const DynamicEntity* body = RoleBody();
+             return body && !body->m_bNeedUpdatePosLoaded && !body->m_bNeedUpdateRotLoaded &&
+                    !body->m_bNeedUpdateScaleLoaded;
+         }},
+        {"the model's bones where the model is",
+         [] {
+             const DynamicEntity* body = RoleBody();
+             const platform::Transform* bone = body ? body->GetObject()->transform().Find("Root_node") : nullptr;
+             if (!bone) return false;
+             EXPECT_EQ(bone->position, body->GetObject()->transform().position);
+             return true;
          }},
     });
 }
@@ -366,6 +428,28 @@ INSTANTIATE_TEST_SUITE_P(City, PlayedTourBuildingTest,
                          ::testing::Values(Building{1, "Gym"}, Building{2, "WineHouseScene"}, Building{3, "QiFu"},
                                            Building{5, "CangKu"}),
                          [](const auto& info) { return std::string(info.param.window); });
+
+// Switching the music off in the settings silences the track that plays:
+// the mixer moves to its only-sound state, the track plays on unheard.
+TEST_F(PlayedTourWorldTest, MusicSwitchedOffInTheSettingsSilencesTheCitysTrack) {
+    Play({
+        {"the city's track heard",
+         [] {
+             const platform::AudioSource* music = CityMusic();
+             return music && music->outputVolume() > 0.0f;
+         }},
+        Click("GameMain/Button_SystemSetting"),
+        Shown("SystemSetting"),
+        {"the music toggle", [this] { return driver.IsActive("SystemSetting/Button_Music"); }},
+        {"the music unchecked", [this] { return driver.SetToggle("SystemSetting/Button_Music", false); }},
+        {"the track silenced",
+         [] {
+             const platform::AudioSource* music = CityMusic();
+             EXPECT_TRUE(SoundManager::GetInstance().IsCloseBgMusic());
+             return music && music->outputVolume() == 0.0f;
+         }},
+    });
+}
 
 }  // namespace
 }  // namespace tolvane::test

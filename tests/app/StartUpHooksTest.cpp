@@ -88,9 +88,7 @@ std::vector<Holder> AllHolders() {
     using Music = MapMusicHooks;
     return {
         Of<C>("CoreHooks", {Row("ResourceManagerTicks", &C::ResourceManagerTicks),
-                            Row("EntityManagerTicks", &C::EntityManagerTicks,
-                                "the entity registry is not driven by the frame yet: its ticks come with the "
-                                "change that lets every scene's entities run by them (this row goes then)"),
+                            Row("EntityManagerTicks", &C::EntityManagerTicks),
                             Row("DisableMultiDownload", &C::DisableMultiDownload)}),
             Of<N>("NetworkHooks",
                   {Row("GetGameState", &N::GetGameState), Row("HasMainRole", &N::HasMainRole),

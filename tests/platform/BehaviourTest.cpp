@@ -6,8 +6,11 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ImageCodec.h"
+#include "platform/Physics.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
+#include "platform/TriggerContacts.h"
+#include "platform/TriggerListener.h"
 
 namespace tolvane::platform {
 namespace {
@@ -252,6 +255,35 @@ TEST_F(BehaviourTest, TriggersMessagesAndRendersReachTheObjectsOwnBehaviours) {
     EXPECT_TRUE(BehaviourLoop::SendMessage(*root, "Ping", true));
     EXPECT_FALSE(BehaviourLoop::SendMessage(*root, "Pong", true));
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Enter hero", "a.PostRender", "a.Ping true"}));
+}
+
+// A plain component that hears its object's trigger contacts.
+class ContactListener : public Component, public TriggerListener {
+public:
+    explicit ContactListener(std::vector<std::string>& journal) : m_journal(journal) {}
+    void OnTriggerEnter(GameObject& other) override { m_journal.push_back("in " + other.name); }
+    void OnTriggerExit(GameObject& other) override { m_journal.push_back("out " + other.name); }
+
+private:
+    std::vector<std::string>& m_journal;
+};
+
+// A mover walking into and out of a trigger hears it on its own side, the
+// trigger's object named, and so do its trigger listeners.
+TEST_F(BehaviourTest, AMoverHearsTheTriggersItEntersAndLeaves) {
+    auto gate = GameObject::Create("gate");
+    auto trigger = std::make_shared<BoxCollider>(Vector3{5.0f, 0.0f, 0.0f}, Vector3{2.0f, 2.0f, 2.0f});
+    trigger->isTrigger = true;
+    trigger->gameObject = gate;
+    std::vector<std::string> entered;
+    trigger->onTriggerEnter = [&](GameObject& mover) { entered.push_back(mover.name); };
+    Physics::AddCollider(trigger);
+    auto hero = GameObject::Create("hero");
+    hero->AddComponent<Recorder>(journal, "h");
+    hero->AddComponent<ContactListener>(journal);
+    for (const float x : {0.0f, 5.0f, 5.5f, 9.0f}) TriggerContacts::Update(*hero, {x, 0.0f, 0.0f});
+    EXPECT_EQ(entered, (std::vector<std::string>{"hero"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"h.Enter gate", "in gate", "out gate"}));
 }
 
 TEST_F(BehaviourTest, ImagesSurviveAPngRoundTripAndBadBytesDecodeToNothing) {

@@ -113,5 +113,28 @@ TEST_F(InputAndTweenStandInsTest, AFixedStepListenerRemovedByAnEarlierOneDoesNot
     EXPECT_EQ(ran, (std::vector<int>{1, 1}));
 }
 
+// The frame's physics clock: one step per whole fixed interval of game time,
+// the rest carried to the next frame.
+TEST_F(InputAndTweenStandInsTest, TheFixedStepRunsOncePerFixedIntervalOfTheFramesTime) {
+    static int steps;
+    steps = 0;
+    int owner = 0;
+    FixedStep::Add(&owner, [](void*) { ++steps; });
+    struct Case {
+        float dt;
+        int ran;
+    };
+    // Steps so far after each frame: 0.035 s is one step with 0.015 left,
+    // the next 0.035 makes two more with 0.01 left, 0.005 none, nothing for
+    // a frame without time, then 0.01 one.
+    for (const Case& c :
+         {Case{0.035f, 1}, Case{0.035f, 3}, Case{0.005f, 3}, Case{0.0f, 3}, Case{-1.0f, 3}, Case{0.01f, 4}})
+        EXPECT_EQ((FixedStep::Advance(c.dt), steps), c.ran) << c.dt;
+    // A stalled frame steps a bounded number of times.
+    steps = 0;
+    EXPECT_EQ(FixedStep::Advance(5.0f), 8);
+    EXPECT_EQ(FixedStep::Advance(0.0f), 0);
+}
+
 }  // namespace
 }  // namespace tolvane::platform

@@ -39,7 +39,10 @@ TEST_F(CachInfoTest, ResourcesOfOnePersistentParentShareItsPoolAndKeepIt) {
     EXPECT_EQ(platform::PoolManager::Find("EffectEntityPersistFolder"), a.m_spawnPool);
 }
 
-TEST_F(CachInfoTest, AnOwnPoolIsDestroyedOnceAndASecondDestructionFails) {
+// A second destruction finds the registry's pool gone: it says so and still
+// reports the entry released, so that the resource's next load builds a live
+// pool instead of keeping a dead one.
+TEST_F(CachInfoTest, AnOwnPoolIsDestroyedOnceAndASecondDestructionStillReleasesTheEntry) {
     CachInfo cache;
     PrefabPoolSetting setting;
     setting.limitAmount = 2;
@@ -58,8 +61,13 @@ TEST_F(CachInfoTest, AnOwnPoolIsDestroyedOnceAndASecondDestructionFails) {
     EXPECT_TRUE(cache.DestroyPool());
     EXPECT_EQ(platform::PoolManager::Find("mdl_rockFolder"), nullptr);
     EXPECT_EQ(groups->transform().childCount(), 1);  // the twin's own parent object
-    EXPECT_FALSE(twin.DestroyPool());
+    EXPECT_TRUE(twin.DestroyPool());
     EXPECT_TRUE(log.Contains("Failed to DestroyPool"));
+    EXPECT_EQ(twin.m_spawnPool, nullptr);
+    CachInfo again;
+    again.BuildCacheInfo("mdl_rock", nullptr, &groups->transform(), nullptr);
+    ASSERT_NE(again.m_spawnPool, nullptr);
+    EXPECT_EQ(platform::PoolManager::Find("mdl_rockFolder"), again.m_spawnPool);
 }
 
 TEST_F(CachInfoTest, SpawnsComeFromTheTemplatePoolWithTheResourceSettings) {

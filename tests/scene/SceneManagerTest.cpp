@@ -8,6 +8,7 @@
 
 #include "SceneResourceKit.h"
 #include "core/GlobleConfig.h"
+#include "core/SingletonManager.h"
 #include "platform/Camera.h"
 #include "platform/Light.h"
 #include "platform/NavMesh.h"
@@ -68,8 +69,10 @@ protected:
         while (!fetcher->pending.empty()) fetcher->Complete(cfgBytes);
         ResourceManagerFactory::SingletonUpdate(now, dt);
         SceneManager::GetInstance().SingletonUpdate(now, dt);
-        EntityManager::SingletonUpdate(now, dt);
-        EntityManager::SingletonAfterUpdate(now, dt);
+        SingletonManager& registry = SingletonManager::GetInstance();
+        registry.SingletonsBeforeUpdate(now, dt);
+        registry.SingletonsUpdate(now, dt);
+        registry.SingletonAfterUpdate(now, dt);
     }
     // One frame in which nothing arrives.
     void Wait(float dt) {

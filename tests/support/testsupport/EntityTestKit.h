@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SingletonManager.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
 #include "scene/EntityManager.h"
@@ -37,6 +38,10 @@ protected:
         ResourceManagerFactory::RegManager(eRT_Model, models);
         ResourceManagerFactory::RegManager(eRT_Effect, effects);
         EntityManager::Init();
+        // The registry's ticks run in the singleton registry's phases, as
+        // the client's start-up installs them.
+        ResourceManagerFactory::InstallFrameTicks();
+        EntityManager::InstallFrameTicks();
     }
 
     // A catalogue entry whose object is a template named after it; returns
@@ -58,17 +63,18 @@ protected:
         return info;
     }
 
-    // One frame: downloads are offered and arrive, callbacks are delivered,
-    // then the entity ticks run.
+    // One frame: the downloads wanted so far are offered and arrive, then
+    // the singleton registry's three phases run (the resource managers
+    // deliver the callbacks, the entities tick).
     void Frame(float dt = 0.1f) {
         platform::Time::GetInstance().BeginFrame(dt);
         const float now = platform::Time::GetInstance().time;
         ResourceManagerFactory::SingletonUpdate(now, dt);
         fetcher->CompleteAll();
-        ResourceManagerFactory::SingletonUpdate(now, dt);
-        EntityManager::SingletonBeforeUpdate(now, dt);
-        EntityManager::SingletonUpdate(now, dt);
-        EntityManager::SingletonAfterUpdate(now, dt);
+        SingletonManager& registry = SingletonManager::GetInstance();
+        registry.SingletonsBeforeUpdate(now, dt);
+        registry.SingletonsUpdate(now, dt);
+        registry.SingletonAfterUpdate(now, dt);
     }
 
     std::shared_ptr<TemplateManager> models;

@@ -1,0 +1,92 @@
+#include "platform/TransformPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Behaviour.h"
+#include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
+
+namespace tolvane::platform {
+namespace {
+
+class TransformPlacementTest : public ::testing::Test {
+protected:
+    // A model in the scene with a bone and a part bound to the bone, made
+    // after the process state is fresh.
+    void SetUp() override {
+        ResetProcessState();
+        model = Scene("model");
+        bone = Child(*model, "R_hand_node", {0.0f, 1.0f, 0.5f});
+        part = Child(*bone, "weapon", {0.0f, 1.0f, 0.5f});
+    }
+    void TearDown() override { ResetProcessState(); }
+
+    std::shared_ptr<GameObject> model;
+    std::shared_ptr<GameObject> bone;
+    std::shared_ptr<GameObject> part;
+
+    static std::shared_ptr<GameObject> Scene(const char* name) {
+        auto object = GameObject::Create(name);
+        SceneObjects::Add(object);
+        return object;
+    }
+    static std::shared_ptr<GameObject> Child(GameObject& parent, const char* name, Vector3 at) {
+        auto object = GameObject::Create(name);
+        object->transform().position = at;
+        object->transform().SetParent(&parent.transform());
+        return object;
+    }
+    static void ExpectNear(Vector3 a, Vector3 b) {
+        EXPECT_NEAR(a.x, b.x, 1e-5f);
+        EXPECT_NEAR(a.y, b.y, 1e-5f);
+        EXPECT_NEAR(a.z, b.z, 1e-5f);
+    }
+};
+
+TEST_F(TransformPlacementTest, ChildrenAndWhatHangsUnderThemMoveAndTurnWithTheirParentByTheFrame) {
+    EXPECT_EQ(TransformPlacement::LocalPosition(bone->transform()), (Vector3{0.0f, 1.0f, 0.5f}));
+    EXPECT_EQ(TransformPlacement::LocalPosition(part->transform()), (Vector3{}));
+    model->transform().position = {10.0f, 0.0f, 20.0f};
+    model->transform().rotation = Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    // Until the frame runs the children stay where they were.
+    EXPECT_EQ(bone->transform().position, (Vector3{0.0f, 1.0f, 0.5f}));
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(bone->transform().position, {10.5f, 1.0f, 20.0f});
+    ExpectNear(part->transform().position, {10.5f, 1.0f, 20.0f});
+    EXPECT_EQ(part->transform().rotation, Quaternion::Euler(0.0f, 90.0f, 0.0f));
+}
+
+TEST_F(TransformPlacementTest, AWrittenChildKeepsItsPlaceAndFollowsFromThere) {
+    bone->transform().position = {0.0f, 2.0f, 0.0f};
+    model->transform().position = {1.0f, 0.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    // The write wins over the move of the same frame, and from then on the
+    // bone keeps that place relative to the model.
+    ExpectNear(bone->transform().position, {0.0f, 2.0f, 0.0f});
+    ExpectNear(TransformPlacement::LocalPosition(bone->transform()), {-1.0f, 2.0f, 0.0f});
+    model->transform().position = {3.0f, 0.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(bone->transform().position, {2.0f, 2.0f, 0.0f});
+    ExpectNear(part->transform().position, {2.0f, 2.0f, 0.0f});
+}
+
+TEST_F(TransformPlacementTest, APlacementRelativeToTheParentSetsTheWorldOneAtOnce) {
+    model->transform().position = {5.0f, 0.0f, 0.0f};
+    model->transform().rotation = Quaternion::Euler(0.0f, 180.0f, 0.0f);
+    BehaviourLoop::Tick(0.1f);
+    TransformPlacement::SetLocal(part->transform(), {}, Quaternion::identity);
+    ExpectNear(part->transform().position, bone->transform().position);
+    // A root's relative placement is its world one.
+    TransformPlacement::SetLocalPosition(model->transform(), {1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(model->transform().position, (Vector3{1.0f, 2.0f, 3.0f}));
+    // Out of the tree, an object keeps its world placement.
+    part->transform().SetParent(nullptr);
+    const Vector3 left = part->transform().position;
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(part->transform().position, left);
+}
+
+}  // namespace
+}  // namespace tolvane::platform
