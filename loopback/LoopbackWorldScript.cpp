@@ -272,6 +272,21 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             }
             break;
         }
+        case 49: {
+            // A beaten boss's boxes: the server keeps the boxes the client
+            // proposed, one of each drop.
+            what = "boss boxes";
+            Msg_C_S_CreateBossBox req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            Msg_S_C_AckBossBox ack;
+            ack.lstBoxInfo = req.lstBoxInfo;
+            for (SBossBoxPoint& box : ack.lstBoxInfo) box.nItemCnt = std::max(box.nItemCnt, 1);
+            out.push_back(Frame(ack));
+            break;
+        }
         case 45: {
             what = "save map elements";
             out.push_back(Frame(Msg_S_C_AckSaveMapElement{}));

@@ -29,6 +29,7 @@ namespace tolvane::test {
 // simulation of the fight, DecideLoopbackFight), the fight records (223 -> 1253,
 // 320 -> 1394) and the battle result with experience and the point's drop
 // (42 -> 1047 1050: the drop goes into the bag, then the result names it),
+// the boxes of a beaten boss, kept as the client proposed them (49 -> 1081),
 // the sale of a bag stack (34 -> 1034) and putting a skill into or out of a
 // slot (27 -> 1027). For the grown role of HeroSideSnapshot it also answers
 // the hero side of play (LoopbackWorldScriptHeroSide.cpp): learning the skill

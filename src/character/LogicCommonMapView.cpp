@@ -93,7 +93,7 @@ void LogicCommon::CheckMapKey(int32_t nMapID, int64_t lMapKey, bool bReset) {
     if (nMapID > 0 && role)
         if (const auto record = role->GetMapInfoByID(nMapID); record && record->m_lMapKey != lMapKey)
             record->m_lMapKey = lMapKey;
-    if (!SceneManager::GetInstance().IsAutoGenMap() || !bReset) return;
+    if (!GameMain::IsAutoGenMap(nMapID) || !bReset) return;
     // A new key means a new layout: the role and every map point move to
     // fresh walkable tiles.
     GameLogicManager& hub = GameLogicManager::GetInstance();
@@ -103,6 +103,7 @@ void LogicCommon::CheckMapKey(int32_t nMapID, int64_t lMapKey, bool bReset) {
         GameMainNet::GetInstance().SendReqMovePos(false, "LogicCommonNet-CheckMapKey");
     }
     hub.FillSceneMapPointRandom_Server(true);
+    GameMain::GetInstance().UpdateAutoGenMap();
 }
 
 void LogicCommon::CheckClearAutoGenMapByte() {

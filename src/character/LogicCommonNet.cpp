@@ -145,6 +145,8 @@ void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, int64_t nClearTi
         return;
     }
     LogicCommon::m_bNotGame = true;
+    // The login was refused: its timer must not follow with a box of its own.
+    if (LoginLogic* login = Window<LoginLogic>()) login->m_fStartLoginTime = -1.0f;
     if (!GameMain::MainRole()) return;
     const std::string strTime = CServerTime::Instance().DayToDataTime(nClearTime, true);
     common_net::ShowFatalBox(FormatComposite(common_net::Text(eEnumType_NotLoginErrMsg),

@@ -24,6 +24,8 @@
 #include "core/UnManagedHelper.h"
 #include "creatures/CMonster.h"
 #include "creatures/CNpc.h"
+#include "environment/GameTime.h"
+#include "environment/WeatherInstance.h"
 #include "features/exploration/BigMapData.h"
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/GuideData.h"
@@ -38,6 +40,7 @@
 #include "platform/Camera.h"
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
+#include "scene/Scene.h"
 #include "scene/SceneManager.h"
 #include "scripted/MapPlotMgr.h"
 #include "tables/CMapPointTable.h"
@@ -65,6 +68,10 @@ constexpr int32_t kFirstBossBoxID = 40001;
 constexpr float kBossBoxRadius = 4.0f;
 // One request carries at most this many boxes.
 constexpr std::size_t kMaxBossBoxes = 30;
+// The main city's map id.
+constexpr int32_t kMainCityMapID = 1;
+// Seconds the city's scene stays cached while the role is in a building.
+constexpr float kCityCacheSeconds = 180.0f;
 
 const CWorldMapCfgPair* MapRow(int32_t nMapID) {
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
@@ -98,20 +105,6 @@ std::shared_ptr<SceneItemPoint> MakePoint(const S_SceneItemPoint& record) {
     return point;
 }
 
-S_SceneItemPoint MakeRecord(const SceneItemPoint& point) {
-    S_SceneItemPoint record;
-    record.m_fPosX = point.m_vTileCenter.x;
-    record.m_fPosY = point.m_vTileCenter.y;
-    record.m_fPosZ = point.m_vTileCenter.z;
-    record.m_iTileIndex = point.m_iTileIndex;
-    record.m_itype = point.m_type;
-    record.m_iState = point.m_state;
-    record.m_iID = point.m_iID;
-    record.m_nCnt = point.m_nCnt;
-    record.m_iRotate = point.m_iRotate;
-    return record;
-}
-
 // Adds the point under its tile unless the tile already has one: the first
 // element of a tile wins.
 // The hub's point table of the current map (made when the hub has none).
@@ -142,6 +135,20 @@ std::shared_ptr<CMapInfo> FogRecord(CMainRole& role, int32_t nMapID) {
 }  // namespace
 
 namespace common_net {
+
+S_SceneItemPoint MakeRecord(const SceneItemPoint& point) {
+    S_SceneItemPoint record;
+    record.m_fPosX = point.m_vTileCenter.x;
+    record.m_fPosY = point.m_vTileCenter.y;
+    record.m_fPosZ = point.m_vTileCenter.z;
+    record.m_iTileIndex = point.m_iTileIndex;
+    record.m_itype = point.m_type;
+    record.m_iState = point.m_state;
+    record.m_iID = point.m_iID;
+    record.m_nCnt = point.m_nCnt;
+    record.m_iRotate = point.m_iRotate;
+    return record;
+}
 
 void AddServerPoint(const S_SceneItemPoint& record) {
     AddPoint(HubPoints(GameLogicManager::GetInstance()), MakePoint(record));
@@ -249,6 +256,12 @@ void LogicCommonNet::ReqSendMapLoader(int32_t nMapID) {
                   static_cast<int32_t>(vecPos.z) == static_cast<int32_t>(row->m_fBronPointY);
     }
     const bool bNeedPlayerPos = bNewExp && bGenerated;
+    if (bNeedPlayerPos) {
+        // A fresh exploration of a generated map starts on a random tile of
+        // it, not on the fixed birth point every visit shares.
+        GameMain::GetInstance().RandomExploreMapPos();
+        vecPos = role->GetPos();
+    }
     auto msg = Create<Msg_C_S_MapLoaded>();
     if (msg) {
         msg->nMapID = nMapID;
@@ -339,7 +352,7 @@ bool LogicCommonNet::RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits)
         hub.m_lstTmpScenePoint.clear();
         const auto tile = hub.RandomGetWalkableTile(true);
         if (!tile) {
-            ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-Recover-NoRoleTile", role->GetPos());
+            ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile:null", role->GetPos());
             return false;
         }
         role->SetPos(tile->m_vLowerRight.x, tile->m_vLowerRight.z, 0.0f);
@@ -353,7 +366,8 @@ bool LogicCommonNet::RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits)
             if (!bFits) {
                 const auto tile = hub.RandomGetWalkableTile(false);
                 if (!tile) {
-                    ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-Recover-NoPointTile", role->GetPos());
+                    ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile_1:null",
+                                         role->GetPos());
                     return false;
                 }
                 point->m_iTileIndex = tile->m_iTileIndex;
@@ -365,9 +379,7 @@ bool LogicCommonNet::RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits)
                 // tile; its tile index stays the server's.
                 if (const auto tile = hub.RandomGetWalkableTile(false)) point->m_vTileCenter = tile->m_vLowerRight;
                 point->m_iRotate = UnManagedHelper::rand(0, 180);
-                ReqChangeMainRolePos(
-                    "LogicCommonNet-OnMsgAckMapElement-Recover-MakePos:" + IntToString(record.m_iTileIndex),
-                    role->GetPos());
+                ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-bNeedSysPos:true", role->GetPos());
                 bMadePos = true;
             }
             AddPoint(table, point);
@@ -379,7 +391,7 @@ bool LogicCommonNet::RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits)
         for (const auto& entry : table) lstPoint.push_back(entry.Value);
         const auto fog = FogRecord(*role, ack.nMapID);
         ReqSaveMapElement(lstPoint, fog ? fog->MaxCount() : -1, false);
-        ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-Recover-Save", role->GetPos());
+        ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint", role->GetPos());
     }
     return true;
 }
@@ -551,10 +563,31 @@ bool LogicCommonNet::OnMsgAckFlyBuild(MsgBase* msg) {
         // A guide step timed to the old place, or aimed at something there,
         // no longer applies.
         if (GuideLogic* overlay = Window<GuideLogic>()) overlay->ClearShowTime();
-        if (ack->nMapID != hub.CurMapID()) hub.SetCurMapID(ack->nMapID);
-        role->SetPos(ack->fPosX, ack->fPosZ, ack->fPosY);
+        SceneManager& scenes = SceneManager::GetInstance();
+        if (ack->nFlyMapID < 1) {
+            // Out of the building: the sky runs again over the open map.
+            WeatherInstance::GetInstance().PauseWeather(false);
+            scenes.SetIsInRoom(false);
+        } else {
+            WeatherInstance::GetInstance().PauseWeather(true);
+            scenes.SetIsInRoom(true);
+            // The city's scene stays loaded while the role is inside, so that
+            // stepping out does not load it again.
+            if (row->IsMainCity())
+                if (Scene* scene = scenes.GetCurScene()) scene->SetSceneCacheTime(true, kCityCacheSeconds);
+        }
+        bool bEnterCity = false;
+        if (ack->nMapID != hub.CurMapID()) {
+            hub.SetCurMapID(ack->nMapID);
+            bEnterCity = ack->nMapID == kMainCityMapID;
+        }
+        // The jump also stores the map and position the next login starts at.
+        role->FlyToMap(ack->fPosX, ack->fPosY, ack->fPosZ);
+        GameTime::Instance().UpdateView();
         GuideData::GetInstance().ClearGuideCollider();
         GameMainNet::GetInstance().SendReqMovePos(false, "OnMsgAckFlyBuild");
+        role->CheckShowTournTopOneEffect();
+        if (bEnterCity) GameMain::GetInstance().EnterMainCity(false, false);
     }
     role->SetFlyStopMove(false);
     role->SetIsFlyMap(false);
@@ -574,9 +607,7 @@ void LogicCommonNet::ReqSendMapKey(int32_t nMapID, int64_t lMapKey) {
 bool LogicCommonNet::OnMsgSendMapKey(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_SendMapKey*>(msg);
     if (!ack) return false;
-    CMainRole* role = GameMain::MainRole();
-    if (!role) return false;
-    if (const auto fog = FogRecord(*role, ack->nMapID)) fog->m_lMapKey = ack->lMapKey;
+    LogicCommon::Instance().CheckMapKey(ack->nMapID, ack->lMapKey, ack->bReset);
     return true;
 }
 

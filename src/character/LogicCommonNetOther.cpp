@@ -33,6 +33,7 @@
 #include "tables/CItemTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/SceneItemPoint.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -191,9 +192,12 @@ bool LogicCommonNet::OnMsgAckQuest(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckCreateBoxShop(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_CreateBoxShop*>(msg);
     if (!ack) return false;
-    // The shop comes with every result: the server made it either way.
+    // The shop comes with every result: the server made it either way. An
+    // answer without one adds nothing: an empty record of no NPC would only
+    // be carried in every later save.
+    if (!ack->sShopData) return true;
     auto shop = std::make_shared<CNpcShopDataInfo>();
-    if (ack->sShopData) shop->SetServerData(&*ack->sShopData);
+    shop->SetServerData(&*ack->sShopData);
     CMainRole* role = GameMain::MainRole();
     OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
     if (other) other->AddBoxShop(shop);
@@ -217,7 +221,13 @@ bool LogicCommonNet::OnMsgAckUpdateMonster(MsgBase* msg) {
 
 bool LogicCommonNet::OnMsgAckTryAddMarketNpc(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckTryAddMarketNpc*>(msg);
-    return ack != nullptr;
+    if (!ack) return false;
+    // The server asks where the NPC may stand; the client proposes a free
+    // tile and the server places it there (1251).
+    if (ack->nNpcID > 0)
+        if (const auto point = GameLogicManager::GetInstance().FillNpcItem(ack->nNpcID, eMatchType_NPC, 1))
+            ReqSaveMapNpcElement(point.get());
+    return true;
 }
 
 bool LogicCommonNet::OnMsgAckAddMarketNpc(MsgBase* msg) {
@@ -264,7 +274,17 @@ bool LogicCommonNet::OnMsgAckDeleteLevelGift(MsgBase* msg) {
 
 bool LogicCommonNet::OnMsgAckTryAddQuestNpc(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckTryAddQuestNpc*>(msg);
-    return ack != nullptr;
+    if (!ack) return false;
+    if (ack->nNpcID <= 0) return true;
+    // A quest NPC of kind 1 is a plain NPC, every other kind a boss.
+    const eMapPoint_MatchType type = ack->nTypeID == 1 ? eMatchType_NPC : eMatchType_BOSS;
+    const auto point = GameLogicManager::GetInstance().FillNpcItem(ack->nNpcID, type, 1);
+    if (!point || point->m_iTileIndex < 1) return false;
+    auto req = Create<Msg_C_S_ReqSaveMapElementTaskNpc>();
+    if (!req) return false;
+    req->scenePoint = MakeRecord(*point);
+    Send(req);
+    return true;
 }
 
 bool LogicCommonNet::OnMsgAckAddQuestNpc(MsgBase* msg) {

@@ -31,7 +31,11 @@ void ShowTip(const std::string& strText) {
 
 void ShowTip(int32_t nID) { ShowTip(Text(nID)); }
 
-void ShowFatalBox(const std::string& strText) { MessageBoxLogic::Show(Text(eEnumType_WarmAlarm), strText); }
+void ShowFatalBox(const std::string& strText) {
+    // The client has stopped: a box that closed would leave the player with
+    // nothing on screen to say why.
+    MessageBoxLogic::Show(Text(eEnumType_WarmAlarm), strText, {}, eTypeConfirm, true);
+}
 
 void NeedUpdateUI() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 

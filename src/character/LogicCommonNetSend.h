@@ -15,6 +15,7 @@ namespace tolvane {
 
 class CMainRole;
 struct S_SceneItemPoint;
+struct SceneItemPoint;
 
 namespace common_net {
 
@@ -40,6 +41,8 @@ void ShowTip(int32_t nID);
 void ShowFatalBox(const std::string& strText);
 // Asks every shown window to refresh.
 void NeedUpdateUI();
+// The wire record of a map point.
+S_SceneItemPoint MakeRecord(const SceneItemPoint& point);
 // A point the server placed, added to the current map's points unless its
 // tile has one; the spawner makes its creature when the role comes near.
 void AddServerPoint(const S_SceneItemPoint& record);

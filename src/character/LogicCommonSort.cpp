@@ -126,8 +126,10 @@ int32_t LogicCommon::ComItem(const CCharItem& l, const CCharItem& r) {
         if (int32_t c =
                 Asc(CItemTable::GetEquipType(lRow->m_strEquipType), CItemTable::GetEquipType(rRow->m_strEquipType)))
             return c;
-        const bool lSuit = l.GetSuitID() > 0;
-        const bool rSuit = r.GetSuitID() > 0;
+        // The row decides: an item made on the client carries no suit id
+        // of its own.
+        const bool lSuit = lRow->IsSuit();
+        const bool rSuit = rRow->IsSuit();
         if (lSuit != rSuit) return lSuit ? -1 : 1;
         if (lSuit) {
             if (int32_t c = Desc(l.GetLevel(), r.GetLevel())) return c;
@@ -329,7 +331,6 @@ void LogicCommon::SortDeleteSkill(std::vector<CharSkillPtr>& lst) {
 }
 
 void LogicCommon::SortLearnSkill(std::vector<CCanLearnSkill>& lst) {
-    if (lst.size() < 2) return;
     std::vector<CCanLearnSkill> movement, inner, outer, unlearnable;
     for (const CCanLearnSkill& skill : lst) {
         if (!skill.bCanLearnSkill) unlearnable.push_back(skill);
@@ -344,8 +345,8 @@ void LogicCommon::SortLearnSkill(std::vector<CCanLearnSkill>& lst) {
         case eSkill_Type::eType_WaiGong: order = {&outer, &movement, &inner, &unlearnable}; break;
         case eSkill_Type::eType_ShenFa: order = {&movement, &outer, &inner, &unlearnable}; break;
         case eSkill_Type::eType_XinFa: order = {&inner, &outer, &movement, &unlearnable}; break;
-        // Any other kind keeps every candidate, the outer order first.
-        default: order = {&outer, &movement, &inner, &unlearnable}; break;
+        // Without a selected kind only what cannot be learned is listed.
+        default: order = {&unlearnable}; break;
     }
     lst.clear();
     for (const auto* group : order) lst.insert(lst.end(), group->begin(), group->end());

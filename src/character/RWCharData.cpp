@@ -19,9 +19,11 @@
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
 #include "core/UnManagedHelper.h"
+#include "features/activities/GameQuestMgr.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Storage.h"
 #include "resources/GlobleConfig_IP.h"
+#include "settings/CommonXML.h"
 
 namespace tolvane {
 
@@ -378,6 +380,8 @@ int32_t RWCharData::ChangeAccount(int64_t lOnlyID, const std::string& strAccount
         base->m_strProjectName = GlobleConfig_IP::m_strProjectName;
         base->m_strDeviceID = platform::DeviceUniqueIdentifier();
     }
+    // The other account's guide starts over: the server keeps its counter.
+    GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nGuildQuestID, -1, true);
     if (record.m_otherinfo) record.m_otherinfo->m_dicGuide.Clear();
     return WriteCharData(record, true);
 }

@@ -34,6 +34,7 @@
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
+#include "features/hero/HeroData.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
 #include "frame/GameMain.h"
@@ -487,6 +488,14 @@ void CMainRole::SetIsUnLockMutDamage(bool b) {
 void CMainRole::SetIsOpenAdventure(bool b) {
     m_bOpenAdventure = b;
     if (b) GameHeroMgr::GetInstance().UpdateAllHeroValue();
+}
+
+void CMainRole::SetIsOpenSpeWeapon(bool b) {
+    m_bOpenSpeWeapn = b;
+    // The hero windows' model shows the weapon's effect only while the
+    // feature is open.
+    if (b) HeroData::GetInstance().UpdateHeroEffect();
+    else HeroData::GetInstance().DeleteSpeWeaponEffect();
 }
 
 }  // namespace tolvane

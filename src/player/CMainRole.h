@@ -426,7 +426,9 @@ public:
     // Switching adventures on recomputes every hero unit.
     void SetIsOpenAdventure(bool b);
     bool IsOpenSpeWeapon() const { return m_bOpenSpeWeapn; }
-    void SetIsOpenSpeWeapon(bool b) { m_bOpenSpeWeapn = b; }
+    // Switching special weapons on shows the hero windows' weapon effect, off
+    // removes it.
+    void SetIsOpenSpeWeapon(bool b);
     int32_t VIPAddFightSpeed() const { return m_nVIPAddFightSpeed; }
     void SetVIPAddFightSpeed(int32_t n) { m_nVIPAddFightSpeed = n; }
     void SetCurItemNoPush(const CPack::ItemPtr& pItem) { m_pCurItemNoPush = pItem; }

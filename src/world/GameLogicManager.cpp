@@ -82,6 +82,8 @@ void GameLogicManager::ClearOtherData() {
     m_bIsAutoUseHeroSkill = false;
     m_nCurMapID = -1;
     m_nCurDiffLevel = 0;
+    m_curTurnBasedElement.reset();
+    m_curTurnBasedElementByMonster.reset();
     m_nCurMapPointID = -1;
     m_nCurRandMonsterID = -1;
     m_dicCurBattleRival.Clear();
@@ -91,9 +93,13 @@ void GameLogicManager::ClearOtherData() {
     m_bExitGameAutoSave = false;
     m_bIsAutoUseEnemyHeroSkill = true;
     m_nCurRandAdventureID = -1;
+    m_BossScenePoint.reset();
     CurSceneMapPointID = -1;
     if (m_DicSceneItemPoint) m_DicSceneItemPoint->Clear();
     m_lstTmpScenePoint.clear();
+    m_DicBossDropItemPoint.clear();
+    m_lstBossDropTips.clear();
+    m_bNewCreateBossBox = false;
     m_bRecoverSceneMap = false;
     m_bInOldAutoMap = false;
 }

@@ -330,8 +330,8 @@ public:
     void AutoUseSkill(const CTurnBased::CElement& element);
     void CheckAutoUseSkill(bool bAuto) { m_bIsAutoUseHeroSkill = bAuto; }
     // The current turn of each side; none between turns.
-    std::optional<CTurnBased::CElement> m_CurElement;
-    std::optional<CTurnBased::CElement> m_CurElement_Hero;
+    std::optional<CTurnBased::CElement> m_curTurnBasedElementByMonster;
+    std::optional<CTurnBased::CElement> m_curTurnBasedElement;
 
     // The pointer's target rule; bShow has no effect.
     bool IsTargetCanPK(const std::shared_ptr<CBiology>& cbiology, bool bShow, bool bNeedTarget) const;

@@ -37,6 +37,7 @@
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "player/GameMainNet.h"
+#include "scripted/CutSceneMgr.h"
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CHeroTable.h"
@@ -234,6 +235,11 @@ bool GameLogicManager::LoadCurRivalInfo(const CSceneMapPointPair* pair, int32_t 
         return false;
     }
     CurSceneMapPointID = pair->m_nID;
+    // The point's cut scenes load with the fight map, so that they are ready
+    // when the fight starts and when it ends.
+    CutSceneMgr& cuts = CutSceneMgr::GetInstance();
+    cuts.LoadCut(pair->m_strCutBeforeFight, false);
+    cuts.LoadCut(pair->m_strCutAfterFight, false);
     m_dicCurBattleRival.Clear();
     for (const auto& entry : pair->GetCurMonsterTeam(nMonsterID, bBoss, bPaTaBoss))
         m_dicCurBattleRival.Set(entry.Key, entry.Value);
@@ -281,7 +287,7 @@ DictionaryView<int32_t, int32_t> GameLogicManager::GetCurMonsterTeam(const std::
 void GameLogicManager::DoneAttackCommand(const CTurnBased::CElement& element) {
     if (element.IsEmpty()) return;
     GameMain::GetInstance().UpdateFightTitle(element);
-    m_CurElement = element;
+    m_curTurnBasedElementByMonster = element;
     const auto attacker = GameMain::FindBiology(element.m_nAttackerID);
     const auto target = GameMain::FindBiology(element.m_nTargeterID);
     if (!attacker || !target) {
@@ -350,13 +356,14 @@ void GameLogicManager::MoveToPosCallBack(const std::shared_ptr<CBiology>& pBiolo
         return;
     }
     if (GlobleConfig::m_bLogAllState) DebugCustom::Log("士兵Step3");
-    if (m_CurElement) pBiology->UseSkill(m_CurElement->m_nSkillID, m_CurElement->m_nSkillLevel);
+    if (m_curTurnBasedElementByMonster)
+        pBiology->UseSkill(m_curTurnBasedElementByMonster->m_nSkillID, m_curTurnBasedElementByMonster->m_nSkillLevel);
     else pBiology->UseSkill(kFallbackSkillID, 1);
 }
 
 void GameLogicManager::DoneAttackCommand_Hero(const CTurnBased::CElement& element) {
     if (element.IsEmpty() || !m_Fight) return;
-    m_CurElement_Hero = element;
+    m_curTurnBasedElement = element;
     m_Fight->StartPause(true);
     if (m_bIsAutoUseHeroSkill) AutoUseSkill(element);
 }
@@ -390,7 +397,7 @@ void GameLogicManager::ResetTimeManger(bool bHero) {
     }
     m_Fight->ResetTimeManger(bHero);
     m_Fight->ResetTurnBased(bHero);
-    (bHero ? m_CurElement_Hero : m_CurElement).reset();
+    (bHero ? m_curTurnBasedElement : m_curTurnBasedElementByMonster).reset();
 }
 
 // ---- ending fights ------------------------------------------------------------------------
@@ -438,6 +445,10 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {
     const auto point = plots.m_bMapPlot ? nullptr : GetScenePoint(m_nCurMapPointID);
     result->m_lElementOnlyID = plots.m_bMapPlot ? plots.GetNpcOnlyID() : point ? point->m_uOnlyID : 0;
     result->m_nElementPointID = m_nCurMapPointID;
+    // A beaten boss leaves boxes of its drops where the role stood: the
+    // server is asked for them now, and they stand there when the role is
+    // back on the map.
+    if (point && point->m_type == eMatchType_BOSS && role->IsOpenBoss()) UpdateBossScenePoint(m_nCurMapPointID);
 }
 
 void GameLogicManager::SetStartBoomEnd(bool bEnd) {

@@ -1,5 +1,6 @@
 #include "world/GameNpcMgr.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/DoneBattleLogic.h"
@@ -11,6 +12,7 @@
 #include "character/WarOfFogDataInfo.h"
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
+#include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/NpcAskLogic.h"
 #include "features/exploration/NpcAskNet.h"
@@ -162,10 +164,15 @@ void GameNpcMgr::RouteNpcDialog(const std::shared_ptr<CNpc>& pNpc, const CNpcPai
         }
         case CNpcTable::eNPCType_JuQing: {
             m_nTmpTaskID = 0;
-            const int32_t nProgress = GameTaskCountMgr::GetInstance().GetTaskCount(row->m_nTaskID);
+            // The plot goes on with the quest it belongs to: its counter
+            // says how many of the bound tasks are behind the player.
+            const int32_t nProgress = GameQuestMgr::GetInstance().GetQuestCount(row->m_nTaskID, eQT_quest);
             int32_t nTask = row->m_nDefineTaskID;
-            if (nProgress >= 0 && static_cast<std::size_t>(nProgress) < row->m_lstBindTaskID.size()) {
-                const int32_t nBound = row->m_lstBindTaskID[static_cast<std::size_t>(nProgress)];
+            // The first bound entry at or after the progress; a progress
+            // below 0 skips nothing.
+            const std::size_t nAt = static_cast<std::size_t>(std::max(nProgress, 0));
+            if (nAt < row->m_lstBindTaskID.size()) {
+                const int32_t nBound = row->m_lstBindTaskID[nAt];
                 if (nBound != -1) {
                     m_nTmpTaskID = row->m_nTaskID;
                     nTask = nBound;

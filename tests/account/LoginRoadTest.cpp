@@ -313,6 +313,21 @@ TEST_F(LoginRoadTest, NoAnswerForTwentySecondsReportsTheFailedLogin) {
     EXPECT_EQ(Login().m_fStartLoginTime, -1.0f);
 }
 
+TEST_F(LoginRoadTest, ARefusedLoginStopsTheGameWithABoxThatStaysAndNoLaterTimeOut) {
+    script.nLoginRet = 5;
+    script.strLoginErrText = "banned";
+    script.lLoginClearTime = 1700000000;
+    ToTheForm();
+    PickServerAndEnter();
+    ASSERT_TRUE(FramesUntil([] { return LogicCommon::m_bNotGame; }));
+    EXPECT_EQ(Login().m_fStartLoginTime, -1.0f) << "the login timer is stopped";
+    const std::vector<std::string> refused = BoxTexts();
+    for (const auto& box : MessageBoxLogic::Boxes()) EXPECT_TRUE(box.bNoClick) << box.strText;
+    // Well past the login's time-out, no box of the timer follows.
+    driver.Seconds(25.0f);
+    EXPECT_EQ(BoxTexts(), refused);
+}
+
 TEST_F(LoginRoadTest, TheLoginTimerRunsInTheWorldToo) {
     StartUI();
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);

@@ -22,6 +22,7 @@
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
+#include "net/MsgMgrInstance.h"
 #include "platform/GameObject.h"
 #include "platform/SceneObjects.h"
 #include "scene/GeneratedMapGenerator.h"
@@ -365,6 +366,39 @@ TEST_F(HubMapElementsTest, WithoutAFreeTileTheRecoveredLayoutFails) {
     auto ack = Recover({Element(7, 1, 1.0f, 1.0f)});
     EXPECT_FALSE(Net().OnMsgAckMapElement(&ack));
     EXPECT_TRUE(Sent<Msg_C_S_ReqSaveMapElement>().empty());
+}
+
+TEST_F(HubMapElementsTest, TheLayoutsPositionLogsNameWhatHappened) {
+    struct Case {
+        const char* what;
+        int32_t nSavedFor;  // the map the role's saved layout belongs to
+        int32_t nTiles;     // free tiles the cave hands out
+        std::vector<std::string> tags;
+    };
+    const std::string head = "LogicCommonNet-OnMsgAckMapElement-";
+    const Case cases[] = {
+        {"no tile for the role", 5, 0, {head + "RandomGetWalkableTile:null"}},
+        {"no tile for an element", 5, 1, {head + "RandomGetWalkableTile_1:null"}},
+        {"laid out anew", 5, 2, {head + "UpdateSceneItemPoint"}},
+        {"an element placed", 4, 1, {head + "bNeedSysPos:true", head + "UpdateSceneItemPoint"}},
+    };
+    role->SetIsOpenRolePosLog(true);
+    TileCave& cave = InstallCave();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MsgMgrInstance::GetInstance().m_lstMsg.clear();
+        cave.tiles.clear();
+        for (int32_t i = 0; i < c.nTiles; ++i) cave.Add(100 + i, 3.0f + static_cast<float>(i), 5.0f);
+        GeneratedSceneSavedFor(c.nSavedFor);
+        role->SetPos(20.0f, 20.0f, 0.0f);
+        Script({33});  // a placed element's rotation
+        auto ack = Recover({Element(8, 2, 0.0f, 0.0f)});
+        Net().ProcessMsg(&ack);
+        std::vector<std::string> tags;
+        for (const auto& msg : Sent<Msg_C_S_ReqChangeMainRolePos>()) tags.push_back(msg->strInfo);
+        EXPECT_EQ(tags, c.tags);
+        m_random->ints.clear();
+    }
 }
 
 TEST_F(HubMapElementsTest, StoringWithTheCheckSendsOnlyWhenTheTableChanged) {

@@ -285,6 +285,11 @@ TEST_F(LogicCommonNetTest, ABoxShopAnswerAddsItsShopWhateverTheResult) {
     const OtherDataInfo* other = role->GetCharInfo().m_otherinfo;
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->HasBoxShop(88));
+
+    // An answer that carries no shop adds no record.
+    ack.sShopData.reset();
+    Net().ProcessMsg(&ack);
+    EXPECT_EQ(other->GetBoxShopInfo().Count(), 1);
 }
 
 TEST_F(LogicCommonNetTest, SmallRewardAnswersTipAndFreeTheLock) {

@@ -30,6 +30,7 @@ enum ServiceItem : int32_t {
     kLowSword = 300,      // equipment level 10
     kHighSword = 301,     // equipment level 10
     kLongSword = 302,     // equipment level 20
+    kSuitSword = 304,     // equipment of a suit, level 5
     kFate = 501,          // fate, quality 4
     kFate2 = 502,         // fate, quality 4
     kCustomArt = 601,     // player-made martial art
@@ -51,7 +52,7 @@ protected:
     }
 
     // Columns by number: id 0, name 1, quality rates 3, type 4, equip type 9,
-    // gold 17, exchange 22.
+    // gold 17, suit 20, exchange 22.
     static void LoadItems() {
         CsvExWrapper* items = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Item);
         ASSERT_NE(items, nullptr);
@@ -64,6 +65,7 @@ protected:
                         .Row({{0, "300"}, {1, "LowSword"}, {4, "Equip"}, {9, "Weapon"}, {17, "100"}})
                         .Row({{0, "301"}, {1, "HighSword"}, {4, "Equip"}, {9, "Weapon"}, {17, "100"}})
                         .Row({{0, "302"}, {1, "LongSword"}, {4, "Equip"}, {9, "Weapon"}, {17, "100"}})
+                        .Row({{0, "304"}, {1, "SuitSword"}, {4, "Equip"}, {9, "Weapon"}, {17, "100"}, {20, "7"}})
                         .Row({{0, "501"}, {1, "Fate"}, {3, "4*100"}, {4, "Fate"}})
                         .Row({{0, "502"}, {1, "Fate2"}, {3, "4*100"}, {4, "Fate"}})
                         .Row({{0, "601"}, {1, "CustomArt"}, {3, "1*100"}, {4, "ZCWuXue"}})
@@ -81,6 +83,7 @@ protected:
                         .Row({{0, "300"}, {2, "10"}})
                         .Row({{0, "301"}, {2, "10"}})
                         .Row({{0, "302"}, {2, "20"}})
+                        .Row({{0, "304"}, {2, "5"}})
                         .Row({{0, "2001"}, {2, "5"}, {22, "100"}, {27, "6"}})
                         .Row({{0, "2002"}, {2, "1"}, {18, "True"}})
                         .LoadInto(*equips));

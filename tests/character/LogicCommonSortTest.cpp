@@ -72,6 +72,8 @@ TEST_F(LogicCommonSortTest, ItemComparisonsFollowKindQualityLevelIdAndCount) {
         {sword(test::kHighSword, 0), sword(test::kLowSword, 0), -1, "equal levels: id 301 before 300"},
         {sword(test::kLowSword, 2), sword(test::kHighSword, 0), -1, "intensify before id"},
         {Item(test::kLowSword, 1, 4), sword(test::kLongSword, 0), -1, "quality before level"},
+        {sword(test::kSuitSword, 0), sword(test::kLongSword, 0), -1, "a suit's row before a higher non-suit"},
+        {sword(test::kLongSword, 0), sword(test::kSuitSword, 0), 1, "a suit's row before a higher non-suit (right)"},
         {Item(test::kPotion, 1, 3), sword(test::kLowSword, 0), 1, "equipment before the rest"},
         {Item(test::kPotion, 1, 3), Item(test::kPotion2, 1, 3), -1, "plain items: id 101 before 102"},
         {Item(test::kPotion, 10, 3), Item(test::kPotion, 50, 3), 1, "equal ids: 50 before 10"},
@@ -229,9 +231,9 @@ TEST_F(LogicCommonSortTest, LearnableSkillsGroupedByTheSelectedSkillType) {
         std::vector<int64_t> want;
     };
     // Outer arts 5 and 3 (by quality), movement 1, inner 2, not learnable 6, 4.
-    // Any other kind (none, the ultimate) keeps every candidate.
+    // Any other kind (none, the ultimate) lists only what cannot be learned.
     for (const Case& c : {Case{1, {5, 3, 1, 2, 6, 4}}, Case{2, {1, 5, 3, 2, 6, 4}}, Case{3, {2, 5, 3, 1, 6, 4}},
-                          Case{0, {5, 3, 1, 2, 6, 4}}, Case{4, {5, 3, 1, 2, 6, 4}}}) {
+                          Case{0, {6, 4}}, Case{4, {6, 4}}}) {
         HeroData::GetInstance().m_eCurSelSkillType = c.type;
         std::vector<CCanLearnSkill> lst = all;
         Logic().SortLearnSkill(lst);
@@ -239,6 +241,11 @@ TEST_F(LogicCommonSortTest, LearnableSkillsGroupedByTheSelectedSkillType) {
         for (const CCanLearnSkill& skill : lst) got.push_back(skill.nSkillID);
         EXPECT_EQ(got, c.want) << c.type;
     }
+    // A single learnable skill is no exception.
+    HeroData::GetInstance().m_eCurSelSkillType = 0;
+    std::vector<CCanLearnSkill> one{{1, true, 2, 5}};
+    Logic().SortLearnSkill(one);
+    EXPECT_TRUE(one.empty());
 }
 
 TEST_F(LogicCommonSortTest, FatesByFirstQualityThenIdAscending) {

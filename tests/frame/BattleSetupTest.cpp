@@ -247,15 +247,17 @@ TEST_F(BattleSetupTest, TheMapPointsCutScenePlaysBeforeAndAfterTheFight) {
     auto& holder = pack->AddComponent<CutSceneHolder>();
     for (const char* name : {"cut_before", "cut_after"}) holder.CutScenes.push_back(platform::GameObject::Create(name));
     cuts.LoadHolder(*pack);
-    cuts.LoadCut("cut_before", false);
+    // The fight of the point loads both of its cut scenes with its rivals.
+    EXPECT_FALSE(cuts.CutLoaded("cut_before"));
+    Hub().LoadCurRivalInfo(CSceneMapPointTable::Instance()->GetSceneMapPointPair(31), 0, false, false);
+    EXPECT_TRUE(cuts.CutLoaded("cut_before"));
+    EXPECT_TRUE(cuts.CutLoaded("cut_after"));
+    EXPECT_EQ(Hub().CurSceneMapPointID, 31);
     cuts.SetGameResBinded("cut_before", true);
 
-    Hub().CurSceneMapPointID = 31;
     Main().LoadBattleTeam();
     EXPECT_EQ(played, (std::vector<std::string>{"cut_before"}));
-    EXPECT_FALSE(Main().PlayCut(false, true)) << "the after-fight cut is not loaded";
-    cuts.LoadCut("cut_after", false);
-    EXPECT_FALSE(Main().PlayCut(false, true)) << "nor bound yet";
+    EXPECT_FALSE(Main().PlayCut(false, true)) << "the after-fight cut is not bound yet";
     cuts.SetGameResBinded("cut_after", true);
     EXPECT_TRUE(Main().PlayCut(false, true));
 

@@ -7,6 +7,7 @@
 #include "PlotServerFixture.h"
 #include "character/LogicCommon.h"
 #include "creatures/CNpc.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "player/CPack.h"
 #include "scripted/MapPlotMgr.h"
@@ -265,6 +266,34 @@ TEST_F(MapPlotTest, EncountersAndMoveTeachingRemoveTheirElementAndTheAnswerFrees
         }
         Removed(c.uNpc, c.nPoint);
         EXPECT_FALSE(Plots().m_bIn);
+    }
+}
+
+TEST_F(MapPlotTest, APlotNpcPlaysTheBoundPlotItsQuestCounterHasReached) {
+    using N = CNpcTable;
+    Registered<CNpcTable>(TableText(N::eNPC_ZhaoMuLeaveTaskID + 1)
+                              .Row({{N::eNPC_ID, "95"},
+                                    {N::eNPC_TaskID, "7"},
+                                    {N::eNPC_BindTaskID, "500|-1|530"},
+                                    {N::eNPC_DefineTaskID, "540"}}));
+    const auto npc = NpcAt(7095, 95, 31);
+    // The daily counter of the same number is elsewhere: the plot follows
+    // the quest, not the day.
+    GameTaskCountMgr::GetInstance().SetTask_Server(7, 2);
+    struct Case {
+        int32_t nCounter;
+        int32_t nPlot;
+        int32_t nTmpTask;  // the quest remembered for the battle result
+    };
+    // A bound -1 and a counter past the list both play the NPC's own plot.
+    for (const Case& c : {Case{0, 500, 7}, Case{1, 540, 0}, Case{2, 530, 7}, Case{3, 540, 0}}) {
+        SCOPED_TRACE(c.nCounter);
+        AnswerText(1080, R"({"1TE":"0","2TD":"7","3VE":")" + std::to_string(c.nCounter) + R"("})");
+        // The plot kind has no key of its own in the table: the game names it.
+        GameNpcMgr::GetInstance().RouteNpcDialog(npc, *CNpcTable::Instance()->GetNpcPair(95),
+                                                 CNpcTable::eNPCType_JuQing);
+        EXPECT_EQ(ShownPlot(), c.nPlot);
+        EXPECT_EQ(GameNpcMgr::GetInstance().m_nTmpTaskID, c.nTmpTask);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
+#include "fight/CTurnBased.h"
 #include "frame/GameData.h"
 #include "frame/GameModules.h"
 #include "platform/SceneComponents.h"
@@ -31,6 +32,7 @@
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/SceneItemPoint.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -62,8 +64,8 @@ protected:
     // side and waits.
     static void ExpectBothAttacksTaken(const test::CapturedLog& log) {
         EXPECT_TRUE(log.Contains("士兵找不到攻击对象或攻击目标!AttackerID=1TargetID=2"));
-        ASSERT_TRUE(Hub().m_CurElement_Hero.has_value());
-        EXPECT_EQ(Hub().m_CurElement_Hero->m_nSkillID, 3);
+        ASSERT_TRUE(Hub().m_curTurnBasedElement.has_value());
+        EXPECT_EQ(Hub().m_curTurnBasedElement->m_nSkillID, 3);
         EXPECT_TRUE(Hub().m_Fight->Pause(true));
     }
 };
@@ -111,8 +113,22 @@ TEST_F(GameLogicManagerTest, AfterClearOtherDataTheTickRunsANewEngineWithBothCal
     Hub().m_nLastFlyMapID = 4;
     Hub().m_DicSceneItemPoint->Add(5, std::make_shared<SceneItemPoint>());
     Hub().m_dicVersionByServerContorl.Add(3, 1);
+    // A fight under way and a boss whose boxes are awaited when the player
+    // logs out: none of it may reach the next role's world.
+    Hub().m_curTurnBasedElement = CTurnBased::CElement{};
+    Hub().m_curTurnBasedElementByMonster = CTurnBased::CElement{};
+    Hub().m_BossScenePoint = SceneItemPoint{};
+    Hub().m_DicBossDropItemPoint.push_back(std::make_shared<SceneItemPoint>());
+    Hub().m_lstBossDropTips.push_back("boss drops");
+    Hub().m_bNewCreateBossBox = true;
 
     Hub().ClearOtherData();
+    EXPECT_FALSE(Hub().m_curTurnBasedElement);
+    EXPECT_FALSE(Hub().m_curTurnBasedElementByMonster);
+    EXPECT_FALSE(Hub().m_BossScenePoint);
+    EXPECT_TRUE(Hub().m_DicBossDropItemPoint.empty());
+    EXPECT_TRUE(Hub().m_lstBossDropTips.empty());
+    EXPECT_FALSE(Hub().m_bNewCreateBossBox);
     EXPECT_TRUE(old.expired()) << "the old engine is dropped";
     ASSERT_TRUE(Hub().m_Fight);
     EXPECT_EQ(Hub().m_pAllUIDefines, registry);

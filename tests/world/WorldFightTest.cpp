@@ -156,7 +156,7 @@ TEST_F(WorldFightTest, AMissingFighterResetsTheMonsterSideAndLogs) {
     Hub().DoneAttackCommand(Turn(31, 99, kMelee));
     EXPECT_TRUE(log.Contains("士兵找不到攻击对象或攻击目标!AttackerID=31TargetID=99"));
     EXPECT_FALSE(Hub().m_Fight->Pause(false));
-    EXPECT_FALSE(Hub().m_CurElement);
+    EXPECT_FALSE(Hub().m_curTurnBasedElementByMonster);
     EXPECT_TRUE(attacker->casts.empty());
 
     // A walker whose turn was reset casts the fallback skill; none at all
@@ -175,11 +175,11 @@ TEST_F(WorldFightTest, AHeroTurnWithoutATargetEndsTheHeroPause) {
     Hub().CheckAutoUseSkill(false);
     Hub().DoneAttackCommand_Hero(Turn(1, 42, kMelee));
     EXPECT_TRUE(Hub().m_Fight->Pause(true)) << "without auto-cast the turn waits";
-    ASSERT_TRUE(Hub().m_CurElement_Hero);
+    ASSERT_TRUE(Hub().m_curTurnBasedElement);
 
     Hub().AutoUseSkill(Turn(1, 42, kMelee));
     EXPECT_FALSE(Hub().m_Fight->Pause(true));
-    EXPECT_FALSE(Hub().m_CurElement_Hero);
+    EXPECT_FALSE(Hub().m_curTurnBasedElement);
     EXPECT_TRUE(log.Contains("英雄找不到攻击对象或攻击目标!AttackerID=1TargetID=42"));
 
     // With a target the avatar stands in front of it and casts.

@@ -6,10 +6,15 @@
 
 #include "HeroTestKit.h"
 #include "creatures/CPhotoPlayer.h"
+#include "messages/enumPartId.h"
 #include "platform/GameObject.h"
+#include "player/CMainRole.h"
 #include "settings/CommonXML.h"
+#include "tables/CEffectTable.h"
+#include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
 #include "testsupport/SparseTableText.h"
+#include "world/GameEffectMgr.h"
 #include "world/GameHeroPhotoMgr.h"
 
 namespace tolvane::test {
@@ -76,6 +81,42 @@ TEST_F(HeroDataTest, TheSelectionKeepsThePortraitWhileTheModelResourceStaysTheSa
     EXPECT_FALSE(Data().Hero());
     EXPECT_FALSE(Data().HeroPhoto());
     EXPECT_EQ(Photos(), 0u);
+}
+
+TEST_F(HeroDataTest, TheSpecialWeaponSwitchShowsAndRemovesTheModelsWeaponEffect) {
+    // Item 9101 is a special weapon with effect 88.
+    auto* equips = dynamic_cast<CEquipTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Equip));
+    ASSERT_NE(equips, nullptr);
+    ASSERT_TRUE(equips->Load(SparseTableText(21)
+                                 .Row({{CEquipTable::eEqu_ID, "9101"},
+                                       {CEquipTable::eEqu_IsSpeWeapon, "True"},
+                                       {CEquipTable::eEqu_EquipEffect, "88"}})
+                                 .Bytes(),
+                             TextEncoding::UTF8, "csv/Test"));
+    auto* effects = dynamic_cast<CEffectTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CEffectTable::kTableId));
+    ASSERT_NE(effects, nullptr);
+    ASSERT_TRUE(
+        effects->Load(SparseTableText(9).Row({{CEffectTable::eEff_ID, "88"}, {CEffectTable::eEff_ResID, "7"}}).Bytes(),
+                      TextEncoding::UTF8, "csv/Test"));
+    auto hero = Hero(1, 12);
+    auto weapon = std::make_shared<CCharItem>();
+    weapon->SetItemID(9101);
+    hero->SetEquip(eWeaponItemPart, weapon);
+    auto parent = platform::GameObject::Create("HeroModel");
+    auto effect = platform::GameObject::Create("HeroEffect");
+    Data().SelOnlyID(1);
+    Data().ShowHeroPhotoModel(parent, effect);
+    const auto photo = Data().HeroPhoto();
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->EffectOnlyID(), 0u) << "the feature is closed";
+
+    role->SetIsOpenSpeWeapon(true);
+    const uint32_t uEffect = photo->EffectOnlyID();
+    EXPECT_NE(uEffect, 0u);
+    EXPECT_TRUE(GameEffectMgr::GetInstance().GetEffect(uEffect)) << "the weapon's effect shows";
+
+    role->SetIsOpenSpeWeapon(false);
+    EXPECT_EQ(photo->EffectOnlyID(), 0u) << "and goes with the switch";
 }
 
 TEST_F(HeroDataTest, ASelectedUnitTheServerRemovedResolvesToNone) {

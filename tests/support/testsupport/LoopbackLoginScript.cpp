@@ -109,7 +109,10 @@ std::vector<std::vector<uint8_t>> LoopbackLoginScript::Answer(const WireFrame& f
                 out.push_back(MakeTextFrame(1300, R"({"1UL":")" + mustUpdate->strURL + R"(","2TT":")" +
                                                       mustUpdate->strText + R"(","3FE":")" +
                                                       Flag(mustUpdate->bForceUpdate) + R"("})"));
-            out.push_back(MakeTextFrame(1272, R"({"2RT":")" + std::to_string(nLoginRet) + R"("})"));
+            std::string ack = R"({"2RT":")" + std::to_string(nLoginRet) + "\"";
+            if (!strLoginErrText.empty())
+                ack += R"(,"6ET":")" + strLoginErrText + R"(","7CE":")" + std::to_string(lLoginClearTime) + "\"";
+            out.push_back(MakeTextFrame(1272, ack + "}"));
             if (nLoginRet != 0 && nLoginRet != 3 && nLoginRet != 6) break;
             if (nIDCardStatus)
                 out.push_back(MakeTextFrame(1349, R"({"1IS":")" + std::to_string(*nIDCardStatus) + R"(","2LN":"1"})"));

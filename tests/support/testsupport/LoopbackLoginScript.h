@@ -23,7 +23,9 @@ public:
     int32_t nVerifyRet = 1;    // 1057 m_nRet
     bool bClientData = false;  // 1057 m_bClientData
     int64_t lVersifyRandKey = 0;
-    int32_t nLoginRet = 0;  // 1272 m_nRet
+    int32_t nLoginRet = 0;        // 1272 m_nRet
+    std::string strLoginErrText;  // 1272 m_szErrText (sent when not empty) and
+    int64_t lLoginClearTime = 0;  // m_nClearTime: why and until when a login is refused
     bool bAnswerLogin = true;
     std::optional<int32_t> nIDCardStatus = 0;  // 1349 sent with bLogin; none: not sent
     std::string strSnapshot;                   // the whole snapshot's JSON; empty: no data
