@@ -27,8 +27,10 @@ SleepUI::SleepUI(platform::GameObject& root)
 }
 
 UIWindowLayout SleepUI::Layout() {
+    // The root carries the rest clip; the window closes at its end.
     return {kWindow,
-            {DeclWidget("Sprite_Scene1", UIWidgetKind::Sprite, ""),
+            {DeclWidget(kWindow, UIWidgetKind::Animated, kWindowRootParent),
+             DeclWidget("Sprite_Scene1", UIWidgetKind::Sprite, ""),
              DeclWidget("Sprite_Scene2", UIWidgetKind::Sprite, ""), DeclWidget("Sleep", UIWidgetKind::Object, "")}};
 }
 
