@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/CharRecords.h"
+#include "environment/GameTime.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "tables/CActivityTables.h"
@@ -162,6 +163,8 @@ void CMainRoleStatus::CheckStatusVal() {
         m_dicBuff_AllAtt.TryGetValue(nClass, fAtt);
         m_dicBuff_AllAtt.Set(nClass, fAtt + row->m_fAllAtt * m);
     }
+    // A sight buff that came or went changes how far the role sees.
+    GameTime::Instance().UpdateView();
 }
 
 void CMainRoleStatus::Update(float fTime, float fElsp) {

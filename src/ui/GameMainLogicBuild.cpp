@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "environment/SceneTriggers.h"
+#include "features/activities/GymLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
@@ -18,6 +19,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/GameMainQueries.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -264,6 +266,8 @@ void GameMainLogic::ResetMainRolePos(bool bMainCity) {
     if (!role) return;
     if (bMainCity) role->SetPos(platform::Vector3{m_vecBornMainCityPos.x, kCityHeight, m_vecBornMainCityPos.y});
     else role->SetPos(m_vecWSPos);
+    // The gym's stake widgets stand over the role's view: they move with it.
+    if (GymLogic* gym = Window<GymLogic>()) gym->UpdatePos();
 }
 
 void GameMainLogic::UpdateLianWuExPos() {
