@@ -5,7 +5,6 @@
 
 #include "core/NumberText.h"
 #include "environment/SceneTriggers.h"
-#include "features/activities/GymLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
@@ -266,8 +265,6 @@ void GameMainLogic::ResetMainRolePos(bool bMainCity) {
     if (!role) return;
     if (bMainCity) role->SetPos(platform::Vector3{m_vecBornMainCityPos.x, kCityHeight, m_vecBornMainCityPos.y});
     else role->SetPos(m_vecWSPos);
-    // The gym's stake widgets stand over the role's view: they move with it.
-    if (GymLogic* gym = Window<GymLogic>()) gym->UpdatePos();
 }
 
 void GameMainLogic::UpdateLianWuExPos() {

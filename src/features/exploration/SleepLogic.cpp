@@ -27,10 +27,8 @@ SleepUI::SleepUI(platform::GameObject& root)
 }
 
 UIWindowLayout SleepUI::Layout() {
-    // The root carries the rest clip; the window closes at its end.
     return {kWindow,
-            {DeclWidget(kWindow, UIWidgetKind::Animated, kWindowRootParent),
-             DeclWidget("Sprite_Scene1", UIWidgetKind::Sprite, ""),
+            {DeclWidget("Sprite_Scene1", UIWidgetKind::Sprite, ""),
              DeclWidget("Sprite_Scene2", UIWidgetKind::Sprite, ""), DeclWidget("Sleep", UIWidgetKind::Object, "")}};
 }
 
