@@ -19,6 +19,9 @@
 #include "character/OtherDataInfo.h"
 #include "core/AtomicFile.h"
 #include "core/DebugCustom.h"
+#include "creatures/GameHUDMgr.h"
+#include "environment/CameraZoom.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/GameMainCamera.h"
 #include "frame/Game.h"
 #include "frame/GameAudio.h"
@@ -26,6 +29,8 @@
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
+#include "frame/Skin.h"
+#include "frame/SplashScreen.h"
 #include "platform/AnimationEvents.h"
 #include "platform/Application.h"
 #include "platform/Behaviour.h"
@@ -39,6 +44,7 @@
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "platform/UITexture.h"
 #include "player/CMainRole.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/Launcher.h"
@@ -83,21 +89,48 @@ const char* SignalName(int sig) {
     return "a signal";
 }
 
-// The boot scene's main camera: the engine's main camera (tagged so), with
-// the controller that follows the main role.
 // Seconds of game time a launch waits on the warning panel for a retry
 // before a headless run gives up on it.
 constexpr float kRetryWaitSeconds = 3.0f;
 
+// The boot scene's main camera: the engine's main camera (tagged so), with
+// the controller that follows the main role, the zoom of top-down maps and
+// the fog of war of explore maps, which learns the role's model when it loads.
 std::shared_ptr<platform::GameObject> MakeMainCamera() {
     auto object = platform::GameObject::Create("GameMainCamera");
     object->tag = "MainCamera";
     platform::SceneObjects::Add(object);
     platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
+    object->AddComponent<CameraZoom>().SetUp();
     object->AddComponent<GameMainCamera>().SetUp();
+    object->AddComponent<FogOfWar3D>();
     // Held weakly through its object: a destroyed object is no main camera.
     platform::Camera::SetMain(std::shared_ptr<platform::Camera>(object, &camera));
     return object;
+}
+
+// The start scene's splash and loading screen: one splash picture faded in
+// and out over two real seconds before the login, on its background, and
+// the loading screen's skin (the package's own look unless a skin asks).
+std::shared_ptr<platform::GameObject> MakeStartScene() {
+    auto scene = platform::GameObject::Create("StartScene");
+    platform::SceneObjects::Add(scene);
+    auto splashObject = platform::GameObject::Create("SplashScreen");
+    splashObject->transform().SetParent(&scene->transform());
+    auto background = platform::GameObject::Create("Splash_BG");
+    background->transform().SetParent(&splashObject->transform());
+    auto picture = platform::GameObject::Create("Splash_Logo");
+    picture->transform().SetParent(&splashObject->transform());
+    SplashScreen& splash = splashObject->AddComponent<SplashScreen>();
+    splash.BG = &background->AddComponent<platform::UITexture>();
+    ScreenSplashAnim logo;
+    logo.AnimCurve = platform::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.5f, 1.0f}, {2.0f, 0.0f}});
+    logo.Texture = &picture->AddComponent<platform::UITexture>();
+    splash.Splashes.push_back(logo);
+    auto loading = platform::GameObject::Create("LoadingScreen");
+    loading->transform().SetParent(&scene->transform());
+    loading->AddComponent<LoadingSkin>();
+    return scene;
 }
 
 // A file can be made in the folder. Permission bits do not tell the truth
@@ -316,6 +349,9 @@ int RunClient(const ClientOptions& opt) {
     MakeGameAudio();
     // The panel a launch shows when a file keeps failing.
     MakeGameDownLoadWarm();
+    auto startScene = MakeStartScene();
+    // The game scene's floating fight numbers, with their display settings.
+    GameHUDMgr::Create();
     Game& game = bootObject->AddComponent<Game>();
     if (!opt.fileServer.empty()) {
         // The resource server road: every file but the main-version file
@@ -468,6 +504,8 @@ int RunClient(const ClientOptions& opt) {
     bootObject.reset();
     platform::SceneObjects::Remove(cameraObject.get());
     cameraObject.reset();
+    platform::SceneObjects::Remove(startScene.get());
+    startScene.reset();
     // Everything else (the main UI and the skin on it among them) goes while
     // the process state it reaches is still there, not in static teardown.
     platform::ResetProcessState();

@@ -36,8 +36,10 @@ namespace tolvane::test {
 // book (28 -> 1048 1028), confirming attribute points (22 -> 1022), starring
 // a hero unit up (21 -> 1021), using the training scroll (94 -> 1048 1044
 // 1035), buying from the shop (316 -> 1044 1047 2333) and the daily sign-in
-// (343 -> 1044 1080 1080 1563), and the features of the played tour's world
-// side (AnswerTour), the return to the city among them (50 -> 1084). Pings are echoed; every other request is left
+// (343 -> 1044 1080 1080 1563), taking the main hero's weapon off (19 ->
+// 1019), and the features of the played tour's world side (AnswerTour), the
+// return to the city among them (50 -> 1084). Pings are echoed; every other
+// request is left
 // unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
@@ -230,6 +232,7 @@ private:
         int32_t nBought = 0;  // the bought stack's count in the bag
         int32_t nSigned = 0;  // the days signed
         int64_t lLastSignin = 0;
+        bool bWeaponOff = false;  // the main hero's weapon taken off
     } m_heroSide;
     bool m_bSwitchesSent = false;
     bool m_bGiftCodeUsed = false;

@@ -222,6 +222,21 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
             out.push_back(Frame(ack));
             break;
         }
+        case 19: {
+            what = "take off equipment";
+            const auto req = ReadRequest<Msg_C_S_ReqRemoveHeroEquip>(frame, what);
+            if (!req) break;
+            MSG_S_C_AckRemoveHeroEquip ack;
+            ack.m_lHeroOnlyID = req->m_lHeroOnlyID;
+            ack.m_ePartId = req->m_ePartId;
+            if (req->m_lHeroOnlyID != kHeroOnlyID || req->m_ePartId != enumPartId::eWeaponItemPart || role.bWeaponOff) {
+                ack.m_nResult = 1;  // nothing worn there
+            } else {
+                role.bWeaponOff = true;
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
         default: break;
     }
     return out;

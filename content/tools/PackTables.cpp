@@ -39,6 +39,7 @@
 #include "core/ByteStream.h"
 #include "core/Helper.h"
 #include "core/StreamWrapper.h"
+#include "environment/AreaColliderCtrl.h"
 #include "environment/SceneTriggers.h"
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
@@ -203,7 +204,15 @@ struct Manifest {
     std::map<std::string, std::vector<std::shared_ptr<platform::TextAsset>>> controllers;
     std::map<std::string, std::vector<std::string>> bakes;
     std::map<std::string, float> soundLengths;
+    // The tag of a model resource's object by its name (the role's model is
+    // the "Player" the scene triggers react to).
+    std::map<std::string, std::string> tags;
 };
+
+std::string TagOf(const Manifest& manifest, const std::string& name) {
+    const auto found = manifest.tags.find(name);
+    return found == manifest.tags.end() ? std::string() : found->second;
+}
 
 std::shared_ptr<platform::GameObject> Named(const std::vector<std::shared_ptr<platform::GameObject>>& objects,
                                             const std::string& name) {
@@ -405,6 +414,46 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             std::string pack, name;
             ok = static_cast<bool>(fields >> pack >> name);
             if (ok) manifest.bakes[pack].push_back(name);
+        } else if (kind == "tag") {
+            std::string name, tag;
+            ok = static_cast<bool>(fields >> name >> tag);
+            if (ok) manifest.tags[name] = tag;
+        } else if (kind == "barrier") {
+            // A door or barrier: its trigger checks the map collider, and
+            // its one child is the barrier shown while passing is refused.
+            std::string name, child;
+            int32_t nColliderID = 0;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> nColliderID >> pos.x >> pos.y >> pos.z >> size.x >>
+                                   size.y >> size.z);
+            if (ok) {
+                platform::GameObject& trigger = TriggerBox(manifest, name, child, pos, size);
+                auto& controller = trigger.AddComponent<TriggerController>();
+                controller.m_nMapColliderID = nColliderID;
+                controller.m_nAppliianceChild = 0;
+                auto barrier = platform::GameObject::Create(child + "_barrier");
+                barrier->transform().position = pos;
+                barrier->transform().SetParent(&trigger.transform());
+            }
+        } else if (kind == "area") {
+            std::string name, child;
+            int32_t nEventID = 0;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> nEventID >> pos.x >> pos.y >> pos.z >> size.x >> size.y >>
+                                   size.z);
+            if (ok)
+                TriggerBox(manifest, name, child, pos, size).AddComponent<AreaColliderCtrl>().AreaEventID = nEventID;
+        } else if (kind == "flypoint") {
+            std::string name, child;
+            int32_t nFlyMapID = 0;
+            platform::Vector3 target, pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> nFlyMapID >> target.x >> target.y >> target.z >> pos.x >>
+                                   pos.y >> pos.z >> size.x >> size.y >> size.z);
+            if (ok) {
+                auto& fly = TriggerBox(manifest, name, child, pos, size).AddComponent<FlyColliderCtrl>();
+                fly.m_FlyMapID = nFlyMapID;
+                fly.m_vecPos = target;
+            }
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -468,8 +517,10 @@ std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& ent
 // A creature's bone model: a skinned body over a root bone, the bone the
 // creature's foot shadow and bound effects hang on, with the clips the
 // creatures play (an attack's hits are its clip's events).
-std::vector<uint8_t> BoneModelBundle(const std::string& name, const std::vector<Manifest::Clip>& clips) {
+std::vector<uint8_t> BoneModelBundle(const std::string& name, const std::vector<Manifest::Clip>& clips,
+                                     const std::string& tag) {
     auto body = platform::GameObject::Create(name);
+    if (!tag.empty()) body->tag = tag;
     body->AddComponent<platform::SkinnedMeshRenderer>().rootBone = "Root_node";
     if (!clips.empty()) {
         auto& animation = body->AddComponent<platform::Animation>();
@@ -575,7 +626,7 @@ std::vector<uint8_t> CookBundle(const std::string& name, const Manifest& manifes
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     ScriptedBundleKinds::Register();
     SceneBundleKinds::Register();
-    RegisterBuildColliderBundleKind();
+    RegisterSceneTriggerBundleKinds();
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
 
@@ -622,7 +673,7 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
             info.iType == eRT_SceneCfg   ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
-            : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest.clips)
+            : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest.clips, TagOf(manifest, info.strName))
             : info.iType == eRT_Sound    ? SoundBundle(info.strName, manifest)
             : info.iType == eRT_LightMap ? LightMapBundle(info.strName)
             : info.iType == eRT_SceneAnim             ? SceneAnimationBundle(info.strName, manifest)

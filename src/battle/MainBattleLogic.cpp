@@ -43,6 +43,7 @@
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "ui/GameMainLogic.h"
+#include "ui/HeroAnim.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
@@ -161,6 +162,12 @@ void MainBattleLogic::InitData() {
         if (!cell) continue;
         cell->GetOrAddComponent<BattleHeroCtrl>().Awake();
         if (CommonDefine::ComCore()) cell->SetActive(false);
+    }
+    // The attacker panel's clip carries the relay: at its end the panel
+    // redraws for the next attacker.
+    if (const auto panel = Widget(static_cast<size_t>(W::BattleMonsterInfo))) {
+        panel->GetOrAddComponent<HeroAnim>();
+        HeroAnim::WireClose(panel, *panel, "MainBattleAnimCallBack", &HeroAnim::MainBattleAnimCallBack);
     }
 }
 

@@ -161,9 +161,11 @@ void CNpc::OnEntityLoaded() {
     }
     CBiology::OnEntityLoaded();
     if (m_NameModule && (!m_bIsTransport || m_nHideMapEnterID > 0)) {
-        m_NameModule->ChangeCreatureName(m_Name, GetTextColorString());
-        if (!m_NameModule->m_RootObj) m_NameModule->m_RootObj = platform::GameObject::Create("NpcName");
-        m_NameModule->m_RootObj->transform().position = {kParkedPlate, kParkedPlate, kParkedPlate};
+        // The plate is made here, not only renamed: a display that came back
+        // from the pool holds the last creature's plate, or none.
+        m_NameModule->CreateCreatureName(m_Name, GetTextColorString(), {0.0f, 1.0f, 0.0f});
+        if (m_NameModule->m_RootObj)
+            m_NameModule->m_RootObj->transform().position = {kParkedPlate, kParkedPlate, kParkedPlate};
     }
     if (m_bNeedHide) SetHide(true, true);
     if (!body) return;

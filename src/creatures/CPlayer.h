@@ -24,6 +24,9 @@ public:
     void SetPos(const platform::Vector3& vPos) override;
     void OnEntityLoaded() override;
     bool InitConfigureAndChangeModel() override;
+    // The head-up display of a player figure: its name only, no HP bar and
+    // no head information.
+    void _InitNameModule() override;
     // Puts the player back into the fight it was in; base: nothing.
     virtual void RestoreBattling() {}
     void PushCommand(StateID eState) override;

@@ -17,6 +17,8 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "creatures/CPlayer.h"
+
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CreatureRecords.h"
 #include "creatures/GameHUDMgr.h"
 #include "creatures/ObjectState.h"
@@ -111,6 +113,21 @@ bool CPlayer::InitConfigureAndChangeModel() {
     PushCommand(StateID_Stand);
     GamePlayerMgr::GetInstance().SetPlayerMeshRender(std::static_pointer_cast<CPlayer>(shared_from_this()), true);
     return true;
+}
+
+void CPlayer::_InitNameModule() {
+    // A player figure's name is its own (the main role's is the account's):
+    // the display does not rename it.
+    if (IsBoss()) return;
+    if (!m_NameModule) m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+    if (!m_NameModule) {
+        DebugCustom::Log("_InitNameModule Error!!!");
+        ShowHeadTopInfo(false);
+        return;
+    }
+    m_NameModule->SetMainPlayerStatePicBg(IsMainRole(), IsMonster());
+    m_NameModule->ShowState(false);
+    ShowHeadTopInfo(false);
 }
 
 void CPlayer::OnEntityLoaded() {

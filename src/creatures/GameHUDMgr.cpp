@@ -24,6 +24,11 @@ using platform::Vector3;
 
 namespace {
 
+// The fight atlas's sprite sizes: words and digits.
+constexpr int32_t kWordWidth = 40;
+constexpr int32_t kDigitWidth = 20;
+constexpr int32_t kDigitHeight = 20;
+
 const Vector3 kUnitScale{1.0f, 1.0f, 1.0f};
 // The scene layer that the UI cameras draw.
 constexpr int32_t kLayerUI = 20;
@@ -121,10 +126,37 @@ GameHUDMgr* GameHUDMgr::getSingleton() {
     return object ? object->GetComponent<GameHUDMgr>() : nullptr;
 }
 
+std::shared_ptr<platform::UIAtlas> GameHUDMgr::FightAtlas() {
+    auto atlas = std::make_shared<platform::UIAtlas>("fight");
+    auto add = [&atlas](const std::string& name, int32_t width) {
+        platform::UISpriteData sprite;
+        sprite.name = name;
+        sprite.width = width;
+        sprite.height = kDigitHeight;
+        atlas->spriteList.push_back(std::move(sprite));
+    };
+    for (const char* name :
+         {"player_vs_ward", "player_vs_critical", "player_vs_miss", "restore_hp", "player_vs_combo", "player_vs_cnt",
+          "player_vs_zd", "levelup", "piaozi_zi_00", "piaozi_zi_01", "piaozi_zi_02"})
+        add(name, kWordWidth);
+    for (const char* prefix : {"player_vs_monster0", "player_vs_monster", "restore_hp", "poison"}) {
+        add(GetNumberSymbol(prefix), kDigitWidth);
+        for (int32_t d = 0; d <= 9; ++d) add(prefix + std::to_string(d), kDigitWidth);
+    }
+    return atlas;
+}
+
 void GameHUDMgr::Create() {
     if (getSingleton()) return;
     auto object = GameObject::Create("GameHUDMgr");
-    object->AddComponent<GameHUDMgr>().Awake();
+    GameHUDMgr& hud = object->AddComponent<GameHUDMgr>();
+    // The display settings the game scene gives it: every number and word
+    // sprite of the fight atlas.
+    const std::shared_ptr<platform::UIAtlas> atlas = FightAtlas();
+    hud.m_defaultConfig.spriteAltas = atlas;
+    hud.m_LevelupTextConfig.spriteAltas = atlas;
+    hud.m_FightAttackConfig.spriteAltas = atlas;
+    hud.Awake();
     // In the scene, so that the frame runs its layers' late updates.
     platform::SceneObjects::Add(object);
     Held().created = std::move(object);

@@ -11,6 +11,7 @@
 #include "creatures/UIHUDConfig.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/UIWidgets.h"
 #include "platform/Vector3.h"
 
 namespace tolvane {
@@ -33,6 +34,9 @@ public:
     // own and wakes it (what the game scene does); keeps an existing one.
     static void Create();
     static void Reset();
+    // The fight atlas: the operation and word sprites of every kind and the
+    // digits and sign of every number prefix.
+    static std::shared_ptr<platform::UIAtlas> FightAtlas();
 
     // Becomes the instance and fills the HUD text pool.
     void Awake();

@@ -12,6 +12,8 @@ namespace tolvane {
 // counters exist, and closes an open NPC dialogue when the role walks out.
 class AreaColliderCtrl : public platform::Behaviour {
 public:
+    // A scene instantiates its objects from their loaded templates.
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<AreaColliderCtrl>(*this); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     void CheckTirgger() {}

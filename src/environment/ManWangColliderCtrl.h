@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Behaviour.h"
 
 namespace tolvane {
@@ -8,6 +10,8 @@ namespace tolvane {
 // counters exist.
 class ManWangColliderCtrl : public platform::Behaviour {
 public:
+    // A scene instantiates its objects from their loaded templates.
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<ManWangColliderCtrl>(*this); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
 };

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/TableCommon.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "environment/AreaColliderCtrl.h"
 #include "environment/GameTime.h"
+#include "environment/ManWangColliderCtrl.h"
+#include "environment/SmallBehaviours.h"
+#include "environment/Toys.h"
+#include "environment/Weather.h"
 #include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
@@ -54,7 +60,23 @@ bool TriggerController::Check(std::string& strDesc) const {
     return TableCommon::IsCanPassCollider(m_nMapColliderID, strDesc);
 }
 
+std::unique_ptr<platform::Component> TriggerController::Clone() const {
+    auto copy = std::make_unique<TriggerController>();
+    copy->enabled = enabled;
+    copy->m_vecReturnPos = m_vecReturnPos;
+    copy->m_nMapColliderID = m_nMapColliderID;
+    copy->m_bAutoHide = m_bAutoHide;
+    copy->m_fnCheck = m_fnCheck;
+    copy->m_nAppliianceChild = m_nAppliianceChild;
+    return copy;
+}
+
 void TriggerController::Update() {
+    if (m_nAppliianceChild >= 0 && Appliiance.expired()) {
+        platform::Transform& self = gameObject().transform();
+        if (m_nAppliianceChild < self.childCount())
+            Appliiance = self.GetChild(m_nAppliianceChild).gameObject().weak_from_this();
+    }
     if (m_bAutoHide && !m_bCanPass) {
         std::string ignored;
         m_bCanPass = Check(ignored);
@@ -108,18 +130,143 @@ void BuildColliderCtrl::OnTriggerEnter(platform::GameObject& other) { LogTrigger
 
 void BuildColliderCtrl::OnTriggerExit(platform::GameObject& other) { LogTriggerLine(other, kLeave, gameObject()); }
 
-void RegisterBuildColliderBundleKind() {
-    platform::RegisterBundleComponentKind({kBuildColliderBundleKind,
-                                           [](platform::BundleReader& in, platform::GameObject& object) {
-                                               object.AddComponent<BuildColliderCtrl>().m_nBuildID =
-                                                   in.I32("building id");
-                                           },
-                                           [](const platform::GameObject& object, platform::BundleOut& out) {
-                                               const auto* building = object.GetComponent<BuildColliderCtrl>();
-                                               if (!building) return false;
-                                               out.I32(building->m_nBuildID);
-                                               return true;
-                                           }});
+namespace {
+
+// The environment's other scene-placed kinds (after the triggers' 39 to 47):
+//     48 Weather: float time of day
+//     49 Delay: float delay; 50 MyBillBoard: uint8 look at the camera
+//     51 UVAnimCtrl: uint8 loop, float speed, columns, rows, offset x, y,
+//        uint8 offset
+//     toys, each with string name, int32 toy id, uint8 trigger, int32 index,
+//     uint8 rigid body, then (collider toys) uint8 collider enabled:
+//     52 TyTrap: int32 script id; 53 TyBomb_Landmine: int32 hurt, string
+//     active clip, string bomb clip; 54 TySpiked: uint8 sustained, float
+//     interval, int32 hurt; 55 TyBroken (no collider setting): uint8 collider
+//     enabled; 56 TyColliderKinematic: uint8 on entry, uint8 on exit
+constexpr uint8_t kWeatherBundleKind = 48;
+constexpr uint8_t kDelayBundleKind = 49;
+constexpr uint8_t kBillBoardBundleKind = 50;
+constexpr uint8_t kUVAnimBundleKind = 51;
+constexpr uint8_t kTrapBundleKind = 52;
+constexpr uint8_t kLandmineBundleKind = 53;
+constexpr uint8_t kSpikedBundleKind = 54;
+constexpr uint8_t kBrokenBundleKind = 55;
+constexpr uint8_t kKinematicBundleKind = 56;
+
+// A kind whose record is the component's fields, written and read in one
+// order by `fields` (a reader or a writer, and the component).
+template <class T, class Fields>
+platform::BundleComponentKind TriggerKind(uint8_t kind, Fields fields) {
+    return {
+        kind,
+        [fields](platform::BundleReader& in, platform::GameObject& object) { fields(in, object.AddComponent<T>()); },
+        [fields](const platform::GameObject& object, platform::BundleOut& out) {
+            const T* trigger = object.GetComponent<T>();
+            if (!trigger) return false;
+            fields(out, const_cast<T&>(*trigger));
+            return true;
+        }};
+}
+
+// One field each way: read into it, or write it.
+void Field(platform::BundleReader& in, int32_t& v, const char* what) { v = in.I32(what); }
+void Field(platform::BundleOut& out, int32_t& v, const char*) { out.I32(v); }
+void Field(platform::BundleReader& in, bool& v, const char* what) { v = in.Bool(what); }
+void Field(platform::BundleOut& out, bool& v, const char*) { out.Bool(v); }
+void Field(platform::BundleReader& in, float& v, const char* what) { v = in.F32(what); }
+void Field(platform::BundleOut& out, float& v, const char*) { out.F32(v); }
+void Field(platform::BundleReader& in, std::string& v, const char* what) { v = in.String(what); }
+void Field(platform::BundleOut& out, std::string& v, const char*) { out.String(v); }
+
+// What every toy carries, and a collider toy's own two settings.
+template <class IO>
+void ToyFields(IO& io, ToyPlf& toy) {
+    Field(io, toy.m_ToyName, "toy name");
+    Field(io, toy.m_TID, "toy id");
+    Field(io, toy.m_IsTrigger, "toy trigger");
+    Field(io, toy.m_Index, "toy index");
+    Field(io, toy.m_bContralRigid, "toy rigid body");
+}
+template <class IO>
+void ColliderToyFields(IO& io, TyCollider& toy) {
+    ToyFields(io, toy);
+    Field(io, toy.m_EnableCollider, "toy collider enabled");
+}
+
+}  // namespace
+
+void RegisterSceneTriggerBundleKinds() {
+    using platform::RegisterBundleComponentKind;
+    RegisterBundleComponentKind(TriggerKind<BuildColliderCtrl>(
+        kBuildColliderBundleKind, [](auto& io, BuildColliderCtrl& c) { Field(io, c.m_nBuildID, "building id"); }));
+    RegisterBundleComponentKind(
+        TriggerKind<TriggerController>(kTriggerControllerBundleKind, [](auto& io, TriggerController& c) {
+            Field(io, c.m_nMapColliderID, "map collider id");
+            Field(io, c.m_bAutoHide, "auto hide");
+            Field(io, c.m_nAppliianceChild, "barrier child");
+        }));
+    RegisterBundleComponentKind(TriggerKind<FlyColliderCtrl>(kFlyColliderBundleKind, [](auto& io, FlyColliderCtrl& c) {
+        Field(io, c.m_vecPos.x, "fly point x");
+        Field(io, c.m_vecPos.y, "fly point y");
+        Field(io, c.m_vecPos.z, "fly point z");
+        Field(io, c.m_FlyMapID, "fly map id");
+    }));
+    RegisterBundleComponentKind(TriggerKind<FishColliderCtrl>(
+        kFishColliderBundleKind, [](auto& io, FishColliderCtrl& c) { Field(io, c.m_nFishID, "fish id"); }));
+    RegisterBundleComponentKind(
+        TriggerKind<GrowColliderCtrl>(kGrowColliderBundleKind, [](auto&, GrowColliderCtrl&) {}));
+    RegisterBundleComponentKind(TriggerKind<AreaColliderCtrl>(
+        kAreaColliderBundleKind, [](auto& io, AreaColliderCtrl& c) { Field(io, c.AreaEventID, "area event id"); }));
+    RegisterBundleComponentKind(
+        TriggerKind<ManWangColliderCtrl>(kManWangColliderBundleKind, [](auto&, ManWangColliderCtrl&) {}));
+    RegisterBundleComponentKind(TriggerKind<BridgeController>(kBridgeBundleKind, [](auto&, BridgeController&) {}));
+    RegisterBundleComponentKind(TriggerKind<FadeOut>(kFadeOutBundleKind, [](auto& io, FadeOut& c) {
+        Field(io, c.fNormalAlpha, "normal alpha");
+        Field(io, c.fTransAlpha, "transparent alpha");
+        Field(io, c.fTranTime, "fade time");
+    }));
+    // The weather, the small behaviours and the toys.
+    RegisterBundleComponentKind(
+        TriggerKind<Weather>(kWeatherBundleKind, [](auto& io, Weather& c) { Field(io, c.timeOfDay, "time of day"); }));
+    RegisterBundleComponentKind(
+        TriggerKind<Delay>(kDelayBundleKind, [](auto& io, Delay& c) { Field(io, c.delayTime, "delay"); }));
+    RegisterBundleComponentKind(TriggerKind<MyBillBoard>(
+        kBillBoardBundleKind, [](auto& io, MyBillBoard& c) { Field(io, c.isLookAtCamera, "look at camera"); }));
+    RegisterBundleComponentKind(TriggerKind<UVAnimCtrl>(kUVAnimBundleKind, [](auto& io, UVAnimCtrl& c) {
+        Field(io, c.loop, "uv loop");
+        Field(io, c.scrollSpeed, "uv speed");
+        Field(io, c.countX, "uv columns");
+        Field(io, c.countY, "uv rows");
+        Field(io, c.offsetX, "uv offset x");
+        Field(io, c.offsetY, "uv offset y");
+        Field(io, c.isOffset, "uv offset");
+    }));
+    RegisterBundleComponentKind(TriggerKind<TyTrap>(kTrapBundleKind, [](auto& io, TyTrap& c) {
+        ColliderToyFields(io, c);
+        Field(io, c.m_nScriptID, "trap script");
+    }));
+    RegisterBundleComponentKind(TriggerKind<TyBomb_Landmine>(kLandmineBundleKind, [](auto& io, TyBomb_Landmine& c) {
+        ColliderToyFields(io, c);
+        Field(io, c.nHurtValue, "landmine hurt");
+        Field(io, c.ActiveAnimName, "landmine active clip");
+        Field(io, c.BombAnimName, "landmine bomb clip");
+    }));
+    RegisterBundleComponentKind(TriggerKind<TySpiked>(kSpikedBundleKind, [](auto& io, TySpiked& c) {
+        ColliderToyFields(io, c);
+        Field(io, c.bSustainedHurt, "spikes sustained");
+        Field(io, c.fHurtInterval, "spikes interval");
+        Field(io, c.nHurtValue, "spikes hurt");
+    }));
+    RegisterBundleComponentKind(TriggerKind<TyBroken>(kBrokenBundleKind, [](auto& io, TyBroken& c) {
+        ToyFields(io, c);
+        Field(io, c.m_EnableCollider, "broken collider");
+    }));
+    RegisterBundleComponentKind(
+        TriggerKind<TyColliderKinematic>(kKinematicBundleKind, [](auto& io, TyColliderKinematic& c) {
+            ColliderToyFields(io, c);
+            Field(io, c.bEnter_PlayerIsKinematic, "kinematic on entry");
+            Field(io, c.bExit_PlayerIsKinematic, "kinematic on exit");
+        }));
 }
 
 // ---- FlyColliderCtrl ----
@@ -172,6 +319,15 @@ platform::GameObject* GrowColliderCtrl::GetChildObjByIndex(int32_t nIndex) const
     const platform::Transform& t = gameObject().transform();
     if (nIndex < 0 || nIndex >= t.childCount()) return nullptr;
     return &t.GetChild(nIndex).gameObject();
+}
+
+std::unique_ptr<platform::Component> FadeOut::Clone() const {
+    auto copy = std::make_unique<FadeOut>();
+    copy->enabled = enabled;
+    copy->fNormalAlpha = fNormalAlpha;
+    copy->fTransAlpha = fTransAlpha;
+    copy->fTranTime = fTranTime;
+    return copy;
 }
 
 void FadeOut::Start() {

@@ -25,6 +25,8 @@ class CMainRole;
 // a refusal shows the check's text once per entry and stops the role.
 class TriggerController : public platform::Behaviour {
 public:
+    // A scene instantiates its objects from their loaded templates.
+    std::unique_ptr<platform::Component> Clone() const override;
     // The map-collider check: may the role pass, and the text shown when
     // not. The shared table check when unset.
     using ColliderCheck = std::function<bool(int32_t nMapColliderID, std::string& strDesc)>;
@@ -41,6 +43,9 @@ public:
     bool m_bShowTips = false;
     bool m_bAutoHide = false;
     ColliderCheck m_fnCheck;
+    // Where a loaded scene's barrier stands among the trigger's children
+    // (-1: none): the reference is taken once the children are there.
+    int32_t m_nAppliianceChild = -1;
 
 private:
     bool Check(std::string& strDesc) const;
@@ -60,14 +65,35 @@ public:
 
 // The scene's buildings in the asset-bundle format, kind 39
 // (platform/BundleComponentKinds.h): int32 building id. Registering is
-// idempotent; the game registers it at start-up and the content tool before
-// it writes a scene's objects.
+// idempotent; the game registers the scene triggers' kinds (this one and
+// those below) at start-up and the content tool before it writes a scene's
+// objects.
 constexpr uint8_t kBuildColliderBundleKind = 39;
-void RegisterBuildColliderBundleKind();
+void RegisterSceneTriggerBundleKinds();
+
+// The other scene-placed triggers in the asset-bundle format
+// (platform/BundleComponentKinds.h), each registered with the building's:
+//     40 TriggerController: int32 map-collider id, uint8 auto-hide, int32
+//        the barrier's child index (-1 none)
+//     41 FlyColliderCtrl: float position x, y, z, int32 fly map id
+//     42 FishColliderCtrl: int32 fish id
+//     43 GrowColliderCtrl, 45 ManWangColliderCtrl, 46 BridgeController:
+//        no fields
+//     44 AreaColliderCtrl: int32 area event id
+//     47 FadeOut: float normal alpha, transparent alpha, fade time
+constexpr uint8_t kTriggerControllerBundleKind = 40;
+constexpr uint8_t kFlyColliderBundleKind = 41;
+constexpr uint8_t kFishColliderBundleKind = 42;
+constexpr uint8_t kGrowColliderBundleKind = 43;
+constexpr uint8_t kAreaColliderBundleKind = 44;
+constexpr uint8_t kManWangColliderBundleKind = 45;
+constexpr uint8_t kBridgeBundleKind = 46;
+constexpr uint8_t kFadeOutBundleKind = 47;
 
 // A fly point of the main city. Its position is used at least 10 high.
 class FlyColliderCtrl : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<FlyColliderCtrl>(*this); }
     static constexpr float kMinHeight = 10.0f;
 
     void Update() override;
@@ -82,6 +108,7 @@ public:
 // Markers that only log the main role's entries and exits.
 class FishColliderCtrl : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<FishColliderCtrl>(*this); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     int32_t m_nFishID = 0;
@@ -89,6 +116,7 @@ public:
 
 class GrowColliderCtrl : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<GrowColliderCtrl>(*this); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     // The trigger's child at that index; null outside 0 to count - 1.
@@ -98,6 +126,7 @@ public:
 // Two fixed poses of a bridge, called by scene bindings.
 class BridgeController : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<BridgeController>(*this); }
     void IsOn();
     void IsOff();
 };
@@ -107,6 +136,8 @@ public:
 // against its own box. The material is left as it is.
 class FadeOut : public platform::Behaviour {
 public:
+    // A copy finds its own collider and material when it starts.
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
     void Update() override;
 

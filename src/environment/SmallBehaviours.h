@@ -11,6 +11,7 @@ namespace tolvane {
 // Hides its object at start and shows it again after delayTime seconds.
 class Delay : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<Delay>(*this); }
     void Start() override;
     void DelayFunc() { gameObject().SetActive(true); }
     float delayTime = 1.0f;
@@ -20,6 +21,7 @@ public:
 // isLookAtCamera also tilts it to the camera's height.
 class MyBillBoard : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<MyBillBoard>(*this); }
     void LateUpdate() override;
     bool isLookAtCamera = false;
 };
@@ -29,6 +31,7 @@ public:
 // scrolling by (ox, oy) a frame.
 class UVAnimCtrl : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<UVAnimCtrl>(*this); }
     // Sets every material's main texture scale to one cell (the engine's
     // creation step; call once the renderer is on the object).
     void Awake();

@@ -22,6 +22,65 @@ bool AnimationDone(const platform::Animator& animator, const std::string& name) 
 
 // ---- base and collider ----
 
+void ToyPlf::CopySettingsTo(ToyPlf& copy) const {
+    copy.enabled = enabled;
+    copy.m_ToyName = m_ToyName;
+    copy.m_TID = m_TID;
+    copy.m_IsTrigger = m_IsTrigger;
+    copy.m_Index = m_Index;
+    copy.m_bContralRigid = m_bContralRigid;
+}
+
+namespace {
+
+// A copy of a collider toy with the settings of both levels.
+template <class T>
+std::unique_ptr<T> ColliderCopy(const T& toy) {
+    auto copy = std::make_unique<T>();
+    toy.CopySettingsTo(*copy);
+    copy->m_ColliderType = toy.m_ColliderType;
+    copy->m_EnableCollider = toy.m_EnableCollider;
+    return copy;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Component> TyBomb_Landmine::Clone() const {
+    auto copy = ColliderCopy(*this);
+    copy->nHurtValue = nHurtValue;
+    copy->ActiveAnimName = ActiveAnimName;
+    copy->BombAnimName = BombAnimName;
+    return copy;
+}
+
+std::unique_ptr<platform::Component> TyBroken::Clone() const {
+    auto copy = std::make_unique<TyBroken>();
+    CopySettingsTo(*copy);
+    copy->m_EnableCollider = m_EnableCollider;
+    return copy;
+}
+
+std::unique_ptr<platform::Component> TyColliderKinematic::Clone() const {
+    auto copy = ColliderCopy(*this);
+    copy->bEnter_PlayerIsKinematic = bEnter_PlayerIsKinematic;
+    copy->bExit_PlayerIsKinematic = bExit_PlayerIsKinematic;
+    return copy;
+}
+
+std::unique_ptr<platform::Component> TySpiked::Clone() const {
+    auto copy = ColliderCopy(*this);
+    copy->bSustainedHurt = bSustainedHurt;
+    copy->fHurtInterval = fHurtInterval;
+    copy->nHurtValue = nHurtValue;
+    return copy;
+}
+
+std::unique_ptr<platform::Component> TyTrap::Clone() const {
+    auto copy = ColliderCopy(*this);
+    copy->m_nScriptID = m_nScriptID;
+    return copy;
+}
+
 void ToyPlf::Process_Rigidbody(bool Enter, platform::GameObject& other) {
     if (!m_bContralRigid) return;
     auto* body = other.GetComponent<platform::Rigidbody>();

@@ -40,6 +40,10 @@ public:
     int32_t m_Index = 0;
     bool m_bContralRigid = false;
     int32_t tempRDC = kFreezeAll;
+
+    // The scene settings of a toy into a copy (what it finds at start, it
+    // finds again on its own object).
+    void CopySettingsTo(ToyPlf& copy) const;
 };
 
 class TyCollider : public ToyPlf {
@@ -84,6 +88,7 @@ public:
 // Arms when the role steps on it and goes off when the role steps off.
 class TyBomb_Landmine : public TGBomb {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override { pAnimObj = gameObject().GetComponent<platform::Animator>(); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
@@ -101,6 +106,7 @@ class TyBomb_TimeBomb : public TGBomb {};
 // entry is no map-point collider (it would log one as unknown each time).
 class TyBroken : public ToyPlf {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
     void OnTriggerEnter(platform::GameObject& other) override { (void)other; }
     bool m_EnableCollider = true;
@@ -109,6 +115,7 @@ public:
 // Sets the kinematic flag of the role's body on entry and on exit.
 class TyColliderKinematic : public TyCollider {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     bool bEnter_PlayerIsKinematic = true;
@@ -117,6 +124,7 @@ public:
 
 class TySpiked : public TyCollider {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
     void OnTriggerEnter(platform::GameObject& other) override { (void)other; }
     void OnTriggerExit(platform::GameObject& other) override;
@@ -132,6 +140,7 @@ public:
 // Deactivates itself on any entry and sends the trap event.
 class TyTrap : public TyCollider {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override {}
     void Update() override {}
     void OnTriggerEnter(platform::GameObject& other) override;

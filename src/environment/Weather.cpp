@@ -17,6 +17,13 @@ Weather::~Weather() {
     if (s_pInstance == this) s_pInstance = nullptr;
 }
 
+std::unique_ptr<platform::Component> Weather::Clone() const {
+    auto copy = std::make_unique<Weather>();
+    copy->enabled = enabled;
+    copy->timeOfDay = timeOfDay;
+    return copy;
+}
+
 void Weather::Start() {
     s_pInstance = this;
     RegisterCallbacks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -20,6 +21,8 @@ public:
     Weather();
     ~Weather() override;
 
+    // A scene instantiates its objects from their loaded templates.
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
 
     // Sets the sky's time of day from timeOfDay (less 24 above 24) and the

@@ -178,6 +178,12 @@ GameData::GameData() : m_ResourceEntries(DefaultResourceEntries()), m_SingletonE
 }
 
 bool GameData::InitDataAndModule() {
+    // The boot scene's main camera, and the fog of war on it, may be placed
+    // after this object was made: the launch finds them by now.
+    if (!m_FogOfWar.Get())
+        if (const auto camera = platform::SceneObjects::Find("GameMainCamera");
+            camera && camera->GetComponent<FogOfWar3D>())
+            m_FogOfWar = ComponentRef<FogOfWar3D>(camera);
     CFightingLV2::LoadString();
     InitAllModules();
     return true;
@@ -246,7 +252,7 @@ void GameData::RegisterAllResourceInstance() {
     // The scene-animation and cut-scene packs carry the scripted scenes'
     // components, the scenes' objects their buildings.
     ScriptedBundleKinds::Register();
-    RegisterBuildColliderBundleKind();
+    RegisterSceneTriggerBundleKinds();
     // The launch packs carry their registries' holders.
     SceneBundleKinds::Register();
     ResourceManagerFactory::InstallFrameTicks();

@@ -32,6 +32,7 @@
 #include "tables/CDiamondTable.h"
 #include "tables/CNecessaryResTable.h"
 #include "tables/CPreloadResourceTable.h"
+#include "ui/CenterEffectUI.h"
 #include "ui/UIGameMainUI.h"
 #include "world/GameLogicManager.h"
 
@@ -529,6 +530,9 @@ void GameLaunch::OnFirstRes_UILoaded1() {
     // The main UI's view activates its sub-windows and reports back; the
     // step repeats until then, the view is made once.
     UIGameMainUI::Attach(*ui);
+    // A main UI without the centre-screen object of the banners gets the
+    // standard one, beside the regions its view declared.
+    CenterEffectUI::AttachDefault(*ui);
 }
 
 void GameLaunch::OnUIInstantiateComplete() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Texture2D.h"
@@ -131,7 +132,7 @@ private:
 };
 
 // Re-textures and tints the loading screen before its first frame.
-class LoadingSkin : public platform::Component {
+class LoadingSkin : public platform::Behaviour {
 public:
     bool UseSkin = false;
     std::shared_ptr<platform::Texture2D> Logo;
@@ -142,7 +143,7 @@ public:
     std::shared_ptr<platform::GameObject> LoadingPreBGGO;
     platform::Color UIColorTint{1.0f, 1.0f, 1.0f, 1.0f};
 
-    void Start() { ChangeSkin(UseSkin); }
+    void Start() override { ChangeSkin(UseSkin); }
     void ChangeSkin(bool bUse);
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/AnimationCurve.h"
+#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 #include "platform/UITexture.h"
@@ -24,7 +25,7 @@ struct ScreenSplashAnim {
 // end. It works alone: nothing waits for it.
 //
 // The widgets belong to the start scene, which outlives the component.
-class SplashScreen : public platform::Component {
+class SplashScreen : public platform::Behaviour {
 public:
     ~SplashScreen() override;
 
@@ -37,9 +38,9 @@ public:
 
     // Before the first frame: hides every picture and starts the playing
     // routine. An empty list is finished at once.
-    void Start();
+    void Start() override;
     // Every frame: forgets the playing routine once the sequence has ended.
-    void Update();
+    void Update() override;
     // Every picture transparent and the background hidden.
     void CloseAllSplashes();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Time.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -145,7 +147,34 @@ std::string UIInput::DisplayText() const {
     return std::string(chars, '*');
 }
 
+void UIPlayAnimation::Play(Direction eDirection) {
+    plays.push_back({eDirection});
+    if (eDirection == Direction::Toggle)
+        eDirection = m_eDirection == Direction::Forward ? Direction::Reverse : Direction::Forward;
+    m_eDirection = eDirection;
+    m_fPlayed = 0.0f;
+    m_bPlaying = true;
+}
+
+float UIPlayAnimation::Length() const {
+    if (hasGameObject())
+        if (const auto* animation = gameObject().GetComponent<Animation>()) {
+            if (const auto& clip = animation->clip(); clip && clip->length > 0.0f) return clip->length;
+            for (const AnimationState& state : animation->states())
+                if (state.length > 0.0f) return state.length;
+        }
+    return clipLength;
+}
+
+void UIPlayAnimation::Update() {
+    if (!m_bPlaying) return;
+    m_fPlayed += Time::GetInstance().deltaTime;
+    if (m_fPlayed >= Length()) Finish();
+}
+
 void UIPlayAnimation::Finish() {
+    m_bPlaying = false;
+    m_fPlayed = 0.0f;
     const auto events = onFinished;
     for (const auto& [name, callback] : events)
         if (callback) callback();

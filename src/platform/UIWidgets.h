@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Animation.h"
+#include "platform/Behaviour.h"
 #include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/ComponentRef.h"
@@ -352,23 +353,54 @@ public:
     float CalculatePrintedWidth(const std::string& str) const;
 };
 
-// The toolkit's play-animation trigger: plays its object's animation
-// forwards or backwards and names the events that run at the end.
-class UIPlayAnimation : public CloneableComponent<UIPlayAnimation> {
+// The toolkit's play-animation trigger: plays its object's clip forwards or
+// backwards over the clip's length, in game time, and runs the named end
+// events when it has played. The length is that of the object's animation
+// clip (its default clip, else its first state); without clip data it is
+// the length the layout declares. The clip plays in the frame's behaviour
+// pass, so a hidden object's clip waits where it is and goes on when the
+// object is shown again; Play starts it again from its beginning.
+class UIPlayAnimation : public Behaviour {
 public:
     enum class Direction : int32_t { Reverse = -1, Toggle = 0, Forward = 1 };
     struct PlayCall {
         Direction direction;
     };
-    // Each Play, in order (the stand-in does not run the clip).
-    std::vector<PlayCall> plays;
-    // Named end events; Finish runs them in order.
-    std::vector<std::pair<std::string, std::function<void()>>> onFinished;
+    // A window's open or close clip when the layout declares no length.
+    static constexpr float kDefaultClipLength = 0.5f;
 
-    void Play(Direction direction) { plays.push_back({direction}); }
-    // The clip reached its end: the end events run over a copy, so one may
-    // add or remove others.
+    UIPlayAnimation() = default;
+    UIPlayAnimation(const UIPlayAnimation& other)
+        : Behaviour(), plays(other.plays), onFinished(other.onFinished), clipLength(other.clipLength) {}
+    UIPlayAnimation& operator=(const UIPlayAnimation&) = delete;
+    // A copy of an object gets the trigger with its events, not playing.
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIPlayAnimation>(*this); }
+
+    // Each Play, in order.
+    std::vector<PlayCall> plays;
+    // Named end events; they run in order when the clip has played.
+    std::vector<std::pair<std::string, std::function<void()>>> onFinished;
+    float clipLength = kDefaultClipLength;
+
+    // Starts the clip from its beginning (Toggle turns the last direction).
+    void Play(Direction direction);
+    // Stops the clip where it is, without its end events.
+    void Stop() { m_bPlaying = false; }
+    bool isPlaying() const { return m_bPlaying; }
+    // The direction the clip plays in (or last played in).
+    Direction direction() const { return m_eDirection; }
+    // Seconds the clip runs: its clip data, else clipLength.
+    float Length() const;
+
+    void Update() override;
+    // The clip reached its end: it stops and the end events run over a copy,
+    // so one may add or remove others.
     void Finish();
+
+private:
+    bool m_bPlaying = false;
+    float m_fPlayed = 0.0f;
+    Direction m_eDirection = Direction::Forward;
 };
 
 }  // namespace tolvane::platform

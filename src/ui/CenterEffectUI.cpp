@@ -1,6 +1,9 @@
 #include "ui/CenterEffectUI.h"
 
+#include <iterator>
+
 #include "frame/GameMain.h"
+#include "platform/GameObject.h"
 #include "platform/ProcessState.h"
 #include "platform/Screen.h"
 #include "platform/UITweenPosition.h"
@@ -12,6 +15,14 @@ namespace {
 
 // A banner type without its own show time plays this long.
 constexpr float kDefaultShowTime = 3.0f;
+
+// The standard centre-screen object's effects, by banner type.
+const char* const kBannerEffects[e_effect_max] = {"fx_ui_levelup", "fx_ui_intensify", "fx_ui_herostar",
+                                                  "fx_ui_lvupsucceed", "fx_ui_relive"};
+constexpr float kBannerShowTimes[e_effect_max] = {3.0f, 2.0f, 3.0f, 2.0f, 2.0f};
+const char* const kMoneyEffect = "fx_ui_money";
+const char* const kNpcSelectEffect = "fx_npc_select";
+constexpr float kMoneyFlight = 0.8f;
 
 CenterEffectUI* g_inst = nullptr;
 
@@ -33,6 +44,32 @@ CenterEffectUI::~CenterEffectUI() {
 void CenterEffectUI::Reset() { g_inst = nullptr; }
 
 CenterEffectUI* CenterEffectUI::Inst() { return g_inst; }
+
+void CenterEffectUI::AttachDefault(platform::GameObject& ui) {
+    if (!ui.GetComponentsInChildren<CenterEffectUI>(true).empty()) return;
+    auto center = platform::GameObject::Create("CenterEffect");
+    center->transform().SetParent(&ui.transform());
+    auto effect = [&center](const char* name, const char* res) {
+        auto obj = platform::GameObject::Create(name);
+        obj->transform().SetParent(&center->transform());
+        auto& ctrl = obj->AddComponent<UIEffectCtrl>();
+        ctrl.tex = obj;
+        ctrl.strResName = res;
+        ctrl.enabled = false;
+        return &ctrl;
+    };
+    UIEffectCtrl* banner = effect("Effect_Center", "");
+    UIEffectCtrl* money = effect("Effect_Money", kMoneyEffect);
+    money->gameObject().AddComponent<platform::TweenPosition>().duration = kMoneyFlight;
+    auto& inst = center->AddComponent<CenterEffectUI>();
+    inst.m_cen_effect = banner->Handle();
+    inst.m_money_effect = money->Handle();
+    inst.m_strResNameList.assign(std::begin(kBannerEffects), std::end(kBannerEffects));
+    inst.m_fEffectShowTime.assign(std::begin(kBannerShowTimes), std::end(kBannerShowTimes));
+    inst.m_strNpcSelEffName = kNpcSelectEffect;
+    // The money flies to the money bar's coins and silver at the top right.
+    inst.m_vecMoneyEffect = {platform::Vector3{200.0f, 600.0f, 0.0f}, platform::Vector3{300.0f, 600.0f, 0.0f}};
+}
 
 void CenterEffectUI::Start() { g_inst = this; }
 

@@ -12,8 +12,9 @@
 namespace tolvane {
 
 namespace platform {
+class GameObject;
 class TweenPosition;
-}
+}  // namespace platform
 class UIEffectCtrl;
 
 // The centre-screen banners.
@@ -59,6 +60,10 @@ public:
 
     // The started component, or null.
     static CenterEffectUI* Inst();
+    // A main UI without a centre-screen object gets the standard one: the
+    // banner and money effects under it, the banner names and show times,
+    // the money's flight targets and the NPC selection effect.
+    static void AttachDefault(platform::GameObject& ui);
 
     static void ShowEffect(int32_t eType);
     static void ClearCenterEffect();

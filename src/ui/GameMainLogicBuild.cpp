@@ -18,6 +18,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/GameMainQueries.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 

@@ -40,6 +40,12 @@ void UIEffectCtrl::SetEnabled(bool bEnabled) {
     else OnDisable();
 }
 
+void UIEffectCtrl::OnActiveInHierarchy(bool active) {
+    const bool bLeft = m_bShownInHierarchy && !active;
+    m_bShownInHierarchy = active;
+    if (bLeft && enabled) OnDisable();
+}
+
 void UIEffectCtrl::OnEnable() {
     m_bEnableRan = true;
     // A hidden object gets no enable event until it is shown; the frame tick

@@ -88,6 +88,11 @@ public:
     // What the hub's list and pending loads hold.
     std::weak_ptr<UIEffectCtrl> Handle() const { return m_handle; }
 
+    // An enabled effect whose object leaves the shown hierarchy is released,
+    // as disabling it would.
+    bool HearsActivation() const override { return true; }
+    void OnActiveInHierarchy(bool active) override;
+
     // A component made enabled gets its enable event with its first frame.
     void Start() override;
     void Update() override;
@@ -97,6 +102,8 @@ private:
     void OnEnable();
     bool m_bEnableRan = false;
     void OnDisable() { ReleaseEffect(); }
+    // Whether the object was in the shown hierarchy when last told.
+    bool m_bShownInHierarchy = false;
 
     // Points at this component without owning it; expires with it.
     std::shared_ptr<UIEffectCtrl> m_handle;

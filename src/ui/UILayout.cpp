@@ -112,6 +112,11 @@ void UILayouts::Fill(platform::GameObject& root, const std::string& window) {
     const UIWindowLayout* layout = Find(window);
     if (!layout) return;
     for (const UIWidgetDecl& decl : layout->widgets) {
+        // The root's own kind: its components, no object of its own.
+        if (decl.parent == kWindowRootParent) {
+            AddKind(root, decl);
+            continue;
+        }
         platform::GameObject* parent = decl.parent.empty() ? &root : FindDeclared(root, decl.parent);
         if (!parent) {
             DebugCustom::LogError("UI layout " + window + ": no parent " + decl.parent + " for " + decl.name);

@@ -54,6 +54,10 @@ inline UIWidgetDecl NoClick(UIWidgetDecl decl) {
     return decl;
 }
 
+// The parent a declaration names to give the window root itself its kind
+// (an animated root carries its clip): no object of its own is made.
+inline constexpr const char* kWindowRootParent = ".";
+
 // A declared widget without an initial text, as most entries of a layout
 // list are.
 inline UIWidgetDecl DeclWidget(const char* name, UIWidgetKind kind, const char* parent, bool active = true) {

@@ -160,7 +160,7 @@ TEST_F(SceneTriggersTest, BuildingTriggersRegisterWithTheMainScreenInTheGameStat
 }
 
 TEST_F(SceneTriggersTest, ABuildingShippedInASceneBundleKeepsItsIDWhenTheSceneInstantiatesIt) {
-    RegisterBuildColliderBundleKind();
+    RegisterSceneTriggerBundleKinds();
     auto block = platform::GameObject::Create("city_buildings");
     auto building = platform::GameObject::Create("fate_house");
     building->AddComponent<BuildColliderCtrl>().m_nBuildID = 4;

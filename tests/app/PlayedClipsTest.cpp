@@ -1,0 +1,209 @@
+// Windows that close or go on when their clip or tween has played, played
+// from the main screen: the player clicks, the frames run, and the window is
+// still up while its clip plays and gone (or changed) once it has played.
+// Nothing here ends a clip: the frame does. Then the world of the played
+// road (login, the field map, the fight, back): the components the scenes,
+// the main camera and the start scene carry, as the client's start-up
+// places them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ClientRun.h"
+#include "LoginRun.h"
+#include "LoopbackWorldScript.h"
+#include "PlayedTour.h"
+#include "creatures/BiologyHUDLogic.h"
+#include "creatures/GameHUDMgr.h"
+#include "environment/CameraZoom.h"
+#include "environment/FogOfWar3D.h"
+#include "frame/GameData.h"
+#include "frame/Skin.h"
+#include "frame/SplashScreen.h"
+#include "messages/ItemRequests.h"
+#include "platform/Camera.h"
+#include "platform/SceneObjects.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/RecordingLogSink.h"
+#include "testsupport/TempFolder.h"
+#include "ui/CenterEffectUI.h"
+
+namespace tolvane::test {
+namespace {
+
+using Script = LoopbackWorldScript;
+
+std::string Id(int64_t lID) { return std::to_string(lID); }
+
+class PlayedClipsTest : public PlayedTourTest {
+protected:
+    void GrownRole(int32_t nMapID) { script.login.strSnapshot = Script::HeroSideSnapshot(nMapID); }
+
+    // A step done on the first frame after the previous one: the window is
+    // still shown while its clip plays.
+    Step StillShown(const std::string& window) {
+        return {window + " still shown while its clip plays", [window] {
+                    EXPECT_TRUE(WindowShown(window)) << window << " closed before its clip played";
+                    return true;
+                }};
+    }
+};
+
+TEST_F(PlayedClipsTest, TheShopsCloseButtonHidesItAfterItsClipAndShowsTheCity) {
+    GrownRole(Script::kCityMap);
+    Play({
+        Click("GameMainHome/MainButton_Shop"),
+        Shown("Shop"),
+        Click("Shop/Button_Close"),
+        StillShown("Shop"),
+        {"the shop hidden, the city panel shown", [] { return !WindowShown("Shop") && WindowShown("GameMain"); }},
+    });
+}
+
+TEST_F(PlayedClipsTest, TakingOffTheWeaponHidesTheEquipmentWindowAfterItsClip) {
+    GrownRole(Script::kFieldMap);
+    Play({
+        Click("MainProbe/Button_Hero"),
+        Shown("Hero"),
+        {"the unit's cell", [this] { return driver.IsActive("Hero/" + Id(Script::kHeroOnlyID)); }},
+        Click("Hero/" + Id(Script::kHeroOnlyID)),
+        Shown("HeroDetail"),
+        Click("HeroDetail/HeroEquip_Weapon"),
+        Shown("HeroEquip"),
+        {"the worn weapon's cell", [this] { return driver.IsActive("HeroEquip/EquipItem_0"); }},
+        Click("HeroEquip/EquipItem_0"),
+        Shown("ItemInfoTips"),
+        Click("ItemInfoTips/Button_DisCharge"),
+        {"the take-off on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqRemoveHeroEquip>();
+             if (!req) return false;
+             EXPECT_EQ(req->m_lHeroOnlyID, Script::kHeroOnlyID);
+             EXPECT_EQ(req->m_ePartId, enumPartId::eWeaponItemPart);
+             return true;
+         }},
+        {"the weapon off the unit",
+         [] {
+             const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+             return hero && !hero->GetEquip(enumPartId::eWeaponItemPart);
+         }},
+        StillShown("HeroEquip"),
+        {"the equipment window hidden", [] { return !WindowShown("HeroEquip"); }},
+    });
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// What the played road (login, the field map, the fight, back) showed of the
+// world, sampled after every frame.
+struct WorldWatch {
+    bool bCameraParts = false;       // the main camera's fog of war and zoom
+    bool bHUDManager = false;        // the game scene's floating numbers
+    bool bCenterEffect = false;      // the centre-screen banners
+    bool bSplashPlayed = false;      // the start scene's splash ran to its end
+    bool bLoadingSkin = false;       // the start scene's loading screen skin
+    bool bRoleKnown = false;         // the fog's viewer is the role's model
+    bool bNamePlate = false;         // the role's plate shows no HP bar
+    bool bGateUp = false;            // the road's gate stands in the field map
+    int32_t nUncoveredAtStart = -1;  // fog texels uncovered when the field map first showed
+    bool bStartSeen = false;
+
+    static platform::GameObject* Gate() {
+        platform::GameObject* gate = nullptr;
+        for (const auto& root : platform::SceneObjects::Roots())
+            root->ForEachInHierarchy([&gate](platform::GameObject& obj) {
+                if (!gate && obj.name == "road_gate_barrier") gate = &obj;
+            });
+        return gate;
+    }
+
+    void Frame() {
+        GameData& data = GameData::GetInstance();
+        const platform::SceneCamera* camera = data.GetGameMainCamera();
+        if (camera && camera->hasGameObject() && camera->gameObject().GetComponent<FogOfWar3D>() &&
+            camera->gameObject().GetComponent<CameraZoom>())
+            bCameraParts = true;
+        if (GameHUDMgr::getSingleton()) bHUDManager = true;
+        if (CenterEffectUI::Inst()) bCenterEffect = true;
+        if (const auto start = platform::SceneObjects::Find("StartScene")) {
+            for (const SplashScreen* splash : start->GetComponentsInChildren<SplashScreen>(true))
+                if (splash->Finished) bSplashPlayed = true;
+            if (!start->GetComponentsInChildren<LoadingSkin>(true).empty()) bLoadingSkin = true;
+        }
+        CMainRole* role = GameMain::MainRole();
+        if (!role) return;
+        const auto model = role->GetModelObj();
+        FogOfWar3D* fog = data.GetFogOfWar();
+        if (model && fog && fog->m_viewer.lock() == model && role->IsMainRoleObj(model.get())) bRoleKnown = true;
+        if (const auto& plate = role->GetCreatureTitleModule(); plate && !plate->IsShowState()) bNamePlate = true;
+        if (fog && fog->m_warFogRTT && !bStartSeen && GameMain::GetInstance().GetGameState() == eGameState::eProbe) {
+            const int32_t size = fog->m_warFogRTT->width();
+            nUncoveredAtStart = 0;
+            for (int32_t y = 0; y < size; ++y)
+                for (int32_t x = 0; x < size; ++x)
+                    if (fog->IsMask(x, y)) ++nUncoveredAtStart;
+        }
+        if (const platform::GameObject* gate = Gate(); gate && gate->activeSelf()) bGateUp = true;
+        if (model && GameMain::GetInstance().GetGameState() == eGameState::eProbe) bStartSeen = true;
+    }
+};
+
+class PlayedWorldRoadTest : public ::testing::Test {
+protected:
+    // One played run with its fight on this test's data folder.
+    WorldWatch Run() {
+        WorldWatch watch;
+        LoopbackWorldScript script;
+        LoopbackGameServer server;
+        server.SetResponder(script.Responder());
+        app::ClientOptions opt;
+        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+        opt.data = data.Path().string();
+        opt.frames = 3000;
+        opt.seed = 7;
+        opt.quitSignals = false;
+        opt.paceWallClock = false;
+        opt.betweenFrames = [&server] { server.CatchUp(); };
+        opt.logSink = sink;
+        opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
+        opt.playFight = true;
+        opt.stageOut = [this](const std::string& stage) { stages.push_back(stage); };
+        opt.afterFrame = [&watch] {
+            watch.Frame();
+            return false;
+        };
+        EXPECT_EQ(app::RunClient(opt), app::kExitDone) << sink->Text();
+        return watch;
+    }
+
+    TempFolder data{"tolvane-world-road"};
+    std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
+    std::vector<std::string> stages;
+};
+
+TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyArePlaced) {
+    const WorldWatch first = Run();
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(stages.back(), "back in the world") << sink->Text();
+    EXPECT_TRUE(first.bCameraParts) << "fog of war and zoom ride on the main camera";
+    EXPECT_TRUE(first.bHUDManager);
+    EXPECT_TRUE(first.bCenterEffect);
+    EXPECT_TRUE(first.bSplashPlayed);
+    EXPECT_TRUE(first.bLoadingSkin);
+    EXPECT_TRUE(first.bRoleKnown) << "the loaded model is the role's, and the fog's viewer";
+    EXPECT_TRUE(first.bNamePlate) << "a player figure's plate hides its HP bar";
+    EXPECT_TRUE(first.bGateUp) << "the field map's gate stands on the road";
+    EXPECT_GE(first.nUncoveredAtStart, 0) << "the field map showed its fog";
+}
+
+}  // namespace
+}  // namespace tolvane::test
