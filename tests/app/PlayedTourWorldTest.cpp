@@ -346,6 +346,10 @@ TEST_F(PlayedTourWorldTest, ReturnFromTheFieldMapToTheCityPayingSilver) {
          [] {
              return GameLogicManager::GetInstance().CurMapID() == Script::kCityMap &&
                     GameMain::GetInstance().GetGameState() == eGameState::eGame && OnMainScreen();
+         }},
+    });
+}
+
 // The city's background track: its source while it plays, else null.
 const platform::AudioSource* CityMusic() {
     const auto* group = SoundManager::GetInstance().m_GroupSound.Find(eSG_BG);
