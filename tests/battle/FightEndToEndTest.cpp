@@ -141,7 +141,7 @@ FightRun PlayTheFieldMapFight(Script& script, int frames = 3000) {
 // The road every fight takes, won: the stages in order, the result window
 // with the win, the point's training value and drop as reward cells, the
 // drop in the bag, and the character file written after the rewards,
-// reading back with its digest intact.
+// reading back with its digest intact; no text of the road shown empty.
 void ExpectAWonFightBackInTheWorld(const FightRun& run) {
     EXPECT_EQ(run.nExit, app::kExitDone) << run.log;
     const auto at = std::find(run.stages.begin(), run.stages.end(), "fight started");
@@ -157,6 +157,8 @@ void ExpectAWonFightBackInTheWorld(const FightRun& run) {
     EXPECT_TRUE(run.bSaveReadsBack);
     EXPECT_EQ(run.lSavedRoleID, 901);
     EXPECT_EQ(run.strSavedAccount, "runner01");
+    EXPECT_EQ(run.log.find("no text for string id"), std::string::npos) << "a text the package lacks showed empty:\n"
+                                                                        << run.log;
 }
 
 // The creatures played the digest's hits: every hit is one of the hero's
