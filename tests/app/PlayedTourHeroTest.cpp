@@ -12,7 +12,6 @@
 
 #include "PlayedTour.h"
 #include "features/activities/GameQuestMgr.h"
-#include "messages/HeroMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
 #include "messages/QuestRequests.h"
