@@ -35,11 +35,11 @@ namespace tolvane::test {
 // the hero side of play (LoopbackWorldScriptHeroSide.cpp): learning the skill
 // book (28 -> 1048 1028), confirming attribute points (22 -> 1022), starring
 // a hero unit up (21 -> 1021), using the training scroll (94 -> 1048 1044
-// 1035), buying from the shop (316 -> 1044 1047 2333) and the daily sign-in
-// (343 -> 1044 1080 1080 1563), taking the main hero's weapon off (19 ->
-// 1019), and the features of the played tour's world side (AnswerTour), the
-// return to the city among them (50 -> 1084). Pings are echoed; every other
-// request is left
+// 1035), buying from the shop (316 -> 1044 1047 2333), wearing the boots
+// (18 -> 1018) and the daily sign-in (343 -> 1044 1080 1080 1563), taking
+// the main hero's weapon off (19 -> 1019), and the features of the played
+// tour's world side (AnswerTour), the return to the city among them (50 ->
+// 1084). Pings are echoed; every other request is left
 // unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
@@ -76,6 +76,8 @@ public:
     static constexpr int32_t kScroll = 202;         // Item 202: 历练卷, used for 500 training
     static constexpr int64_t kScrollOnlyID = 9402;
     static constexpr int32_t kScrollLiLian = 500;
+    static constexpr int32_t kBoots = 9002;  // Item 9002: 游侠靴, shoes without an equipment row
+    static constexpr int64_t kBootsOnlyID = 9403;
     static constexpr int64_t kGrowHeroOnlyID = 8;  // Hero 6: 铁山, quality 3, star 1, level 5
     static constexpr int32_t kGrowHeroRow = 6;
     static constexpr int32_t kGrowHeroQuality = 3;
@@ -233,6 +235,7 @@ private:
         int32_t nSigned = 0;  // the days signed
         int64_t lLastSignin = 0;
         bool bWeaponOff = false;  // the main hero's weapon taken off
+        bool bBootsWorn = false;
     } m_heroSide;
     bool m_bSwitchesSent = false;
     bool m_bGiftCodeUsed = false;

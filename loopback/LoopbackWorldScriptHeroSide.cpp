@@ -81,7 +81,8 @@ std::string LoopbackWorldScript::HeroSideSnapshot(int32_t nMapID) {
                     HeroRecord(kGrowHeroOnlyID, kGrowHeroRow, kGrowHeroQuality, 1, 5, kGrowHeroPoints),
                     HeroRecord(kStarMatOnlyID, kStarMatRow, kGrowHeroQuality, 1, 1, 0)};
     role.lstStack = {BagStackRecord(kBagItem, kBagItemCount, 1, kBagItemOnlyID),
-                     BagStackRecord(kSkillBook, 1, 1, kSkillBookOnlyID), BagStackRecord(kScroll, 1, 1, kScrollOnlyID)};
+                     BagStackRecord(kSkillBook, 1, 1, kSkillBookOnlyID), BagStackRecord(kScroll, 1, 1, kScrollOnlyID),
+                     BagStackRecord(kBoots, 1, 1, kBootsOnlyID)};
     role.lstMap = {kCityMap, kFieldMap};
     return RoleSnapshot(role);
 }
@@ -194,6 +195,27 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerHeroSide(const Wire
                 bought.m_sItem->nQuality = 1;
                 bought.m_sItem->nOnlyInt = kBoughtOnlyID;
                 out.push_back(Frame(bought));
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 18: {
+            what = "wear equipment";
+            const auto req = ReadRequest<Msg_C_S_ReqAddHeroEquip>(frame, what);
+            if (!req) break;
+            // The server takes the item out of the bag into the part; the
+            // client moves it itself on the accepted answer.
+            MSG_S_C_AckAddHeroEquip ack;
+            ack.m_lHeroOnlyID = req->m_lHeroOnlyID;
+            ack.m_nPartID = static_cast<enumPartId>(req->m_ePartId);
+            ack.m_lItemID = req->m_lItemOnlyID;
+            const bool bKnownHero = req->m_lHeroOnlyID == kGrowHeroOnlyID || req->m_lHeroOnlyID == kHeroOnlyID;
+            if (!bKnownHero || req->m_lItemOnlyID != kBootsOnlyID || role.bBootsWorn) {
+                ack.m_nResult = 6;  // no such item in the bag
+            } else if (req->m_ePartId != static_cast<int32_t>(enumPartId::eShoePart)) {
+                ack.m_nResult = 5;  // not the item's part
+            } else {
+                role.bBootsWorn = true;
             }
             out.push_back(Frame(ack));
             break;

@@ -1,7 +1,10 @@
 #include "tables/CStringTable.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include "core/CompositeFormat.h"
+#include "core/DebugCustom.h"
 #include "tables/TableFactory.h"
 
 namespace tolvane {
@@ -53,7 +56,14 @@ const std::vector<CTableColumn<CStringPair>>& CStringTable::Columns() {
 const std::string& CStringTable::GetString(int32_t nID) const {
     static const std::string kNone;
     const CStringPair* pair = GetPair(nID);
-    return pair ? pair->m_strInfo : kNone;
+    if (pair) return pair->m_strInfo;
+    // A package without the row shows an empty text wherever the id is used:
+    // name the id once, so that whoever builds the package can add it.
+    if (nID > 0 && std::find(m_lstMissing.begin(), m_lstMissing.end(), nID) == m_lstMissing.end()) {
+        m_lstMissing.push_back(nID);
+        DebugCustom::LogWarning(FormatComposite("CStringTable: no text for string id {0}", {nID}));
+    }
+    return kNone;
 }
 
 eString_EnumType CStringTable::GetEnumType(NullableText str) {

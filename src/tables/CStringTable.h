@@ -37,7 +37,8 @@ public:
     static constexpr eAllTables kTableId = eTable_String;
     static const std::vector<CTableColumn<CStringPair>>& Columns();
 
-    // The text of the row with that id; the empty text when there is none.
+    // The text of the row with that id; the empty text when there is none
+    // (the first miss of an id logs a warning naming it).
     // One lookup, no allocation: it runs on every refresh of many windows.
     const std::string& GetString(int32_t nID) const;
     const std::string& GetString(eString_EnumType eType) const { return GetString(static_cast<int32_t>(eType)); }
@@ -56,6 +57,10 @@ public:
     // For an id that has a key: the member name without "eEnumType_" and the
     // key text, true. False for any other id (the outputs stay as they were).
     static bool GetEnumTypeString(int32_t nType, std::string& strName, std::string& strNameCN);
+
+private:
+    // The ids asked for without a row, each named once in the log.
+    mutable std::vector<int32_t> m_lstMissing;
 };
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,18 @@ protected:
         app::RunClient(opt);
         EXPECT_EQ(next, steps.size()) << "stopped at: " << (next < steps.size() ? steps[next].what : "") << "\n"
                                       << sink->Text();
+        EXPECT_EQ(MissingTexts(), "") << "texts the package lacks showed empty";
+    }
+
+    // The log's lines naming a string id the package has no text for: each
+    // showed the player an empty label or message where the client formats
+    // one from the string table.
+    std::string MissingTexts() const {
+        std::string missing;
+        std::istringstream lines(sink->Text());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("no text for string id") != std::string::npos) missing += line + "\n";
+        return missing;
     }
 
     // The role stands in the world with its map loaded and the map's main

@@ -17,6 +17,8 @@
 #include "messages/QuestRequests.h"
 #include "messages/ShopRequests.h"
 #include "messages/SkillRequests.h"
+#include "messages/enumPartId.h"
+#include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
@@ -27,6 +29,8 @@ namespace {
 using Script = LoopbackWorldScript;
 
 std::string Id(int64_t lID) { return std::to_string(lID); }
+
+constexpr int32_t kShoePart = static_cast<int32_t>(enumPartId::eShoePart);
 
 // The grown role's hero unit, or none before the snapshot came.
 GameHeroMgr::HeroPtr Unit(int64_t lOnlyID) { return GameHeroMgr::GetInstance().FindHero(lOnlyID, true); }
@@ -194,6 +198,53 @@ TEST_F(PlayedTourHeroTest, StarUpAHero) {
                        EXPECT_FALSE(driver.IsActive("HeroUpStarLv/Button_HeroUpStarLvOK"));
                        EXPECT_FALSE(driver.IsActive(kMatCell));
                        return true;
+                   }},
+              }));
+}
+
+// Boots without an equipment row have no level limit: the hero detail
+// window marks the empty shoe slot wearable, the slot lists the boots, and
+// wearing them moves them from the bag onto the unit.
+TEST_F(PlayedTourHeroTest, WearTheBootsFromTheHeroDetail) {
+    GrownRole();
+    Play(Then(OpenHeroDetail(Script::kGrowHeroOnlyID),
+              {
+                  {"the boots in the bag", [] { return BagCount(Script::kBoots) == 1; }},
+                  Click("HeroDetail/Button_BaseProperty"),
+                  {"the shoe slot marked wearable",
+                   [this] { return driver.IsActive("HeroDetail/HeroEquip_Shoe/Sprite_AddEquip"); }},
+                  Click("HeroDetail/HeroEquip_Shoe"),
+                  Shown("HeroEquip"),
+                  {"the boots listed under the empty slot",
+                   [this] {
+                       if (!driver.IsActive("HeroEquip/EquipItem_1")) return false;
+                       EXPECT_TRUE(driver.IsActive("HeroEquip/Sprite_NoEquip"));
+                       EXPECT_FALSE(driver.IsActive("HeroEquip/EquipItem_2"));
+                       return true;
+                   }},
+                  Click("HeroEquip/EquipItem_1"),
+                  Shown("ItemInfoTips"),
+                  {"the wear button", [this] { return driver.IsActive("ItemInfoTips/Button_Equip"); }},
+                  Click("ItemInfoTips/Button_Equip"),
+                  OnTheWire<Msg_C_S_ReqAddHeroEquip>("the wear on the wire",
+                                                     [](const auto& req) {
+                                                         EXPECT_EQ(req.m_lHeroOnlyID, Script::kGrowHeroOnlyID);
+                                                         EXPECT_EQ(req.m_ePartId, kShoePart);
+                                                         EXPECT_EQ(req.m_lItemOnlyID, Script::kBootsOnlyID);
+                                                     }),
+                  {"the boots on the unit, gone from the bag",
+                   [] {
+                       const auto hero = Unit(Script::kGrowHeroOnlyID);
+                       const CCharItem* worn = hero ? hero->GetEquip(kShoePart) : nullptr;
+                       if (!worn || worn->GetItemID() != Script::kBoots) return false;
+                       EXPECT_EQ(worn->nOnlyInt(), Script::kBootsOnlyID);
+                       EXPECT_EQ(BagCount(Script::kBoots), 0);
+                       return true;
+                   }},
+                  {"the windows closed, the slot no longer asking to be filled",
+                   [this] {
+                       return !WindowShown("ItemInfoTips") && !WindowShown("HeroEquip") &&
+                              !driver.IsActive("HeroDetail/HeroEquip_Shoe/Sprite_AddEquip");
                    }},
               }));
 }

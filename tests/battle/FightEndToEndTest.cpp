@@ -166,7 +166,7 @@ FightRun PlayTheFieldMapFight(Script& script, int frames = 3000) {
 // The road every fight takes, won: the stages in order, the result window
 // with the win, the point's training value and drop as reward cells, the
 // drop in the bag, and the character file written after the rewards,
-// reading back with its digest intact.
+// reading back with its digest intact; no text of the road shown empty.
 void ExpectAWonFightBackInTheWorld(const FightRun& run) {
     EXPECT_EQ(run.nExit, app::kExitDone) << run.log;
     const auto at = std::find(run.stages.begin(), run.stages.end(), "fight started");
@@ -192,6 +192,8 @@ void ExpectAWonFightBackInTheWorld(const FightRun& run) {
     EXPECT_FALSE(run.bPointMonsterBack) << "the beaten monster came straight back";
     EXPECT_EQ(run.nLeaveTalkPoint, Script::kMapPoint);
     EXPECT_EQ(run.nLeaveTalkPointBack, 0) << "the leave talk's mark is taken on the way back";
+    EXPECT_EQ(run.log.find("no text for string id"), std::string::npos) << "a text the package lacks showed empty:\n"
+                                                                        << run.log;
 }
 
 // The creatures played the digest's hits: every hit is one of the hero's
