@@ -3,6 +3,7 @@
 //   tolvane_fuzz_make_seeds <corpus folder> <sample content folder>
 // The text seeds (JSON bodies, format texts, table files, patch lists) are
 // kept by hand beside them.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -24,18 +25,28 @@
 #include "core/CMD5DLL.h"
 #include "core/DataBlockFactoryManager.h"
 #include "core/StreamWrapper.h"
+#include "environment/SceneTriggers.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
+#include "messages/NetworkMsg.h"
 #include "platform/AssetBundle.h"
 #include "platform/GameObject.h"
 #include "platform/ProcessState.h"
+#include "platform/Timeline.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "scene/GeneratedMapDungeon.h"
 #include "scene/SavedMapGrid.h"
 #include "scene/SceneCfg.h"
+#include "scripted/CutSceneTracks.h"
+#include "scripted/SceneAnimCmd.h"
+#include "scripted/SceneAnimationClip.h"
+#include "scripted/ScriptedBundleKinds.h"
+#include "scripted/TLDirector.h"
 #include "tables/AllTableDefines.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +75,43 @@ std::vector<uint8_t> Frame(int16_t code, std::string_view body) {
     PutLE(out, 0xFFFFFFFFu, 4);
     out.insert(out.end(), body.begin(), body.end());
     return out;
+}
+
+// A bundle of the game's own component kinds: a story clip of two commands,
+// a cut scene (its player with one dialog track, and its director) and a
+// building's collider.
+std::vector<uint8_t> GameKindsBundle() {
+    ScriptedBundleKinds::Register();
+    RegisterBuildColliderBundleKind();
+    auto clip = platform::GameObject::Create("Opening");
+    auto& player = clip->AddComponent<SceneAnimationClip>();
+    player.m_lstRelatedResource = {7, 9};
+    auto camera = std::make_shared<SceneAnimCmd_MoveCamera>();
+    camera->m_index = 0;
+    camera->m_name = "fly";
+    camera->m_strClipName = "fly_gate";
+    camera->m_fClipLength = 2.5f;
+    auto creature = std::make_shared<SceneAnimCmd_CreateCreature>();
+    creature->m_index = 1;
+    creature->m_strCretureID = 900;
+    creature->m_vDisplayPos = {1.0f, 2.0f, 3.0f};
+    player.m_arrCommand = {camera, creature};
+
+    auto cut = platform::GameObject::Create("CutScene_9_Gate");
+    auto timeline = std::make_shared<platform::TimelineAsset>();
+    auto track = std::make_shared<DialogTrack>();
+    track->name = "Dialog";
+    auto dialog = std::make_shared<DialogcontrolClip>();
+    dialog->templ.DialogText = "seed";
+    track->clips.push_back({0.0, 3.0, "clip0", dialog});
+    timeline->tracks.push_back(track);
+    auto& sequence = cut->AddComponent<platform::PlayableDirector>();
+    sequence.playableAsset = timeline;
+    cut->AddComponent<TLDirector>().CutSceneName = "gate";
+
+    auto building = platform::GameObject::Create("build_12");
+    building->AddComponent<BuildColliderCtrl>().m_nBuildID = 12;
+    return platform::AssetBundleWriter().AddObject(*clip).AddObject(*cut).AddObject(*building).Finish();
 }
 
 std::vector<uint8_t> Index() {
@@ -215,6 +263,26 @@ std::vector<uint8_t> ObjectOfManyComponents(int32_t components) {
         PutLE(out, 0, 4);
     }
     PutLE(out, 0, 4);  // no children
+    return out;
+}
+
+// A chain of objects 33 deep whose every object claims as many children as
+// the bytes after it could hold, then empty objects (zeros) up to `bytes`:
+// the deepest object reads as many of them as there are, and the bundle
+// ends short of what the others claimed.
+std::vector<uint8_t> ChainOfLyingChildCounts(size_t bytes) {
+    std::vector<uint8_t> out = OneObjectBundle(0);
+    constexpr int kLevels = 33;
+    for (int level = 0; level < kLevels; ++level) {
+        if (level > 0) {
+            PutLE(out, 0, 4);  // no name
+            out.push_back(1);  // active
+            PutLE(out, 0, 4);  // no components
+        }
+        const size_t left = bytes - std::min(bytes, out.size() + 4);
+        PutLE(out, level + 1 < kLevels ? left / 10 : left / 13, 4);
+    }
+    out.resize(std::max(out.size(), bytes), 0);
     return out;
 }
 
@@ -398,8 +466,11 @@ int main(int argc, char** argv) {
     Put(root / "asset_bundle" / "many_animated_children", ObjectOfManyChildren(3600, ChildShape::Animation));
     Put(root / "asset_bundle" / "many_skinned_children", ObjectOfManyChildren(3600, ChildShape::SkinnedRenderer));
     Put(root / "asset_bundle" / "many_object_assets", ManyAssets(3600, 1));
+    Put(root / "asset_bundle" / "chain_of_lying_child_counts", ChainOfLyingChildCounts(65536));
     Put(root / "asset_bundle" / "many_texture_assets", ManyAssets(5000, 2));
     Put(root / "asset_bundle" / "many_text_assets", ManyAssets(7200, 3));
+    platform::ResetProcessState();
+    Put(root / "game_bundle" / "story_cut_and_building", GameKindsBundle());
     platform::ResetProcessState();
     Put(root / "login_chunks" / "two_chunks", LoginChunks());
     Put(root / "server_fight" / "two_against_two", Fight());
@@ -417,5 +488,21 @@ int main(int argc, char** argv) {
     };
     for (const auto& [code, body] : frames)
         Put(root / "message_receive" / ("code_" + std::to_string(code)), Frame(code, body));
+    // One seed for each code the client receives: the code, then an empty
+    // object for a JSON message or zeros for a binary one.
+    platform::ResetProcessState();
+    RegisterAllMessages();
+    for (const auto& entry : NetworkMsg::Entries()) {
+        if (!entry.Value.process) continue;
+        std::vector<uint8_t> seed;
+        PutLE(seed, static_cast<uint16_t>(entry.Key), 2);
+        if (NetworkHelper::IsJasonMsg(entry.Key)) {
+            seed.push_back('{');
+            seed.push_back('}');
+        } else {
+            seed.resize(seed.size() + 256, 0);
+        }
+        Put(root / "game_receive" / ("code_" + std::to_string(entry.Key)), seed);
+    }
     return 0;
 }

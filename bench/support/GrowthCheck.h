@@ -55,7 +55,16 @@ public:
         }
     }
 
-    void Report(benchmark::State& state, const std::string& what) const {
+    // A read that must stay linear (an index of keys crafted against it)
+    // passes its own bound of the time per doubling: "ratio_40k" is two
+    // doublings, so it is held to that bound squared.
+    void Report(benchmark::State& state, const std::string& what) const { Check(state, what, kMaxRatio); }
+    void ReportLinear(benchmark::State& state, const std::string& what, double maxPerDoubling) const {
+        Check(state, what, maxPerDoubling * maxPerDoubling);
+    }
+
+private:
+    void Check(benchmark::State& state, const std::string& what, double maxRatio) const {
         state.counters["t10k_ms"] = m_best[0];
         state.counters["t20k_ms"] = m_best[1];
         state.counters["t40k_ms"] = m_best[2];
@@ -63,13 +72,12 @@ public:
         const double ratio40 = m_best[0] > 0.0 ? m_best[2] / m_best[0] : 0.0;
         state.counters["ratio_20k"] = ratio20;
         state.counters["ratio_40k"] = ratio40;
-        if (ratio40 > kMaxRatio)
+        if (ratio40 > maxRatio)
             state.SkipWithError((what + " grows faster than its input: 40,000 entries take " + std::to_string(ratio40) +
                                  " times as long as 10,000")
                                     .c_str());
     }
 
-private:
     std::array<double, 3> m_best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
                                  std::numeric_limits<double>::infinity()};
     std::size_t m_rounds = 0;

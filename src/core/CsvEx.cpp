@@ -19,6 +19,7 @@
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "platform/KeyedHash.h"
 
 namespace tolvane {
 
@@ -250,7 +251,7 @@ bool CsvEx::ParseHeaderNames(std::string_view line, std::vector<std::string>& na
     // The first and second index of every name, in one pass: headers come
     // from downloaded tables and may be long.
     constexpr size_t kNone = static_cast<size_t>(-1);
-    std::unordered_map<std::string_view, std::pair<size_t, size_t>> seen;
+    std::unordered_map<std::string_view, std::pair<size_t, size_t>, platform::TextHash> seen;
     seen.reserve(names.size());
     bool repeated = false;
     for (size_t i = 0; i < names.size(); ++i) {

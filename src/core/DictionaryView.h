@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "platform/KeyedHash.h"
 
 namespace tolvane {
 
@@ -43,7 +44,7 @@ struct KeyValuePair {
 //
 // Value types are stored as copies; pointer values are references the view
 // never owns.
-template <class TKey, class TValue, class Hash = std::hash<TKey>, class KeyEq = std::equal_to<TKey>>
+template <class TKey, class TValue, class Hash = platform::DefaultKeyHash<TKey>, class KeyEq = std::equal_to<TKey>>
 class DictionaryView {
 public:
     using Pair = KeyValuePair<TKey, TValue>;
@@ -287,7 +288,9 @@ private:
     // multiplier drawn once per process: the keys of many dictionaries come
     // from files and the wire, and with a multiplier known beforehand a list
     // of keys could be made that all start at one bucket, so that every
-    // look-up walks all of them. The index is never walked, so the order of
+    // look-up walks all of them. Keys whose whole hash is equal stay equal
+    // under any multiplier, so text keys are hashed under a per-process key
+    // as well (DefaultKeyHash). The index is never walked, so the order of
     // the dictionary does not depend on it.
     std::size_t Home(const TKey& key) const {
         const uint64_t h = static_cast<uint64_t>(Hash{}(key)) * dictionary_detail::IndexMultiplier();
@@ -411,7 +414,7 @@ private:
 };
 
 // The stricter form: Add of a present key is an error.
-template <class TKey, class TValue, class Hash = std::hash<TKey>, class KeyEq = std::equal_to<TKey>>
+template <class TKey, class TValue, class Hash = platform::DefaultKeyHash<TKey>, class KeyEq = std::equal_to<TKey>>
 class DictionaryObjectView : public DictionaryView<TKey, TValue, Hash, KeyEq> {
     using Base = DictionaryView<TKey, TValue, Hash, KeyEq>;
 

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "platform/KeyedHash.h"
 
 namespace tolvane {
 
@@ -54,7 +55,7 @@ public:
     }
 
 private:
-    static size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+    static size_t Hash(std::string_view key) { return static_cast<size_t>(platform::KeyedTextHash(key)); }
 
     void Place(uint32_t entry, std::string_view key) {
         const size_t mask = m_slots.size() - 1;

@@ -246,7 +246,13 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
         }
     }
     const int32_t children = in.Count(10, "children");
-    if (in.Ok()) object->transform().ReserveChildren(std::min<size_t>(children, in.Left() / kMinObjectBytes));
+    // Room for the children only at the top: there the count is held to
+    // what the bytes left can hold, but below it every level of a chain of
+    // objects would reserve for the same bytes again (a count that lies at
+    // each of 33 levels reserves 33 times the input). Deeper lists grow as
+    // their children are read.
+    if (in.Ok() && depth == 0)
+        object->transform().ReserveChildren(std::min<size_t>(children, in.Left() / kMinObjectBytes));
     for (int32_t i = 0; i < children && in.Ok(); ++i) {
         auto child = ReadObject(in, depth + 1);
         if (child) child->transform().SetParent(&object->transform());

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/KeyedHash.h"
 #include "platform/Mathf.h"
 #include "platform/ProcessState.h"
 
@@ -28,7 +29,7 @@ struct ActiveTween {
 struct TweenState {
     uint64_t nextId = 1;
     std::vector<std::shared_ptr<ActiveTween>> running;
-    std::unordered_map<std::string, std::vector<Vector3>> paths;
+    std::unordered_map<std::string, std::vector<Vector3>, TextHash> paths;
 };
 
 TweenState& State() {

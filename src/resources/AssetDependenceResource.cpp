@@ -56,12 +56,19 @@ bool LogDepend() { return GlobleConfig::m_bLogResDepend; }
 
 // A path written below the project's assets folder, in any case, matches
 // the catalogue's lower-case url of the bundle.
+// Every occurrence is left out in one pass, left to right, without looking
+// again at what the removal joins (a removal in place would move the rest of
+// a path full of them once per occurrence).
 std::string NormalisePath(std::string_view path) {
-    std::string text = restext::ToLower(path);
+    const std::string text = restext::ToLower(path);
     constexpr std::string_view kAssets = "assets/";
-    size_t at = 0;
-    while ((at = text.find(kAssets, at)) != std::string::npos) text.erase(at, kAssets.size());
-    return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    for (size_t at; (at = text.find(kAssets, from)) != std::string::npos; from = at + kAssets.size())
+        out.append(text, from, at - from);
+    out.append(text, from, std::string::npos);
+    return out;
 }
 
 // "dir/mdl_a.kestra" -> "mdl_a".
@@ -107,9 +114,11 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
     // The entries stand in one array that must never move once handed out:
     // room for every dependency the file could record, those of each
     // bundle up to where its reading stops (below).
+    size_t bundles = 0;
     size_t dependencies = 0;
     for (const XmlElement& bundle : root.Children()) {
         if (!bundle.Attribute("Path")) continue;
+        ++bundles;
         for (const XmlElement& dep : bundle.Children()) {
             if (!dep.Attribute("Path")) break;
             ++dependencies;
@@ -122,7 +131,9 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
     t.m_entries = std::make_shared<std::vector<ResInfo>>();
     t.m_dependencies.clear();
     t.m_assetNames.clear();
-    t.m_Bundles.Reserve(root.Children().size());
+    // Only the elements with a path become bundles: a file of bare elements
+    // reserves nothing for them.
+    t.m_Bundles.Reserve(bundles);
     t.m_entries->reserve(dependencies);
     t.m_dependencies.reserve(dependencies);
     ResInfosResource::ReserveDependResInfos(dependencies);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CsvExWrapper.h"
+#include "platform/KeyedHash.h"
 #include "resources/ResInfo.h"
 
 namespace tolvane {
@@ -20,7 +21,7 @@ public:
     // Empties the rows, the name map and the list.
     void Clear() override;
 
-    std::unordered_map<std::string, std::shared_ptr<ResInfo>> m_mapNameResInfo;
+    std::unordered_map<std::string, std::shared_ptr<ResInfo>, platform::TextHash> m_mapNameResInfo;
     std::vector<std::shared_ptr<ResInfo>> m_lstResinfo;
 
     std::string GetTypeName() const override { return "tolvane.CsvAllResInfo"; }

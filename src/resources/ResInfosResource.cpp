@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
+#include "platform/KeyedHash.h"
 #include "platform/ProcessState.h"
 #include "resources/DownLoadFileList.h"
 #include "resources/ResText.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Catalogue {
     std::unordered_map<int64_t, std::shared_ptr<ResInfo>> m_mapAllResinfo;
-    std::unordered_map<std::string, std::shared_ptr<ResInfo>> m_mapAllResinfoByName;
+    std::unordered_map<std::string, std::shared_ptr<ResInfo>, platform::TextHash> m_mapAllResinfoByName;
     int32_t m_MaxOrigResID = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "core/XMLWrapper.h"
+#include "platform/KeyedHash.h"
 
 namespace tolvane {
 
@@ -33,10 +34,10 @@ public:
     // login settings are read.
     void InitAllXml();
 
-    const std::unordered_map<std::string, std::string>& Files() const { return m_mapAllFileMgr; }
+    const std::unordered_map<std::string, std::string, platform::TextHash>& Files() const { return m_mapAllFileMgr; }
 
 private:
-    std::unordered_map<std::string, std::string> m_mapAllFileMgr;
+    std::unordered_map<std::string, std::string, platform::TextHash> m_mapAllFileMgr;
 };
 
 }  // namespace tolvane

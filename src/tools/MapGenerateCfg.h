@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/KeyedHash.h"
 #include "resources/CsvAllResInfo.h"
 #include "scene/AutoGenMapInfo.h"
 #include "tables/SceneInfo.h"
@@ -60,7 +61,7 @@ public:
     std::vector<std::string> m_lstScenes;
     std::unique_ptr<CsvAllResInfo> allCsvInfo;
     std::vector<std::string> m_lstResInfo;  // "id|name"
-    std::unordered_map<std::string, std::shared_ptr<ResInfo>> m_allLayerTexture;
+    std::unordered_map<std::string, std::shared_ptr<ResInfo>, platform::TextHash> m_allLayerTexture;
     std::vector<std::string> m_allLayerTextureName;
     SelectTexture m_selectTexture;
     std::vector<int32_t> m_lstResID;

@@ -73,6 +73,25 @@ TEST_F(AssetDependenceTest, TheFileGivesEveryDependencyACatalogueEntryUnderItsNo
     EXPECT_EQ(AssetDependenceResource::RecordedBundleCount(), 3) << "the file is read once per process";
 }
 
+// Every "assets/" of the path, in any case, is left out in one pass: what a
+// removal joins is not looked at again.
+TEST_F(AssetDependenceTest, TheBundlePathLosesEveryAssetsFolderInOnePass) {
+    const struct {
+        const char* written;
+        const char* recorded;
+    } cases[] = {
+        {"Assets/Res/A.kestra", "res/a.kestra"}, {"assets/assets/ASSETS/res/b.kestra", "res/b.kestra"},
+        {"res/assets/c.kestra", "res/c.kestra"}, {"assASSETS/ets/d.kestra", "assets/d.kestra"},
+        {"myassets/e.kestra", "my/e.kestra"},    {"assets/", ""},
+    };
+    for (const auto& c : cases) {
+        AssetDependenceResource::ResetStatics();
+        AssetDependenceResource::LoadResDepend(std::string("<ResDependence><B Path=\"") + c.written +
+                                               "\"><D Path=\"res/d.kestra\" Size=\"1\"/></B></ResDependence>");
+        EXPECT_TRUE(AssetDependenceResource::HasDependence(c.recorded)) << c.written;
+    }
+}
+
 TEST_F(AssetDependenceTest, ARepeatedPathSkipsOnlyThatElementAndABadSizeEndsItsElement) {
     AssetDependenceResource::ResetStatics();
     CapturedLog log;
