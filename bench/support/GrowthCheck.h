@@ -60,6 +60,13 @@ public:
     // doublings, so it is held to that bound squared.
     void Report(benchmark::State& state, const std::string& what) const { Check(state, what, kMaxRatio); }
     void ReportLinear(benchmark::State& state, const std::string& what, double maxPerDoubling) const {
+#if defined(__SANITIZE_ADDRESS__)
+        // Under the address sanitizer (CI's smoke run) a fill's shadow memory
+        // and freed-block quarantine grow its memory traffic faster than its
+        // work: a linear read measured there is held to a looser bound, which
+        // still tells it from a quadratic one (16 at 40,000 entries).
+        maxPerDoubling = std::max(maxPerDoubling, 2.6);
+#endif
         Check(state, what, maxPerDoubling * maxPerDoubling);
     }
 
