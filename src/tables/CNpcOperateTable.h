@@ -71,6 +71,8 @@ private:
 
 class CNpcOperateTable : public CsvTable<CNpcOperateTable, CNpcOperatePair, &CNpcOperatePair::m_nID> {
 public:
+    // Its indexes over the rows are built once; other bytes are refused.
+    bool ReloadsWhole() const override { return false; }
     enum eNpcOperateCSV_Enum : int32_t {
         eOpe_ID = 0,
         eOpe_Name = 1,
