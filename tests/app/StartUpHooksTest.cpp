@@ -87,9 +87,9 @@ std::vector<Holder> AllHolders() {
     using A = AdsHooks;
     using Music = MapMusicHooks;
     return {
-        Of<C>("CoreHooks", {Row("ResourceManagerTicks", &C::ResourceManagerTicks),
-                            Row("EntityManagerTicks", &C::EntityManagerTicks),
-                            Row("DisableMultiDownload", &C::DisableMultiDownload)}),
+        Of<C>("CoreHooks",
+              {Row("ResourceManagerTicks", &C::ResourceManagerTicks), Row("EntityManagerTicks", &C::EntityManagerTicks),
+               Row("DisableMultiDownload", &C::DisableMultiDownload)}),
             Of<N>("NetworkHooks",
                   {Row("GetGameState", &N::GetGameState), Row("HasMainRole", &N::HasMainRole),
                    Row("IsNotGame", &N::IsNotGame), Row("ReqLogin", &N::ReqLogin), Row("IsReLogin", &N::IsReLogin),
