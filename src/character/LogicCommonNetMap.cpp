@@ -249,6 +249,11 @@ void LogicCommonNet::ReqSendMapLoader(int32_t nMapID) {
                   static_cast<int32_t>(vecPos.z) == static_cast<int32_t>(row->m_fBronPointY);
     }
     const bool bNeedPlayerPos = bNewExp && bGenerated;
+    if (bNeedPlayerPos) {
+        // A new layout: the role's old spot may lie inside its walls.
+        GameMain::GetInstance().RandomExploreMapPos();
+        vecPos = role->GetPos();
+    }
     auto msg = Create<Msg_C_S_MapLoaded>();
     if (msg) {
         msg->nMapID = nMapID;

@@ -41,6 +41,7 @@
 #include "resources/UtilitesExtendResource.h"
 #include "resources/VersionResource.h"
 #include "scene/AnimatorHasID.h"
+#include "scene/AutoGenMapInfo.h"
 #include "scene/MapMusic.h"
 #include "scene/SceneManager.h"
 #include "scene/ShaderManager.h"
@@ -242,9 +243,11 @@ void GameData::RegisterAllResourceInstance() {
         if (entry.eType == eRT_SceneAnim) SceneAnimCmdLogic::Install(std::make_shared<SceneAnimationLogicInterface>());
     }
     // The scene-animation and cut-scene packs carry the scripted scenes'
-    // components, the scenes' objects their buildings.
+    // components, the scenes' objects their buildings, the map generator's
+    // object its generated-map settings.
     ScriptedBundleKinds::Register();
     RegisterBuildColliderBundleKind();
+    AutoSceneMapInfos::RegisterBundleKind();
     ResourceManagerFactory::InstallFrameTicks();
 }
 
