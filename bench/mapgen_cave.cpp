@@ -1,8 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,6 +17,41 @@
 #include "mapgen/MeshGenerator.h"
 #include "platform/GameObject.h"
 #include "support/DoublingCheck.h"
+
+// The bytes the heap holds for this program, and the most it held since the
+// last reset: every allocation of the process passes here (the map builds
+// run on the main thread alone while a figure is taken).
+std::size_t g_live = 0;
+std::size_t g_peak = 0;
+
+void* Counted(void* p) {
+    if (!p) throw std::bad_alloc();
+    g_live += malloc_usable_size(p);
+    g_peak = std::max(g_peak, g_live);
+    return p;
+}
+void Uncounted(void* p) noexcept {
+    if (!p) return;
+    g_live -= malloc_usable_size(p);
+    std::free(p);
+}
+
+// The counting pair is malloc and free underneath new and delete; under the
+// address sanitizer that pairing is what it reports as a mismatch.
+extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
+
+void* operator new(std::size_t n) { return Counted(std::malloc(n ? n : 1)); }
+void* operator new[](std::size_t n) { return Counted(std::malloc(n ? n : 1)); }
+void* operator new(std::size_t n, std::align_val_t a) {
+    return Counted(std::aligned_alloc(static_cast<std::size_t>(a),
+                                      (n + static_cast<std::size_t>(a) - 1) & ~(static_cast<std::size_t>(a) - 1)));
+}
+void operator delete(void* p) noexcept { Uncounted(p); }
+void operator delete[](void* p) noexcept { Uncounted(p); }
+void operator delete(void* p, std::size_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, std::size_t) noexcept { Uncounted(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Uncounted(p); }
 
 namespace {
 
@@ -91,10 +132,10 @@ BENCHMARK(BM_WalkablePath)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 // area. One generator per side, so that each build takes over the memory of
 // the build of its own side before it, as a map does in the game.
 struct Sides {
-    explicit Sides(const std::vector<int32_t>& sides) {
+    explicit Sides(const std::vector<int32_t>& sides, const std::string& seed = "doubling") {
         for (const int32_t side : sides) {
             auto& g = generators.emplace_back(std::make_unique<Generator>(side));
-            g->gen.seed = "doubling";
+            g->gen.seed = seed;
             if (!g->gen.CreateMap(nullptr)) ok = false;
             saved.push_back(g->gen.GetSavedGrid());
         }
@@ -137,9 +178,16 @@ void BM_RecoverCaveDoubling(benchmark::State& state) {
 }
 BENCHMARK(BM_RecoverCaveDoubling)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The walkable path's growth on five caves: Arg 0 is the seed of the other
+// doubling checks, 1 to 4 further seeds; the label names the seed, so each
+// line of the output is one cave.
+std::string PathSeed(int64_t k) { return k == 0 ? "doubling" : "doubling " + tolvane::IntToString(k); }
+
 void BM_WalkablePathDoubling(benchmark::State& state) {
     tolvane::bench::DoublingCheck growth({100, 200, 400, 800});
-    Sides sides(growth.Sides());
+    const std::string seed = PathSeed(state.range(0));
+    Sides sides(growth.Sides(), seed);
+    state.SetLabel("seed \"" + seed + "\"");
     if (!sides.ok) {
         state.SkipWithError("no cave");
         return;
@@ -152,8 +200,41 @@ void BM_WalkablePathDoubling(benchmark::State& state) {
             benchmark::DoNotOptimize(path.data());
         });
     }
-    growth.Report(state, "the walkable path");
+    growth.Report(state, "the walkable path (seed \"" + seed + "\")");
 }
-BENCHMARK(BM_WalkablePathDoubling)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkablePathDoubling)->DenseRange(0, 4)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A generated map as the game makes it, then its restore (the return to it),
+// on a generator of its own: the time of both and the heap's peak above what
+// was held before ("peak_MB"), and what the generator keeps afterwards
+// ("kept_MB", the map standing between visits). Arg: cells per side.
+void BM_CaveWithRestorePeak(benchmark::State& state) {
+    const auto side = static_cast<int32_t>(state.range(0));
+    double best = 0.0;
+    std::size_t peak = 0;
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_live;
+        g_peak = g_live;
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            Generator g(side);
+            g.gen.seed = "doubling";
+            const bool made = g.gen.CreateMap(nullptr);
+            std::shared_ptr<tolvane::MapGameObjeInfoList> decorations;
+            const bool back = made && g.gen.RecoverMap(4, 2, g.gen.GetSavedGrid(), nullptr, nullptr, decorations);
+            benchmark::DoNotOptimize(back);
+            kept = g_live - before;
+        }
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - t0;
+        best = best == 0.0 ? spent.count() : std::min(best, spent.count());
+        peak = std::max(peak, g_peak - before);
+    }
+    state.counters["best_ms"] = best;
+    state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    state.counters["kept_MB"] = static_cast<double>(kept) / (1024.0 * 1024.0);
+    state.counters["peak_B_cell"] = static_cast<double>(peak) / (static_cast<double>(side) * side);
+}
+BENCHMARK(BM_CaveWithRestorePeak)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,20 +45,24 @@
 #include "platform/AnimationEvents.h"
 #include "platform/AssetBundle.h"
 #include "platform/Audio.h"
+#include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/MeshCombiner.h"
+#include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
 #include "platform/Texture2D.h"
 #include "platform/Timeline.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "scene/AnimatorControllerHelper.h"
+#include "scene/AutoGenMapInfo.h"
 #include "scene/CookData.h"
 #include "scene/EntityBaseInfo.h"
 #include "scene/SceneBundleKinds.h"
 #include "scene/SceneCfg.h"
 #include "scene/SceneCfgBlocks.h"
+#include "scene/SceneManager.h"
 #include "scene/ShaderManager.h"
 #include "scripted/CutSceneMgr.h"
 #include "scripted/SceneAnimCmd.h"
@@ -169,6 +173,21 @@ int PackXml(const std::string& dir, DataPackWriter& writer) {
 //                                        object of resource NAME: a trigger
 //                                        box of that size there whose button
 //                                        opens building ID)
+//   mapinfo NAME TEXTURE WIDTH BORDER SQUARE EXPAND
+//                                       (a cave's generated-map settings
+//                                        named NAME on the object of the
+//                                        next resource of that name, whose
+//                                        ground texture is the light-map
+//                                        resource TEXTURE)
+//   mapdungeon NAME SIZEX SIZEY ROOMS RATE
+//                                       (those settings make a room dungeon
+//                                        of that size in cells)
+//   maplight NAME INTENSITY R G B AMBIENTR AMBIENTG AMBIENTB
+//                                       (their main light and ambient colour)
+//   mapheights NAME H...                (their layers' noise thresholds)
+//   layers NAME COUNT                   (the light-map resource NAME holds
+//                                        COUNT ground textures instead of a
+//                                        colour map and a shadow mask)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -207,11 +226,20 @@ struct Manifest {
     // The tag of a model resource's object by its name (the role's model is
     // the "Player" the scene triggers react to).
     std::map<std::string, std::string> tags;
+    // The generated-map settings the map generator's object carries.
+    std::vector<std::shared_ptr<AutoGenMapInfo>> mapInfos;
+    std::map<std::string, int32_t> layerCounts;
 };
 
 std::string TagOf(const Manifest& manifest, const std::string& name) {
     const auto found = manifest.tags.find(name);
     return found == manifest.tags.end() ? std::string() : found->second;
+}
+
+std::shared_ptr<AutoGenMapInfo> MapInfo(const Manifest& manifest, const std::string& name) {
+    for (const auto& info : manifest.mapInfos)
+        if (info->name == name) return info;
+    return nullptr;
 }
 
 std::shared_ptr<platform::GameObject> Named(const std::vector<std::shared_ptr<platform::GameObject>>& objects,
@@ -454,6 +482,46 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 fly.m_FlyMapID = nFlyMapID;
                 fly.m_vecPos = target;
             }
+        } else if (kind == "mapinfo") {
+            auto info = std::make_shared<AutoGenMapInfo>();
+            AutoSceneCfgInfo& cfg = *info->m_autoSceneCfgInfo;
+            ok = static_cast<bool>(fields >> info->name >> info->m_iLayerTextureResID >> cfg.m_iWidth >>
+                                   cfg.m_iBorderWidth >> cfg.m_fSquareWidth >> cfg.WalkableGridExpandWidth) &&
+                 !MapInfo(manifest, info->name);
+            if (ok) manifest.mapInfos.push_back(std::move(info));
+        } else if (kind == "mapdungeon") {
+            std::string name;
+            const auto info = fields >> name ? MapInfo(manifest, name) : nullptr;
+            AutoSceneCfgInfo* cfg = info ? info->m_autoSceneCfgInfo.get() : nullptr;
+            ok = cfg &&
+                 static_cast<bool>(fields >> cfg->MapSize.x >> cfg->MapSize.y >> cfg->RoomCount >> cfg->HallwaysRate);
+            if (ok) cfg->Is2DDungeon = true;
+        } else if (kind == "maplight") {
+            std::string name;
+            const auto info = fields >> name ? MapInfo(manifest, name) : nullptr;
+            LightInfo light;
+            light.lightData = std::make_shared<LightInfo::LightData>();
+            light.shadowData = std::make_shared<LightInfo::ShadowData>();
+            platform::Color& color = light.lightData->m_Color;
+            platform::Color& ambient = info ? info->m_RenderInfo->m_colorAmbientLight : color;
+            ok = info && static_cast<bool>(fields >> light.lightData->m_fIntensity >> color.r >> color.g >> color.b >>
+                                           ambient.r >> ambient.g >> ambient.b);
+            if (ok) {
+                color.a = ambient.a = 1.0f;
+                light.lightData->m_quat = platform::Quaternion::Euler(50.0f, -30.0f, 0.0f);
+                info->m_lightData = {light};
+            }
+        } else if (kind == "mapheights") {
+            std::string name;
+            const auto info = fields >> name ? MapInfo(manifest, name) : nullptr;
+            float h = 0.0f;
+            while (info && fields >> h) info->m_autoSceneCfgInfo->m_lstHeightCmp.push_back(h);
+            ok = info && !info->m_autoSceneCfgInfo->m_lstHeightCmp.empty();
+        } else if (kind == "layers") {
+            std::string name;
+            int32_t count = 0;
+            ok = static_cast<bool>(fields >> name >> count) && count > 0;
+            if (ok) manifest.layerCounts[name] = count;
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -565,15 +633,28 @@ std::vector<uint8_t> SoundBundle(const std::string& name, const Manifest& manife
 }
 
 // A scene block's light map for one time of day: the colour map and the
-// shadow mask the scene hands the renderer (a texel each).
-std::vector<uint8_t> LightMapBundle(const std::string& name) {
+// shadow mask the scene hands the renderer (a texel each). A generated
+// map's ground texture resource holds its layers' textures instead.
+std::vector<uint8_t> LightMapBundle(const std::string& name, const Manifest& manifest) {
     auto object = platform::GameObject::Create(name);
     auto& holder = object->AddComponent<platform::Texture2DHolder>();
-    for (const char* part : {"_light", "_shadowmask"}) {
+    std::vector<std::string> parts = {"_light", "_shadowmask"};
+    if (const auto layers = manifest.layerCounts.find(name); layers != manifest.layerCounts.end()) {
+        parts.clear();
+        for (int32_t i = 0; i < layers->second; ++i) parts.push_back("_layer" + std::to_string(i));
+    }
+    for (const std::string& part : parts) {
         auto texture = std::make_shared<platform::Texture2D>(1, 1);
         texture->name = name + part;
         holder.texs.push_back(std::move(texture));
     }
+    return platform::AssetBundleWriter().AddObject(*object).Finish();
+}
+
+// The map generator's object: the generated-map settings it carries.
+std::vector<uint8_t> MapGeneratorBundle(const std::string& name, const Manifest& manifest) {
+    auto object = platform::GameObject::Create(name);
+    object->AddComponent<AutoSceneMapInfos>().m_AutoGenMapInfo = manifest.mapInfos;
     return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 
@@ -627,6 +708,7 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     ScriptedBundleKinds::Register();
     SceneBundleKinds::Register();
     RegisterSceneTriggerBundleKinds();
+    AutoSceneMapInfos::RegisterBundleKind();
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
 
@@ -675,11 +757,12 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
             info.iType == eRT_SceneCfg   ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
             : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest.clips, TagOf(manifest, info.strName))
             : info.iType == eRT_Sound    ? SoundBundle(info.strName, manifest)
-            : info.iType == eRT_LightMap ? LightMapBundle(info.strName)
-            : info.iType == eRT_SceneAnim             ? SceneAnimationBundle(info.strName, manifest)
-            : info.iType == eRT_Material              ? MaterialBundle(info.strName, manifest)
-            : info.iType == eRT_AnimatorControlHelper ? ControllerBundle(info.strName, manifest)
-            : info.iType == eRT_MeshCookData          ? CookBundle(info.strName, manifest)
+            : info.iType == eRT_LightMap ? LightMapBundle(info.strName, manifest)
+            : info.strName == SceneManager::kCaveGeneratorObject ? MapGeneratorBundle(info.strName, manifest)
+            : info.iType == eRT_SceneAnim                        ? SceneAnimationBundle(info.strName, manifest)
+            : info.iType == eRT_Material                         ? MaterialBundle(info.strName, manifest)
+            : info.iType == eRT_AnimatorControlHelper            ? ControllerBundle(info.strName, manifest)
+            : info.iType == eRT_MeshCookData                     ? CookBundle(info.strName, manifest)
             : info.iType == eRT_CutScene
                 ? CutSceneBundle(info.strName, manifest)
                 : ObjectBundle(info.strName, manifest.children[info.strName], manifest.volumes[info.strName]);

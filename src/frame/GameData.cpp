@@ -41,6 +41,7 @@
 #include "resources/UtilitesExtendResource.h"
 #include "resources/VersionResource.h"
 #include "scene/AnimatorHasID.h"
+#include "scene/AutoGenMapInfo.h"
 #include "scene/EntityManager.h"
 #include "scene/MapMusic.h"
 #include "scene/SceneBundleKinds.h"
@@ -250,9 +251,11 @@ void GameData::RegisterAllResourceInstance() {
         if (entry.eType == eRT_SceneAnim) SceneAnimCmdLogic::Install(std::make_shared<SceneAnimationLogicInterface>());
     }
     // The scene-animation and cut-scene packs carry the scripted scenes'
-    // components, the scenes' objects their buildings.
+    // components, the scenes' objects their buildings, the map generator's
+    // object its generated-map settings.
     ScriptedBundleKinds::Register();
     RegisterSceneTriggerBundleKinds();
+    AutoSceneMapInfos::RegisterBundleKind();
     // The launch packs carry their registries' holders.
     SceneBundleKinds::Register();
     ResourceManagerFactory::InstallFrameTicks();

@@ -6,6 +6,9 @@
 #include "mapgen/Generator2D.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
+#include "platform/Material.h"
+#include "platform/MeshComponents.h"
+#include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "scene/AutoGenMapInfo.h"
 
@@ -28,13 +31,43 @@ DungeonMap::MapCfg DefaultWallCfg() {
     return cfg;
 }
 
+namespace {
+
+// An object under the generator's that shows a mesh: its filter, a renderer
+// with a material of its own and, when asked, a collider.
+std::shared_ptr<platform::GameObject> MeshHolder(const std::string& name, platform::GameObject& parent,
+                                                 bool withRenderer, bool withCollider) {
+    auto holder = platform::GameObject::Create(name);
+    holder->AddComponent<platform::MeshFilter>();
+    if (withRenderer)
+        holder->AddComponent<platform::MeshRenderer>().setSharedMaterial(std::make_shared<platform::Material>());
+    if (withCollider) holder->AddComponent<platform::MeshCollider>();
+    holder->transform().SetParent(&parent.transform());
+    return holder;
+}
+
+}  // namespace
+
+void GiveMeshBuilderItsParts(MeshGenerator& mesh, platform::GameObject& object) {
+    mesh.walls = MeshHolder("Walls", object, true, true);
+    mesh.LayerMeshes.resize(kCaveTerrainLayers);
+    for (size_t i = 0; i < mesh.LayerMeshes.size(); ++i) {
+        LayerMesh& layer = mesh.LayerMeshes[i];
+        layer.m_mesh = MeshHolder("Layer" + std::to_string(i), object, true, i == 0);
+        // The last layer is the splat layer: its alpha texture mixes the
+        // ground textures that follow its own.
+        layer.AlphaLayer = i + 1 == mesh.LayerMeshes.size();
+    }
+    mesh.LayerMeshes.back().Splattings.resize(kCaveSplatTextures);
+}
+
 MapGenObjects RegisterMapGenerators() {
     MapGenObjects objects;
     objects.cave = platform::SceneObjects::Find("ProducalMapGenerator");
     if (!objects.cave) {
         objects.cave = platform::GameObject::Create("ProducalMapGenerator");
         objects.cave->AddComponent<MapGenerator>();
-        objects.cave->AddComponent<MeshGenerator>();
+        GiveMeshBuilderItsParts(objects.cave->AddComponent<MeshGenerator>(), *objects.cave);
         // The generated-map settings the scene reads beside the generators.
         objects.cave->AddComponent<AutoSceneMapInfos>();
         platform::SceneObjects::Add(objects.cave);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "mapgen/DungeonMap.h"
@@ -20,6 +21,18 @@ struct MapGenObjects {
 // yet) and adds them to the scene's roots. A dungeon map without wall
 // configurations gets DefaultWallCfg, so a headless client still builds walls.
 MapGenObjects RegisterMapGenerators();
+
+class MeshGenerator;
+
+// The cave mesh builder's terrain: base, rim, noise and a splat layer that
+// mixes two more ground textures, so a map's ground texture resource holds
+// kCaveTerrainLayers + kCaveSplatTextures - 1 textures.
+constexpr size_t kCaveTerrainLayers = 4;
+constexpr size_t kCaveSplatTextures = 2;
+
+// What the builder shows its output with: the wall mesh holder and one mesh
+// holder per terrain layer (the base one solid), each under `object`.
+void GiveMeshBuilderItsParts(MeshGenerator& mesh, platform::GameObject& object);
 
 // Eight wall templates around a square tile of 7.5 units, a piece at each
 // side and corner, named by their side.

@@ -96,8 +96,33 @@ public:
 };
 
 // On the cave generator's object: the settings of every generated-map kind.
+// The package carries them on its generator object (the object resource
+// named like the object), as a bundle record of their own kind:
+//
+//   90 AutoSceneMapInfos: int32 n, n x asset: string name, int32 ground
+//      texture resource id; render settings: int32 terrain light index,
+//      colour ambient, float flare, uint8 fog, colour fog, float density,
+//      float end, int32 mode, float start, float halo; int32 lights, per
+//      light: rotation, colour, float intensity, uint32 cookie, uint32
+//      cookie size, int32 culling mask, uint32 render mode, int32 shadow
+//      kind, float strength, bias, softness, softness fade; the generator
+//      settings: int32 width, int32 border, float square, float fill,
+//      int32 walkable expansion, id lists of the models and of the ground
+//      decorations, int32 groups and an id list each, a float list of
+//      height thresholds, uint8 room dungeon, int32 wall set, string wall
+//      resource, int32 size x, y, int32 rooms, float hallway rate
+//
+// A colour or rotation is four floats, a list an int32 count and its items.
 class AutoSceneMapInfos : public platform::Component {
 public:
+    static constexpr uint8_t kBundleKind = 90;
+    // Adds the record kind to the bundle format (idempotent): the game at
+    // start-up, the content tool before it writes the package.
+    static void RegisterBundleKind();
+
+    // The assets are shared, not copied: they are the same settings.
+    std::unique_ptr<platform::Component> Clone() const override;
+
     // The first asset of that name, or null.
     std::shared_ptr<AutoGenMapInfo> GetAutoGenMapInfo(const std::string& strName) const;
 

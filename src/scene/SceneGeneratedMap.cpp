@@ -6,6 +6,9 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "platform/SceneObjects.h"
+#include "resources/ResInfosResource.h"
+#include "resources/Resource.h"
+#include "resources/ResourceManagerFactory.h"
 #include "scene/EntityManager.h"
 #include "scene/SceneManager.h"
 
@@ -89,7 +92,46 @@ void SceneManager::HideGeneratedMapOutputs() const {
         if (platform::Transform* parent = dungeon->transform().parent()) parent->gameObject().SetActive(false);
 }
 
+bool SceneManager::GeneratorSettingsReady(Scene& scene) {
+    if (m_eGeneratorSettings == SettingsLoad::eDone) return true;
+    m_GeneratorSettingsWaiting = scene.weak_from_this();
+    if (m_eGeneratorSettings == SettingsLoad::eLoading) return false;
+    // A package without the object resource leaves the object as the
+    // start-up made it.
+    const auto entry = ResInfosResource::GetResInfo(kCaveGeneratorObject, true);
+    if (!entry || !GetAutoSceneMapInfos()) {
+        m_eGeneratorSettings = SettingsLoad::eDone;
+        return true;
+    }
+    m_eGeneratorSettings = SettingsLoad::eLoading;
+    const auto res = ResourceManagerFactory::LoadResource(
+        entry, [](Resource& loaded) { SceneManager::GetInstance().OnGeneratorSettingsLoaded(loaded); });
+    // Its completion (failed or not) runs the waiting scene's step.
+    if (res) return false;
+    m_eGeneratorSettings = SettingsLoad::eDone;
+    return true;
+}
+
+void SceneManager::OnGeneratorSettingsLoaded(Resource& res) {
+    if (m_eGeneratorSettings != SettingsLoad::eLoading) return;
+    m_eGeneratorSettings = SettingsLoad::eDone;
+    const AutoSceneMapInfos* carried =
+        res.IsLoaded() && res.m_LoadedAsset ? res.m_LoadedAsset->GetComponent<AutoSceneMapInfos>() : nullptr;
+    AutoSceneMapInfos* infos = GetAutoSceneMapInfos();
+    if (!carried) DebugCustom::LogError(std::string("no generated-map settings on ") + kCaveGeneratorObject);
+    else if (infos)
+        // Settings the object has already keep their place.
+        for (const auto& info : carried->m_AutoGenMapInfo)
+            if (info && !infos->GetAutoGenMapInfo(info->name)) infos->m_AutoGenMapInfo.push_back(info);
+    // The assets live on the object from now on.
+    if (res.GetResInfo()) ResourceManagerFactory::UnLoadResource(*res.GetResInfo());
+    const auto waiting = m_GeneratorSettingsWaiting.lock();
+    m_GeneratorSettingsWaiting.reset();
+    if (waiting && waiting.get() == m_curScene.get()) CreateGeneratedMap(*waiting);
+}
+
 bool SceneManager::CreateGeneratedMap(Scene& scene) {
+    if (!GeneratorSettingsReady(scene)) return true;
     scene.LightMapLoaded = true;  // generated maps have no block light maps
     const SceneData& row = *scene.GetSceneData();
     AutoSceneMapInfos* infos = GetAutoSceneMapInfos();

@@ -125,7 +125,8 @@ public:
     // Hides both generators' outputs (cave walls and decorations, the
     // dungeon object), before any scene is shown.
     void HideGeneratedMapOutputs() const;
-    // The configuration step of a generated map; always true.
+    // The configuration step of a generated map; always true. The first one
+    // waits for the generator object's settings (GeneratorSettingsReady).
     bool CreateGeneratedMap(Scene& scene);
     void CallbackAutoSceneCfgLoaded(AutoGenMapInfo* mapInfo,
                                     const std::vector<std::shared_ptr<platform::Texture2D>>* textures);
@@ -174,6 +175,16 @@ private:
     std::vector<uint32_t> m_BoarderGo;
     std::vector<int32_t> WillLoadBorderResIDs;
     bool bOnAllBorderResLoaded = false;
+
+    // The package's settings assets for the generator object, taken from
+    // its object resource of the same name when the first generated map is
+    // configured; that scene's step goes on once they are in or the load
+    // failed. False while a load is under way (the scene waiting is kept).
+    bool GeneratorSettingsReady(Scene& scene);
+    void OnGeneratorSettingsLoaded(Resource& res);
+    enum class SettingsLoad : uint8_t { eNotAsked, eLoading, eDone };
+    SettingsLoad m_eGeneratorSettings = SettingsLoad::eNotAsked;
+    std::weak_ptr<Scene> m_GeneratorSettingsWaiting;
 };
 
 }  // namespace tolvane
