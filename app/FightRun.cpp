@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "RunFaults.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/DoneBattleNet.h"
 #include "battle/DoneBattleUI.h"
@@ -68,23 +69,8 @@ void FightWalk::Frame() {
         Fail("the game server did not decide the fight: " + server.UndecidedCause());
         return;
     }
-    // A save that could not be written will not be seen as saved: named, and
-    // the run ends with the old save as it was.
-    if (const RWCharData& saves = RWCharData::GetInstance(); saves.SavesFailed() > 0) {
-        Fail("the character could not be saved: " + saves.LastSaveFailure());
-        return;
-    }
-    // A map whose files cannot be read would hold the road on the loading
-    // screen until its time-out.
-    if (const Scene* scene = SceneManager::GetInstance().GetCurScene(); scene && !scene->LoadFailure().empty()) {
-        Fail("the map " + std::to_string(SceneManager::GetInstance().GetCurSceneID()) +
-             " could not be loaded: " + scene->LoadFailure());
-        return;
-    }
-    // An answer that came but could not be read will not be acted on: the
-    // fight waits for nothing more.
-    if (const int32_t nCode = NetworkUtility::UnreadableAnswer()) {
-        Fail("the game server's answer (" + std::to_string(nCode) + ") could not be read");
+    if (const std::string cause = RunFaultCause(); !cause.empty()) {
+        Fail(cause);
         return;
     }
     if (LogicCommon::m_bNotGame) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "RunFaults.h"
 #include "account/AgreementLogic.h"
 #include "account/CreateLogic.h"
 #include "account/LoginLogic.h"
@@ -164,21 +165,8 @@ void LoginWalk::Frame() {
         m_bDataLoaded = true;
         Stage("data loaded");
     }
-    if (const RWCharData& saves = RWCharData::GetInstance(); saves.SavesFailed() > 0) {
-        Fail("the character could not be saved: " + saves.LastSaveFailure());
-        return;
-    }
-    // A map whose files cannot be read would hold the road on the loading
-    // screen until its time-out.
-    if (const Scene* scene = SceneManager::GetInstance().GetCurScene(); scene && !scene->LoadFailure().empty()) {
-        Fail("the map " + std::to_string(SceneManager::GetInstance().GetCurSceneID()) +
-             " could not be loaded: " + scene->LoadFailure());
-        return;
-    }
-    // An answer that came but could not be read will not be acted on: the
-    // road waits for nothing more.
-    if (const int32_t nCode = NetworkUtility::UnreadableAnswer()) {
-        Fail("the game server's answer (" + std::to_string(nCode) + ") could not be read");
+    if (const std::string cause = RunFaultCause(); !cause.empty()) {
+        Fail(cause);
         return;
     }
     if (state == eGameState::eCreate) {
