@@ -82,7 +82,7 @@ std::vector<uint8_t> Frame(int16_t code, std::string_view body) {
 // building's collider.
 std::vector<uint8_t> GameKindsBundle() {
     ScriptedBundleKinds::Register();
-    RegisterBuildColliderBundleKind();
+    RegisterSceneTriggerBundleKinds();
     auto clip = platform::GameObject::Create("Opening");
     auto& player = clip->AddComponent<SceneAnimationClip>();
     player.m_lstRelatedResource = {7, 9};
