@@ -167,10 +167,6 @@ bool CsvExWrapper::Load(IByteStream* stream, TextEncoding encoding) {
     const uint64_t print = StreamPrint(*stream);
     const bool bReload = m_bLoaded;
     if (bReload && print == LoadedPrint(this)) return true;
-    if (bReload && !ReloadsWhole()) {
-        DebugCustom::LogError("csv: reload refused,type = " + GetTypeName());
-        return false;
-    }
     Clear();
     if (!m_csv.Load(stream, encoding)) {
         // New bytes that do not parse leave a loaded table's records as

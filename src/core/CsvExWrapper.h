@@ -28,9 +28,7 @@ public:
     // them back) and the loaded flag is not touched.
     bool Load(const std::string& strPath, TextEncoding encoding);
     // Loads once per content: the same bytes again return true unread; other
-    // bytes replace the records (ClearData first, with a warning), unless the
-    // table does not reload whole: then the load is refused with an error and
-    // the records stay. The rows
+    // bytes replace the records (ClearData first, with a warning). The rows
     // are freed once _Load has made the records. An error raised by _Load is
     // logged with the class name and gives false; the records made stay.
     bool Load(IByteStream* stream, TextEncoding encoding);
@@ -61,11 +59,6 @@ public:
 
     // Empties the records of a loaded table (the table classes say how).
     virtual void ClearData() {}
-    // Whether other bytes may replace a loaded table's records. A table that
-    // builds indexes or counts over its rows which ClearData does not empty
-    // says no: replacing its rows would leave those pointing at freed rows,
-    // so a reload is refused and the records stay as they are.
-    virtual bool ReloadsWhole() const { return true; }
 
     // The class name the load log lines carry, namespace included
     // ("tolvane.CItemTable").

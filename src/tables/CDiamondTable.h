@@ -97,8 +97,6 @@ struct CDiamondPair {
 
 class CDiamondTable : public CsvTable<CDiamondTable, CDiamondPair, &CDiamondPair::m_nID> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eDiamondCSV_Enum : int32_t {
         eDia_ID = 0,
         eDia_Name,

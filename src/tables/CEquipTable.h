@@ -59,8 +59,6 @@ struct CEquipPair : CEquipProperties {
 
 class CEquipTable : public CsvTable<CEquipTable, CEquipPair, &CEquipPair::m_nID> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eEquipCSV_Enum : int32_t {
         eEqu_ID = 0,
         eEqu_Name = 1,

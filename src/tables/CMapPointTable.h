@@ -49,8 +49,6 @@ struct CSortPosElementComparer {
 // The fixed map points, with indexes by NPC id, by station and by fly map.
 class CMapPointTable : public CsvTable<CMapPointTable, CMapPointPair, &CMapPointPair::m_nID> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eMapPointCSV_Enum : int32_t {
         eMap_ID = 0,
         eMap_Name = 1,

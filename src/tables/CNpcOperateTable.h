@@ -71,8 +71,6 @@ private:
 
 class CNpcOperateTable : public CsvTable<CNpcOperateTable, CNpcOperatePair, &CNpcOperatePair::m_nID> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eNpcOperateCSV_Enum : int32_t {
         eOpe_ID = 0,
         eOpe_Name = 1,

@@ -74,8 +74,6 @@ private:
 
 class CNpcTable : public CsvTable<CNpcTable, CNpcPair, &CNpcPair::m_nID> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eNpcCSV_Enum : int32_t {
         eNPC_ID = 0,
         eNPC_Name = 1,

@@ -89,8 +89,6 @@ private:
 
 class CQuestTable : public CsvTable<CQuestTable, CQuestPair, &CQuestPair::m_nID> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eQuestCSV_Enum : int32_t {
         eQue_ID = 0,
         eQue_QuestID = 1,

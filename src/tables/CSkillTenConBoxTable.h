@@ -28,8 +28,6 @@ struct CSkillTenConBoxPair {
 // The reward boxes, a cycle looked up by the running count of draws.
 class CSkillTenConBoxTable : public CsvTable<CSkillTenConBoxTable, CSkillTenConBoxPair, &CSkillTenConBoxPair::m_nID> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eSkillTenConBoxCSV_Enum : int32_t {
         eSki_ID = 0,
         eSki_NeedCount,

@@ -30,8 +30,6 @@ struct CSuitEquipPair : CEquipProperties {
 
 class CSuitEquipTable : public CsvTable<CSuitEquipTable, CSuitEquipPair, &CSuitEquipPair::m_nIndex> {
 public:
-    // Its indexes over the rows are built once; other bytes are refused.
-    bool ReloadsWhole() const override { return false; }
     enum eSuitEquipCSV_Enum : int32_t {
         eSui_Index = 0,
         eSui_ID = 1,
