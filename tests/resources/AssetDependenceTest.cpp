@@ -82,7 +82,7 @@ TEST_F(AssetDependenceTest, TheBundlePathLosesEveryAssetsFolderInOnePass) {
     } cases[] = {
         {"Assets/Res/A.kestra", "res/a.kestra"}, {"assets/assets/ASSETS/res/b.kestra", "res/b.kestra"},
         {"res/assets/c.kestra", "res/c.kestra"}, {"assASSETS/ets/d.kestra", "assets/d.kestra"},
-        {"myassets/e.kestra", "mye.kestra"},    {"assets/", ""},
+        {"myassets/e.kestra", "mye.kestra"},     {"assets/", ""},
     };
     for (const auto& c : cases) {
         AssetDependenceResource::ResetStatics();
