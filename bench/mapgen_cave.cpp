@@ -126,7 +126,7 @@ void BM_WalkablePath(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkablePath)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
-// The cave, its restore and its walkable path from side 100 to 800, each side
+// The cave, its restore and its walkable path from side 100 to 400 or 800, each side
 // built in every round (bench/support/DoublingCheck.h): "x200" ... "x800" are
 // each side's time over the side before, 4 when the work is linear in the
 // area. One generator per side, so that each build takes over the memory of
@@ -149,7 +149,7 @@ struct Sides {
 };
 
 void BM_CaveDoubling(benchmark::State& state) {
-    tolvane::bench::DoublingCheck growth({100, 200, 400, 800});
+    tolvane::bench::DoublingCheck growth(tolvane::bench::DoublingCheck::UpTo(state.range(0)));
     Sides sides(growth.Sides());
     int64_t n = 0;
     for (auto _ : state) {
@@ -161,10 +161,10 @@ void BM_CaveDoubling(benchmark::State& state) {
     }
     growth.Report(state, "the cave");
 }
-BENCHMARK(BM_CaveDoubling)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaveDoubling)->Arg(400)->Arg(800)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_RecoverCaveDoubling(benchmark::State& state) {
-    tolvane::bench::DoublingCheck growth({100, 200, 400, 800});
+    tolvane::bench::DoublingCheck growth(tolvane::bench::DoublingCheck::UpTo(state.range(0)));
     Sides sides(growth.Sides());
     std::shared_ptr<tolvane::MapGameObjeInfoList> decorations;
     for (auto _ : state) {
@@ -176,16 +176,17 @@ void BM_RecoverCaveDoubling(benchmark::State& state) {
     }
     growth.Report(state, "the cave's restore");
 }
-BENCHMARK(BM_RecoverCaveDoubling)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoverCaveDoubling)->Arg(400)->Arg(800)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The walkable path's growth on five caves: Arg 0 is the seed of the other
-// doubling checks, 1 to 4 further seeds; the label names the seed, so each
-// line of the output is one cave.
+// The walkable path's growth on five caves: the first argument is the largest
+// side, the second the seed (0 is the seed of the other doubling checks, 1 to
+// 4 further seeds); the label names the seed, so each line of the output is
+// one cave.
 std::string PathSeed(int64_t k) { return k == 0 ? "doubling" : "doubling " + tolvane::IntToString(k); }
 
 void BM_WalkablePathDoubling(benchmark::State& state) {
-    tolvane::bench::DoublingCheck growth({100, 200, 400, 800});
-    const std::string seed = PathSeed(state.range(0));
+    tolvane::bench::DoublingCheck growth(tolvane::bench::DoublingCheck::UpTo(state.range(0)));
+    const std::string seed = PathSeed(state.range(1));
     Sides sides(growth.Sides(), seed);
     state.SetLabel("seed \"" + seed + "\"");
     if (!sides.ok) {
@@ -202,7 +203,7 @@ void BM_WalkablePathDoubling(benchmark::State& state) {
     }
     growth.Report(state, "the walkable path (seed \"" + seed + "\")");
 }
-BENCHMARK(BM_WalkablePathDoubling)->DenseRange(0, 4)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkablePathDoubling)->ArgsProduct({{400, 800}, {0, 1, 2, 3, 4}})->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A generated map as the game makes it, then its restore (the return to it),
 // on a generator of its own: the time of both and the heap's peak above what

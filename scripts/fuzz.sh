@@ -26,18 +26,26 @@ else
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for corpus in fuzz/corpus/*/; do
-  name=$(basename "$corpus")
+# One target per core at a time: each run is single-threaded.
+fuzz_one() {
+  local name=$1 corpus=fuzz/corpus/$1/
   mkdir -p "$scratch/$name"
-  [ -x "$bin/tolvane_fuzz_$name" ] || { echo "fuzz: no target $bin/tolvane_fuzz_$name" >&2; exit 1; }
+  [ -x "$bin/tolvane_fuzz_$name" ] || { echo "fuzz: no target $bin/tolvane_fuzz_$name" >&2; return 1; }
   # -rss_limit_mb keeps an input that inflates memory from passing unnoticed
   # (the replay runner caps single allocations the same way).
-  (cd "$scratch/$name" && "$bin/tolvane_fuzz_$name" -runs="$runs" -seed=1 -max_len=65536 -rss_limit_mb=2048 \
-    -timeout=20 -print_final_stats=0 "$scratch/$name" "$OLDPWD/$corpus" >"$scratch/$name.log" 2>&1) || {
-    tail -n 60 "$scratch/$name.log"
-    [ -f "$scratch/$name/fuzz-failed-input" ] && cp "$scratch/$name/fuzz-failed-input" "fuzz-failed-$name"
-    echo "fuzz: $name failed" >&2
-    exit 1
-  }
-  echo "fuzz: $name passed $runs runs"
-done
+  if (cd "$scratch/$name" && "$bin/tolvane_fuzz_$name" -runs="$runs" -seed=1 -max_len=65536 -rss_limit_mb=2048 \
+    -timeout=20 -print_final_stats=0 "$scratch/$name" "$OLDPWD/$corpus" >"$scratch/$name.log" 2>&1); then
+    echo "fuzz: $name passed $runs runs"
+    return 0
+  fi
+  tail -n 60 "$scratch/$name.log"
+  [ -f "$scratch/$name/fuzz-failed-input" ] && cp "$scratch/$name/fuzz-failed-input" "fuzz-failed-$name"
+  echo "fuzz: $name failed" >&2
+  return 1
+}
+export -f fuzz_one
+export bin runs scratch
+ls fuzz/corpus | xargs -P "$(scripts/build-jobs.sh)" -I{} bash -c 'fuzz_one "$1"' _ {} || {
+  echo "fuzz: at least one target failed" >&2
+  exit 1
+}

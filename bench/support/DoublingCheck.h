@@ -9,9 +9,13 @@
 // quadruples per doubling. A build whose ratio is over kMaxRatio grows
 // clearly faster than its area: the benchmark fails with an error naming it.
 //
-//     bench::DoublingCheck growth({100, 200, 400, 800});
+//     bench::DoublingCheck growth(bench::DoublingCheck::UpTo(state.range(0)));
 //     for (auto _ : state) growth.Round([&](int32_t side) { Build(side); });
 //     growth.Report(state, "the cave");
+//
+// The largest side is the benchmark's argument, registered smaller first
+// (Arg(400)->Arg(800)): the smoke run of CI runs each benchmark's first case
+// only, and under the sanitizers side 800 alone takes most of a minute.
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +23,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane::bench {
@@ -32,8 +36,15 @@ public:
     // quadratic in the side's cube would be 8.
     static constexpr double kMaxRatio = 6.5;
 
-    explicit DoublingCheck(std::initializer_list<int32_t> sides)
-        : m_sides(sides), m_best(m_sides.size(), std::numeric_limits<double>::infinity()) {}
+    explicit DoublingCheck(std::vector<int32_t> sides)
+        : m_sides(std::move(sides)), m_best(m_sides.size(), std::numeric_limits<double>::infinity()) {}
+
+    // 100, 200, 400 ... up to the largest side given.
+    static std::vector<int32_t> UpTo(int64_t largest) {
+        std::vector<int32_t> sides;
+        for (int64_t side = 100; side <= largest; side *= 2) sides.push_back(static_cast<int32_t>(side));
+        return sides;
+    }
 
     const std::vector<int32_t>& Sides() const { return m_sides; }
 
