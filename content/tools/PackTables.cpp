@@ -793,9 +793,9 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
 //                                        folder, "V" and the main version)
 //   versions CSV RES MAIN PATCH EXTENSION
 //                                       (the server version file)
-//   patch MAIN PATCH EXTENSION [PATH SIZE]...
+//   patch MAIN PATCH EXTENSION [PATH]...
 //                                       (a patch of the patch list with the
-//                                        files it changed)
+//                                        files of the package it changed)
 //   later SCENE PATH...                 (files of the world scene SCENE, in
 //                                        lower case, that the first package
 //                                        leaves to the background download)
@@ -804,7 +804,7 @@ struct ServerManifest {
         int32_t main = 0;
         int32_t patch = 0;
         int32_t extension = 0;
-        std::vector<std::pair<std::string, int32_t>> files;
+        std::vector<std::string> files;
     };
     std::string folder;
     std::vector<int32_t> versions;
@@ -832,11 +832,9 @@ bool ReadServerManifest(const fs::path& path, ServerManifest& manifest) {
         } else if (kind == "patch") {
             ServerManifest::Patch patch;
             ok = static_cast<bool>(fields >> patch.main >> patch.patch >> patch.extension);
-            std::string file;
-            int32_t size = 0;
-            while (ok && fields >> file) {
-                ok = static_cast<bool>(fields >> size);
-                patch.files.emplace_back(file, size);
+            for (std::string file; ok && fields >> file;) {
+                ok = file.find("..") == std::string::npos;
+                patch.files.push_back(file);
             }
             if (ok) manifest.patches.push_back(std::move(patch));
         } else if (kind == "later") {
@@ -917,8 +915,14 @@ int PackFileServer(const fs::path& manifestPath, const fs::path& package, const 
         patches += "  <Patch MainVersion=\"" + std::to_string(patch.main) + "\" PatchVersion=\"" +
                    std::to_string(patch.patch) + "\" UtilitesPatchVersion=\"" + std::to_string(patch.extension) +
                    "\">\n";
-        for (const auto& [file, size] : patch.files)
+        for (const std::string& file : patch.files) {
+            const auto size = fs::file_size(package / file, error);
+            if (error) {
+                std::cerr << file << " of patch " << patch.patch << ": not in the package\n";
+                return 1;
+            }
             patches += "    <File Path=\"" + file + "\" Size=\"" + std::to_string(size) + "\" />\n";
+        }
         patches += "  </Patch>\n";
     }
     patches += "</PatchList>\n";

@@ -63,13 +63,17 @@ protected:
         const auto names = Record();
         return std::find(names.begin(), names.end(), name) != names.end();
     }
-    std::string CacheIndex() const {
-        std::ifstream in(data.Path() / "downloadcache" / "index.txt");
+    std::string CacheIndex() const { return TextIn("downloadcache/index.txt"); }
+
+    std::string TextIn(const fs::path& relative) const {
+        std::ifstream in(data.Path() / relative);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     // The launch and the role's entry into the city: the configuration packs
-    // come from the server (its patch is above the package's), and the city's
+    // come from the server (its patch is above the package's), the patch's
+    // file is downloaded before the tables and the patch run is recorded as
+    // finished at the server's versions; and the city's
     // files, which the first package lacks, are recorded on entering and
     // fetched from the server as the city loads: its buildings stand on the
     // main screen.
@@ -82,6 +86,10 @@ protected:
                        "config/res.kestra", "config/csv.kestra", "config/xml.kestra"})
                      EXPECT_GE(Hits(file), 1) << file;
                  EXPECT_EQ(Hits("config/mainversion.kestra"), 0) << "the installed package's own";
+                 EXPECT_EQ(Hits("res/fx_npc_select.kestra"), 1) << "the patch's file";
+                 EXPECT_TRUE(Recorded("fx_npc_select"));
+                 EXPECT_EQ(TextIn("MainVersion.txt"),
+                           "MainVersion=1\nPatchVersion=1\nUtilitesPatchVersion=0\nPatchFinished=1\n");
                  EXPECT_FALSE(fs::exists(kFileServer / "package" / "res" / "cfg_scene1.kestra"));
                  return true;
              }},
