@@ -143,6 +143,34 @@ TEST_F(PlayedBackgroundDownloadTest, OnALocalNetworkTheFrameFetchesTheOtherScene
     Play(steps);
 }
 
+// A background file the server keeps failing is dropped for this run: the
+// others are still fetched, nothing is recorded for it, and it is not asked
+// for again.
+TEST_F(PlayedBackgroundDownloadTest, AFileTheServerFailsIsDroppedAndTheOthersAreStillFetched) {
+    files.FailNext(std::string(kVersionRoot) + "res/cave_ground.kestra", 1000);
+    double fDungeon = 0;
+    std::vector<Step> steps = IntoTheCity();
+    steps.push_back({"the room dungeon's ground fetched after the failure", [&, this] {
+                         if (!Recorded("dungeon_ground")) return false;
+                         EXPECT_GE(Hits("res/cave_ground.kestra"), 1);
+                         fDungeon = GameTime();
+                         return true;
+                     }});
+    int nCaveTries = 0;
+    steps.push_back({"half a minute later", [&, this] {
+                         // The download's own retries are over by now.
+                         if (nCaveTries == 0) nCaveTries = Hits("res/cave_ground.kestra");
+                         if (GameTime() - fDungeon < 30.0) return false;
+                         EXPECT_EQ(Hits("res/cave_ground.kestra"), nCaveTries) << "not asked for again";
+                         EXPECT_FALSE(Recorded("cave_ground"));
+                         return true;
+                     }});
+    Play(steps);
+    EXPECT_NE(sink->Text().find("down fail : " + files.BaseUrl() + kVersionRoot + "res/cave_ground.kestra"),
+              std::string::npos)
+        << "the log names the file that failed";
+}
+
 TEST_F(PlayedBackgroundDownloadTest, OnAMobileNetworkTheMapLevelWindowAsksBeforeItFetchesAMap) {
     platform::SetInternetReachability(platform::NetworkReachability::ReachableViaCarrierDataNetwork);
     double fInCity = 0;
