@@ -19,6 +19,7 @@
 #include "PlayedTour.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Time.h"
+#include "player/CMainRole.h"
 #include "testsupport/LoopbackHttpServer.h"
 #include "ui/MessageTipsLogic.h"
 
@@ -145,30 +146,58 @@ TEST_F(PlayedBackgroundDownloadTest, OnALocalNetworkTheFrameFetchesTheOtherScene
 
 // A background file the server keeps failing is dropped for this run: the
 // others are still fetched, nothing is recorded for it, and it is not asked
-// for again.
-TEST_F(PlayedBackgroundDownloadTest, AFileTheServerFailsIsDroppedAndTheOthersAreStillFetched) {
+// for again. The next map the player enters says that a download failed.
+TEST_F(PlayedBackgroundDownloadTest, AFileTheServerFailsIsDroppedAndTheNextMapSaysSo) {
+    script.strHubSwitches = Script::TourSwitches();
     files.FailNext(std::string(kVersionRoot) + "res/cave_ground.kestra", 1000);
     double fDungeon = 0;
-    std::vector<Step> steps = IntoTheCity();
-    steps.push_back({"the room dungeon's ground fetched after the failure", [&, this] {
-                         if (!Recorded("dungeon_ground")) return false;
-                         EXPECT_GE(Hits("res/cave_ground.kestra"), 1);
-                         fDungeon = GameTime();
-                         return true;
-                     }});
     int nCaveTries = 0;
-    steps.push_back({"half a minute later", [&, this] {
-                         // The download's own retries are over by now.
-                         if (nCaveTries == 0) nCaveTries = Hits("res/cave_ground.kestra");
-                         if (GameTime() - fDungeon < 30.0) return false;
-                         EXPECT_EQ(Hits("res/cave_ground.kestra"), nCaveTries) << "not asked for again";
-                         EXPECT_FALSE(Recorded("cave_ground"));
-                         return true;
-                     }});
+    const std::string cell = "WorldPeachMap/" + std::to_string(Script::kPeachMap);
+    std::vector<Step> steps = IntoTheCity();
+    for (Step step : std::vector<Step>{
+             {"the room dungeon's ground fetched after the failure",
+              [&, this] {
+                  if (!Recorded("dungeon_ground")) return false;
+                  // The download's own retries are over by now.
+                  nCaveTries = Hits("res/cave_ground.kestra");
+                  EXPECT_GE(nCaveTries, 1);
+                  EXPECT_NE(
+                      sink->Text().find("down fail : " + files.BaseUrl() + kVersionRoot + "res/cave_ground.kestra"),
+                      std::string::npos)
+                      << "the log names the file that failed";
+                  fDungeon = GameTime();
+                  return true;
+              }},
+             {"half a minute later",
+              [&, this] {
+                  if (GameTime() - fDungeon < 30.0) return false;
+                  EXPECT_EQ(Hits("res/cave_ground.kestra"), nCaveTries) << "not asked for again";
+                  EXPECT_FALSE(Recorded("cave_ground"));
+                  EXPECT_FALSE(WindowShown("MessageBox")) << "nothing shows while the player stays";
+                  return true;
+              }},
+             {"the peach-blossom maps open",
+              [] {
+                  const CMainRole* role = GameMain::MainRole();
+                  return role && role->IsOpenPeachMap();
+              }},
+             Click("GameMainHome/MainButton_JiangHu"),
+             {"the JiangHu tab", [this] { return driver.IsActive("GameMain/Button_JiangHu"); }},
+             Click("GameMain/Button_JiangHu"),
+             Shown("WorldPeachMap"),
+             {"the map's cell", [this, cell] { return driver.IsActive(cell + "/Button_City"); }},
+             Click(cell + "/Button_City"),
+             {"the failure told as the next map loads",
+              [this] {
+                  if (!WindowShown("MessageBox")) return false;
+                  EXPECT_EQ(driver.LabelText("MessageBox/Label_Title"), "温馨提示");
+                  EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"),
+                            "地图资源下载失败，请检查网络后重新进入。");
+                  return true;
+              }},
+         })
+        steps.push_back(step);
     Play(steps);
-    EXPECT_NE(sink->Text().find("down fail : " + files.BaseUrl() + kVersionRoot + "res/cave_ground.kestra"),
-              std::string::npos)
-        << "the log names the file that failed";
 }
 
 TEST_F(PlayedBackgroundDownloadTest, OnAMobileNetworkTheMapLevelWindowAsksBeforeItFetchesAMap) {
