@@ -2,8 +2,9 @@
 // main city's, the cave's and the room dungeon's files to the file server,
 // launched from the sample's file server and played: entering the city
 // fetches the city's files, the frame fetches the other scenes' files one by
-// one in the background while the player is on a local network, and on a
-// mobile network the map-level window asks before it fetches a map's files.
+// one in the background while the player is on a local network, a file the
+// server fails is dropped and told on the next map, and on a mobile network
+// the map-level window asks before it fetches a map's files.
 
 #include <gtest/gtest.h>
 
@@ -74,10 +75,9 @@ protected:
     // The launch and the role's entry into the city: the configuration packs
     // come from the server (its patch is above the package's), the patch's
     // file is downloaded before the tables and the patch run is recorded as
-    // finished at the server's versions; and the city's
-    // files, which the first package lacks, are recorded on entering and
-    // fetched from the server as the city loads: its buildings stand on the
-    // main screen.
+    // finished at the server's versions; the city's files, which the first
+    // package lacks, are recorded on entering and fetched from the server as
+    // the city loads: its buildings stand on the main screen.
     std::vector<Step> IntoTheCity() {
         return {
             {"the launch from the file server",
