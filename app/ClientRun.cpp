@@ -354,8 +354,9 @@ int RunClient(const ClientOptions& opt) {
     GameHUDMgr::Create();
     Game& game = bootObject->AddComponent<Game>();
     if (!opt.fileServer.empty()) {
-        // The resource server road: every file but the main-version file
-        // comes from the file server.
+        // The resource server road: the launcher takes the versions, the
+        // patches and every file it records as downloaded from the file
+        // server; the rest comes from the installed package.
         LogicCommon::SetVerifyResource(true);
         game.FileServer = opt.fileServer;
         game.FilerServerIP = opt.fileServer;

@@ -3,6 +3,7 @@
 //   tolvane_pack_tables --out csv.kestra [--without NAME...] [--bundle NAME] DIR
 //   tolvane_pack_tables --xml --out xml.kestra [--bundle NAME] DIR
 //   tolvane_pack_tables --launch MANIFEST --out FOLDER
+//   tolvane_pack_tables --file-server MANIFEST --package FOLDER --out FOLDER DIR
 //   (each with [--file-key K --vector V])
 //
 // Tables: every DIR/<Name>.csv becomes the entry "csv/<Name>" under its
@@ -16,6 +17,13 @@
 // config/utilitesextend.kestra (the three metadata images the launch looks
 // up, no module), the index config/res.kestra and one bundle
 // per indexed resource (an object of the resource's name) into FOLDER.
+// File-server form: from a written package and the XML files of DIR, the
+// file server's tree (FOLDER/server/<version folder>/: the whole package, the
+// server version file, the patch list and the per-pack file configuration)
+// and the first package a player installs (FOLDER/package/: the package
+// without the files its background download list names, which the client
+// fetches from the server while in the world). Both carry the XML pack with
+// that list as "backdownloadfile.xml".
 //
 // Without --file-key and --vector the client's default file key is used, so
 // the files load with the default settings; the options build them for a
@@ -117,12 +125,16 @@ int PackCsv(const std::string& dir, const std::vector<std::string>& without, Dat
     return static_cast<int>(files.size());
 }
 
-int PackXml(const std::string& dir, DataPackWriter& writer) {
+// `replaced` gives the text of the files it names instead of theirs.
+int PackXml(const std::string& dir, DataPackWriter& writer, const std::map<std::string, std::string>& replaced = {}) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file() && entry.path().extension() == ".xml") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const fs::path& path : files) writer.AddXml(path.filename().string(), ReadText(path));
+    for (const fs::path& path : files) {
+        const auto found = replaced.find(path.filename().string());
+        writer.AddXml(path.filename().string(), found != replaced.end() ? found->second : ReadText(path));
+    }
     return static_cast<int>(files.size());
 }
 
@@ -775,6 +787,152 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     return 0;
 }
 
+// The file-server manifest: one record a line, '#' starts a comment.
+//   folder PATH                         (the version folder below the
+//                                        server's root: project, platform
+//                                        folder, "V" and the main version)
+//   versions CSV RES MAIN PATCH EXTENSION
+//                                       (the server version file)
+//   patch MAIN PATCH EXTENSION [PATH]...
+//                                       (a patch of the patch list with the
+//                                        files of the package it changed)
+//   later SCENE PATH...                 (files of the world scene SCENE, in
+//                                        lower case, that the first package
+//                                        leaves to the background download)
+struct ServerManifest {
+    struct Patch {
+        int32_t main = 0;
+        int32_t patch = 0;
+        int32_t extension = 0;
+        std::vector<std::string> files;
+    };
+    std::string folder;
+    std::vector<int32_t> versions;
+    std::vector<Patch> patches;
+    std::vector<std::pair<std::string, std::vector<std::string>>> later;
+};
+
+bool ReadServerManifest(const fs::path& path, ServerManifest& manifest) {
+    std::istringstream lines(ReadText(path));
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string kind;
+        if (!(fields >> kind)) continue;
+        bool ok = false;
+        if (kind == "folder") {
+            ok = static_cast<bool>(fields >> manifest.folder) && manifest.folder.find("..") == std::string::npos;
+        } else if (kind == "versions") {
+            manifest.versions.assign(5, 0);
+            ok = static_cast<bool>(fields >> manifest.versions[0] >> manifest.versions[1] >> manifest.versions[2] >>
+                                   manifest.versions[3] >> manifest.versions[4]);
+        } else if (kind == "patch") {
+            ServerManifest::Patch patch;
+            ok = static_cast<bool>(fields >> patch.main >> patch.patch >> patch.extension);
+            for (std::string file; ok && fields >> file;) {
+                ok = file.find("..") == std::string::npos;
+                patch.files.push_back(file);
+            }
+            if (ok) manifest.patches.push_back(std::move(patch));
+        } else if (kind == "later") {
+            std::string scene, file;
+            std::vector<std::string> files;
+            ok = static_cast<bool>(fields >> scene);
+            while (ok && fields >> file) {
+                ok = file.find("..") == std::string::npos;
+                files.push_back(file);
+            }
+            ok = ok && !files.empty();
+            if (ok) manifest.later.emplace_back(scene, std::move(files));
+        }
+        if (!ok) {
+            std::cerr << path << ":" << number << ": bad line\n";
+            return false;
+        }
+    }
+    if (manifest.folder.empty() || manifest.versions.empty()) {
+        std::cerr << path << ": the folder and versions lines are required\n";
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> TextBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+int PackFileServer(const fs::path& manifestPath, const fs::path& package, const std::string& xmlDir,
+                   const fs::path& out) {
+    ServerManifest manifest;
+    if (!ReadServerManifest(manifestPath, manifest)) return 1;
+    if (!fs::exists(package / "config" / "mainversion.kestra")) {
+        std::cerr << package << ": not a written package (no config/mainversion.kestra)\n";
+        return 1;
+    }
+
+    std::string background = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<backdownload>\n";
+    for (const auto& [scene, files] : manifest.later) {
+        background += "  <scene name=\"" + scene + "\">\n";
+        for (const std::string& file : files) background += "    <file path=\"" + file + "\" />\n";
+        background += "  </scene>\n";
+    }
+    background += "</backdownload>\n";
+    DataPackWriter xml;
+    PackXml(xmlDir, xml, {{"backdownloadfile.xml", background}});
+    const std::vector<uint8_t> xmlPack = Bundle("xml", xml.Build());
+
+    const fs::path server = out / "server" / manifest.folder;
+    const fs::path first = out / "package";
+    std::error_code error;
+    fs::remove_all(out, error);
+    for (const fs::path& tree : {server, first}) {
+        fs::create_directories(tree);
+        fs::copy(package, tree, fs::copy_options::recursive, error);
+        if (error) {
+            std::cerr << tree << ": cannot copy the package: " << error.message() << "\n";
+            return 1;
+        }
+        if (!WriteBytes(tree / "config" / "xml.kestra", xmlPack)) return 1;
+    }
+    for (const auto& [scene, files] : manifest.later)
+        for (const std::string& file : files)
+            if (!fs::remove(first / file, error)) {
+                std::cerr << file << " of " << scene << ": not in the package\n";
+                return 1;
+            }
+
+    MemoryStream versionMemory;
+    StreamWrapper versions(&versionMemory);
+    for (int32_t v : manifest.versions) versions.WriteInt(v);
+    // No alternate-content addresses.
+    versions.WriteInt(0);
+    versions.WriteInt(0);
+    if (!WriteBytes(server / "config" / "versions.kestra", Bundle("versions", Bytes(versionMemory)))) return 1;
+
+    std::string patches = "<PatchList>\n";
+    for (const auto& patch : manifest.patches) {
+        patches += "  <Patch MainVersion=\"" + std::to_string(patch.main) + "\" PatchVersion=\"" +
+                   std::to_string(patch.patch) + "\" UtilitesPatchVersion=\"" + std::to_string(patch.extension) +
+                   "\">\n";
+        for (const std::string& file : patch.files) {
+            const auto size = fs::file_size(package / file, error);
+            if (error) {
+                std::cerr << file << " of patch " << patch.patch << ": not in the package\n";
+                return 1;
+            }
+            patches += "    <File Path=\"" + file + "\" Size=\"" + std::to_string(size) + "\" />\n";
+        }
+        patches += "  </Patch>\n";
+    }
+    patches += "</PatchList>\n";
+    if (!WriteBytes(server / "config" / "patchfilelist.kestra", Bundle("patchfilelist", TextBytes(patches)))) return 1;
+    if (!WriteBytes(server / "config" / "filecfg.kestra", Bundle("filecfg", TextBytes("<FileCfg></FileCfg>\n"))))
+        return 1;
+    std::cout << "wrote the file server's tree into " << server << " and the first package into " << first << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -785,6 +943,8 @@ int main(int argc, char** argv) {
     std::string vector;
     std::string bundle;
     std::string launch;
+    std::string fileServer;
+    std::string package;
     std::vector<std::string> without;
     bool xml = false;
     app.add_option("--out", out, "the file (or, with --launch, the folder) to write")->required();
@@ -794,6 +954,10 @@ int main(int argc, char** argv) {
     app.add_option("--bundle", bundle, "wrap the pack as the text asset of that name in an asset bundle");
     app.add_option("--without", without, "leave the table of that name out (repeatable)");
     app.add_option("--launch", launch, "write the launch files described by this manifest")->check(CLI::ExistingFile);
+    app.add_option("--file-server", fileServer, "write the file-server form described by this manifest")
+        ->check(CLI::ExistingFile);
+    app.add_option("--package", package, "with --file-server: the written package to serve")
+        ->check(CLI::ExistingDirectory);
     app.add_option("dir", dir, "the folder of the table or XML files")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
@@ -810,6 +974,13 @@ int main(int argc, char** argv) {
     }
 
     if (!launch.empty()) return PackLaunch(launch, out);
+    if (!fileServer.empty()) {
+        if (package.empty() || dir.empty()) {
+            std::cerr << "--file-server needs --package and the folder of the XML files\n";
+            return 2;
+        }
+        return PackFileServer(fileServer, package, dir, out);
+    }
     if (dir.empty()) {
         std::cerr << "the folder of the files to pack is missing\n";
         return 2;

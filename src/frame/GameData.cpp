@@ -219,7 +219,10 @@ void GameData::InstallLauncherHooks() {
     };
     hooks.IsCsvParsed = [](Resource&) { return CSVListResource::ResParsed(); };
     // The fight engine, when it is already made, takes the formulas of the
-    // tables just parsed; one made later reads the table itself.
+    // tables just parsed; one made later reads the table itself. In the
+    // launch the engine is made only once the main UI stands, after this
+    // step, so its own set-up is where the formulas reach it; an engine that
+    // had them already keeps its first text of each id.
     hooks.RegisterFormulas = [] {
         const CFormularTable* table = CFormularTable::Instance();
         const std::shared_ptr<Fight> fight =
