@@ -38,6 +38,7 @@
 #include "platform/Clock.h"
 #include "platform/FixedStep.h"
 #include "platform/HeapPages.h"
+#include "platform/NavMesh.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
@@ -416,6 +417,8 @@ int RunClient(const ClientOptions& opt) {
         // engine runs them before the frame's updates.
         platform::FixedStep::Advance(time.deltaTime);
         game.Update();
+        // The navigation agents walk the paths the game's update gave them.
+        platform::NavigationLoop::Tick(time.deltaTime);
         // The scene's behaviours (effects, head-up layers, widgets' own
         // components) run their frame after the game's.
         platform::BehaviourLoop::Tick(step);

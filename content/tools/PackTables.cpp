@@ -196,6 +196,8 @@ int PackXml(const std::string& dir, DataPackWriter& writer, const std::map<std::
 //                                        of that size in cells)
 //   maplight NAME INTENSITY R G B AMBIENTR AMBIENTG AMBIENTB
 //                                       (their main light and ambient colour)
+//   agent NAME SPEED RADIUS STOPPING    (the bone model NAME carries a
+//                                        navigation agent)
 //   mapheights NAME H...                (their layers' noise thresholds)
 //   layers NAME COUNT                   (the light-map resource NAME holds
 //                                        COUNT ground textures instead of a
@@ -238,6 +240,13 @@ struct Manifest {
     // The tag of a model resource's object by its name (the role's model is
     // the "Player" the scene triggers react to).
     std::map<std::string, std::string> tags;
+    // The navigation agent a model resource's object carries, by its name.
+    struct Agent {
+        float fSpeed = 0.0f;
+        float fRadius = 0.0f;
+        float fStopping = 0.0f;
+    };
+    std::map<std::string, Agent> agents;
     // The generated-map settings the map generator's object carries.
     std::vector<std::shared_ptr<AutoGenMapInfo>> mapInfos;
     std::map<std::string, int32_t> layerCounts;
@@ -454,6 +463,11 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             std::string pack, name;
             ok = static_cast<bool>(fields >> pack >> name);
             if (ok) manifest.bakes[pack].push_back(name);
+        } else if (kind == "agent") {
+            std::string name;
+            Manifest::Agent agent;
+            ok = static_cast<bool>(fields >> name >> agent.fSpeed >> agent.fRadius >> agent.fStopping);
+            if (ok) manifest.agents[name] = agent;
         } else if (kind == "tag") {
             std::string name, tag;
             ok = static_cast<bool>(fields >> name >> tag);
@@ -597,10 +611,16 @@ std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& ent
 // A creature's bone model: a skinned body over a root bone, the bone the
 // creature's foot shadow and bound effects hang on, with the clips the
 // creatures play (an attack's hits are its clip's events).
-std::vector<uint8_t> BoneModelBundle(const std::string& name, const std::vector<Manifest::Clip>& clips,
-                                     const std::string& tag) {
+std::vector<uint8_t> BoneModelBundle(const std::string& name, const Manifest& manifest) {
+    const std::vector<Manifest::Clip>& clips = manifest.clips;
     auto body = platform::GameObject::Create(name);
-    if (!tag.empty()) body->tag = tag;
+    if (const std::string tag = TagOf(manifest, name); !tag.empty()) body->tag = tag;
+    if (const auto found = manifest.agents.find(name); found != manifest.agents.end()) {
+        auto& agent = body->AddComponent<platform::NavMeshAgent>();
+        agent.speed = found->second.fSpeed;
+        agent.radius = found->second.fRadius;
+        agent.stoppingDistance = found->second.fStopping;
+    }
     body->AddComponent<platform::SkinnedMeshRenderer>().rootBone = "Root_node";
     if (!clips.empty()) {
         auto& animation = body->AddComponent<platform::Animation>();
@@ -767,7 +787,7 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
             info.iType == eRT_SceneCfg   ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
-            : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest.clips, TagOf(manifest, info.strName))
+            : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest)
             : info.iType == eRT_Sound    ? SoundBundle(info.strName, manifest)
             : info.iType == eRT_LightMap ? LightMapBundle(info.strName, manifest)
             : info.strName == SceneManager::kCaveGeneratorObject ? MapGeneratorBundle(info.strName, manifest)

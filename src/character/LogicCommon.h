@@ -158,15 +158,27 @@ public:
     bool m_bNeedCheckBtnPos = false;
     platform::Vector3 m_vecCheckBtnPos;
     platform::Vector2 m_vecCheckSize;
-    std::weak_ptr<platform::GameObject> m_CheckBtnObj;
+    // The widget standing for the platform button, and the helpers made
+    // under it on first use to turn a place beside it into a widget's own.
+    std::weak_ptr<platform::GameObject> m_checkObj;
+    std::weak_ptr<platform::GameObject> tempObjX;
+    std::weak_ptr<platform::GameObject> tempObjY;
     void SetBtnCheckPos(float x, float y, float z, float fSizeX, float fSizeY,
                         const std::shared_ptr<platform::GameObject>& obj) {
         m_vecCheckBtnPos = platform::Vector3{x, y, z};
         m_vecCheckSize = platform::Vector2{fSizeX, fSizeY};
-        m_CheckBtnObj = obj;
+        m_checkObj = obj;
         m_bNeedCheckBtnPos = true;
     }
     bool IsNeedCheckBtnPos() const { return m_bNeedCheckBtnPos; }
+    // Moves a widget that takes touches (a UI collider) clear of the platform
+    // button, 10 units beside it: left of it (X) or below it (Y). With
+    // bTopRight only the widget's own x (or y) changes; otherwise it is
+    // placed beside the button widget itself, keeping its other local value
+    // and a depth of 0. Nothing without the widget, its collider, the
+    // button widget or the UI camera.
+    void UpdatePlatShowPosX(platform::GameObject* pObj, bool bTopRight);
+    void UpdatePlatShowPosY(platform::GameObject* pObj, bool bTopRight, bool bOnlyLeft);
 
     // ---- fight values of a skill at a level (LogicCommonSkill.cpp) ----
     // The extra attack at level + bNext, times the factor of the last

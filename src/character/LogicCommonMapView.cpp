@@ -9,6 +9,7 @@
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
 #include "platform/SceneComponents.h"
+#include "platform/TransformPlacement.h"
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
 #include "scene/Scene.h"
@@ -65,7 +66,7 @@ platform::Vector3 LogicCommon::GetCamAdjusPosition(const platform::GameObject* p
         info->m_vecSceneSize = platform::Vector3{w, 0.0f, h};
         info->m_vecSceneMin = corner;
     }
-    const float fHeight = pCamera ? pCamera->transform().position.y : 0.0f;
+    const float fHeight = pCamera ? platform::TransformPlacement::LocalPosition(pCamera->transform()).y : 0.0f;
     return {corner.x + w / 2.0f, fHeight, corner.z + h / 2.0f};
 }
 
@@ -74,7 +75,7 @@ void LogicCommon::CaptureBigMiniMap(float w, float h, bool /*bLight*/, platform:
     platform::SceneCamera* camera = object ? object->GetComponent<platform::SceneCamera>() : nullptr;
     if (!camera) return;
     camera->orthographicSize = std::max(w, h) / 2.0f;
-    object->transform().position = vecPos;
+    platform::TransformPlacement::SetLocalPosition(object->transform(), vecPos);
     camera->orthographic = true;
 }
 

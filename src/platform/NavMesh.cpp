@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/ProcessState.h"
+#include "platform/Quaternion.h"
+#include "platform/SceneObjects.h"
 
 namespace tolvane::platform {
 
@@ -95,6 +97,26 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     hasPath = true;
     ++setPathCount;
     return true;
+}
+
+void NavigationLoop::Tick(float dt) {
+    const HeldRoots held;
+    for (const auto& root : held.roots())
+        if (root)
+            for (NavMeshAgent* agent : root->GetComponentsInChildren<NavMeshAgent>(false)) Step(*agent, dt);
+}
+
+void NavigationLoop::Step(NavMeshAgent& agent, float dt) {
+    agent.isOnNavMesh = agent.enabled && NavMesh::Count() > 0;
+    if (!agent.isOnNavMesh || !agent.hasPath || agent.isStopped || !agent.hasGameObject()) return;
+    Transform& t = agent.gameObject().transform();
+    const Vector3 way = agent.destination - t.position;
+    const float fLeft = way.magnitude();
+    if (fLeft <= 0.0f) return;
+    const Vector3 flat{way.x, 0.0f, way.z};
+    if (flat.sqrMagnitude() > 0.0f) t.rotation = Quaternion::LookRotation(flat);
+    const float fStep = agent.speed * dt;
+    t.position = fStep >= fLeft ? agent.destination : t.position + way * (fStep / fLeft);
 }
 
 }  // namespace tolvane::platform

@@ -51,4 +51,16 @@ public:
     static bool CalculatePath(Vector3 from, Vector3 to, int32_t areaMask, NavMeshPath& path);
 };
 
+// The engine's agent pass, run once a frame after the game's update. An
+// enabled agent stands on the mesh while navigation data is in the world
+// (the surface itself is not modelled); one that stands on it and has a path
+// it is not stopped on walks its object straight towards the destination at
+// its speed, turning to face the way it goes, and stands at the destination
+// once it gets there (the path stays, with nothing remaining of it).
+class NavigationLoop {
+public:
+    static void Tick(float dt);
+    static void Step(NavMeshAgent& agent, float dt);
+};
+
 }  // namespace tolvane::platform

@@ -224,9 +224,10 @@ public:
         ++warpCount;
         return true;
     }
-    // Path requests, recorded: the stand-in plans no path, so a destination
-    // gives a path at once (a driver may set pathPending or hasPath itself)
-    // and the remaining distance is the straight line from the object.
+    // Path requests: the stand-in plans straight paths, so a destination
+    // gives a path at once (a driver may set pathPending or hasPath itself),
+    // the remaining distance is the straight line from the object, and the
+    // frame's navigation pass (NavigationLoop, NavMesh.h) walks it.
     Vector3 destination;
     int32_t destinationCount = 0;
     bool hasPath = false;
@@ -235,7 +236,8 @@ public:
     int32_t stopCount = 0;
     int32_t resetPathCount = 0;
     // The distance short of the destination at which the agent counts as
-    // arrived, and whether it stands on the navigation mesh.
+    // arrived, and whether it stands on the navigation mesh (kept by the
+    // frame's navigation pass).
     float stoppingDistance = 0.0f;
     bool isOnNavMesh = true;
     bool SetDestination(Vector3 target) {

@@ -10,6 +10,7 @@
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
 #include "mapgen/TileMeshData.h"
+#include "messages/TravelRequests.h"
 #include "platform/RenderSettings.h"
 #include "player/CMainRole.h"
 #include "scene/AutoGenMapInfo.h"
@@ -106,6 +107,22 @@ TEST_P(PlayedGeneratedMapTest, EnteringBuildsTheMapFromItsSettingsAndSpawnsOnIts
              if (!role) return false;
              EXPECT_TRUE(OnFloor(role->GetPos()))
                  << role->GetPos().x << ", " << role->GetPos().z << " is no walkable cell";
+             return true;
+         }},
+        {"the loaded map reported from a random point of its floor",
+         [&] {
+             // The role came in on the birth point: a fresh exploration,
+             // which starts from a random walkable tile and reports it.
+             const auto loaded = LastRequest<Msg_C_S_MapLoaded>();
+             if (!loaded) return false;
+             EXPECT_EQ(loaded->nMapID, map.nMapID);
+             const platform::Vector3 reported{loaded->fPosX, loaded->fPosY, loaded->fPosZ};
+             EXPECT_TRUE(OnFloor(reported)) << reported.x << ", " << reported.z << " is no walkable cell";
+             EXPECT_FALSE(static_cast<int32_t>(reported.x) == 5 && static_cast<int32_t>(reported.z) == 5)
+                 << "reported from the birth point";
+             const platform::Vector3 pos = GameMain::MainRole()->GetPos();
+             EXPECT_NEAR(pos.x, reported.x, 0.001f);
+             EXPECT_NEAR(pos.z, reported.z, 0.001f);
              return true;
          }},
         {"the map's points on its floor",

@@ -6,10 +6,12 @@
 
 #include "LogicServiceFixture.h"
 #include "character/WarOfFogDataInfo.h"
+#include "frame/GameData.h"
 #include "platform/Bounds.h"
 #include "platform/Camera.h"
 #include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
+#include "platform/TransformPlacement.h"
 #include "platform/UIWidgets.h"
 #include "scene/SceneManager.h"
 #include "world/CAdjustSceneInfo.h"
@@ -154,6 +156,78 @@ TEST_F(GeneratedMapViewTest, MapKeysAreStoredAndExploredPointsCleared) {
     Logic().ClearMapPointInfo(12);
     EXPECT_EQ(record->m_dicDone.Count(), 0);
     Logic().ClearMapPointInfo(99);
+}
+
+// The platform's button widget under a moved UI root, and a widget of a
+// window beside it; the UI camera the start-up makes.
+class PlatformButtonTest : public test::LogicServiceFixture {
+protected:
+    void SetUp() override {
+        LogicServiceFixture::SetUp();
+        uiRoot = platform::GameObject::Create("UIRoot");
+        uiRoot->transform().position = {1000.0f, 500.0f, 0.0f};
+        platform::SceneObjects::Add(uiRoot);
+        Under(button, "PlatformButton", {300.0f, 200.0f, 0.0f});
+        Under(widget, "Button_Close", {40.0f, 60.0f, 5.0f});
+        widget->AddComponent<platform::UICollider>().size = {30.0f, 20.0f, 0.0f};
+        camera = platform::GameObject::Create("GameMainUICamera");
+        GameData::GetInstance().SetGameMainUICamera(&camera->AddComponent<platform::SceneCamera>());
+        Logic().SetBtnCheckPos(300.0f, 200.0f, 0.0f, 80.0f, 40.0f, button);
+    }
+    void Under(std::shared_ptr<platform::GameObject>& obj, const char* name, platform::Vector3 local) {
+        obj = platform::GameObject::Create(name);
+        obj->transform().SetParent(&uiRoot->transform());
+        platform::TransformPlacement::SetLocalPosition(obj->transform(), local);
+    }
+    static platform::Vector3 Local(const platform::GameObject& obj) {
+        return platform::TransformPlacement::LocalPosition(obj.transform());
+    }
+
+    std::shared_ptr<platform::GameObject> uiRoot, button, widget, camera;
+};
+
+TEST_F(PlatformButtonTest, WidgetsMoveBesideThePlatformButton) {
+    struct Case {
+        const char* what;
+        bool bY;
+        bool bTopRight;
+        platform::Vector3 local;
+    };
+    // Apart by half the button (40 wide, 20 high), half the widget's touch
+    // box (15 wide, 10 high) and 10.
+    const Case cases[] = {
+        {"left, from the button's reported x", false, true, {300.0f - 65.0f, 60.0f, 5.0f}},
+        {"left, beside the button widget", false, false, {300.0f - 65.0f, 60.0f, 0.0f}},
+        {"below, from the button's reported y", true, true, {40.0f, 200.0f - 40.0f, 5.0f}},
+        {"below, beside the button widget", true, false, {40.0f, 200.0f - 40.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        platform::TransformPlacement::SetLocalPosition(widget->transform(), {40.0f, 60.0f, 5.0f});
+        if (c.bY) Logic().UpdatePlatShowPosY(widget.get(), c.bTopRight, false);
+        else Logic().UpdatePlatShowPosX(widget.get(), c.bTopRight);
+        EXPECT_EQ(Local(*widget), c.local) << c.what;
+        // The next frame keeps it there, under its moved parent.
+        platform::TransformPlacement::ComposeScene();
+        EXPECT_EQ(widget->transform().position, uiRoot->transform().position + c.local) << c.what;
+    }
+}
+
+TEST_F(PlatformButtonTest, NothingMovesWithoutTheTouchBoxTheButtonOrTheCamera) {
+    const auto other = platform::GameObject::Create("Sprite_Bg");
+    other->transform().SetParent(&uiRoot->transform());
+    platform::TransformPlacement::SetLocalPosition(other->transform(), {1.0f, 2.0f, 3.0f});
+    Logic().UpdatePlatShowPosX(other.get(), false);
+    EXPECT_EQ(Local(*other), (platform::Vector3{1.0f, 2.0f, 3.0f}));
+    Logic().UpdatePlatShowPosX(nullptr, false);
+
+    GameData::GetInstance().SetGameMainUICamera(nullptr);
+    Logic().UpdatePlatShowPosY(widget.get(), true, false);
+    EXPECT_EQ(Local(*widget), (platform::Vector3{40.0f, 60.0f, 5.0f}));
+
+    GameData::GetInstance().SetGameMainUICamera(camera->GetComponent<platform::SceneCamera>());
+    Logic().m_checkObj.reset();
+    Logic().UpdatePlatShowPosX(widget.get(), true);
+    EXPECT_EQ(Local(*widget), (platform::Vector3{40.0f, 60.0f, 5.0f}));
 }
 
 }  // namespace

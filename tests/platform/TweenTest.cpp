@@ -8,6 +8,8 @@
 #include "platform/Light.h"
 #include "platform/NavMesh.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneComponents.h"
+#include "platform/SceneObjects.h"
 
 namespace tolvane::platform {
 namespace {
@@ -86,6 +88,49 @@ TEST(NavMeshTest, DataWithoutBytesIsRefusedAndRemovalSpendsTheHandle) {
     NavMesh::RemoveNavMeshData(added);
     EXPECT_FALSE(NavMesh::IsValid(added));
     EXPECT_EQ(NavMesh::Count(), 0u);
+    ResetProcessState();
+}
+
+// An agent on an object of the scene, walked by the frame's navigation pass.
+TEST(NavMeshTest, AnAgentOnTheMeshWalksItsPathAtItsSpeedAndStandsAtTheEnd) {
+    ResetProcessState();
+    auto object = GameObject::Create("walker");
+    SceneObjects::Add(object);
+    auto& agent = object->AddComponent<NavMeshAgent>();
+    agent.speed = 2.0f;
+    agent.SetDestination({3.0f, 0.0f, 4.0f});
+
+    // No navigation data in the world: nothing to walk on.
+    NavigationLoop::Tick(1.0f);
+    EXPECT_FALSE(agent.isOnNavMesh);
+    EXPECT_EQ(object->transform().position, Vector3{});
+
+    auto data = std::make_shared<NavMeshData>();
+    data->bytes = {1};
+    NavMesh::AddNavMeshData(data);
+    NavigationLoop::Tick(1.0f);
+    EXPECT_TRUE(agent.isOnNavMesh);
+    EXPECT_NEAR(Vector3::Distance(object->transform().position, {1.2f, 0.0f, 1.6f}), 0.0f, 1e-5f);
+    EXPECT_NEAR(agent.remainingDistance(), 3.0f, 1e-5f);
+    EXPECT_NEAR(Quaternion::Angle(object->transform().rotation, Quaternion::LookRotation({3.0f, 0.0f, 4.0f})), 0.0f,
+                0.1f);
+
+    // Stopped, it stays; going on, it stands at the end without passing it.
+    agent.Stop();
+    NavigationLoop::Tick(1.0f);
+    EXPECT_NEAR(agent.remainingDistance(), 3.0f, 1e-5f);
+    agent.isStopped = false;
+    NavigationLoop::Tick(5.0f);
+    EXPECT_EQ(object->transform().position, (Vector3{3.0f, 0.0f, 4.0f}));
+    EXPECT_TRUE(agent.hasPath);
+    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+
+    // Switched off, it is off the mesh and goes nowhere.
+    agent.enabled = false;
+    agent.SetDestination({0.0f, 0.0f, 0.0f});
+    NavigationLoop::Tick(1.0f);
+    EXPECT_FALSE(agent.isOnNavMesh);
+    EXPECT_EQ(object->transform().position, (Vector3{3.0f, 0.0f, 4.0f}));
     ResetProcessState();
 }
 

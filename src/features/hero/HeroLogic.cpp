@@ -211,6 +211,12 @@ void HeroLogic::RefreshOther() {
     if (const auto close = m_HeroUI->GetButton_CloseObject()) close->SetActive(GameMain::GetInstance().IsProbeState());
 }
 
+void HeroLogic::CheckPos() {
+    LogicCommon& common = LogicCommon::Instance();
+    if (!common.m_bNeedCheckBtnPos) return;
+    if (const auto close = GetButton_CloseObject()) common.UpdatePlatShowPosX(close.get(), false);
+}
+
 void HeroLogic::Button_CloseOnButtonClick(platform::GameObject& obj) {
     (void)obj;
     SetVisible(false);

@@ -63,6 +63,9 @@ public:
     void GetHeroALLEquip(DictionaryView<int64_t, int32_t>& dicItemHero) const;
     bool IsHaveHeroActiveJingMai() const;
     void ShowHeroAnim(bool bForward);
+    // Keeps the close button clear of the device's platform button, once
+    // the platform has reported one.
+    void CheckPos();
     std::shared_ptr<platform::GameObject> GetButton_CloseObject() const {
         return m_HeroUI ? m_HeroUI->GetButton_CloseObject() : nullptr;
     }
