@@ -38,6 +38,7 @@
 #include "platform/Clock.h"
 #include "platform/FixedStep.h"
 #include "platform/HeapPages.h"
+#include "platform/Input.h"
 #include "platform/NavMesh.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -426,6 +427,8 @@ int RunClient(const ClientOptions& opt) {
         // reach the creatures.
         platform::AnimationLoop::Tick(step);
         routines.Tick(time.time);
+        // The frame's key, button and finger events are spent.
+        platform::Input::EndFrame();
         platform::KeepHugePagesForHeap();
         progress.Frame(i + 1);
         bool bEnd = false;

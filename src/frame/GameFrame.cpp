@@ -112,8 +112,9 @@ void GameFrame::SingletonUpdate(float fElapseTime, float fCurTime) {
     SingletonManager::GetInstance().SingletonsUpdate(fCurTime, fElapseTime);
     UIUpdate::Instance().Update(fCurTime, fElapseTime);
     BackDownLoadMgr::Instance().CheckBackDownLoad(fElapseTime);
-    // The toolkit's own frame: the widgets' listeners (hold timers), then
-    // the tweens.
+    // The toolkit's own frame: the fingers' presses, drags and clicks, the
+    // widgets' listeners (hold timers), then the tweens.
+    platform::UIEventSystem::ProcessTouches();
     platform::UIEventSystem::Tick(fElapseTime);
     platform::Tweens::Update(fElapseTime);
     platform::NamedTweens::Update(fElapseTime);

@@ -33,6 +33,8 @@ struct InputState {
     std::vector<std::pair<std::string, float>> axes;
     Vector3 mouse;
     std::vector<Touch> touches;
+    // The left button is held for the first finger, not by the driver.
+    bool mouseFromTouch = false;
 };
 
 InputState& State() {
@@ -151,7 +153,22 @@ Touch Input::GetTouch(int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(touches.size()) ? touches[static_cast<size_t>(index)] : Touch{};
 }
 
-void Input::SetTouches(std::vector<Touch> touches) { State().touches = std::move(touches); }
+void Input::SetTouches(std::vector<Touch> touches) {
+    InputState& state = State();
+    state.touches = std::move(touches);
+    // As on the phone, the first finger is also the mouse: the left button
+    // is held while it is down, at its position.
+    if (!state.touches.empty()) {
+        const Touch& first = state.touches.front();
+        state.mouse = {first.position.x, first.position.y, 0.0f};
+        const bool bDown = first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled;
+        if (bDown || state.mouseFromTouch) state.buttons[0].Set(bDown);
+        state.mouseFromTouch = bDown;
+    } else if (state.mouseFromTouch) {
+        state.buttons[0].Set(false);
+        state.mouseFromTouch = false;
+    }
+}
 
 void Input::SetMouseButton(int32_t button, bool held) {
     if (button >= 0 && button < kButtons) State().buttons[static_cast<size_t>(button)].Set(held);

@@ -104,6 +104,8 @@ public:
     static bool anyKey();
 
     // ---- Touches (scripted frame by frame; EndFrame keeps them) ---------------
+    // The first finger also moves the mouse and holds its left button while
+    // it is down, as the phone's engine reports a finger to mouse readers.
     static int32_t touchCount();
     // The finger at that index; a default touch outside [0, touchCount).
     static Touch GetTouch(int32_t index);

@@ -1,6 +1,7 @@
 #include "platform/UIInputState.h"
 
 #include "platform/ProcessState.h"
+#include "platform/UIEventSystem.h"
 
 namespace tolvane::platform {
 
@@ -8,7 +9,6 @@ namespace {
 
 struct UIState {
     bool focused = false;
-    std::vector<Rect> widgets;
 };
 
 UIState& State() {
@@ -23,15 +23,7 @@ const bool kReset = RegisterProcessReset(&UIInputState::Reset);
 bool UIInputState::inputHasFocus() { return State().focused; }
 void UIInputState::SetInputHasFocus(bool focused) { State().focused = focused; }
 
-bool UIInputState::IsWidgetAt(Vector3 screen) {
-    for (const Rect& area : State().widgets)
-        if (screen.x >= area.xMin() && screen.x < area.xMax() && screen.y >= area.yMin() && screen.y < area.yMax())
-            return true;
-    return false;
-}
-
-void UIInputState::AddWidget(Rect area) { State().widgets.push_back(area); }
-void UIInputState::ClearWidgets() { State().widgets.clear(); }
+bool UIInputState::IsWidgetAt(Vector3 screen) { return UIEventSystem::WidgetAt({screen.x, screen.y}) != nullptr; }
 
 void UIInputState::Reset() { State() = UIState{}; }
 

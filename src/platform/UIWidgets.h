@@ -112,6 +112,10 @@ public:
     void MoveRelative(Vector3 delta);
 };
 
+// Makes its widget a handle of a scroll view: a finger dragged over the
+// widget drags the nearest scroll view at or above it.
+class UIDragScrollView : public CloneableComponent<UIDragScrollView> {};
+
 // One sprite entry of an atlas: its name, its nine-slice border and the
 // insets that trim it (left, bottom, right, top).
 struct UISpriteData {
@@ -165,6 +169,9 @@ public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     // A disabled widget is not drawn.
     bool enabled = true;
+    // Draw order within its panel: a higher depth draws over a lower one,
+    // and takes a touch where both lie.
+    int32_t depth = 0;
     // The bottom side's anchor: a panel that grows with its text moves it.
     AnchorPoint bottomAnchor;
     Pivot pivot = Pivot::Center;

@@ -18,7 +18,6 @@
 #include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
 #include "character/MasterDataInfo.h"
-#include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CommonDefine.h"
@@ -30,6 +29,7 @@
 #include "core/Rounding.h"
 #include "core/StringHelper.h"
 #include "core/UnManagedHelper.h"
+#include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/BigMinimapLogic.h"
@@ -231,13 +231,13 @@ void CMainRole::FirstGame(bool bRset) {
 }
 
 void CMainRole::ApplyDataFile() {
-    OtherDataInfo* other = m_charinfo->m_otherinfo;
-    if (other && other->m_Data_Time[eRT_GameTime] == 0) other->m_Data_Time[eRT_GameTime] = 2400;
     // The hero units' skill lists ask which ids are custom skills, and the
     // custom-skill levels ask the roster: this order.
     GameCustomSkillMgr::GetInstance().InitCustomSkill();
     GameHeroMgr::GetInstance().InitHeroMgr();
     GameCustomSkillMgr::GetInstance().InitCustomSkillLv();
+    // The in-game clock goes on from the saved time (a new role's at 2400).
+    GameTime::Instance().InitGameTime();
     m_pMainHero = GameHeroMgr::GetInstance().GetMainHero();
     if (!m_pMainHero) DebugCustom::LogError("mainhero is null");
     GameQuestMgr::GetInstance().InitQuestByType();

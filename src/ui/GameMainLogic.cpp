@@ -9,6 +9,7 @@
 #include "core/Rounding.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
+#include "platform/Screen.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -136,6 +137,16 @@ UIWindowLayout GameMainUI::Layout() {
         if (decl.name == std::string_view("Button_Build")) decl.noClick = true;
     for (const char* name : kBadged)
         layout.widgets.push_back({UICommon::s_strAlert, UIWidgetKind::Sprite, name, "", false});
+    // The settings button sits in the top right corner; the drag view's
+    // surface lies under the whole screen, below every button.
+    const auto width = static_cast<float>(platform::Screen::width);
+    const auto height = static_cast<float>(platform::Screen::height);
+    for (UIWidgetDecl& decl : layout.widgets) {
+        if (decl.name == "Button_SystemSetting") decl = Placed(decl, width - 60.0f, height - 60.0f, 80.0f, 80.0f);
+        // A drag surface, not a button: it takes no click.
+        if (decl.name == "Sprite_DragMove")
+            decl = NoClick(Placed(decl, width * 0.5f, height * 0.5f, width, height, -1));
+    }
     return layout;
 }
 
@@ -160,6 +171,11 @@ void GameMainLogic::InitLogic(const std::string& rootName) {
 void GameMainLogic::InitData() {
     if (!m_RootObj) return;
     m_GameMainUI = std::make_unique<GameMainUI>(*m_RootObj);
+    // A finger dragged over the surface drags the view, which moves the role.
+    if (const auto surface = m_GameMainUI->Get("Sprite_DragMove")) {
+        surface->GetOrAddComponent<platform::UICollider>();
+        surface->GetOrAddComponent<platform::UIDragScrollView>();
+    }
     using Handler = void (GameMainLogic::*)(platform::GameObject&);
     struct Bound {
         const char* name;

@@ -68,6 +68,24 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
     }
 }
 
+void Place(platform::GameObject& obj, const UIWidgetDecl& decl) {
+    using namespace platform;
+    obj.transform().position = decl.position;
+    if (UIWidget* drawn = obj.GetComponent<UIWidget>()) drawn->depth = decl.depth;
+    if (decl.size.x <= 0.0f || decl.size.y <= 0.0f) return;
+    const int32_t width = static_cast<int32_t>(decl.size.x);
+    const int32_t height = static_cast<int32_t>(decl.size.y);
+    if (auto* sprite = obj.GetComponent<UISprite>()) {
+        sprite->width = width;
+        sprite->height = height;
+    }
+    if (auto* label = obj.GetComponent<UILabel>()) {
+        label->width = width;
+        label->height = height;
+    }
+    if (auto* collider = obj.GetComponent<UICollider>()) collider->size = {decl.size.x, decl.size.y, 0.0f};
+}
+
 platform::GameObject* FindDeclared(platform::GameObject& root, const std::string& name) {
     // "A/B" is the first B under the first A, so that two templates may hold
     // children of the same names.
@@ -126,6 +144,7 @@ void UILayouts::Fill(platform::GameObject& root, const std::string& window) {
         obj->tag = tag;
         obj->SetActive(decl.active);
         AddKind(*obj, decl);
+        Place(*obj, decl);
         obj->transform().SetParent(&parent->transform());
     }
 }

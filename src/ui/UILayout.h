@@ -6,6 +6,8 @@
 
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 namespace tolvane {
 
@@ -46,7 +48,22 @@ struct UIWidgetDecl {
     // hidden template whose clones get their clicks, or a cell the window
     // leaves inert.
     bool noClick = false;
+    // Where the window's design places it, in the UI's world units (screen
+    // pixels from the lower left without a UI camera); its size (a sprite's
+    // or label's size and the touch box, none: the kind's own) and its draw
+    // depth. Undeclared, a widget sits at the UI's origin.
+    platform::Vector3 position{};
+    platform::Vector2 size{};
+    int32_t depth = 0;
 };
+
+// The declaration, placed with its centre at (x, y) and its size.
+inline UIWidgetDecl Placed(UIWidgetDecl decl, float x, float y, float width, float height, int32_t depth = 0) {
+    decl.position = {x, y, 0.0f};
+    decl.size = {width, height};
+    decl.depth = depth;
+    return decl;
+}
 
 // The declaration, marked as taking no click.
 inline UIWidgetDecl NoClick(UIWidgetDecl decl) {

@@ -7,6 +7,7 @@
 #include "core/SingletonManager.h"
 #include "frame/GameData.h"
 #include "frame/GameFrame.h"
+#include "platform/Input.h"
 #include "platform/Routine.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
@@ -211,6 +212,7 @@ void UiDriver::Frame(float fDelta) {
     time.BeginFrame(fDelta);
     GameFrame::GetInstance().Update(time.unscaledDeltaTime, static_cast<float>(time.realtimeSinceStartup));
     platform::RoutineScheduler::GetInstance().Tick(time.time);
+    platform::Input::EndFrame();
 }
 
 void UiDriver::Seconds(float fSeconds) {

@@ -4,7 +4,8 @@
 
 #include "PointerTestKit.h"
 #include "creatures/CNpc.h"
-#include "platform/UIInputState.h"
+#include "platform/SceneObjects.h"
+#include "platform/UIWidgets.h"
 #include "scene/EntityManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameNpcMgr.h"
@@ -30,7 +31,11 @@ protected:
 TEST_F(GamePointMgrTest, AReleaseOverAWidgetNeitherPicksNorMoves) {
     auto collection = std::make_shared<Thing>(50, tEntity_Class_Collect);
     Place(collection, 0.0f, 0.0f);
-    platform::UIInputState::AddWidget({350.0f, 250.0f, 100.0f, 100.0f});
+    // A button under the pointer.
+    auto button = platform::GameObject::Create("Button");
+    button->AddComponent<platform::UICollider>().size = {100.0f, 100.0f, 0.0f};
+    button->transform().position = {400.0f, 300.0f, 0.0f};
+    platform::SceneObjects::Add(button);
     Click();
     EXPECT_TRUE(pointer->m_bIsInUI);
     EXPECT_TRUE(role->ColliderStopMove());

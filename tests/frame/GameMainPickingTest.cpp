@@ -61,6 +61,8 @@ TEST_F(GameMainPickingTest, OneTouchCastsThroughTheFingerAndTwoThroughTheMouse) 
     platform::Input::SetTouches({Finger(5.0f, 5.0f)});
     EXPECT_FALSE(PickedGround()) << "one touch: the finger at the corner";
     platform::Input::SetTouches({Finger(5.0f, 5.0f), Finger(10.0f, 10.0f)});
+    // The first finger moved the mouse; a pointer of its own moves it back.
+    platform::Input::SetMousePosition({400.0f, 300.0f, 0.0f});
     EXPECT_TRUE(PickedGround()) << "two touches: the mouse again";
     EXPECT_NEAR(GameMain::GetInstance().m_curPickResult->CurPickPos.y, 0.0f, 1e-4f);
 }

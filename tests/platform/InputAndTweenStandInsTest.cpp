@@ -8,7 +8,9 @@
 #include "platform/NamedTweens.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
 #include "platform/UIInputState.h"
+#include "platform/UIWidgets.h"
 
 namespace tolvane::platform {
 namespace {
@@ -52,7 +54,11 @@ TEST_F(InputAndTweenStandInsTest, AnyKeyCountsKeysAndButtonsAndTouchesStayUntilS
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
     EXPECT_EQ(Input::GetTouch(5).fingerId, 0);
-    UIInputState::AddWidget({10.0f, 10.0f, 5.0f, 5.0f});
+    // A widget with a 5-pixel touch box centred on (12.5, 12.5).
+    auto widget = GameObject::Create("Button");
+    widget->AddComponent<UICollider>().size = {5.0f, 5.0f, 0.0f};
+    widget->transform().position = {12.5f, 12.5f, 0.0f};
+    SceneObjects::Add(widget);
     EXPECT_TRUE(UIInputState::IsWidgetAt({10.0f, 14.9f, 0.0f}));
     EXPECT_FALSE(UIInputState::IsWidgetAt({15.0f, 12.0f, 0.0f}));
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "features/hero/HeroDetailSkillInfoCtrl.h"
+#include "platform/Screen.h"
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
 #include "ui/WindowWidgets.h"
@@ -88,8 +89,14 @@ UIWindowLayout HeroDetailUI::Layout() {
     TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_DECL)
 #undef TOLVANE_HERO_DETAIL_DECL
     // The portrait area takes the finger's drags, not a click.
+    // It lies over the model, in the middle of the screen, above the window's
+    // other widgets.
     for (UIWidgetDecl& decl : layout.widgets)
-        if (decl.name == "Sprite_TouchMove") decl.noClick = true;
+        if (decl.name == "Sprite_TouchMove") {
+            decl.noClick = true;
+            decl = Placed(decl, static_cast<float>(platform::Screen::width) * 0.5f,
+                          static_cast<float>(platform::Screen::height) * 0.5f, 400.0f, 600.0f, 1);
+        }
     // An equipment slot: its item cell parts, the can-equip mark, the empty
     // part's picture and its badge.
     for (const char* slot : {"HeroEquip_Armour", "HeroEquip_Shoe", "HeroEquip_Necklace", "HeroEquip_Access",

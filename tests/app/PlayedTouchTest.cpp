@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlayedTour.h"
+#include "creatures/CPhotoPlayer.h"
+#include "environment/CFingerMgr.h"
+#include "features/hero/HeroData.h"
+#include "platform/Input.h"
+#include "platform/UIEventSystem.h"
+#include "player/CMainRole.h"
+#include "world/GamePointMgr.h"
+
+namespace tolvane::test {
+namespace {
+
+using Script = LoopbackWorldScript;
+using platform::TouchPhase;
+using platform::Vector2;
+
+// The player's finger on the screen, as the phone reports it: each step
+// puts the finger where it is this frame and is done one frame later, when
+// the client has seen it.
+class PlayedTouchTest : public PlayedTourTest {
+protected:
+    Step Finger(const std::string& what, TouchPhase phase, std::function<Vector2()> where) {
+        auto bSet = std::make_shared<bool>(false);
+        return {what, [bSet, phase, where = std::move(where)] {
+                    if (*bSet) return true;
+                    platform::Input::SetTouches({{0, where(), phase}});
+                    *bSet = true;
+                    return false;
+                }};
+    }
+    Step Lifted() {
+        return {"the finger gone", [] {
+                    platform::Input::SetTouches({});
+                    return true;
+                }};
+    }
+    // The centre of the widget's touch area on the screen.
+    std::function<Vector2()> On(const std::string& path) {
+        return [this, path] {
+            const auto widget = driver.Find(path);
+            return widget ? platform::UIEventSystem::ScreenArea(*widget).center() : Vector2{};
+        };
+    }
+    static std::function<Vector2()> At(float x, float y) {
+        return [x, y] { return Vector2{x, y}; };
+    }
+};
+
+class PlayedCityTouchTest : public PlayedTouchTest {
+protected:
+    PlayedCityTouchTest() { script.login.strSnapshot = Script::CitySnapshot(); }
+};
+
+TEST_F(PlayedCityTouchTest, ATouchOnTheSettingsButtonOpensTheSettings) {
+    const std::string button = "GameMain/Button_SystemSetting";
+    Play({
+        {"the settings button under no other widget",
+         [this, button] {
+             const auto widget = driver.Find(button);
+             if (!widget || !widget->activeInHierarchy()) return false;
+             EXPECT_EQ(platform::UIEventSystem::WidgetAt(On(button)()), widget);
+             return true;
+         }},
+        Finger("the finger on the button", TouchPhase::Began, On(button)),
+        {"not open on the press, and the press not the world's",
+         [] { return !WindowShown("SystemSetting") && GamePointMgr::GetInstance().m_bIsInUI; }},
+        Finger("the finger lifts", TouchPhase::Ended, On(button)),
+        Lifted(),
+        Shown("SystemSetting"),
+    });
+}
+
+TEST_F(PlayedCityTouchTest, AFingerDraggedOverTheCityMovesTheRoleAlongTheView) {
+    // The drag surface lies under the whole screen: the finger comes down on
+    // an empty place of it, away from every button.
+    const Vector2 start{1200.0f, 500.0f};
+    float fBornX = 0.0f;
+    Play({
+        {"the drag surface under the finger",
+         [this, start, &fBornX] {
+             const auto surface = driver.Find("GameMain/Sprite_DragMove");
+             if (!surface || platform::UIEventSystem::WidgetAt(start) != surface) return false;
+             fBornX = GameMain::MainRole()->GetPos().x;
+             return true;
+         }},
+        Finger("the finger down", TouchPhase::Began, At(start.x, start.y)),
+        Finger("the finger moves right", TouchPhase::Moved, At(start.x + 60.0f, start.y)),
+        Finger("and on", TouchPhase::Moved, At(start.x + 100.0f, start.y)),
+        Finger("the finger lifts", TouchPhase::Ended, At(start.x + 100.0f, start.y)),
+        Lifted(),
+        {"the role moved back along the city by the drag",
+         [&fBornX] {
+             // 0.03 world units a pixel: the view follows the finger, the
+             // role the other way.
+             const float x = GameMain::MainRole()->GetPos().x;
+             EXPECT_NEAR(x, fBornX - 3.0f, 1e-3f);
+             return true;
+         }},
+        {"no window opened", [] { return !WindowShown("SystemSetting"); }},
+    });
+}
+
+// The role on the field map: a finger lifted on open ground, under no
+// widget, is the world's: the pointer manager hands the release to the touch
+// manager's walk (which then walks the role to the picked ground cell).
+TEST_F(PlayedTouchTest, ATouchOnEmptyGroundOfTheFieldMapReachesTheWorld) {
+    const Vector2 ground{1300.0f, 420.0f};
+    float fBefore = 0.0f;
+    Play({
+        {"nothing of the screen under the finger",
+         [&fBefore, ground] {
+             if (platform::UIEventSystem::WidgetAt(ground)) return false;
+             fBefore = CFingerMgr::GetInstance().CheckTime();
+             return true;
+         }},
+        Finger("the finger down", TouchPhase::Began, At(ground.x, ground.y)),
+        {"the press is the world's", [] { return !GamePointMgr::GetInstance().m_bIsInUI; }},
+        Finger("the finger lifts", TouchPhase::Ended, At(ground.x, ground.y)),
+        Lifted(),
+        {"the tap reached the walk",
+         [&fBefore] {
+             EXPECT_GT(CFingerMgr::GetInstance().CheckTime(), fBefore);
+             EXPECT_FALSE(GameMain::MainRole()->ColliderStopMove()) << "a press on a widget stops the role";
+             return true;
+         }},
+    });
+}
+
+// The grown role's hero detail window: a finger dragged over the model
+// turns it.
+TEST_F(PlayedTouchTest, AFingerDraggedOverTheHeroModelTurnsIt) {
+    script.login.strSnapshot = Script::HeroSideSnapshot();
+    const std::string area = "HeroDetail/Sprite_TouchMove";
+    const std::string unit = "Hero/" + std::to_string(Script::kGrowHeroOnlyID);
+    float fYaw = 0.0f;
+    const auto model = [] { return HeroData::GetInstance().HeroPhoto(); };
+    Play({
+        Click("MainProbe/Button_Hero"),
+        Shown("Hero"),
+        {"the unit's cell", [this, unit] { return driver.IsActive(unit); }},
+        Click(unit),
+        Shown("HeroDetail"),
+        {"the model over the touch area",
+         [this, area, model, &fYaw] {
+             const auto widget = driver.Find(area);
+             if (!model() || !widget || platform::UIEventSystem::WidgetAt(On(area)()) != widget) return false;
+             fYaw = model()->m_vecCurEulerAngles.y;
+             return true;
+         }},
+        Finger("the finger on the model", TouchPhase::Began, On(area)),
+        Finger("it moves right", TouchPhase::Moved,
+               [this, area] {
+                   return On(area)() + Vector2{20.0f, 0.0f};
+               }),
+        Finger("the finger lifts", TouchPhase::Ended,
+               [this, area] {
+                   return On(area)() + Vector2{20.0f, 0.0f};
+               }),
+        Lifted(),
+        {"the model turned by the drag",
+         [model, &fYaw] {
+             EXPECT_FLOAT_EQ(model()->m_vecCurEulerAngles.y, std::fmod(fYaw - 20.0f, 360.0f));
+             return true;
+         }},
+    });
+}
+
+}  // namespace
+}  // namespace tolvane::test
