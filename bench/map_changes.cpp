@@ -11,11 +11,13 @@
 // The run is a fresh child process, as a player's client starts, so that
 // its memory is the road's own. After 1, 5 and the last change it reads its
 // resident set ("rss_after_N", VmRSS) and its peak so far ("peak_after_N",
-// VmHWM). "rss_last_vs_1" is the judged figure: what stays resident after
+// VmHWM), and what the heap holds in use ("heap_after_N", the allocator's
+// count; meaningless in a sanitizer build). "rss_last_vs_1" is the judged figure: what stays resident after
 // the last change over what stayed after the first; flat memory keeps it at
 // 1 (the goal is at most 1.2 after 20 changes).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,7 @@ constexpr int kNoChange = 121;
 struct Marks {
     std::array<int64_t, 3> lRss{};
     std::array<int64_t, 3> lPeak{};
+    std::array<int64_t, 3> lHeap{};
     int32_t nChanges = 0;
 };
 
@@ -93,6 +96,7 @@ int PlayChanges(int nChanges, int fd) {
     const auto Mark = [&](size_t at) {
         marks.lRss[at] = StatusKiB("VmRSS");
         marks.lPeak[at] = StatusKiB("VmHWM");
+        marks.lHeap[at] = static_cast<int64_t>(::mallinfo2().uordblks / 1024);
     };
     app::ClientOptions opt =
         road.Options(kSettleFrames * (nChanges + 2) + 2000 * (nChanges + 1), [&](const std::string& stage) {
@@ -174,6 +178,7 @@ void BM_MapChanges(benchmark::State& state) {
         if (i == 1 && nChanges < 5) continue;
         state.counters[std::string("rss_after_") + names[i]] = MiB(marks.lRss[i]);
         state.counters[std::string("peak_after_") + names[i]] = MiB(marks.lPeak[i]);
+        state.counters[std::string("heap_after_") + names[i]] = MiB(marks.lHeap[i]);
     }
     state.counters["rss_last_vs_1"] = static_cast<double>(marks.lRss[2]) / static_cast<double>(marks.lRss[0]);
     state.counters["peak_last_vs_1"] = static_cast<double>(marks.lPeak[2]) / static_cast<double>(marks.lPeak[0]);
