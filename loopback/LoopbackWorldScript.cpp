@@ -258,6 +258,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             }
             // The map's elements: the sample maps keep theirs in the map-point
             // table, so the list is empty and the client spawns its own.
+            m_setEntered.insert(req.nMapID);
             Msg_S_C_AckMapElement elements;
             elements.nMapID = req.nMapID;
             elements.vecElement = std::vector<S_SceneItemPoint>{};

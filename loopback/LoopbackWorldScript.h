@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,7 +40,8 @@ namespace tolvane::test {
 // (18 -> 1018) and the daily sign-in (343 -> 1044 1080 1080 1563), taking
 // the main hero's weapon off (19 -> 1019), and the features of the played
 // tour's world side (AnswerTour), the return to the city among them (50 ->
-// 1084). Pings are echoed; every other request is left
+// 1084), a flight to a map (43 -> 1076) and entering one through a map
+// operation (115 -> 1223). Pings are echoed; every other request is left
 // unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
@@ -189,7 +191,8 @@ private:
     // The tour's features: gift codes (9 -> 1278), the task pool and the
     // achievements (31 -> 1080 1031, 38 -> 1080 1038), fate draws (352 ->
     // 1080 1571 1575), peach-blossom travel (317 -> 2334 1076), the tower
-    // (69 -> 1080 1127) and a quest taken in a talk (109 -> 1080 1207);
+    // (69 -> 1080 1127), a quest taken in a talk (109 -> 1080 1207), a
+    // flight to a map (43 -> 1076) and entering one (115 -> 1223);
     // nothing for any other request.
     std::vector<std::vector<uint8_t>> AnswerTour(const WireFrame& frame, std::string& what);
     // The verdict for a line-up (the lock held): forged, decided before, or
@@ -237,6 +240,9 @@ private:
         bool bWeaponOff = false;  // the main hero's weapon taken off
         bool bBootsWorn = false;
     } m_heroSide;
+    // The maps the role has stood on since the login (their map-loaded
+    // reports): a flight back to one of them is no new exploration.
+    std::set<int32_t> m_setEntered;
     bool m_bSwitchesSent = false;
     bool m_bGiftCodeUsed = false;
     bool m_bDayTaskClaimed = false;

@@ -8,6 +8,7 @@
 #include "LoopbackWorldScript.h"
 #include "messages/CultivationMessages.h"
 #include "messages/GiftMessages.h"
+#include "messages/HeroMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/MapMessages.h"
 #include "messages/PaymentRequests.h"
@@ -95,6 +96,31 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFram
             Msg_S_C_AckReturnMainCity ack;
             ack.bCanReturn = true;
             ack.bReturnBindPos = true;
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 43: {
+            // A flight to a map: always granted. The flight explores the
+            // map anew when the client asks so and the role has not stood
+            // on it since the login; a role coming back finds the map as
+            // it left it (the client then rebuilds its saved layout).
+            what = "fly to map";
+            const auto req = ReadRequest<Msg_C_S_ReqFlyToMap>(frame, what);
+            if (!req) break;
+            Msg_S_C_AckFlyToMap fly;
+            fly.nMapID = req->nMapID;
+            fly.bNewExploreMap = req->bNewExploreMap && !m_setEntered.contains(req->nMapID);
+            out.push_back(Frame(fly));
+            break;
+        }
+        case 115: {
+            // Entering a map through a map operation: granted for free; the
+            // client's flight request follows.
+            what = "enter map";
+            const auto req = ReadRequest<Msg_C_S_ReqEnterEctypeMap>(frame, what);
+            if (!req) break;
+            Msg_S_C_AckEnterEctypeMap ack;
+            ack.nMapID = req->nMapID;
             out.push_back(Frame(ack));
             break;
         }

@@ -60,6 +60,10 @@ public:
         return opt;
     }
 
+    // The server's script, for a benchmark that stands the role elsewhere
+    // (its snapshot) before the run starts.
+    test::LoopbackWorldScript& Script() { return m_script; }
+
 private:
     test::TempFolder m_data{"tolvane-bench-road"};
     test::LoopbackWorldScript m_script;

@@ -25,6 +25,7 @@
 #include "battle/FightVerifyDigest.h"
 #include "battle/ServerFightMgrEx.h"
 #include "messages/BattleMessages.h"
+#include "messages/HeroMessages.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapMessages.h"
 #include "platform/LogSink.h"
@@ -300,6 +301,45 @@ TEST(LoopbackWorldScript, AnswersTheLoadedMapWithItsElementsAndAcknowledgesTheir
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(ParseFrame(saved[0]).code, 1078);
     EXPECT_EQ(line, "loopback: 45 save map elements -> 1078");
+}
+
+// A flight is granted to the map asked for; it is a new exploration only
+// while the role has not stood on that map since the login, so a role
+// coming back finds the map as it left it. Entering through a map operation
+// is granted with the map's id.
+TEST(LoopbackWorldScript, GrantsFlightsAndExploresAMapAnewOnlyOnTheFirstVisit) {
+    LoopbackWorldScript script;
+    std::string line;
+    const auto Fly = [&](const std::string& body) {
+        const auto out = script.Answer(ParseFrame(MakeTextFrame(43, body)), &line);
+        Msg_S_C_AckFlyToMap fly;
+        EXPECT_EQ(out.size(), 1u) << line;
+        if (out.size() == 1) {
+            EXPECT_TRUE(fly.DecodeJson(ParseFrame(out[0]).BodyText()));
+        }
+        return fly;
+    };
+    const auto first = Fly(R"({"1MD":"5","2NP":"1"})");
+    EXPECT_EQ(line, "loopback: 43 fly to map -> 1076");
+    EXPECT_EQ(first.nMapID, 5);
+    EXPECT_TRUE(first.bNewExploreMap);
+    const auto city = Fly(R"({"1MD":"1","2NP":"0"})");
+    EXPECT_EQ(city.nMapID, 1);
+    EXPECT_FALSE(city.bNewExploreMap);
+
+    script.Answer(ParseFrame(MakeTextFrame(44, R"({"1MD":"5","2PX":"5","3PY":"0","4PZ":"5"})")));
+    const auto back = Fly(R"({"1MD":"5","2NP":"1"})");
+    EXPECT_EQ(back.nMapID, 5);
+    EXPECT_FALSE(back.bNewExploreMap) << "the role comes back to the map it stood on";
+    EXPECT_TRUE(Fly(R"({"1MD":"2","2NP":"1"})").bNewExploreMap);
+
+    const auto entered = script.Answer(ParseFrame(MakeTextFrame(115, R"({"1ID":"3","2MD":"2"})")), &line);
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(line, "loopback: 115 enter map -> 1223");
+    Msg_S_C_AckEnterEctypeMap ack;
+    ASSERT_TRUE(ack.DecodeJson(ParseFrame(entered[0]).BodyText()));
+    EXPECT_EQ(ack.nResult, 0);
+    EXPECT_EQ(ack.nMapID, 2);
 }
 
 // The server goes away while the client waits in the world for its fight:

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "PlayedTour.h"
+#include "character/LogicCommonNet.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
 #include "mapgen/MapGenerator.h"
@@ -134,6 +136,74 @@ TEST_P(PlayedGeneratedMapTest, EnteringBuildsTheMapFromItsSettingsAndSpawnsOnIts
              return true;
          }},
     });
+}
+
+// The layout standing now, as text: the cave's cells, or the dungeon's
+// room rectangles and cell kinds. Empty while no map is built.
+std::string Layout(bool b2D) {
+    std::string text;
+    if (!b2D) {
+        const auto* cave = dynamic_cast<MapGenerator*>(SceneManager::GetInstance().GetAutoMapGenerator());
+        if (!cave || !cave->map) return text;
+        for (const int32_t cell : cave->map->Cells()) text += static_cast<char>('0' + cell);
+        return text;
+    }
+    const auto* dungeon = dynamic_cast<DungeonMap*>(SceneManager::GetInstance().GetAutoMapGenerator2D());
+    if (!dungeon || !dungeon->Generator) return text;
+    for (const auto& room : dungeon->Generator->rooms)
+        if (room)
+            text += std::to_string(room->bounds.x) + "," + std::to_string(room->bounds.y) + "," +
+                    std::to_string(room->bounds.width) + "," + std::to_string(room->bounds.height) + ";";
+    for (const auto cell : dungeon->Generator->grid.data) text += static_cast<char>('0' + static_cast<int>(cell));
+    return text;
+}
+
+// The role leaves the generated map for the other one and flies back: the
+// server grants the flight back as no new exploration (the role stood there
+// since it logged in), so the client rebuilds the layout it saved when it
+// left rather than generating another one, and the role stands on its
+// floor. (A return to the city would not do: the city's
+// own flight answer drops every saved generated map.) The sample has no
+// transporter between the two maps, so each flight is asked for through the
+// client's request hub, as the line-up window's start asks for one.
+TEST_P(PlayedGeneratedMapTest, FlyingAwayAndBackRebuildsTheSavedLayout) {
+    const GeneratedMapCase& map = GetParam();
+    const int32_t nOther = map.nMapID == kMaps[0].nMapID ? kMaps[1].nMapID : kMaps[0].nMapID;
+    std::string before;
+    const auto FlyTo = [](int32_t nMapID) {
+        return Step{"the flight to map " + std::to_string(nMapID) + " asked", [nMapID] {
+                        LogicCommonNet::Instance().ReqFlyToMap(nMapID, true);
+                        return true;
+                    }};
+    };
+    const auto StandingOn = [](int32_t nMapID) {
+        return Step{"standing on map " + std::to_string(nMapID), [nMapID] {
+                        return GameLogicManager::GetInstance().CurMapID() == nMapID && OnMainScreen() &&
+                               SceneManager::GetInstance().IsAutoGenMap();
+                    }};
+    };
+    Play({
+        StandingOn(map.nMapID),
+        {"its layout",
+         [&] {
+             before = Layout(map.b2D);
+             EXPECT_FALSE(before.empty());
+             return true;
+         }},
+        FlyTo(nOther),
+        StandingOn(nOther),
+        FlyTo(map.nMapID),
+        StandingOn(map.nMapID),
+        {"the layout it left",
+         [&] {
+             EXPECT_EQ(Layout(map.b2D), before) << "a new layout where the saved one was to be rebuilt";
+             const CMainRole* role = GameMain::MainRole();
+             EXPECT_TRUE(role && OnFloor(role->GetPos())) << "the role stands off the rebuilt floor";
+             return true;
+         }},
+    });
+    const auto flights = Received(43);
+    ASSERT_EQ(flights.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleMaps, PlayedGeneratedMapTest, ::testing::ValuesIn(kMaps),

@@ -350,6 +350,36 @@ TEST_F(PlayedTourWorldTest, ReturnFromTheFieldMapToTheCityPayingSilver) {
     });
 }
 
+// From the city the role flies to the field map: the server grants the
+// flight (43 -> 1076) and the client changes land to the map, reports it
+// loaded and stands on its exploration screen. The sample's city has no map
+// that may be entered from it, so the flight is asked for through the
+// client's request hub, as the line-up window's start asks for one.
+TEST_F(PlayedTourWorldTest, FlyFromTheCityToTheFieldMap) {
+    script.login.strSnapshot = Script::HeroSideSnapshot(Script::kCityMap);
+    Play({
+        {"in the city", [] { return GameLogicManager::GetInstance().CurMapID() == Script::kCityMap; }},
+        {"the flight asked",
+         [] {
+             LogicCommonNet::Instance().ReqFlyToMap(Script::kFieldMap, true);
+             return true;
+         }},
+        {"on the field map's exploration screen",
+         [] {
+             return GameLogicManager::GetInstance().CurMapID() == Script::kFieldMap &&
+                    GameMain::GetInstance().GetGameState() == eGameState::eProbe && OnMainScreen();
+         }},
+        {"the map reported loaded",
+         [this] {
+             const auto loaded = LastRequest<Msg_C_S_MapLoaded>();
+             if (!loaded || loaded->nMapID != Script::kFieldMap) return false;
+             const auto flight = LastRequest<Msg_C_S_ReqFlyToMap>();
+             EXPECT_TRUE(flight && flight->nMapID == Script::kFieldMap && flight->bNewExploreMap);
+             return true;
+         }},
+    });
+}
+
 // The city's background track: its source while it plays, else null.
 const platform::AudioSource* CityMusic() {
     const auto* group = SoundManager::GetInstance().m_GroupSound.Find(eSG_BG);

@@ -300,6 +300,66 @@ TEST(WireRecord, FloatTextsReadAsTheFieldCodecReadsThem) {
     }
 }
 
+// Integer texts of every width: the short plain decimals are read as one
+// word, everything else by the codec's general parse; each must land on the
+// codec's own value, or fail where it fails.
+struct IntegerTexts : WireRecord<IntegerTexts> {
+    int32_t nInt = 1;
+    uint16_t ustShort = 1;
+    int64_t lLong = 1;
+
+    static constexpr auto Wire() {
+        using S = IntegerTexts;
+        return Fields(Text("1IT", &S::nInt), Text("2ST", &S::ustShort), Text("3LG", &S::lLong));
+    }
+};
+
+TEST(WireRecord, IntegerTextsReadAsTheFieldCodecReadsThem) {
+    for (const char* text : {"0",
+                             "-0",
+                             "7",
+                             "-5",
+                             "65535",
+                             "65536",
+                             "12345678",
+                             "99999999",
+                             "-99999999",
+                             "123456789",
+                             "-123456789",
+                             "00000000",
+                             "007",
+                             "-007",
+                             "1a",
+                             "a1",
+                             "9:",
+                             "/1",
+                             "-",
+                             "",
+                             " 4",
+                             "4 ",
+                             "+4",
+                             "2147483647",
+                             "2147483648",
+                             "-2147483648",
+                             "1e3",
+                             "12345678x",
+                             "1234567890123456789"}) {
+        SCOPED_TRACE(text);
+        const std::string quoted = std::string("\"") + text + "\"";
+        IntegerTexts d;
+        ASSERT_TRUE(d.InitJson("{\"1IT\":" + quoted + ",\"2ST\":" + quoted + ",\"3LG\":" + quoted + "}"));
+        int32_t nInt = 1;
+        uint16_t ustShort = 1;
+        int64_t lLong = 1;
+        JasonFieldCodec::ReadJasonParse(text, nInt);
+        JasonFieldCodec::ReadJasonParse(text, ustShort);
+        JasonFieldCodec::ReadJasonParse(text, lLong);
+        EXPECT_EQ(d.nInt, nInt);
+        EXPECT_EQ(d.ustShort, ustShort);
+        EXPECT_EQ(d.lLong, lLong);
+    }
+}
+
 // Flag texts under each of the rules a text property can read them by.
 struct FlagTexts : WireRecord<FlagTexts> {
     bool bFlag = true;
