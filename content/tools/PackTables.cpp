@@ -52,6 +52,7 @@
 #include "platform/MeshCombiner.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
+#include "platform/StateMachine.h"
 #include "platform/Terrain.h"
 #include "platform/Texture2D.h"
 #include "platform/Timeline.h"
@@ -205,6 +206,8 @@ int PackXml(const std::string& dir, DataPackWriter& writer) {
 //                                        every square of the first one)
 //   arealayer NAME X0 Z0 X1 Z1 LAYER    (the squares from (X0, Z0) to (X1,
 //                                        Z1) inclusive are of that layer)
+//   statemachine PACK NAME              (a template of the state-machine
+//                                        pack PACK, resource type 20)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -257,6 +260,7 @@ struct Manifest {
     };
     std::map<std::string, std::vector<DayLight>> dayLights;
     std::map<std::string, std::shared_ptr<AreaSearch>> areaSearches;
+    std::map<std::string, std::vector<std::string>> stateMachines;
 };
 
 std::string TagOf(const Manifest& manifest, const std::string& name) {
@@ -598,6 +602,10 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                     for (int32_t x = std::max(x0, 0); x <= std::min(x1, search.Width - 1); ++x)
                         (*search.LayerIndex)[static_cast<size_t>(x + z * search.Width)] = layer;
             }
+        } else if (kind == "statemachine") {
+            std::string pack, name;
+            ok = static_cast<bool>(fields >> pack >> name);
+            if (ok) manifest.stateMachines[pack].push_back(name);
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -801,6 +809,17 @@ std::vector<uint8_t> CookBundle(const std::string& name, const Manifest& manifes
     return platform::AssetBundleWriter().AddObject(*root).Finish();
 }
 
+// The state-machine pack: a root carrying the holder of its templates.
+std::vector<uint8_t> StateMachineBundle(const std::string& name, const Manifest& manifest) {
+    auto root = platform::GameObject::Create(name);
+    auto& holder = root->AddComponent<platform::StateMachinesHolder>();
+    if (const auto it = manifest.stateMachines.find(name); it != manifest.stateMachines.end())
+        for (const std::string& machine : it->second)
+            holder.m_stateMachines.push_back(
+                std::make_shared<platform::StateMachineTemplate>(platform::StateMachineTemplate{machine}));
+    return platform::AssetBundleWriter().AddObject(*root).Finish();
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     ScriptedBundleKinds::Register();
     SceneBundleKinds::Register();
@@ -860,6 +879,7 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
             : info.iType == eRT_Material                         ? MaterialBundle(info.strName, manifest)
             : info.iType == eRT_AnimatorControlHelper            ? ControllerBundle(info.strName, manifest)
             : info.iType == eRT_MeshCookData                     ? CookBundle(info.strName, manifest)
+            : info.iType == eRT_StateMachineRes                  ? StateMachineBundle(info.strName, manifest)
             : info.iType == eRT_CutScene
                 ? CutSceneBundle(info.strName, manifest)
                 : ObjectBundle(info.strName, manifest.children[info.strName], manifest.volumes[info.strName], manifest);

@@ -17,6 +17,7 @@
 #include "scene/PrefabLightMapData.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
+#include "scene/StateMachinesResouceManager.h"
 
 namespace tolvane::test {
 namespace {
@@ -93,6 +94,11 @@ TEST_F(PlayedGroundTest, TheFieldMapHasItsGroundItsTimeOfDayLightAndItsAreaSearc
              return std::fabs(main->color.r - configured->color.r) < 1e-3f &&
                     std::fabs(main->color.b - configured->color.b) < 1e-3f &&
                     std::fabs(main->intensity - configured->intensity) < 1e-3f;
+         }},
+        {"the state-machine templates in their registry",
+         [] {
+             EXPECT_NE(StateMachinesResouceManager::GetInstance().GetStateMachineByName("fsm_role"), nullptr);
+             return true;
          }},
         {"the area search names the ground under the role",
          [] {
