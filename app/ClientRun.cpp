@@ -25,6 +25,7 @@
 #include "environment/GameMainCamera.h"
 #include "frame/Game.h"
 #include "frame/GameAudio.h"
+#include "frame/GameData.h"
 #include "frame/GameDownLoadWarm.h"
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
@@ -39,8 +40,10 @@
 #include "platform/FixedStep.h"
 #include "platform/HeapPages.h"
 #include "platform/Input.h"
+#include "platform/Light.h"
 #include "platform/NavMesh.h"
 #include "platform/ProcessState.h"
+#include "platform/Quaternion.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/SceneObjects.h"
@@ -108,6 +111,18 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
     object->AddComponent<FogOfWar3D>();
     // Held weakly through its object: a destroyed object is no main camera.
     platform::Camera::SetMain(std::shared_ptr<platform::Camera>(object, &camera));
+    return object;
+}
+
+// The boot scene's main light: the directional light the game data and the
+// settings find by its name, and the baked light a scene block's
+// time-of-day lighting turns (GlobleConfig::BakeLightsForRender names it).
+std::shared_ptr<platform::GameObject> MakeMainLight() {
+    auto object = platform::GameObject::Create(GameData::GameMainLightName);
+    platform::SceneObjects::Add(object);
+    auto& light = object->AddComponent<platform::Light>();
+    light.type = platform::LightType::Directional;
+    object->transform().rotation = platform::Quaternion::Euler(50.0f, -30.0f, 0.0f);
     return object;
 }
 
@@ -347,6 +362,7 @@ int RunClient(const ClientOptions& opt) {
     auto bootObject = platform::GameObject::Create(TouTiaoAds::kMainObject);
     platform::SceneObjects::Add(bootObject);
     auto cameraObject = MakeMainCamera();
+    auto lightObject = MakeMainLight();
     // The mixer the sound switches move between states, and the music source.
     MakeGameAudio();
     // The panel a launch shows when a file keeps failing.
@@ -511,6 +527,8 @@ int RunClient(const ClientOptions& opt) {
     bootObject.reset();
     platform::SceneObjects::Remove(cameraObject.get());
     cameraObject.reset();
+    platform::SceneObjects::Remove(lightObject.get());
+    lightObject.reset();
     platform::SceneObjects::Remove(startScene.get());
     startScene.reset();
     // Everything else (the main UI and the skin on it among them) goes while

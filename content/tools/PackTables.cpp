@@ -55,18 +55,23 @@
 #include "platform/Audio.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/MeshCombiner.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
+#include "platform/StateMachine.h"
+#include "platform/Terrain.h"
 #include "platform/Texture2D.h"
 #include "platform/Timeline.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "scene/AnimatorControllerHelper.h"
+#include "scene/AreaSearch.h"
 #include "scene/AutoGenMapInfo.h"
 #include "scene/CookData.h"
 #include "scene/EntityBaseInfo.h"
+#include "scene/PrefabLightMapData.h"
 #include "scene/SceneBundleKinds.h"
 #include "scene/SceneCfg.h"
 #include "scene/SceneCfgBlocks.h"
@@ -202,6 +207,21 @@ int PackXml(const std::string& dir, DataPackWriter& writer, const std::map<std::
 //   layers NAME COUNT                   (the light-map resource NAME holds
 //                                        COUNT ground textures instead of a
 //                                        colour map and a shadow mask)
+//   terrain NAME SX SY SZ RES H...      (the terrain resource NAME: ground of
+//                                        that size whose RES x RES heights
+//                                        follow, row by row from the south-
+//                                        west corner)
+//   daylight NAME INDEX R G B INTENSITY (the block of resource NAME carries
+//                                        its time-of-day lighting: the light
+//                                        of time INDEX, 0 day to 3)
+//   areasearch NAME WIDTH LAYER...      (the block of resource NAME carries
+//                                        the area search of a WIDTH-square
+//                                        terrain with those ground layers,
+//                                        every square of the first one)
+//   arealayer NAME X0 Z0 X1 Z1 LAYER    (the squares from (X0, Z0) to (X1,
+//                                        Z1) inclusive are of that layer)
+//   statemachine PACK NAME              (a template of the state-machine
+//                                        pack PACK, resource type 20)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -250,6 +270,18 @@ struct Manifest {
     // The generated-map settings the map generator's object carries.
     std::vector<std::shared_ptr<AutoGenMapInfo>> mapInfos;
     std::map<std::string, int32_t> layerCounts;
+    // The terrains by resource name, and the blocks' time-of-day lighting
+    // and area searches by the name of the resource whose object is the
+    // block.
+    std::map<std::string, std::shared_ptr<platform::TerrainData>> terrains;
+    struct DayLight {
+        int32_t index = 0;
+        platform::Color color;
+        float intensity = 1.0f;
+    };
+    std::map<std::string, std::vector<DayLight>> dayLights;
+    std::map<std::string, std::shared_ptr<AreaSearch>> areaSearches;
+    std::map<std::string, std::vector<std::string>> stateMachines;
 };
 
 std::string TagOf(const Manifest& manifest, const std::string& name) {
@@ -548,6 +580,58 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             int32_t count = 0;
             ok = static_cast<bool>(fields >> name >> count) && count > 0;
             if (ok) manifest.layerCounts[name] = count;
+        } else if (kind == "terrain") {
+            std::string name;
+            platform::Vector3 size;
+            int32_t resolution = 0;
+            ok = static_cast<bool>(fields >> name >> size.x >> size.y >> size.z >> resolution) && resolution >= 2 &&
+                 resolution <= 64;
+            std::vector<float> heights(ok ? static_cast<size_t>(resolution * resolution) : 0);
+            for (float& h : heights) ok = ok && static_cast<bool>(fields >> h);
+            if (ok) {
+                auto data = std::make_shared<platform::TerrainData>(size, 0, 0, 0, 0);
+                data->SetHeights(resolution, std::move(heights));
+                manifest.terrains[name] = std::move(data);
+            }
+        } else if (kind == "daylight") {
+            std::string name;
+            Manifest::DayLight light;
+            ok = static_cast<bool>(fields >> name >> light.index >> light.color.r >> light.color.g >> light.color.b >>
+                                   light.intensity) &&
+                 light.index >= 0 && light.index < 4;
+            if (ok) manifest.dayLights[name].push_back(light);
+        } else if (kind == "areasearch") {
+            std::string name, layer;
+            auto search = std::make_shared<AreaSearch>();
+            ok = static_cast<bool>(fields >> name >> search->Width) && search->Width > 0 && search->Width <= 1024;
+            while (ok && fields >> layer)
+                search->TerrainLayerNames.push_back(
+                    {static_cast<int32_t>(search->TerrainLayerNames.size()), layer, 0, UnSet});
+            ok = ok && !search->TerrainLayerNames.empty();
+            if (ok) {
+                const float width = static_cast<float>(search->Width);
+                search->Bound = platform::Bounds({width / 2.0f, 0.0f, width / 2.0f}, {width, 0.0f, width});
+                search->bUpdateBound = true;
+                search->LayerIndex.emplace(static_cast<size_t>(search->Width) * search->Width, 0);
+                manifest.areaSearches[name] = std::move(search);
+            }
+        } else if (kind == "arealayer") {
+            std::string name;
+            int32_t x0 = 0, z0 = 0, x1 = 0, z1 = 0, layer = 0;
+            ok = static_cast<bool>(fields >> name >> x0 >> z0 >> x1 >> z1 >> layer);
+            const auto found = manifest.areaSearches.find(name);
+            ok = ok && found != manifest.areaSearches.end() && layer >= 0 &&
+                 layer < static_cast<int32_t>(found->second->TerrainLayerNames.size());
+            if (ok) {
+                AreaSearch& search = *found->second;
+                for (int32_t z = std::max(z0, 0); z <= std::min(z1, search.Width - 1); ++z)
+                    for (int32_t x = std::max(x0, 0); x <= std::min(x1, search.Width - 1); ++x)
+                        (*search.LayerIndex)[static_cast<size_t>(x + z * search.Width)] = layer;
+            }
+        } else if (kind == "statemachine") {
+            std::string pack, name;
+            ok = static_cast<bool>(fields >> pack >> name);
+            if (ok) manifest.stateMachines[pack].push_back(name);
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -636,10 +720,31 @@ std::vector<uint8_t> BoneModelBundle(const std::string& name, const Manifest& ma
 }
 
 // An object resource with its tagged children (the scene markers a fight
-// map places its fighters on).
+// map places its fighters on); a scene block also carries its time-of-day
+// lighting and its area search, and a terrain resource its ground.
 std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Manifest::Child>& children,
-                                  const std::vector<std::shared_ptr<platform::GameObject>>& volumes) {
+                                  const std::vector<std::shared_ptr<platform::GameObject>>& volumes,
+                                  const Manifest& manifest) {
     auto object = platform::GameObject::Create(name);
+    if (const auto terrain = manifest.terrains.find(name); terrain != manifest.terrains.end())
+        object->AddComponent<platform::Terrain>().terrainData = terrain->second;
+    if (const auto lights = manifest.dayLights.find(name); lights != manifest.dayLights.end()) {
+        auto& data = object->AddComponent<PrefabLightMapData>();
+        for (const Manifest::DayLight& day : lights->second) {
+            platform::Light& light = data.SetConfiguredLight(day.index, name + "_light" + std::to_string(day.index + 1),
+                                                             platform::Quaternion::Euler(50.0f, -30.0f, 0.0f));
+            light.color = day.color;
+            light.intensity = day.intensity;
+        }
+    }
+    if (const auto found = manifest.areaSearches.find(name); found != manifest.areaSearches.end()) {
+        auto& search = object->AddComponent<AreaSearch>();
+        search.Width = found->second->Width;
+        search.TerrainLayerNames = found->second->TerrainLayerNames;
+        search.Bound = found->second->Bound;
+        search.bUpdateBound = true;
+        search.LayerIndex = found->second->LayerIndex;
+    }
     for (const Manifest::Child& child : children) {
         auto made = platform::GameObject::Create(child.strName);
         made->tag = child.strTag;
@@ -736,6 +841,17 @@ std::vector<uint8_t> CookBundle(const std::string& name, const Manifest& manifes
     return platform::AssetBundleWriter().AddObject(*root).Finish();
 }
 
+// The state-machine pack: a root carrying the holder of its templates.
+std::vector<uint8_t> StateMachineBundle(const std::string& name, const Manifest& manifest) {
+    auto root = platform::GameObject::Create(name);
+    auto& holder = root->AddComponent<platform::StateMachinesHolder>();
+    if (const auto it = manifest.stateMachines.find(name); it != manifest.stateMachines.end())
+        for (const std::string& machine : it->second)
+            holder.m_stateMachines.push_back(
+                std::make_shared<platform::StateMachineTemplate>(platform::StateMachineTemplate{machine}));
+    return platform::AssetBundleWriter().AddObject(*root).Finish();
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     ScriptedBundleKinds::Register();
     SceneBundleKinds::Register();
@@ -795,9 +911,10 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
             : info.iType == eRT_Material                         ? MaterialBundle(info.strName, manifest)
             : info.iType == eRT_AnimatorControlHelper            ? ControllerBundle(info.strName, manifest)
             : info.iType == eRT_MeshCookData                     ? CookBundle(info.strName, manifest)
+            : info.iType == eRT_StateMachineRes                  ? StateMachineBundle(info.strName, manifest)
             : info.iType == eRT_CutScene
                 ? CutSceneBundle(info.strName, manifest)
-                : ObjectBundle(info.strName, manifest.children[info.strName], manifest.volumes[info.strName]);
+                : ObjectBundle(info.strName, manifest.children[info.strName], manifest.volumes[info.strName], manifest);
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;
         info.Save(index);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/GameObject.h"
 #include "platform/ProcessState.h"
 
 namespace tolvane::platform {
@@ -189,6 +190,29 @@ bool HeightFieldCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit&
     }
 }
 
+int32_t TerrainCollider::CurrentLayer() const {
+    const auto object = gameObject.lock();
+    return object ? object->layer : -1;
+}
+
+bool TerrainCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    const auto object = gameObject.lock();
+    if (!object) return false;
+    // The field is laid out from `origin`; the ray is moved by the object's
+    // offset from it instead of the field being moved.
+    const Vector3 shift = object->transform().position - origin;
+    if (!HeightFieldCollider::Raycast(Ray(ray.origin() - shift, ray.direction()), maxDistance, hit)) return false;
+    hit.point += shift;
+    hit.collider = this;
+    return true;
+}
+
+Bounds TerrainCollider::bounds() const {
+    Bounds b = HeightFieldCollider::bounds();
+    if (const auto object = gameObject.lock()) b.center += object->transform().position - origin;
+    return b;
+}
+
 void Physics::AddCollider(std::shared_ptr<Collider> collider) {
     if (collider) Registry().push_back(std::move(collider));
 }
@@ -248,8 +272,10 @@ void Physics::Reset() {
 namespace {
 
 bool InMask(const Collider& c, int32_t layerMask) {
-    if (!c.enabled || c.layer < 0 || c.layer > 31) return false;
-    return (static_cast<uint32_t>(layerMask) >> static_cast<uint32_t>(c.layer)) & 1u;
+    if (!c.enabled) return false;
+    const int32_t layer = c.CurrentLayer();
+    if (layer < 0 || layer > 31) return false;
+    return (static_cast<uint32_t>(layerMask) >> static_cast<uint32_t>(layer)) & 1u;
 }
 
 }  // namespace

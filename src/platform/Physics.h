@@ -46,6 +46,9 @@ public:
     // own. Held weakly: the object may go before its collider.
     std::weak_ptr<GameObject> gameObject;
 
+    // The layer a cast's mask is tested against: `layer`, unless the
+    // collider follows its object's.
+    virtual int32_t CurrentLayer() const { return layer; }
     // The first crossing of the ray with the shape within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
     // The world box around the shape.
@@ -93,6 +96,16 @@ public:
     void SetFlat(int32_t countX, int32_t countZ, float height);
     float Sample(int32_t i, int32_t j) const { return heights[static_cast<size_t>(i + j * samplesX)]; }
 
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    Bounds bounds() const override;
+};
+
+// The ground of a terrain component: a height field that stands where its
+// object stands now (its origin is the object's position) and on the
+// object's layer now; with its object gone it is hit by nothing.
+class TerrainCollider : public HeightFieldCollider {
+public:
+    int32_t CurrentLayer() const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     Bounds bounds() const override;
 };

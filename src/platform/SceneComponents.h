@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/Physics.h"
 #include "platform/SeldomBlock.h"
 #include "platform/Terrain.h"  // TerrainData
 #include "platform/Vector3.h"
@@ -183,9 +184,18 @@ public:
 };
 
 // The engine's terrain component, as far as the client tunes it.
-// The scene that owns one makes it the active one.
+// The scene that owns one makes it the active one. A copy made of a
+// template (the object a terrain resource places) is ground: while its
+// object is active in the hierarchy its height map stands in the physics
+// scene at the object's position and on the object's layer, so ray casts
+// against that layer find it. A template's own component is never ground.
 class Terrain : public CloneableComponent<Terrain> {
 public:
+    Terrain() = default;
+    Terrain(const Terrain& other);
+    Terrain& operator=(const Terrain&) = delete;
+    ~Terrain() override;
+
     std::shared_ptr<TerrainData> terrainData;
 
     static std::shared_ptr<Terrain> activeTerrain();
@@ -200,6 +210,17 @@ public:
     float basemapDistance = 1000.0f;
     int32_t lightmapIndex = -1;
     Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+
+    bool HearsActivation() const override { return true; }
+    void OnActiveInHierarchy(bool active) override;
+    // The ground it stands for in the physics scene; null while it is none.
+    const Collider* ground() const { return m_ground.get(); }
+
+private:
+    void LeaveGround();
+
+    bool m_bPlaced = false;  // a copy placed in the scene
+    std::shared_ptr<Collider> m_ground;
 };
 
 // A planned navigation path: its corners from start to end.

@@ -1,8 +1,10 @@
 #include "platform/Terrain.h"
 
-#include "platform/SceneComponents.h"
+#include <utility>
 
+#include "platform/Physics.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneComponents.h"
 
 namespace tolvane::platform {
 
@@ -58,6 +60,62 @@ void TerrainData::SetAlphamaps(int32_t x, int32_t z, const AlphaBlock& block) {
             if (mx < 0 || mz < 0 || mx >= m_alphas.width || mz >= m_alphas.height) continue;
             for (int32_t l = 0; l < block.layers; ++l) m_alphas.at(mx, mz, l) = block.at(i, j, l);
         }
+}
+
+bool TerrainData::SetHeights(int32_t resolution, std::vector<float> heights) {
+    if (resolution < 0 || heights.size() != static_cast<size_t>(resolution) * static_cast<size_t>(resolution))
+        return false;
+    m_heightmapResolution = resolution;
+    m_heights = std::move(heights);
+    return true;
+}
+
+float TerrainData::GetHeight(int32_t x, int32_t z) const {
+    if (x < 0 || z < 0 || x >= m_heightmapResolution || z >= m_heightmapResolution) return 0.0f;
+    return m_heights[static_cast<size_t>(x) + static_cast<size_t>(z) * static_cast<size_t>(m_heightmapResolution)];
+}
+
+// A copy is the terrain placed in the scene; the ground of the original
+// stays the original's.
+Terrain::Terrain(const Terrain& other)
+    : CloneableComponent<Terrain>(other),
+      terrainData(other.terrainData),
+      castShadows(other.castShadows),
+      treeDistance(other.treeDistance),
+      detailObjectDistance(other.detailObjectDistance),
+      detailObjectDensity(other.detailObjectDensity),
+      heightmapPixelError(other.heightmapPixelError),
+      basemapDistance(other.basemapDistance),
+      lightmapIndex(other.lightmapIndex),
+      lightmapScaleOffset(other.lightmapScaleOffset),
+      m_bPlaced(true) {}
+
+Terrain::~Terrain() { LeaveGround(); }
+
+void Terrain::OnActiveInHierarchy(bool active) {
+    if (!active || !m_bPlaced || !hasGameObject()) {
+        LeaveGround();
+        return;
+    }
+    if (m_ground || !terrainData || terrainData->heightmapResolution() < 2) return;
+    auto ground = std::make_shared<TerrainCollider>();
+    const int32_t resolution = terrainData->heightmapResolution();
+    ground->name = gameObject().name;
+    ground->tag = gameObject().tag;
+    ground->gameObject = gameObject().weak_from_this();
+    ground->origin = gameObject().transform().position;
+    ground->cellSize = terrainData->size.x / static_cast<float>(resolution - 1);
+    ground->samplesX = resolution;
+    ground->samplesZ = resolution;
+    ground->heights = terrainData->heights();
+    m_ground = ground;
+    Physics::AddCollider(std::move(ground));
+}
+
+void Terrain::LeaveGround() {
+    if (!m_ground) return;
+    Physics::RemoveCollider(m_ground.get());
+    m_ground.reset();
 }
 
 std::shared_ptr<Terrain> Terrain::activeTerrain() { return Active(); }

@@ -52,12 +52,25 @@ public:
     AlphaBlock GetAlphamaps(int32_t x, int32_t z, int32_t width, int32_t height) const;
     void SetAlphamaps(int32_t x, int32_t z, const AlphaBlock& block);
 
+    // The height map: resolution × resolution samples spread over the
+    // terrain's width and length, sample (x, z) at x + z × resolution, each a
+    // height in world units above the terrain's object. Heights of another
+    // count than resolution² are refused (false) and the map stays.
+    int32_t heightmapResolution() const { return m_heightmapResolution; }
+    const std::vector<float>& heights() const { return m_heights; }
+    bool SetHeights(int32_t resolution, std::vector<float> heights);
+    // 0 outside the map.
+    float GetHeight(int32_t x, int32_t z) const;
+
 private:
+    int32_t m_heightmapResolution = 0;
+    std::vector<float> m_heights;
     int32_t m_detailResolution = 0;
     std::vector<std::vector<int32_t>> m_details;
     AlphaBlock m_alphas;
 };
 
-// The terrain component itself is Terrain in SceneComponents.h.
+// The terrain component itself is Terrain in SceneComponents.h: a copy of
+// it placed in the scene is ground in the physics scene (TerrainCollider).
 
 }  // namespace tolvane::platform

@@ -1,8 +1,9 @@
 #include "resources/DataPackResources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Storage.h"
 #include "resources/ResourceManagerFactory.h"
@@ -11,26 +12,7 @@ namespace tolvane {
 
 namespace {
 
-// In raw-resource mode the address carries the object extension; the pack's
-// raw text asset has the text-asset extension instead.
-constexpr std::string_view kRawObjectExtension = ".asset";
-constexpr std::string_view kRawTextExtension = ".bytes";
-
-// The largest raw text asset read into memory; the packs are far smaller.
-constexpr uintmax_t kMaxRawAssetBytes = 512u * 1024u * 1024u;
-
 std::filesystem::path DataPath(const std::string& address) { return platform::GetApplicationDataPath() / address; }
-
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxRawAssetBytes) return false;
-    std::ifstream in(path, std::ios::binary);
-    bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return in && static_cast<uintmax_t>(in.gcount()) == size;
-}
 
 }  // namespace
 
@@ -41,11 +23,9 @@ DataPackResource::DataPackResource(std::shared_ptr<ResInfo> resInfo) : Resource(
 }
 
 void DataPackResource::ReadSetResourceLocalRaw() {
-    std::string address = m_strFullUrl;
-    if (address.ends_with(kRawObjectExtension)) address.resize(address.size() - kRawObjectExtension.size());
-    address += kRawTextExtension;
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(DataPath(address), bytes)) SetByte(std::move(bytes));
+    std::string path;
+    if (ReadRawFile(m_strFullUrl, ".bytes", bytes, path)) SetByte(std::move(bytes));
 }
 
 bool DataPackResource::IsValildResource() const { return m_bParesedResource || Resource::IsValildResource(); }

@@ -54,6 +54,7 @@ public:
     void DownFailed(DownloadInfo* record);
 
     void SingletonBeforeUpdate(float fTime, float fDTime) override;
+    void BeforeUpdate(float fTime, float fDTime) override { SingletonBeforeUpdate(fTime, fDTime); }
     void UpdateDownloadList();
     void Destroy();
 

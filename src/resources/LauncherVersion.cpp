@@ -106,4 +106,14 @@ void LauncherLocalVersion::ReadSetFetchedBytes(std::vector<uint8_t> bytes) {
     SetByte(std::move(bytes));
 }
 
+void LauncherVersion::ReadSetResourceLocalRaw() {
+    std::string path;
+    ReadRawTextAsset(".bytes", path);
+}
+
+void LauncherLocalVersion::ReadSetResourceLocalRaw() {
+    std::string path;
+    ReadRawTextAsset(".bytes", path);
+}
+
 }  // namespace tolvane

@@ -16,6 +16,8 @@ namespace tolvane {
 // "index" is one version step of LauncherCfg::m_VersionList.
 class LauncherVersion : public Resource {
 public:
+    // Raw-resource mode: the raw text asset of the address (".bytes").
+    void ReadSetResourceLocalRaw() override;
     explicit LauncherVersion(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {
         m_ResLoadPriority = eRLP_Highest;
     }
@@ -32,6 +34,8 @@ public:
 // persistent-data folder): "version=", "showversion=", "resversion=".
 class LauncherLocalVersion : public Resource {
 public:
+    // Raw-resource mode: the raw text asset of the address (".bytes").
+    void ReadSetResourceLocalRaw() override;
     explicit LauncherLocalVersion(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {
         m_ResLoadPriority = eRLP_Highest;
     }

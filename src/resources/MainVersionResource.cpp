@@ -73,4 +73,9 @@ std::string MainVersionResource::GetCfgFakeURL(const std::string& strName) {
     return std::string();
 }
 
+void MainVersionResource::ReadSetResourceLocalRaw() {
+    std::string path;
+    if (!ReadRawTextAsset(".bytes", path)) DebugCustom::LogError("failed to load " + path);
+}
+
 }  // namespace tolvane

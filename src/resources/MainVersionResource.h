@@ -17,6 +17,9 @@ namespace tolvane {
 // replacement paths of the configuration packs.
 class MainVersionResource : public Resource {
 public:
+    // Raw-resource mode: the raw text asset of the address (".bytes"); a missing
+    // one is logged.
+    void ReadSetResourceLocalRaw() override;
     static constexpr int32_t kFakePathEntries = 9;
 
     explicit MainVersionResource(std::shared_ptr<ResInfo> resInfo);

@@ -125,4 +125,9 @@ bool PathchFileList::LoadResourceWhenDownloaded() {
     return m_bListRead;
 }
 
+void PathchFileList::ReadSetResourceLocalRaw() {
+    std::string path;
+    if (!ReadRawTextAsset(".xml", path)) DebugCustom::LogError("failed to load " + path);
+}
+
 }  // namespace tolvane

@@ -36,6 +36,9 @@ struct VersionFileList {
 // The records of the process only grow.
 class PathchFileList : public Resource {
 public:
+    // Raw-resource mode: the raw text asset of the address (".xml"); a missing
+    // one is logged.
+    void ReadSetResourceLocalRaw() override;
     using FileDictionary = std::vector<std::pair<SVersionInfo, VersionFileList>>;
 
     explicit PathchFileList(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {

@@ -119,4 +119,9 @@ void ResInfosResource::AddDependResInfo(std::shared_ptr<ResInfo> resInfo) {
     cat.m_mapAllResinfo.emplace(resInfo->nResID, resInfo);
 }
 
+void ResInfosResource::ReadSetResourceLocalRaw() {
+    std::string path;
+    ReadRawTextAsset(".bytes", path);
+}
+
 }  // namespace tolvane

@@ -16,6 +16,8 @@ namespace tolvane {
 // them, and a second parse adds only ids and names not yet present.
 class ResInfosResource : public Resource {
 public:
+    // Raw-resource mode: the raw text asset of the address (".bytes").
+    void ReadSetResourceLocalRaw() override;
     explicit ResInfosResource(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {
         m_ResLoadPriority = eRLP_Highest;
     }

@@ -1,6 +1,11 @@
 #include "resources/Resource.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
@@ -8,6 +13,7 @@
 #include "core/StringHelper.h"
 #include "platform/AssetBundle.h"
 #include "platform/ProcessState.h"
+#include "platform/Storage.h"
 #include "resources/AssetDependenceResource.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/ResourceHooks.h"
@@ -128,6 +134,34 @@ void Resource::UnloadAssetBundle() {
 void Resource::ReadSetResourceLocalRaw() {
     m_ObjectNoPack = LoadAssetAtPath("Assets/" + m_strFullUrl);
     if (m_resInfo) ms_uTotalSize += static_cast<uint32_t>(m_resInfo->iSize);
+}
+
+bool Resource::ReadRawFile(const std::string& address, std::string_view extension, std::vector<uint8_t>& bytes,
+                           std::string& path) {
+    // The address carries the object extension; the raw text asset has its
+    // own instead.
+    constexpr std::string_view kObjectExtension = ".asset";
+    constexpr uintmax_t kMaxRawAssetBytes = 512u * 1024u * 1024u;
+    std::string raw = address;
+    if (raw.ends_with(kObjectExtension)) raw.resize(raw.size() - kObjectExtension.size());
+    raw += extension;
+    path = "Assets/" + raw;
+    const std::filesystem::path file = platform::GetApplicationDataPath() / raw;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxRawAssetBytes) return false;
+    std::ifstream in(file, std::ios::binary);
+    bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return in && static_cast<uintmax_t>(in.gcount()) == size;
+}
+
+bool Resource::ReadRawTextAsset(std::string_view extension, std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!ReadRawFile(m_strFullUrl, extension, bytes, path)) return false;
+    ReadSetFetchedBytes(std::move(bytes));
+    return true;
 }
 
 void Resource::SetReadSetLocalResourceCallBack(

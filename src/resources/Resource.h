@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,15 @@ public:
     // Raw-resource mode: the object of the project path "Assets/" + address,
     // through the host's loader.
     virtual void ReadSetResourceLocalRaw();
+    // Raw-resource mode's read of a text pack: the raw text asset "Assets/" +
+    // the address with its object extension replaced by `extension`, handed
+    // on as the pack's text would be (ReadSetFetchedBytes). False, nothing
+    // kept, when it is missing; `path` is the path asked for.
+    bool ReadRawTextAsset(std::string_view extension, std::string& path);
+    // The raw text asset's bytes below the project folder; false when it is
+    // missing or too large to read.
+    static bool ReadRawFile(const std::string& address, std::string_view extension, std::vector<uint8_t>& bytes,
+                            std::string& path);
     // An asset loaded on its own after the bundle arrived: kept when it is a
     // scene object; the bundle is let go (keeping its objects) unless it is
     // a dependency bundle; the size is added.

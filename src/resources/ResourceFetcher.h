@@ -25,6 +25,13 @@ public:
     // False when the fetcher cannot take the resource now; the manager offers
     // it again on the next frame.
     virtual bool HelpMe(const std::shared_ptr<Resource>& resource, HelpEnd onFinished) = 0;
+    // The fetcher's own before-update step (the scheduler's hand-over of
+    // finished and failed fetches), run once more by a manual pump with the
+    // unscaled time and delta; a fetcher that finishes inside HelpMe has none.
+    virtual void BeforeUpdate(float fTime, float fDTime) {
+        (void)fTime;
+        (void)fDTime;
+    }
 };
 
 // Reads the resource's address as a path on this machine ("file://" prefix

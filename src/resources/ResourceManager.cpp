@@ -314,6 +314,8 @@ void ResourceManager::LoadResourceImmediate() {
         if (ResourceFetcher::Get().HelpMe(front, [this](Resource& done) { OnDownLoadFinished(done); }))
             m_RequireDownLoader.erase(m_RequireDownLoader.begin());
     }
+    const platform::Time& time = platform::Time::GetInstance();
+    ResourceFetcher::Get().BeforeUpdate(time.unscaledTime, time.unscaledDeltaTime);
     if (!m_resDownLoadFinished.empty()) {
         DelegateResPair pair = std::move(m_resDownLoadFinished.front());
         m_resDownLoadFinished.erase(m_resDownLoadFinished.begin());

@@ -213,4 +213,9 @@ float SceneCfgResource::InterpolTerrainHeight(float x, float z) const {
     return m_scenecfg ? m_scenecfg->InterpolTerrainHeight(x, z) : 0.0f;
 }
 
+void SceneCfgResource::ReadSetResourceLocalRaw() {
+    std::string path;
+    ReadRawTextAsset(".bytes", path);
+}
+
 }  // namespace tolvane

@@ -114,6 +114,8 @@ public:
     explicit SceneCfgResource(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {
         m_ResLoadPriority = eRLP_High;
     }
+    // Raw-resource mode: the raw text asset of the address (".bytes").
+    void ReadSetResourceLocalRaw() override;
     // True once read; false without bytes or without a reader installed.
     bool LoadResourceWhenDownloaded() override;
     const std::shared_ptr<ISceneCfg>& GetSceneCfg() const { return m_scenecfg; }

@@ -66,4 +66,9 @@ bool VersionResource::LoadResourceWhenDownloaded() {
     return ok;
 }
 
+void VersionResource::ReadSetResourceLocalRaw() {
+    std::string path;
+    ReadRawTextAsset(".bytes", path);
+}
+
 }  // namespace tolvane

@@ -14,6 +14,8 @@ namespace tolvane {
 // little-endian) and two texts the client keeps unread.
 class VersionResource : public Resource {
 public:
+    // Raw-resource mode: the raw text asset of the address (".bytes").
+    void ReadSetResourceLocalRaw() override;
     explicit VersionResource(std::shared_ptr<ResInfo> resInfo);
 
     // Parses the kept bytes into the static values; false without bytes or

@@ -71,8 +71,9 @@ struct AreaSearchTerrain {
 // cover it. Squares are numbered row by row from the terrain's minimum
 // corner, square (a, c) at a + c × Width. The index is computed in a
 // scene-preparation step; a query is one rounding and one lookup. It sits
-// on an object below a scene block, where the scene finds it.
-class AreaSearch : public platform::Component {
+// on an object below a scene block, where the scene finds it; a copy of the
+// block carries it whole.
+class AreaSearch : public platform::CloneableComponent<AreaSearch> {
 public:
     std::shared_ptr<AreaSearchTerrain> TerrainGo;
     std::vector<TerrainLayerInfo> TerrainLayerNames;

@@ -74,14 +74,69 @@ void PrefabLightMapData::SaveLightmap(const EntityBaseInfo& info, int32_t static
         if (info.m_nLmCount > 0 && static_cast<size_t>(info.m_nLmCount) == count && info.m_nLm.size() >= count &&
             info.m_vLmScale.size() >= count) {
             for (size_t i = 0; i < count; ++i)
-                m_RendererInfo.push_back({renderers[i], info.m_nLm[i], info.m_vLmScale[i], nullptr});
+                m_RendererInfo.push_back(
+                    {renderers[i], info.m_nLm[i], info.m_vLmScale[i], nullptr, static_cast<int32_t>(i)});
         }
     }
     for (platform::Terrain* terrain : terrains)
         if (terrain) m_RendererInfo.push_back({nullptr, terrain->lightmapIndex, terrain->lightmapScaleOffset, terrain});
 }
 
+std::unique_ptr<platform::Component> PrefabLightMapData::Clone() const {
+    auto copy = std::make_unique<PrefabLightMapData>();
+    for (const RendererInfo& info : m_RendererInfo)
+        if (info.rendererOrdinal >= 0)
+            copy->m_RendererInfo.push_back(
+                {nullptr, info.lightmapIndex, info.lightmapOffsetScale, nullptr, info.rendererOrdinal});
+    copy->enabled = enabled;
+    copy->LightTransTime = LightTransTime;
+    copy->ShadowMaskTransTime = ShadowMaskTransTime;
+    copy->ShadowMaskTransTime1 = ShadowMaskTransTime1;
+    copy->ShadowDistanceMax = ShadowDistanceMax;
+    copy->LightMapLerpTimes = LightMapLerpTimes;
+    copy->LightMapLerpInterval = LightMapLerpInterval;
+    for (size_t i = 0; i < TimeTransConfigs.size(); ++i) {
+        const platform::Light* light = TimeTransConfigs[i].DirectLight.Get();
+        if (!light) continue;
+        const platform::GameObject& object = light->gameObject();
+        platform::Light& made =
+            copy->SetConfiguredLight(static_cast<int32_t>(i), object.name, object.transform().rotation);
+        made.color = light->color;
+        made.intensity = light->intensity;
+        made.cullingMask = light->cullingMask;
+        made.type = light->type;
+    }
+    return copy;
+}
+
+platform::Light& PrefabLightMapData::SetConfiguredLight(int32_t index, const std::string& name,
+                                                        platform::Quaternion rotation) {
+    auto object = platform::GameObject::Create(name);
+    object->transform().rotation = rotation;
+    platform::Light& light = object->AddComponent<platform::Light>();
+    if (index >= 0 && index < static_cast<int32_t>(TimeTransConfigs.size()))
+        TimeTransConfigs[static_cast<size_t>(index)].DirectLight = platform::LightHandle(light);
+    m_ownLights.push_back(std::move(object));
+    return light;
+}
+
+void PrefabLightMapData::BindRenderers() {
+    if (!hasGameObject()) return;
+    std::vector<platform::MeshRenderer*> renderers;
+    bool looked = false;
+    for (RendererInfo& info : m_RendererInfo) {
+        if (info.renderer || info.terrain || info.rendererOrdinal < 0) continue;
+        if (!looked) {
+            renderers = gameObject().GetComponentsInChildren<platform::MeshRenderer>(true);
+            looked = true;
+        }
+        if (static_cast<size_t>(info.rendererOrdinal) < renderers.size())
+            info.renderer = renderers[static_cast<size_t>(info.rendererOrdinal)];
+    }
+}
+
 void PrefabLightMapData::SetMeshLightmapInfo(int32_t iIndex) {
+    BindRenderers();
     for (const RendererInfo& info : m_RendererInfo) {
         if (info.renderer) {
             info.renderer->setLightmapIndex(iIndex);

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
+#include "platform/Quaternion.h"
 #include "platform/Routine.h"
 #include "platform/SceneComponents.h"
 #include "platform/Texture2D.h"
@@ -43,6 +45,10 @@ public:
         int32_t lightmapIndex = 0;
         platform::Vector4 lightmapOffsetScale;
         platform::Terrain* terrain = nullptr;
+        // The renderer's place among the mesh renderers below the block
+        // (hierarchy order), -1 for none: what a copy or a loaded block
+        // finds its own renderer by.
+        int32_t rendererOrdinal = -1;
     };
 
     // The light that defines one light-map index: colour, intensity,
@@ -63,6 +69,15 @@ public:
     PrefabLightMapData(const PrefabLightMapData&) = delete;
     PrefabLightMapData& operator=(const PrefabLightMapData&) = delete;
     ~PrefabLightMapData() override;
+
+    // A copy carries the authored part: the renderer records (found again
+    // among the copy's own renderers), the timings and the configured lights
+    // (lights of its own with the same settings).
+    std::unique_ptr<platform::Component> Clone() const override;
+
+    // Makes the configured light of one index a light of the component's
+    // own, on an object of that name turned to `rotation`.
+    platform::Light& SetConfiguredLight(int32_t index, const std::string& name, platform::Quaternion rotation);
 
     // One handler for every block; the scene installs its own.
     static void SetChangeLightMapCallBack(ChangeLightMapCallBack callback);
@@ -123,8 +138,14 @@ public:
     float LightMapLerpInterval = 0.1f;
     int32_t iCurTime = 0;
 
-private:
     platform::Light* ConfiguredLight(int32_t index) const;
+
+private:
+    // Points records that know their renderer only by its place at the
+    // renderers below the block.
+    void BindRenderers();
+
+    std::vector<std::shared_ptr<platform::GameObject>> m_ownLights;
     void ShowMixed();
     void StopBlend();
     void FinishBlend();

@@ -1,5 +1,7 @@
 #include "tables/CDiamondTable.h"
 
+#include <algorithm>
+
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/StringHelper.h"
@@ -110,6 +112,21 @@ const std::vector<CTableColumn<CDiamondPair>>& CDiamondTable::Columns() {
     return columns;
 }
 
+void CDiamondTable::ClearData() {
+    for (const auto& pair : m_lst)
+        if (pair->m_bIsShow) m_lstShownKept.push_back(pair->m_nID);
+    CsvTable::ClearData();
+    m_lstRecover.clear();
+    m_dicDiamondBuff.Clear();
+    m_dicDiamondType.Clear();
+    m_dicCards.Clear();
+}
+
+void CDiamondTable::_Load() {
+    CsvTable::_Load();
+    m_lstShownKept.clear();
+}
+
 void CDiamondTable::LoadPair(CDiamondPair& pair) {
     if (pair.m_nCanBuyCount == 1) m_lstRecover.push_back(pair.m_nID);
     pair.ParseRMB();
@@ -121,7 +138,7 @@ void CDiamondTable::LoadPair(CDiamondPair& pair) {
         if (auto* packs = m_dicDiamondBuff.Find(buff)) packs->push_back(pair.m_nID);
         else m_dicDiamondBuff.Add(buff, {pair.m_nID});
     }
-    pair.m_bIsShow = false;
+    pair.m_bIsShow = std::find(m_lstShownKept.begin(), m_lstShownKept.end(), pair.m_nID) != m_lstShownKept.end();
     const int32_t type = GetShowType(pair.m_strShowType);
     if (auto* group = m_dicDiamondType.Find(type)) group->push_back(&pair);
     else m_dicDiamondType.Add(type, {&pair});

@@ -170,18 +170,22 @@ public:
     // marked), is logged and gives false.
     bool InitServerData(std::string_view strData);
 
-    // The rows and indexes stay: the server's marks live in them.
-    void ClearData() override {}
+    // Empties the rows and every index built from them. The server's marks
+    // are kept by pack id: a pack the server had marked is shown again when
+    // the rows are loaded anew.
+    void ClearData() override;
 
     std::vector<int32_t> m_lstRecover;  // one-time packs, file order
 
 protected:
+    void _Load() override;
     void LoadPair(CDiamondPair& pair) override;
 
 private:
     DictionaryView<int32_t, std::vector<int32_t>> m_dicDiamondBuff;
     DictionaryView<int32_t, std::vector<CDiamondPair*>> m_dicDiamondType;
     DictionaryView<int32_t, CDiamondPair*> m_dicCards;
+    std::vector<int32_t> m_lstShownKept;  // the marked packs of the rows last emptied
 };
 
 }  // namespace tolvane

@@ -149,6 +149,11 @@ int32_t CEquipPair::GetOtherMatID(int32_t nMatID, int32_t nCount) const {
 
 // ---- CEquipTable -----------------------------------------------------------
 
+void CEquipTable::ClearData() {
+    CsvTable::ClearData();
+    m_dicNpcEquip.Clear();
+}
+
 void CEquipTable::AddNpcEquip(CEquipPair& pair) {
     for (const int32_t npc : pair.m_lstNpcID) {
         if (auto* list = m_dicNpcEquip.Find(npc)) list->push_back(&pair);

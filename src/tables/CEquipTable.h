@@ -99,6 +99,9 @@ public:
     // The first equipment in file order that needs the material; 0 for none.
     int32_t GetEquipByMat(int32_t nMatID) const;
 
+    // Empties the rows and the equipment lists by NPC built from them.
+    void ClearData() override;
+
 protected:
     void LoadPair(CEquipPair& pair) override { AddNpcEquip(pair); }
 

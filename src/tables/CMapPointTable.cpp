@@ -60,6 +60,16 @@ const std::vector<CTableColumn<CMapPointPair>>& CMapPointTable::Columns() {
     return columns;
 }
 
+void CMapPointTable::ClearData() {
+    CsvTable::ClearData();
+    m_lstTaskNpc.clear();
+    m_dicNpcPoint.Clear();
+    m_dicPointStation.Clear();
+    m_dicEnterMonster.Clear();
+    m_dicEnterNpc.Clear();
+    m_lstReplaced.clear();
+}
+
 void CMapPointTable::LoadPair(CMapPointPair& pair) {
     const eMapPoint_MatchType type = GetMatchType(pair.m_strMatchType);
     if (type == eMatchType_NPC) {

@@ -98,6 +98,9 @@ public:
     static uint32_t MakeOnlyID(uint32_t nMapID, uint32_t nIndex, eMapPoint_MatchType eType);
     static void ParseOnlyID(uint32_t uOnlyID, uint16_t& nMapID, uint16_t& nIndex);
 
+    // Empties the rows, the replaced rows and every index built from them.
+    void ClearData() override;
+
 protected:
     void LoadPair(CMapPointPair& pair) override;
 

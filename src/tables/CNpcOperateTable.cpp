@@ -119,6 +119,11 @@ const CNpcShopInfo* CNpcOperatePair::GetNpcShopByID(int32_t nItemID) const {
 
 // ---- CNpcOperateTable ------------------------------------------------------
 
+void CNpcOperateTable::ClearData() {
+    CsvTable::ClearData();
+    m_dicStationOpe.clear();
+}
+
 void CNpcOperateTable::LoadPair(CNpcOperatePair& pair) {
     pair.Init();
     if (pair.m_nStationID > 0 && pair.m_nTaskID > 0 && GetOperateType(pair.m_strOperateType) == eOperateType_Station)

@@ -173,6 +173,9 @@ public:
     // The first station operation (task above 0) of the station; null when none.
     const CNpcOperatePair* GetStationNpcOpePair(int32_t nStationID) const;
 
+    // Empties the rows and the operations by station built from them.
+    void ClearData() override;
+
 protected:
     void LoadPair(CNpcOperatePair& pair) override;
 

@@ -140,6 +140,11 @@ std::string CNpcPair::GetNPCDuBoShow() const {
 
 // ---- CNpcTable -------------------------------------------------------------
 
+void CNpcTable::ClearData() {
+    CsvTable::ClearData();
+    m_dicBuildNpc.reset();
+}
+
 void CNpcTable::LoadPair(CNpcPair& pair) {
     pair.Init();
     if (!m_dicBuildNpc) m_dicBuildNpc = std::make_unique<std::map<int32_t, std::vector<int32_t>>>();

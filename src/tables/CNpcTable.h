@@ -167,6 +167,9 @@ public:
     // Building id -> its NPC ids in load order; null until a row has loaded.
     const std::map<int32_t, std::vector<int32_t>>* GetBuildNpc() const { return m_dicBuildNpc.get(); }
 
+    // Empties the rows and the NPCs by building built from them.
+    void ClearData() override;
+
 protected:
     void LoadPair(CNpcPair& pair) override;
 

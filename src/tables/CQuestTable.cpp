@@ -114,6 +114,20 @@ bool CQuestPair::IsMainQuest() const { return CQuestTable::GetQuestType(m_strQue
 
 // ---- CQuestTable -----------------------------------------------------------
 
+void CQuestTable::ClearData() {
+    CsvTable::ClearData();
+    m_dicQuestNpc.clear();
+    m_dicQuestSects.clear();
+    m_dicQuestCollect.clear();
+    m_dicQuestStateIDs.clear();
+    m_dicQuest.clear();
+}
+
+void CQuestTable::_Load() {
+    CsvTable::_Load();
+    if (m_bQuestByType) InitQuestByType();
+}
+
 void CQuestTable::LoadPair(CQuestPair& pair) {
     pair.Init();
     SetQuestNpc(pair);
@@ -146,6 +160,7 @@ void CQuestTable::SetQuestByType(CQuestPair& pair) {
 }
 
 void CQuestTable::InitQuestByType() {
+    m_bQuestByType = true;
     m_dicQuest.clear();
     for (const auto& pair : m_lst) SetQuestByType(*pair);
 }

@@ -159,7 +159,14 @@ public:
     const Index& GetQuestSectsIndex() const { return m_dicQuestSects; }
     const Index& GetQuestStateIndex() const { return m_dicQuestStateIDs; }
 
+    // Empties the rows and every quest index built from them.
+    void ClearData() override;
+
 protected:
+    // A reload refiles the rows by requirement type at once when the quest
+    // manager has asked for that index: it is not asked again until the next
+    // entry into the world.
+    void _Load() override;
     void LoadPair(CQuestPair& pair) override;
 
 private:
@@ -173,6 +180,7 @@ private:
     Index m_dicQuestCollect;
     Index m_dicQuestStateIDs;
     Index m_dicQuest;
+    bool m_bQuestByType = false;  // InitQuestByType has run
 };
 
 }  // namespace tolvane

@@ -27,6 +27,11 @@ const CSkillTenConBoxPair* CSkillTenConBoxTable::GetBoxPairByCount(int32_t nBoxC
     return GetPair(static_cast<int32_t>(static_cast<uint32_t>(nBoxCount) + 1u));
 }
 
+void CSkillTenConBoxTable::ClearData() {
+    CsvTable::ClearData();
+    m_nMaxBoxCount = 0;
+}
+
 void CSkillTenConBoxTable::LoadPair(CSkillTenConBoxPair& pair) {
     pair.InitData();
     ++m_nMaxBoxCount;

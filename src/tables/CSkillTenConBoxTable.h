@@ -46,6 +46,9 @@ public:
 
     int32_t m_nMaxBoxCount = 0;  // the rows loaded
 
+    // Empties the rows and counts the boxes from none again.
+    void ClearData() override;
+
 protected:
     void LoadPair(CSkillTenConBoxPair& pair) override;
 };

@@ -57,6 +57,11 @@ void CSuitEquipPair::GetNeedMaterial(int32_t nIndex, int32_t& nItemID, int32_t& 
     }
 }
 
+void CSuitEquipTable::ClearData() {
+    CsvTable::ClearData();
+    m_dicSuitEquipLv.Clear();
+}
+
 void CSuitEquipTable::LoadPair(CSuitEquipPair& pair) {
     if (auto* levels = m_dicSuitEquipLv.Find(pair.m_nID)) levels->push_back(&pair);
     else m_dicSuitEquipLv.Add(pair.m_nID, {&pair});

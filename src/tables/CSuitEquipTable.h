@@ -62,6 +62,9 @@ public:
     // without rows).
     const CSuitEquipPair* GetNextSuitEquipPairByLevel(int32_t nItemID, int32_t nLevel, bool& bHave) const;
 
+    // Empties the rows and the levels by item built from them.
+    void ClearData() override;
+
 protected:
     void LoadPair(CSuitEquipPair& pair) override;
 

@@ -62,15 +62,32 @@ protected:
         return false;
     }
 
-    // The dungeon is built and the point is one of its spawn spots, not the
-    // map's birth point (5, 5) nor the origin. Matching a spot to its room
-    // tile is left out: the spots are drawn in the builder's own grid.
+    // The point stands on a room or hallway tile of the dungeon. The spots
+    // are drawn in the builder's grid and placed in the world through the
+    // configuration's lattice (centre, grid step, up and right directions),
+    // then moved with the map and scaled, with a jitter of under a fifth of
+    // a cell; the point is taken back into the grid the same way and one of
+    // the cells within that jitter must be floor.
     static bool OnDungeonSpot(const platform::Vector3& pos) {
         const auto* dungeon = dynamic_cast<DungeonMap*>(SceneManager::GetInstance().GetAutoMapGenerator2D());
-        if (!dungeon || !dungeon->Generator || dungeon->Generator->AllTiles.Size.x <= 0) return false;
-        const bool bBirth = std::fabs(pos.x - 5.0f) < 0.01f && std::fabs(pos.z - 5.0f) < 0.01f;
-        const bool bOrigin = std::fabs(pos.x) < 0.01f && std::fabs(pos.z) < 0.01f;
-        return !bBirth && !bOrigin;
+        const DungeonMap::MapCfg* cfg = dungeon ? dungeon->CurrentCfg() : nullptr;
+        if (!cfg || !dungeon->Generator || dungeon->Generator->AllTiles.Size.x <= 0 || cfg->Scale == 0.0f ||
+            cfg->GridMoveDist == 0.0f)
+            return false;
+        const float wx = pos.x / cfg->Scale - dungeon->MapMovedToCenter.x - cfg->Center.x;
+        const float wz = pos.z / cfg->Scale - dungeon->MapMovedToCenter.z - cfg->Center.z;
+        const platform::Vector3 up = cfg->UpDir, right = cfg->RightDir;
+        const float det = (up.x * right.z - up.z * right.x) * cfg->GridMoveDist;
+        if (det == 0.0f) return false;
+        const float gy = (wx * right.z - wz * right.x) / det;
+        const float gx = (up.x * wz - up.z * wx) / det;
+        for (const float dx : {-0.2f, 0.2f})
+            for (const float dy : {-0.2f, 0.2f}) {
+                const Vector2Int cell{static_cast<int32_t>(std::lround(gx + dx)),
+                                      static_cast<int32_t>(std::lround(gy + dy))};
+                if (dungeon->Generator->AllTiles.InBounds(cell) && dungeon->Generator->AllTiles[cell]) return true;
+            }
+        return false;
     }
 
     static bool OnFloor(const platform::Vector3& pos) { return GetParam().b2D ? OnDungeonSpot(pos) : OnCaveFloor(pos); }

@@ -1,8 +1,11 @@
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "resources/ResourceFetcher.h"
 #include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
 #include "testsupport/ResourceTestKit.h"
@@ -281,6 +284,37 @@ TEST_F(ResourceManagerTest, RawModeReadsProjectObjectsThroughTheHostLoader) {
 
     ResourceHooks::Reset();
     EXPECT_EQ(Resource::LoadAssetAtPath("Assets/res/mdl_hero.asset"), nullptr);
+}
+
+// A scheduler that hands a fetch back only in its before-update step, as
+// the download scheduler does with what its helper finished.
+class LateFetcher final : public IResourceFetcher {
+public:
+    bool HelpMe(const std::shared_ptr<Resource>& resource, HelpEnd onFinished) override {
+        LocalFileFetcher().HelpMe(resource,
+                                  [this, resource, onFinished](Resource&) { due.emplace_back(resource, onFinished); });
+        return true;
+    }
+    void BeforeUpdate(float fTime, float fDTime) override {
+        (void)fTime;
+        (void)fDTime;
+        for (auto& [resource, notice] : std::exchange(due, {})) notice(*resource);
+    }
+    std::vector<std::pair<std::shared_ptr<Resource>, HelpEnd>> due;
+};
+
+TEST_F(ResourceManagerTest, TheRawModePumpRunsTheSchedulersBeforeUpdateStep) {
+    ResourceFetcher::Install(std::make_shared<LateFetcher>());
+    GlobleConfig::SetLoadRawResource(true);
+    Resource::SetReadSetLocalResourceCallBack(
+        [](const std::string& path) { return platform::GameObject::Create(path); });
+    manager->LoadResource(MakeEntry(7, "mdl_hero"),
+                          [this](Resource& r) { calls.push_back(ResourceStateName(r.GetResState())); });
+    // One call hands the resource over, lets the scheduler finish it and
+    // delivers it.
+    manager->LoadResourceImmediate();
+    EXPECT_EQ(calls, std::vector<std::string>{"eRS_Loaded"});
+    ResourceHooks::Reset();
 }
 
 }  // namespace

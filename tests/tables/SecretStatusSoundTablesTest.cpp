@@ -271,16 +271,18 @@ TEST_F(SecretStatusSoundTablesTest, BoxesGoRoundByTheRunningCount) {
     ASSERT_EQ(reward.Count(), 1);  // the pieces that are not two numbers are left out
     EXPECT_EQ(*reward.Find(3001), 3);
 
-    // Emptying takes the rows but keeps the box count, which counts every
-    // row ever loaded.
+    // Emptying takes the rows and the box count with them: the rows loaded
+    // again count the boxes from none, so the draws go round the same five
+    // boxes (a kept count would double and skip boxes 1 to 5 every other
+    // round).
     table.ClearData();
-    EXPECT_EQ(table.m_nMaxBoxCount, 5);
+    EXPECT_EQ(table.m_nMaxBoxCount, 0);
     EXPECT_EQ(table.GetBoxPairByCount(5), nullptr);
     table.SetLoad(false);
     ASSERT_TRUE(text.LoadInto(table));
-    EXPECT_EQ(table.m_nMaxBoxCount, 10);
+    EXPECT_EQ(table.m_nMaxBoxCount, 5);
     EXPECT_EQ(table.GetBoxPairByCount(4)->m_nID, 5);
-    EXPECT_EQ(table.GetBoxPairByCount(9), nullptr);
+    EXPECT_EQ(table.GetBoxPairByCount(9)->m_nID, 5);
 }
 
 TEST_F(SecretStatusSoundTablesTest, BreakthroughCellsGiveMaterialsAndRequirements) {
