@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "environment/CameraZoom.h"
 #include "environment/FogOfWar3D.h"
 #include "frame/GameData.h"
+#include "frame/GameMain.h"
 #include "frame/Skin.h"
 #include "frame/SplashScreen.h"
 #include "messages/ItemRequests.h"
@@ -116,6 +119,11 @@ struct WorldWatch {
     bool bGateUp = false;            // the road's gate stands in the field map
     int32_t nUncoveredAtStart = -1;  // fog texels uncovered when the field map first showed
     bool bStartSeen = false;
+    // On the field map: the camera's offset from the role when first seen,
+    // how far the role walked from there and how far the offset strayed.
+    std::optional<platform::Vector3> vFirstRole, vFirstOffset;
+    float fWalked = 0.0f;
+    float fOffsetStray = 0.0f;
 
     static platform::GameObject* Gate() {
         platform::GameObject* gate = nullptr;
@@ -126,7 +134,25 @@ struct WorldWatch {
         return gate;
     }
 
+    void Follow() {
+        if (GameMain::GetInstance().GetGameState() != eGameState::eProbe) return;
+        const CMainRole* role = GameMain::MainRole();
+        const DynamicEntity* body = role ? role->GetEntity() : nullptr;
+        const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
+        if (!body || !camera) return;
+        const platform::Vector3 vRole = body->GetPos();
+        const platform::Vector3 vOffset = camera->position - vRole;
+        if (!vFirstRole) {
+            vFirstRole = vRole;
+            vFirstOffset = vOffset;
+            return;
+        }
+        fWalked = std::max(fWalked, platform::Vector3::Distance(vRole, *vFirstRole));
+        fOffsetStray = std::max(fOffsetStray, platform::Vector3::Distance(vOffset, *vFirstOffset));
+    }
+
     void Frame() {
+        Follow();
         GameData& data = GameData::GetInstance();
         const platform::SceneCamera* camera = data.GetGameMainCamera();
         if (camera && camera->hasGameObject() && camera->gameObject().GetComponent<FogOfWar3D>() &&
@@ -203,6 +229,10 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     EXPECT_TRUE(first.bNamePlate) << "a player figure's plate hides its HP bar";
     EXPECT_TRUE(first.bGateUp) << "the field map's gate stands on the road";
     EXPECT_GE(first.nUncoveredAtStart, 0) << "the field map showed its fog";
+    // The role walks the field map to the bandit and the camera keeps its
+    // place behind it.
+    EXPECT_GT(first.fWalked, 2.0f);
+    EXPECT_LT(first.fOffsetStray, 0.5f) << "walked " << first.fWalked;
 }
 
 }  // namespace
