@@ -21,6 +21,7 @@
 #include "creatures/GameHUDMgr.h"
 #include "environment/CameraZoom.h"
 #include "environment/FogOfWar3D.h"
+#include "environment/SceneTriggers.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "frame/Skin.h"
@@ -124,6 +125,8 @@ struct WorldWatch {
     std::optional<platform::Vector3> vFirstRole, vFirstOffset;
     float fWalked = 0.0f;
     float fOffsetStray = 0.0f;
+    bool bGateEntered = false;     // the role walked into the gate's trigger
+    bool bGateDownInside = false;  // the gate came down while the role stood in it
 
     static platform::GameObject* Gate() {
         platform::GameObject* gate = nullptr;
@@ -179,6 +182,12 @@ struct WorldWatch {
                     if (fog->IsMask(x, y)) ++nUncoveredAtStart;
         }
         if (const platform::GameObject* gate = Gate(); gate && gate->activeSelf()) bGateUp = true;
+        if (const platform::GameObject* gate = Gate(); gate && gate->transform().parent())
+            if (const auto* trigger = gate->transform().parent()->gameObject().GetComponent<TriggerController>();
+                trigger && trigger->IsIn) {
+                bGateEntered = true;
+                if (!gate->activeSelf()) bGateDownInside = true;
+            }
         if (model && GameMain::GetInstance().GetGameState() == eGameState::eProbe) bStartSeen = true;
     }
 };
@@ -233,6 +242,13 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     // place behind it.
     EXPECT_GT(first.fWalked, 2.0f);
     EXPECT_LT(first.fOffsetStray, 0.5f) << "walked " << first.fWalked;
+    // On its way the role walks through the gate, whose check lets it pass,
+    // and through the bandits' quest area.
+    EXPECT_TRUE(first.bGateEntered);
+    EXPECT_TRUE(first.bGateDownInside);
+    EXPECT_NE(sink->Text().find("role_nvxia(Clone)进入碰撞road_gate"), std::string::npos);
+    EXPECT_NE(sink->Text().find("进入任务碰撞bandit_camp_area"), std::string::npos);
+    EXPECT_NE(sink->Text().find("离开任务碰撞bandit_camp_area"), std::string::npos);
 }
 
 }  // namespace
