@@ -17,6 +17,8 @@
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
 #include "PlayedTour.h"
+#include "character/CharInfo.h"
+#include "character/WarOfFogDataInfo.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "creatures/GameHUDMgr.h"
 #include "environment/CameraZoom.h"
@@ -125,8 +127,10 @@ struct WorldWatch {
     std::optional<platform::Vector3> vFirstRole, vFirstOffset;
     float fWalked = 0.0f;
     float fOffsetStray = 0.0f;
-    bool bGateEntered = false;     // the role walked into the gate's trigger
-    bool bGateDownInside = false;  // the gate came down while the role stood in it
+    size_t nFieldFogBytes = 0;         // the field map's explored fog kept in the character
+    size_t nFieldFogBytesAtEntry = 0;  // ... when the field map first showed
+    bool bGateEntered = false;         // the role walked into the gate's trigger
+    bool bGateDownInside = false;      // the gate came down while the role stood in it
 
     static platform::GameObject* Gate() {
         platform::GameObject* gate = nullptr;
@@ -182,6 +186,12 @@ struct WorldWatch {
                     if (fog->IsMask(x, y)) ++nUncoveredAtStart;
         }
         if (const platform::GameObject* gate = Gate(); gate && gate->activeSelf()) bGateUp = true;
+        if (const WarOfFogDataInfo* kept = role->GetCharInfo().m_waroffoginfo)
+            if (const auto record = kept->GetMapInfoPair(LoopbackWorldScript::kFieldMap); record && record->m_byte) {
+                nFieldFogBytes = std::max(nFieldFogBytes, record->m_byte->size());
+                if (!bStartSeen && model && GameMain::GetInstance().GetGameState() == eGameState::eProbe)
+                    nFieldFogBytesAtEntry = record->m_byte->size();
+            }
         if (const platform::GameObject* gate = Gate(); gate && gate->transform().parent())
             if (const auto* trigger = gate->transform().parent()->gameObject().GetComponent<TriggerController>();
                 trigger && trigger->IsIn) {
@@ -242,6 +252,10 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     // place behind it.
     EXPECT_GT(first.fWalked, 2.0f);
     EXPECT_LT(first.fOffsetStray, 0.5f) << "walked " << first.fWalked;
+    EXPECT_GT(first.nFieldFogBytes, 0u) << "the field map's explored fog is kept for the save";
+    // A new login on the same data folder finds it in the save.
+    const WorldWatch second = Run();
+    EXPECT_GT(second.nFieldFogBytesAtEntry, 0u) << "the explored fog came back with the save";
     // On its way the role walks through the gate, whose check lets it pass,
     // and through the bandits' quest area.
     EXPECT_TRUE(first.bGateEntered);
