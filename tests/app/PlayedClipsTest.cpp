@@ -30,6 +30,7 @@
 #include "frame/SplashScreen.h"
 #include "messages/ItemRequests.h"
 #include "platform/Camera.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneObjects.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -127,10 +128,12 @@ struct WorldWatch {
     std::optional<platform::Vector3> vFirstRole, vFirstOffset;
     float fWalked = 0.0f;
     float fOffsetStray = 0.0f;
-    size_t nFieldFogBytes = 0;         // the field map's explored fog kept in the character
-    size_t nFieldFogBytesAtEntry = 0;  // ... when the field map first showed
-    bool bGateEntered = false;         // the role walked into the gate's trigger
-    bool bGateDownInside = false;      // the gate came down while the role stood in it
+    bool bZoomSaved = false;                // the main camera's zoom is in the preferences
+    std::optional<bool> bZoomKnownAtStart;  // ... already on the run's first frame
+    size_t nFieldFogBytes = 0;              // the field map's explored fog kept in the character
+    size_t nFieldFogBytesAtEntry = 0;       // ... when the field map first showed
+    bool bGateEntered = false;              // the role walked into the gate's trigger
+    bool bGateDownInside = false;           // the gate came down while the role stood in it
 
     static platform::GameObject* Gate() {
         platform::GameObject* gate = nullptr;
@@ -160,6 +163,8 @@ struct WorldWatch {
 
     void Frame() {
         Follow();
+        if (platform::PlayerPrefs::HasKey(CameraZoom::kPrefKey)) bZoomSaved = true;
+        if (!bZoomKnownAtStart) bZoomKnownAtStart = bZoomSaved;
         GameData& data = GameData::GetInstance();
         const platform::SceneCamera* camera = data.GetGameMainCamera();
         if (camera && camera->hasGameObject() && camera->gameObject().GetComponent<FogOfWar3D>() &&
@@ -253,6 +258,9 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     EXPECT_GT(first.fWalked, 2.0f);
     EXPECT_LT(first.fOffsetStray, 0.5f) << "walked " << first.fWalked;
     EXPECT_GT(first.nFieldFogBytes, 0u) << "the field map's explored fog is kept for the save";
+    // The zoom of the main camera is kept in the preferences as it goes.
+    EXPECT_EQ(first.bZoomKnownAtStart, false);
+    EXPECT_TRUE(first.bZoomSaved);
     // A new login on the same data folder finds it in the save.
     const WorldWatch second = Run();
     EXPECT_GT(second.nFieldFogBytesAtEntry, 0u) << "the explored fog came back with the save";
