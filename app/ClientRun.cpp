@@ -126,6 +126,22 @@ std::shared_ptr<platform::GameObject> MakeMainLight() {
     return object;
 }
 
+// The boot scene's UI camera: orthographic over the UI layer, its size
+// following the screen's aspect (the boot component keeps it so). The main
+// UI is laid out under its parent, and the main camera's distance on a map
+// is measured in its size.
+std::shared_ptr<platform::GameObject> MakeUICamera() {
+    constexpr int32_t kLayerUI = 20;
+    auto object = platform::GameObject::Create("GameMainUICamera");
+    object->layer = kLayerUI;
+    platform::SceneObjects::Add(object);
+    platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 1.0f;
+    camera.cullingMask = 1 << kLayerUI;
+    return object;
+}
+
 // The start scene's splash and loading screen: one splash picture faded in
 // and out over two real seconds before the login, on its background, and
 // the loading screen's skin (the package's own look unless a skin asks).
@@ -361,6 +377,7 @@ int RunClient(const ClientOptions& opt) {
     // view decides which of a map's scenery and markers are made.
     auto bootObject = platform::GameObject::Create(TouTiaoAds::kMainObject);
     platform::SceneObjects::Add(bootObject);
+    auto uiCameraObject = MakeUICamera();
     auto cameraObject = MakeMainCamera();
     auto lightObject = MakeMainLight();
     // The mixer the sound switches move between states, and the music source.
@@ -371,6 +388,8 @@ int RunClient(const ClientOptions& opt) {
     // The game scene's floating fight numbers, with their display settings.
     GameHUDMgr::Create();
     Game& game = bootObject->AddComponent<Game>();
+    game.m_UICamera = std::shared_ptr<platform::Camera>(
+        uiCameraObject, static_cast<platform::Camera*>(uiCameraObject->GetComponent<platform::SceneCamera>()));
     if (!opt.fileServer.empty()) {
         // The resource server road: the launcher takes the versions, the
         // patches and every file it records as downloaded from the file
@@ -529,6 +548,8 @@ int RunClient(const ClientOptions& opt) {
     cameraObject.reset();
     platform::SceneObjects::Remove(lightObject.get());
     lightObject.reset();
+    platform::SceneObjects::Remove(uiCameraObject.get());
+    uiCameraObject.reset();
     platform::SceneObjects::Remove(startScene.get());
     startScene.reset();
     // Everything else (the main UI and the skin on it among them) goes while

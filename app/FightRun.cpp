@@ -20,6 +20,7 @@
 #include "net/NetworkUtility.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/VrelNetPlugin.h"
 #include "player/CMainRole.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
@@ -61,7 +62,13 @@ void FightWalk::Fail(const std::string& strCause) {
 
 void FightWalk::Frame() {
     if (m_bBack || Failed()) return;
-    if (!NetworkUtility::IsConnected(0)) {
+    // The client connects again as soon as it finds its connection closed,
+    // which may be before this walk looks: a close since the walk began is
+    // the loss all the same.
+    const bool bConnected = NetworkUtility::IsConnected(0);
+    const std::string strClose = platform::VrelNetPlugin::LastCloseReason(0);
+    if (!m_strCloseAtStart) m_strCloseAtStart = strClose;
+    if (!bConnected || strClose != *m_strCloseAtStart) {
         Fail("the connection to the game server was lost");
         return;
     }

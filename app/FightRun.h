@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "AnswerWait.h"
@@ -69,6 +70,9 @@ private:
     // When the fight started, and the monster row of its rival.
     float m_fStartedAt = -1.0f;
     int32_t m_nTargetRow = 0;
+    // Why the connection last closed itself when the walk began: a newer
+    // cause is a loss even when the client has connected again since.
+    std::optional<std::string> m_strCloseAtStart;
 };
 
 }  // namespace tolvane::app

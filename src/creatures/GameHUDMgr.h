@@ -113,8 +113,8 @@ public:
     float newFomat = 0.0f;
 
     // ---- the fight side's entry: a creature, its attacker, a named colour ----
-    // Shown through the instance and kept in m_lstShown, the numbers a fight
-    // put over its creatures; nothing without an instance.
+    // Shown through the instance and kept in m_lstShown, the last 64 numbers
+    // a fight put over its creatures; nothing without an instance.
     struct ShownNumber {
         uint64_t uTargetID = 0;
         uint64_t uAttackerID = 0;  // 0 without attacker

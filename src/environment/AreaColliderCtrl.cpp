@@ -20,27 +20,7 @@ AreaColliderCtrl::~AreaColliderCtrl() {
 }
 
 void AreaColliderCtrl::Start() {
-    const auto* box = gameObject().GetComponent<platform::BoxColliderComponent>();
-    if (!box || !box->isTrigger || m_trigger) return;
-    auto trigger = std::make_shared<platform::BoxCollider>();
-    trigger->box = box->bounds();
-    trigger->enabled = box->enabled;
-    trigger->isTrigger = true;
-    trigger->name = gameObject().name;
-    trigger->tag = gameObject().tag;
-    trigger->layer = gameObject().layer;
-    trigger->gameObject = gameObject().weak_from_this();
-    // Held weakly: the area may go with its scene before the physics scene
-    // lets its box go.
-    const std::weak_ptr<platform::GameObject> self = gameObject().weak_from_this();
-    trigger->onTriggerEnter = [self](platform::GameObject& entering) {
-        if (const auto object = self.lock()) platform::BehaviourLoop::TriggerEnter(*object, entering);
-    };
-    trigger->onTriggerExit = [self](platform::GameObject& leaving) {
-        if (const auto object = self.lock()) platform::BehaviourLoop::TriggerExit(*object, leaving);
-    };
-    m_trigger = trigger;
-    platform::Physics::AddCollider(std::move(trigger));
+    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
 }
 
 void AreaColliderCtrl::OnTriggerEnter(platform::GameObject& other) {

@@ -53,7 +53,39 @@ void LogTriggerLine(const platform::GameObject& other, const char* text, const p
     DebugCustom::Log(other.name + text + trigger.name);
 }
 
+std::shared_ptr<platform::Collider> AddTriggerBoxToPhysics(platform::GameObject& object) {
+    const auto* box = object.GetComponent<platform::BoxColliderComponent>();
+    if (!box || !box->isTrigger) return nullptr;
+    auto trigger = std::make_shared<platform::BoxCollider>();
+    trigger->box = box->bounds();
+    trigger->enabled = box->enabled;
+    trigger->isTrigger = true;
+    trigger->name = object.name;
+    trigger->tag = object.tag;
+    trigger->layer = object.layer;
+    trigger->gameObject = object.weak_from_this();
+    // Held weakly: the trigger may go with its scene before the physics
+    // scene lets its box go.
+    const std::weak_ptr<platform::GameObject> self = object.weak_from_this();
+    trigger->onTriggerEnter = [self](platform::GameObject& entering) {
+        if (const auto held = self.lock()) platform::BehaviourLoop::TriggerEnter(*held, entering);
+    };
+    trigger->onTriggerExit = [self](platform::GameObject& leaving) {
+        if (const auto held = self.lock()) platform::BehaviourLoop::TriggerExit(*held, leaving);
+    };
+    platform::Physics::AddCollider(trigger);
+    return trigger;
+}
+
 // ---- TriggerController ----
+
+TriggerController::~TriggerController() {
+    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
+}
+
+void TriggerController::Start() {
+    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
+}
 
 bool TriggerController::Check(std::string& strDesc) const {
     if (m_fnCheck) return m_fnCheck(m_nMapColliderID, strDesc);

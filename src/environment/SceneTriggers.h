@@ -8,6 +8,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/Material.h"
+#include "platform/Physics.h"
 #include "platform/SceneComponents.h"
 #include "platform/Vector3.h"
 
@@ -31,6 +32,8 @@ public:
     // not. The shared table check when unset.
     using ColliderCheck = std::function<bool(int32_t nMapColliderID, std::string& strDesc)>;
 
+    ~TriggerController() override;
+    void Start() override;
     void Update() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
@@ -49,6 +52,7 @@ public:
 
 private:
     bool Check(std::string& strDesc) const;
+    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 // A building of the main city: registers itself with the main screen every
@@ -152,5 +156,9 @@ public:
 bool IsMainRoleCollider(const platform::GameObject& other);
 // "<collider name><text><trigger name>", written to the log.
 void LogTriggerLine(const platform::GameObject& other, const char* text, const platform::GameObject& trigger);
+// Puts the object's trigger box into the physics scene, so that the main
+// role's moves reach the object's behaviours; null when the object has no
+// trigger box. The caller holds the collider and removes it when it goes.
+std::shared_ptr<platform::Collider> AddTriggerBoxToPhysics(platform::GameObject& object);
 
 }  // namespace tolvane

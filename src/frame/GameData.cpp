@@ -179,12 +179,9 @@ GameData::GameData() : m_ResourceEntries(DefaultResourceEntries()), m_SingletonE
 }
 
 bool GameData::InitDataAndModule() {
-    // The boot scene's main camera, and the fog of war on it, may be placed
-    // after this object was made: the launch finds them by now.
-    if (!m_FogOfWar.Get())
-        if (const auto camera = platform::SceneObjects::Find("GameMainCamera");
-            camera && camera->GetComponent<FogOfWar3D>())
-            m_FogOfWar = ComponentRef<FogOfWar3D>(camera);
+    // The boot scene's cameras, and the fog of war on the main one, may be
+    // placed after this object was made: the launch finds them by now.
+    FindGamePersistObject();
     CFightingLV2::LoadString();
     InitAllModules();
     return true;

@@ -29,6 +29,7 @@
 #include "core/Rounding.h"
 #include "core/StringHelper.h"
 #include "core/UnManagedHelper.h"
+#include "environment/GameMainCamera.h"
 #include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
@@ -110,7 +111,12 @@ BaseDataInfo* CMainRole::GetBaseInfo() const { return m_charinfo->m_baseinfo; }
 
 // ---- creature overrides ----------------------------------------------------------
 
-bool CMainRole::InitConfigureAndChangeModel() { return CPlayer::InitConfigureAndChangeModel(); }
+bool CMainRole::InitConfigureAndChangeModel() {
+    const bool bDone = CPlayer::InitConfigureAndChangeModel();
+    // The main camera follows whatever body the role wears now.
+    GameMainCamera::ent = m_ent;
+    return bDone;
+}
 
 void CMainRole::SetPos(float fx, float fz, float fHeight) {
     CPlayer::SetPos(fx, fz, fHeight);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,15 +17,20 @@
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
 #include "PlayedTour.h"
+#include "character/CharInfo.h"
+#include "character/WarOfFogDataInfo.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "creatures/GameHUDMgr.h"
 #include "environment/CameraZoom.h"
 #include "environment/FogOfWar3D.h"
+#include "environment/SceneTriggers.h"
 #include "frame/GameData.h"
+#include "frame/GameMain.h"
 #include "frame/Skin.h"
 #include "frame/SplashScreen.h"
 #include "messages/ItemRequests.h"
 #include "platform/Camera.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneObjects.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -116,6 +123,17 @@ struct WorldWatch {
     bool bGateUp = false;            // the road's gate stands in the field map
     int32_t nUncoveredAtStart = -1;  // fog texels uncovered when the field map first showed
     bool bStartSeen = false;
+    // On the field map: the camera's offset from the role when first seen,
+    // how far the role walked from there and how far the offset strayed.
+    std::optional<platform::Vector3> vFirstRole, vFirstOffset;
+    float fWalked = 0.0f;
+    float fOffsetStray = 0.0f;
+    bool bZoomSaved = false;                // the main camera's zoom is in the preferences
+    std::optional<bool> bZoomKnownAtStart;  // ... already on the run's first frame
+    size_t nFieldFogBytes = 0;              // the field map's explored fog kept in the character
+    size_t nFieldFogBytesAtEntry = 0;       // ... when the field map first showed
+    bool bGateEntered = false;              // the role walked into the gate's trigger
+    bool bGateDownInside = false;           // the gate came down while the role stood in it
 
     static platform::GameObject* Gate() {
         platform::GameObject* gate = nullptr;
@@ -126,7 +144,27 @@ struct WorldWatch {
         return gate;
     }
 
+    void Follow() {
+        if (GameMain::GetInstance().GetGameState() != eGameState::eProbe) return;
+        const CMainRole* role = GameMain::MainRole();
+        const DynamicEntity* body = role ? role->GetEntity() : nullptr;
+        const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
+        if (!body || !camera) return;
+        const platform::Vector3 vRole = body->GetPos();
+        const platform::Vector3 vOffset = camera->position - vRole;
+        if (!vFirstRole) {
+            vFirstRole = vRole;
+            vFirstOffset = vOffset;
+            return;
+        }
+        fWalked = std::max(fWalked, platform::Vector3::Distance(vRole, *vFirstRole));
+        fOffsetStray = std::max(fOffsetStray, platform::Vector3::Distance(vOffset, *vFirstOffset));
+    }
+
     void Frame() {
+        Follow();
+        if (platform::PlayerPrefs::HasKey(CameraZoom::kPrefKey)) bZoomSaved = true;
+        if (!bZoomKnownAtStart) bZoomKnownAtStart = bZoomSaved;
         GameData& data = GameData::GetInstance();
         const platform::SceneCamera* camera = data.GetGameMainCamera();
         if (camera && camera->hasGameObject() && camera->gameObject().GetComponent<FogOfWar3D>() &&
@@ -153,6 +191,18 @@ struct WorldWatch {
                     if (fog->IsMask(x, y)) ++nUncoveredAtStart;
         }
         if (const platform::GameObject* gate = Gate(); gate && gate->activeSelf()) bGateUp = true;
+        if (const WarOfFogDataInfo* kept = role->GetCharInfo().m_waroffoginfo)
+            if (const auto record = kept->GetMapInfoPair(LoopbackWorldScript::kFieldMap); record && record->m_byte) {
+                nFieldFogBytes = std::max(nFieldFogBytes, record->m_byte->size());
+                if (!bStartSeen && model && GameMain::GetInstance().GetGameState() == eGameState::eProbe)
+                    nFieldFogBytesAtEntry = record->m_byte->size();
+            }
+        if (const platform::GameObject* gate = Gate(); gate && gate->transform().parent())
+            if (const auto* trigger = gate->transform().parent()->gameObject().GetComponent<TriggerController>();
+                trigger && trigger->IsIn) {
+                bGateEntered = true;
+                if (!gate->activeSelf()) bGateDownInside = true;
+            }
         if (model && GameMain::GetInstance().GetGameState() == eGameState::eProbe) bStartSeen = true;
     }
 };
@@ -203,6 +253,24 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     EXPECT_TRUE(first.bNamePlate) << "a player figure's plate hides its HP bar";
     EXPECT_TRUE(first.bGateUp) << "the field map's gate stands on the road";
     EXPECT_GE(first.nUncoveredAtStart, 0) << "the field map showed its fog";
+    // The role walks the field map to the bandit and the camera keeps its
+    // place behind it.
+    EXPECT_GT(first.fWalked, 2.0f);
+    EXPECT_LT(first.fOffsetStray, 0.5f) << "walked " << first.fWalked;
+    EXPECT_GT(first.nFieldFogBytes, 0u) << "the field map's explored fog is kept for the save";
+    // The zoom of the main camera is kept in the preferences as it goes.
+    EXPECT_EQ(first.bZoomKnownAtStart, false);
+    EXPECT_TRUE(first.bZoomSaved);
+    // A new login on the same data folder finds it in the save.
+    const WorldWatch second = Run();
+    EXPECT_GT(second.nFieldFogBytesAtEntry, 0u) << "the explored fog came back with the save";
+    // On its way the role walks through the gate, whose check lets it pass,
+    // and through the bandits' quest area.
+    EXPECT_TRUE(first.bGateEntered);
+    EXPECT_TRUE(first.bGateDownInside);
+    EXPECT_NE(sink->Text().find("role_nvxia(Clone)进入碰撞road_gate"), std::string::npos);
+    EXPECT_NE(sink->Text().find("进入任务碰撞bandit_camp_area"), std::string::npos);
+    EXPECT_NE(sink->Text().find("离开任务碰撞bandit_camp_area"), std::string::npos);
 }
 
 }  // namespace

@@ -182,6 +182,17 @@ TEST_F(MonsterBattleTest, TheNumberShownAndTheHpApplied) {
 
 // ---- HP --------------------------------------------------------------------------------------
 
+TEST_F(MonsterBattleTest, ALongFightKeepsOnlyItsLastSixtyFourNumbers) {
+    auto monster = Fighter(1);
+    for (int32_t n = 1; n <= 100; ++n) {
+        monster->AddDamageResult(Result(0.0f, 9, 0, n, 1000 - n));
+        monster->OnSeeDamage(0.0f, false, true);
+    }
+    ASSERT_EQ(Shown().size(), 64u);
+    EXPECT_EQ(Shown().front().nNumber, 37);
+    EXPECT_EQ(Shown().back().nNumber, 100);
+}
+
 TEST_F(MonsterBattleTest, SetHpCapsAtTheMaximumButHasNoLowerBound) {
     auto monster = Fighter(1);
     monster->SetHp(150);
