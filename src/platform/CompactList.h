@@ -30,6 +30,14 @@ public:
         for (const T& item : other) push_back(item);
         return *this;
     }
+    CompactList(CompactList&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+    CompactList& operator=(CompactList&& other) noexcept {
+        if (this == &other) return *this;
+        Shrink(0);
+        ::operator delete(m_block);
+        m_block = std::exchange(other.m_block, nullptr);
+        return *this;
+    }
     ~CompactList() {
         Shrink(0);
         ::operator delete(m_block);
