@@ -309,6 +309,35 @@ std::vector<uint8_t> AnimationOfManyClips(int32_t clips) {
     return out;
 }
 
+// One object with one animation of as many clips as fit in `bytes`, each
+// of the shortest name of its own (its number) and with one event of a
+// one-letter function: the most clips, states and events of the fewest
+// bytes.
+std::vector<uint8_t> AnimationOfShortClips(size_t bytes) {
+    std::vector<uint8_t> out = OneObjectBundle(1);
+    out.push_back(7);
+    const size_t countAt = out.size();
+    PutLE(out, 0, 4);
+    const auto text = [&out](const std::string& s) {
+        PutLE(out, static_cast<uint32_t>(s.size()), 4);
+        out.insert(out.end(), s.begin(), s.end());
+    };
+    uint32_t clips = 0;
+    for (;; ++clips) {
+        const std::string name = std::to_string(clips);
+        if (out.size() + 4 + name.size() + 4 + 4 + 4 + 4 + 1 + 4 + 4 > bytes) break;
+        text(name);
+        PutLE(out, 0x3f800000, 4);  // 1 s long
+        PutLE(out, 1, 4);           // one event
+        PutLE(out, 0, 4);           // at its start
+        text("e");
+        text("");
+    }
+    for (int i = 0; i < 4; ++i) out[countAt + static_cast<size_t>(i)] = static_cast<uint8_t>(clips >> (8 * i));
+    PutLE(out, 0, 4);  // no children
+    return out;
+}
+
 // What each child of ObjectOfManyChildren holds.
 enum class ChildShape { Empty, OneChild, Animation, SkinnedRenderer };
 
@@ -461,6 +490,7 @@ int main(int argc, char** argv) {
     Put(root / "asset_bundle" / "model", ModelBundle());
     Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));
     Put(root / "asset_bundle" / "many_clips", AnimationOfManyClips(1700));
+    Put(root / "asset_bundle" / "many_short_clips", AnimationOfShortClips(65536));
     Put(root / "asset_bundle" / "many_children", ObjectOfManyChildren(5000, ChildShape::Empty));
     Put(root / "asset_bundle" / "many_nested_children", ObjectOfManyChildren(2500, ChildShape::OneChild));
     Put(root / "asset_bundle" / "many_animated_children", ObjectOfManyChildren(3600, ChildShape::Animation));

@@ -15,10 +15,12 @@ for b in "$@"; do
     sed 's/[][\\.^$*+?(){}|]/\\&/g' | paste -sd'|')
   # A growth check that found a read growing faster than its input
   # (bench/support/GrowthCheck.h), or a map build growing faster than its
-  # area (bench/support/DoublingCheck.h), fails the run too: the benchmark
-  # only reports it as its error, and the program still exits with 0.
+  # area (bench/support/DoublingCheck.h), or a reader holding more heap than
+  # its input's budget (bench/reader_memory.cpp), fails the run too: the
+  # benchmark only reports it as its error, and the program still exits
+  # with 0.
   if ! "$b" --benchmark_filter="^($filter)\$" --benchmark_min_time=0.001 >"$log" 2>&1 ||
-    grep -Eq "grows faster than its (input|area)" "$log"; then
+    grep -Eq "grows faster than its (input|area)|over its heap budget" "$log"; then
     tail -n 40 "$log"
     echo "bench: $(basename "$b") failed" >&2
     exit 1

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "platform/CompactList.h"
 #include "platform/KeyedHash.h"
 
 namespace tolvane {
@@ -143,7 +144,7 @@ public:
     // Keeps the room of its slots and of its index: a dictionary that is
     // cleared and filled again, as a frame's working list, asks for none.
     void Clear() {
-        m_slots.clear();
+        m_slots.Shrink(0);
         if (m_buckets) std::fill_n(m_buckets.get(), BucketCount(), kEmptyBucket);
         m_count = 0;
         m_taken = 0;
@@ -356,7 +357,7 @@ private:
             m_slots[slot].nextFree = -1;
         } else {
             slot = static_cast<int32_t>(m_slots.size());
-            m_slots.emplace_back();
+            m_slots.push_back(Slot{});
         }
         m_slots[slot].entry.emplace(Pair{key, std::move(value)});
         if (m_buckets[bucket] == kEmptyBucket) ++m_taken;
@@ -379,7 +380,6 @@ private:
         m_freeHead = std::exchange(other.m_freeHead, -1);
         m_version = other.m_version;
         ++other.m_version;
-        other.m_slots.clear();
         other.m_buckets.reset();
     }
 
@@ -402,9 +402,10 @@ private:
     // The bucket count: 2^m_shift once there is an index.
     std::size_t BucketCount() const { return m_buckets ? std::size_t{1} << m_shift : 0; }
 
-    // An empty dictionary is small (records hold several): the index is one
-    // array whose size the shift gives.
-    std::vector<Slot> m_slots;
+    // An empty dictionary is small (records hold several): the slots are one
+    // pointer to a block that keeps its own size (none while empty), and the
+    // index is one array whose size the shift gives.
+    platform::CompactList<Slot> m_slots;
     std::unique_ptr<int32_t[]> m_buckets;  // lookup only, never walked
     int32_t m_count = 0;
     uint32_t m_taken = 0;  // buckets not empty (entries and removed ones)

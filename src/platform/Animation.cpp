@@ -3,24 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace tolvane::platform {
 
 void Animation::AddClip(std::string_view clipName, float clipLength) {
-    const auto [at, added] =
-        m_seldom.Get().stateIndex.try_emplace(std::string(clipName), static_cast<uint32_t>(m_states.size()));
-    if (!added) return;
+    const auto nameOf = [this](uint32_t i) { return std::string_view(m_states[i].name); };
+    TextIndex& index = m_seldom.Get().stateIndex;
+    if (index.Find(clipName, nameOf) >= 0) return;
     AnimationState state;
-    state.name = at->first;
+    state.name = clipName;
     state.length = clipLength;
     m_states.push_back(std::move(state));
+    index.Add(nameOf);
     m_marks.bFilled = false;
+}
+
+void Animation::ReserveClips(std::size_t more) {
+    if (more == 0) return;
+    m_states.reserve(m_states.size() + more);
+    m_seldom.Get().stateIndex.Reserve(m_states.size() + more,
+                                      [this](uint32_t i) { return std::string_view(m_states[i].name); });
 }
 
 void Animation::RemoveClips() {
     m_states.Shrink(0);
-    if (Seldom* seldom = m_seldom.Find()) seldom->stateIndex.clear();
+    if (Seldom* seldom = m_seldom.Find()) seldom->stateIndex.Clear();
     KeepPlaying(0);
     m_marks.bFilled = false;
 }
@@ -30,9 +39,9 @@ AnimationState* Animation::GetState(std::string_view stateName) {
 }
 
 const AnimationState* Animation::GetState(std::string_view stateName) const {
-    const auto& index = m_seldom.Read().stateIndex;
-    const auto found = index.find(stateName);
-    return found != index.end() ? &m_states[found->second] : nullptr;
+    const int32_t found =
+        m_seldom.Read().stateIndex.Find(stateName, [this](uint32_t i) { return std::string_view(m_states[i].name); });
+    return found >= 0 ? &m_states[static_cast<std::size_t>(found)] : nullptr;
 }
 
 const std::shared_ptr<AnimationClip>& Animation::clip() const { return m_seldom.Read().clip; }

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/CompactList.h"
 #include "platform/GameObject.h"
 #include "platform/SeldomBlock.h"
+#include "platform/TextIndex.h"
 
 namespace tolvane::platform {
 
@@ -52,8 +52,9 @@ private:
 
 public:
     std::string name;
-    // Bones this state is limited to (empty: the whole body).
-    std::vector<const Transform*> mixingTransforms;
+    // Bones this state is limited to (empty: the whole body). One pointer
+    // while empty, as most states' are: a model holds many clips.
+    CompactList<const Transform*> mixingTransforms;
 
     float normalizedTime() const { return length > 0.0f ? time / length : 0.0f; }
     void setNormalizedTime(float value) { time = value * length; }
@@ -98,6 +99,9 @@ public:
     // Adds a state of that name unless one exists. The states stand side by
     // side: a state's address holds until the next AddClip.
     void AddClip(std::string_view clipName, float clipLength);
+    // Room for `more` states beyond those held, about to be added: a reader
+    // that knows how many clips follow sizes the list once.
+    void ReserveClips(std::size_t more);
     // Forgets every clip.
     void RemoveClips();
     int32_t GetClipCount() const { return static_cast<int32_t>(m_states.size()); }
@@ -163,10 +167,11 @@ private:
     // a block made when the first clip is added, the first cross-fade made or
     // the default clip set: a model holds many animations that never get any.
     struct Seldom {
-        // The place of each state in m_states by name. Ordered, so that no
-        // set of clip names a file holds can make adding or finding one
-        // cost more than a log of the count.
-        std::map<std::string, uint32_t, std::less<>> stateIndex;
+        // The place of each state in m_states by its name, hashed under the
+        // process's secret key (so that no set of clip names a file holds
+        // makes adding or finding one cost more than a few probes): four
+        // bytes a slot, the names read from the states themselves.
+        TextIndex stateIndex;
         std::vector<CrossFadeCall> crossFades;
         std::shared_ptr<AnimationClip> clip;
         // The playing list while more than one state plays.

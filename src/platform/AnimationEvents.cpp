@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/Animation.h"
 #include "platform/ComponentWalk.h"
@@ -75,9 +77,13 @@ void AnimationClipEvents::Set(std::string_view clipName, std::vector<AnimationEv
     if (!m_clips) m_clips = std::make_shared<Held>();
     else if (m_clips.use_count() > 1) m_clips = std::make_shared<Held>(*m_clips);
     Held& own = *m_clips;
-    const auto [at, added] = own.index.try_emplace(std::string(clipName), own.clips.size());
-    if (added) own.clips.emplace_back(at->first, std::move(events));
-    else own.clips[at->second].second = std::move(events);
+    const auto nameOf = [&own](uint32_t i) { return std::string_view(own.clips[i].first); };
+    if (const int32_t at = own.index.Find(clipName, nameOf); at >= 0) {
+        own.clips[static_cast<std::size_t>(at)].second = std::move(events);
+    } else {
+        own.clips.emplace_back(std::string(clipName), std::move(events));
+        own.index.Add(nameOf);
+    }
     ++m_uChanges;
 }
 
@@ -89,8 +95,9 @@ const AnimationClipEvents::Clips& AnimationClipEvents::clips() const {
 const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clipName) const {
     static const std::vector<AnimationEvent> kNone;
     if (!m_clips) return kNone;
-    const auto found = m_clips->index.find(clipName);
-    return found != m_clips->index.end() ? m_clips->clips[found->second].second : kNone;
+    const Clips& clips = m_clips->clips;
+    const int32_t at = m_clips->index.Find(clipName, [&clips](uint32_t i) { return std::string_view(clips[i].first); });
+    return at >= 0 ? clips[static_cast<std::size_t>(at)].second : kNone;
 }
 
 bool AnimationLoop::FindEvents(Animation& animation) {

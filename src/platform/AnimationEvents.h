@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/TextIndex.h"
 
 namespace tolvane::platform {
 
@@ -53,12 +53,12 @@ public:
     Hold HoldEvents() const { return m_clips; }
 
 private:
-    // The clips and the place of each in the list by name (ordered: no set
-    // of names makes a lookup cost more than a log of the count), shared by
-    // the copies together.
+    // The clips and the place of each in the list by name (hashed under the
+    // process's secret key: no set of names makes a lookup cost more than a
+    // few probes), shared by the copies together.
     struct Held {
         Clips clips;
-        std::map<std::string, std::size_t, std::less<>> index;
+        TextIndex index;
     };
     std::shared_ptr<Held> m_clips;
     uint32_t m_uChanges = 0;

@@ -210,6 +210,10 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                 // component: most of a model's animations have none.
                 AnimationClipEvents* clipEvents = nullptr;
                 const int32_t clips = in.Count(12, "clips");
+                // The count is held to what the bytes left can hold: the
+                // states take their room once instead of growing through
+                // every size, each growth holding the old and the new list.
+                animation.ReserveClips(static_cast<size_t>(clips));
                 for (int32_t c = 0; c < clips && in.Ok(); ++c) {
                     std::string clipName = in.String("clip name");
                     const float length = std::bit_cast<float>(in.U32("clip length"));

@@ -30,22 +30,30 @@ public:
         for (const T& item : other) push_back(item);
         return *this;
     }
+    CompactList(CompactList&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+    CompactList& operator=(CompactList&& other) noexcept {
+        if (this == &other) return *this;
+        Shrink(0);
+        ::operator delete(m_block);
+        m_block = std::exchange(other.m_block, nullptr);
+        return *this;
+    }
     ~CompactList() {
         Shrink(0);
         ::operator delete(m_block);
     }
 
-    std::size_t size() const { return m_block ? m_block->size : 0; }
-    bool empty() const { return size() == 0; }
-    std::size_t capacity() const { return m_block ? m_block->capacity : 0; }
+    std::size_t size() const noexcept { return m_block ? m_block->size : 0; }
+    bool empty() const noexcept { return size() == 0; }
+    std::size_t capacity() const noexcept { return m_block ? m_block->capacity : 0; }
 
-    T* begin() { return m_block ? m_block->Items() : nullptr; }
-    T* end() { return begin() + size(); }
-    const T* begin() const { return m_block ? m_block->Items() : nullptr; }
-    const T* end() const { return begin() + size(); }
-    T& operator[](std::size_t i) { return begin()[i]; }
-    const T& operator[](std::size_t i) const { return begin()[i]; }
-    T& back() { return end()[-1]; }
+    T* begin() noexcept { return m_block ? m_block->Items() : nullptr; }
+    T* end() noexcept { return begin() + size(); }
+    const T* begin() const noexcept { return m_block ? m_block->Items() : nullptr; }
+    const T* end() const noexcept { return begin() + size(); }
+    T& operator[](std::size_t i) noexcept { return begin()[i]; }
+    const T& operator[](std::size_t i) const noexcept { return begin()[i]; }
+    T& back() noexcept { return end()[-1]; }
 
     // Room for at least `count` items in all.
     void reserve(std::size_t count) {
@@ -92,7 +100,7 @@ private:
     struct alignas(8) Block {
         uint32_t size;
         uint32_t capacity;
-        T* Items() { return reinterpret_cast<T*>(this + 1); }
+        T* Items() noexcept { return reinterpret_cast<T*>(this + 1); }
     };
     Block* m_block = nullptr;
 };

@@ -1,7 +1,12 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/TransformPlacement.h"
 
@@ -15,16 +20,16 @@ Transform& Transform::GetChild(int32_t index) const {
 bool Transform::SetParent(Transform* newParent) {
     for (const Transform* t = newParent; t; t = t->m_parent)
         if (t == this) return false;
-    std::shared_ptr<GameObject> self = m_owner.shared_from_this();
+    std::shared_ptr<GameObject> self = gameObject().shared_from_this();
     // The branch's counts of walked and hearing components move with it.
-    const auto moveCounts = [&owner = m_owner](GameObject& to, int32_t sign) {
+    const auto moveCounts = [&owner = gameObject()](GameObject& to, int32_t sign) {
         for (std::size_t i = 0; i < kFrameWalkCount; ++i)
             if (owner.m_frameWalked[i] != 0)
                 to.CountFrameWalks(static_cast<uint8_t>(1u << i), sign * owner.m_frameWalked[i]);
         if (owner.m_nHearingBelow != 0) to.CountHearing(sign * owner.m_nHearingBelow);
     };
-    const bool hearing = m_owner.m_nHearingBelow != 0;
-    const bool wasActive = hearing && m_owner.activeInHierarchy();
+    const bool hearing = gameObject().m_nHearingBelow != 0;
+    const bool wasActive = hearing && gameObject().activeInHierarchy();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         const auto slot = static_cast<std::size_t>(m_nSlot);
@@ -34,7 +39,7 @@ bool Transform::SetParent(Transform* newParent) {
             siblings[slot].reset();
             ++m_parent->m_nGaps;
         }
-        moveCounts(m_parent->m_owner, -1);
+        moveCounts(m_parent->gameObject(), -1);
     }
     m_parent = newParent;
     // The world placement stays; the relative one is taken under the new
@@ -43,18 +48,18 @@ bool Transform::SetParent(Transform* newParent) {
     if (newParent) {
         m_nSlot = static_cast<int32_t>(newParent->m_children.size());
         newParent->m_children.push_back(std::move(self));
-        moveCounts(newParent->m_owner, 1);
+        moveCounts(newParent->gameObject(), 1);
     }
     if (hearing) {
-        const bool active = m_owner.activeInHierarchy();
-        if (active != wasActive) m_owner.TellActivation(active);
+        const bool active = gameObject().activeInHierarchy();
+        if (active != wasActive) gameObject().TellActivation(active);
     }
     return true;
 }
 
 void Transform::CloseGapsNow() const {
     m_children.EraseIf([](const std::shared_ptr<GameObject>& child) { return !child; });
-    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->m_transform.m_nSlot = static_cast<int32_t>(i);
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->transform().m_nSlot = static_cast<int32_t>(i);
     m_nGaps = 0;
 }
 
@@ -75,23 +80,23 @@ void GameObject::CopyInto(GameObject& copy) const {
     copy.tag = tag;
     copy.layer = layer;
     copy.m_activeSelf = m_activeSelf;
-    copy.m_transform.position = m_transform.position;
-    copy.m_transform.rotation = m_transform.rotation;
-    copy.m_transform.localScale = m_transform.localScale;
+    copy.transform().position = transform().position;
+    copy.transform().rotation = transform().rotation;
+    copy.transform().localScale = transform().localScale;
     for (const auto& held : m_components) {
         auto cloned = held.component->Clone();
         if (cloned) copy.Attach(std::move(cloned));
     }
-    m_transform.CloseGaps();
-    for (const auto& child : m_transform.m_children) {
+    transform().CloseGaps();
+    for (const auto& child : transform().m_children) {
         auto childCopy = Create(child->name);
         child->CopyInto(*childCopy);
-        childCopy->m_transform.SetParent(&copy.m_transform);
+        childCopy->transform().SetParent(&copy.transform());
     }
 }
 
 void GameObject::Destroy(const std::shared_ptr<GameObject>& object) {
-    if (object) object->m_transform.SetParent(nullptr);
+    if (object) object->transform().SetParent(nullptr);
 }
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name) {
@@ -119,25 +124,46 @@ namespace {
 uint32_t g_nextInstanceId = 0;
 }  // namespace
 
+const ComponentKind& ComponentKind::Of(const Component& component) {
+    const ComponentKind wanted{&typeid(component), component.FrameWalks(), component.HearsActivation()};
+    const auto same = [&wanted](const ComponentKind& kind) {
+        return kind.type == wanted.type && kind.frameWalks == wanted.frameWalks &&
+               kind.hearsActivation == wanted.hearsActivation;
+    };
+    // Objects are filled on loading threads too: each thread remembers the
+    // records it found last by class, and only a class new to it takes the
+    // lock.
+    thread_local std::array<const ComponentKind*, 256> recent{};
+    const ComponentKind*& slot = recent[(reinterpret_cast<std::uintptr_t>(wanted.type) >> 4) % recent.size()];
+    if (slot && same(*slot)) return *slot;
+    static std::mutex lock;
+    // Never freed or moved, not even at exit: every held component points
+    // into it, those of objects that outlive the statics too.
+    static auto* const records = new std::deque<ComponentKind>();
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = std::find_if(records->begin(), records->end(), same);
+    slot = found != records->end() ? &*found : &records->emplace_back(wanted);
+    return *slot;
+}
+
 GameObject::GameObject(MadeByCreate, std::string objectName)
-    : m_transform(*this), m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::move(objectName)) {}
+    : m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
-    TransformPlacement::Forget(m_transform);
+    TransformPlacement::Forget(transform());
     // Children that someone else still holds become roots, and with that
     // active in the hierarchy when their own flag is set.
-    for (auto& child : m_transform.m_children) {
+    for (auto& child : transform().m_children) {
         if (!child) continue;
-        child->m_transform.m_parent = nullptr;
+        child->transform().m_parent = nullptr;
         if (child->m_nHearingBelow != 0 && child.use_count() > 1 && child->m_activeSelf) child->TellActivation(true);
     }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
-    const Component& held = *component;
-    const ComponentKind kind{&typeid(held), component->FrameWalks(), component->HearsActivation()};
-    m_components.push_back({std::move(component), kind});
+    const ComponentKind& kind = ComponentKind::Of(*component);
+    m_components.push_back({std::move(component), &kind});
     CountFrameWalks(kind.frameWalks, 1);
     if (kind.hearsActivation) {
         CountHearing(1);
@@ -150,20 +176,20 @@ void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
     if (walks == 0) return;
     for (std::size_t i = 0; i < kFrameWalkCount; ++i) {
         if ((walks & (1u << i)) == 0) continue;
-        for (Transform* t = &m_transform; t; t = t->m_parent) t->m_owner.m_frameWalked[i] += delta;
+        for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().m_frameWalked[i] += delta;
     }
     NoteFrameWalkChange();
 }
 
 void GameObject::CountHearing(int32_t delta) {
-    for (Transform* t = &m_transform; t; t = t->m_parent) t->m_owner.m_nHearingBelow += delta;
+    for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().m_nHearingBelow += delta;
 }
 
 void GameObject::ActivationChanged() {
     // Below a hidden ancestor nothing came into or went out of the active
     // hierarchy.
-    const Transform* parent = m_transform.m_parent;
-    if (parent && !parent->m_owner.activeInHierarchy()) return;
+    const Transform* parent = transform().m_parent;
+    if (parent && !parent->gameObject().activeInHierarchy()) return;
     TellActivation(m_activeSelf);
 }
 
@@ -171,20 +197,20 @@ void GameObject::TellActivation(bool active) {
     // A hearing component may change the tree it is told about: what is
     // told is read by place, and each only while it is still there.
     for (std::size_t i = 0; i < m_components.size(); ++i)
-        if (m_components[i].kind.hearsActivation) m_components[i].component->OnActiveInHierarchy(active);
-    m_transform.CloseGaps();
-    for (std::size_t i = 0; i < m_transform.m_children.size(); ++i) {
-        GameObject* child = m_transform.m_children[i].get();
+        if (m_components[i].kind->hearsActivation) m_components[i].component->OnActiveInHierarchy(active);
+    transform().CloseGaps();
+    for (std::size_t i = 0; i < transform().m_children.size(); ++i) {
+        GameObject* child = transform().m_children[i].get();
         if (child && child->m_nHearingBelow != 0 && child->m_activeSelf) child->TellActivation(active);
     }
 }
 
 void GameObject::NoteFrameWalkChange() {
-    for (Transform* t = &m_transform; t; t = t->m_parent) ++t->m_owner.m_nFrameWalkChanges;
+    for (Transform* t = &transform(); t; t = t->m_parent) ++t->gameObject().m_nFrameWalkChanges;
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &m_transform; t; t = t->parent())
+    for (const Transform* t = &transform(); t; t = t->parent())
         if (!t->gameObject().m_activeSelf) return false;
     return true;
 }

@@ -68,13 +68,19 @@ struct ComponentKind {
     // HearsActivation() as it was then.
     bool hearsActivation = false;
     bool IsWalkedBy(FrameWalk walk) const { return (frameWalks & FrameWalkBit(walk)) != 0; }
+
+    // The one record of the component's class and answers, shared by every
+    // component of them: made when the first joins an object and kept for
+    // the life of the process (a few dozen classes), so that an object
+    // holds a pointer to it beside each component instead of a copy.
+    static const ComponentKind& Of(const Component& component);
 };
 
 // A component as its object holds it: the component and what the object
 // knows of it, side by side in one array.
 struct HeldComponent {
     std::unique_ptr<Component> component;
-    ComponentKind kind;
+    const ComponentKind* kind = nullptr;
 };
 
 // An object's tag: "Untagged" until one is set, and then held apart from
@@ -126,7 +132,8 @@ public:
     // The direct child of that name, first in child order; null when none.
     Transform* Find(std::string_view childName) const;
 
-    GameObject& gameObject() const { return m_owner; }
+    // The object this transform is part of.
+    GameObject& gameObject() const;
     Transform* parent() const { return m_parent; }
     int32_t childCount() const {
         CloseGaps();
@@ -146,7 +153,10 @@ public:
 
 private:
     friend class GameObject;
-    explicit Transform(GameObject& owner) : m_owner(owner) {}
+    // Made only as part of its object: a transform is its object's first
+    // base, so that it finds its object from its own address and holds no
+    // pointer to it (a downloaded model holds thousands of objects).
+    Transform() = default;
 
     // A child that leaves empties its slot instead of moving every later
     // sibling (a map's teardown takes thousands of models from one parent);
@@ -156,7 +166,6 @@ private:
     }
     void CloseGapsNow() const;
 
-    GameObject& m_owner;
     Transform* m_parent = nullptr;
     mutable CompactList<std::shared_ptr<GameObject>> m_children;
     mutable int32_t m_nGaps = 0;
@@ -166,7 +175,7 @@ private:
 
 // A named scene object with its own active flag. It is active in the
 // hierarchy when it and every ancestor are active.
-class GameObject : public std::enable_shared_from_this<GameObject> {
+class GameObject : private Transform, public std::enable_shared_from_this<GameObject> {
 public:
     static std::shared_ptr<GameObject> Create(std::string name);
     ~GameObject();
@@ -181,8 +190,8 @@ public:
     // holds it keeps a detached object.
     static void Destroy(const std::shared_ptr<GameObject>& object);
 
-    Transform& transform() { return m_transform; }
-    const Transform& transform() const { return m_transform; }
+    Transform& transform() { return *this; }
+    const Transform& transform() const { return *this; }
 
     // The engine's identity of a live object: unique among the objects of
     // the process, never reused while the 32-bit counter has not wrapped.
@@ -235,8 +244,8 @@ public:
         std::size_t kept = 0;
         for (std::size_t i = 0; i < m_components.size(); ++i) {
             if (dynamic_cast<T*>(m_components[i].component.get()) != nullptr) {
-                CountFrameWalks(m_components[i].kind.frameWalks, -1);
-                if (m_components[i].kind.hearsActivation) CountHearing(-1);
+                CountFrameWalks(m_components[i].kind->frameWalks, -1);
+                if (m_components[i].kind->hearsActivation) CountHearing(-1);
                 continue;
             }
             if (kept != i) m_components[kept] = std::move(m_components[i]);
@@ -251,7 +260,7 @@ public:
     // Calls fn(component, kind) on every component, in the order added.
     template <class Fn>
     void ForEachComponentKind(Fn&& fn) const {
-        for (std::size_t i = 0; i < m_components.size(); ++i) fn(*m_components[i].component, m_components[i].kind);
+        for (std::size_t i = 0; i < m_components.size(); ++i) fn(*m_components[i].component, *m_components[i].kind);
     }
 
     // Moves on whenever a component joins or leaves the object: what was
@@ -282,8 +291,8 @@ public:
     template <class Fn>
     void ForEachInHierarchy(Fn&& fn) {
         fn(*this);
-        m_transform.CloseGaps();
-        for (const auto& child : m_transform.m_children)
+        transform().CloseGaps();
+        for (const auto& child : transform().m_children)
             if (child) child->ForEachInHierarchy(fn);
     }
 
@@ -306,8 +315,8 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& held : m_components)
             if (auto* hit = dynamic_cast<T*>(held.component.get())) found.push_back(hit);
-        m_transform.CloseGaps();
-        for (const auto& child : m_transform.m_children)
+        transform().CloseGaps();
+        for (const auto& child : transform().m_children)
             if (child) child->CollectComponents(includeInactive, found);
     }
 
@@ -337,8 +346,8 @@ private:
     void TellActivation(bool active);
 
     // What the frame reads of thousands of models comes first: the
-    // placement, then the tree, identity, shown flag and walk counts.
-    Transform m_transform;
+    // placement and the tree (the transform, the first base), then identity,
+    // shown flag and walk counts.
     int32_t m_instanceId = 0;
     uint32_t m_nComponentChanges = 0;
     bool m_activeSelf = true;
@@ -357,5 +366,7 @@ public:
     std::string name;
     ObjectTag tag;
 };
+
+inline GameObject& Transform::gameObject() const { return static_cast<GameObject&>(const_cast<Transform&>(*this)); }
 
 }  // namespace tolvane::platform

@@ -372,7 +372,6 @@ private:
         const size_t length = DecodeInPlace(value, valueEnd, Form::Attribute);
         m_data->attributes.push_back(
             {Offset(name), static_cast<uint32_t>(nameEnd - name), Offset(value), static_cast<uint32_t>(length)});
-        ++m_data->nodes[m_frames.back().node].attributeCount;
     }
 
     void Piece(char* begin, const char* end, Form form) {
@@ -438,9 +437,9 @@ const Data& EmptyDocument() {
 }  // namespace
 
 std::optional<std::string_view> XmlElement::Attribute(std::string_view name) const {
-    const xml_detail::Node& node = Node();
-    for (uint32_t i = 0; i < node.attributeCount; ++i) {
-        const xml_detail::Attribute& a = m_data->attributes[node.firstAttribute + i];
+    const uint32_t end = m_data->AttributesEnd(m_node);
+    for (uint32_t i = Node().firstAttribute; i < end; ++i) {
+        const xml_detail::Attribute& a = m_data->attributes[i];
         if (m_data->Span(a.name, a.nameLength) == name) return m_data->Span(a.value, a.valueLength);
     }
     return std::nullopt;

@@ -27,12 +27,15 @@ namespace xml_detail {
 // Each array is sized exactly by a first pass over the text, so a document
 // of tiny elements costs a few dozen bytes an element and no more: the text
 // of the elements that have any is kept apart from the nodes, so that a
-// node is 24 bytes.
+// node is 20 bytes.
+//
+// Nodes stand in document order, and each element's attributes are read
+// before any later element's: its attributes run from its firstAttribute up
+// to the next node's (the last node's, to the end of the list).
 struct Node {
     uint32_t tag = 0;
     uint32_t tagLength = 0;
     uint32_t firstAttribute = 0;
-    uint32_t attributeCount = 0;
     uint32_t firstChild = 0;  // into childList
     uint32_t childCount = 0;
 };
@@ -61,6 +64,10 @@ struct Data {
     std::vector<uint32_t> childList;  // each node's children, contiguous
     std::vector<NodeText> texts;      // in node order
 
+    // Where the node's attributes end in `attributes`.
+    uint32_t AttributesEnd(uint32_t node) const {
+        return node + 1 < nodes.size() ? nodes[node + 1].firstAttribute : static_cast<uint32_t>(attributes.size());
+    }
     std::string_view Span(uint32_t offset, uint32_t length) const {
         if (offset & kJoined) return std::string_view(joined).substr(offset & ~kJoined, length);
         return std::string_view(text).substr(offset, length);
@@ -149,7 +156,8 @@ public:
     // the first one counts when a name is repeated.
     std::optional<std::string_view> Attribute(std::string_view name) const;
     XmlAttributes Attributes() const {
-        return XmlAttributes(m_data, m_data->attributes.data() + Node().firstAttribute, Node().attributeCount);
+        return XmlAttributes(m_data, m_data->attributes.data() + Node().firstAttribute,
+                             m_data->AttributesEnd(m_node) - Node().firstAttribute);
     }
     XmlChildren Children() const {
         return XmlChildren(m_data, m_data->childList.data() + Node().firstChild, Node().childCount);

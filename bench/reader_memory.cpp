@@ -1,0 +1,224 @@
+// What a reader of outside input holds at its peak, on the shapes that make
+// the most records of the fewest bytes: a bundle object of children that
+// each hold an animation or a skinned mesh renderer, one animation whose
+// clips each carry one event, a character save of the smallest fog records,
+// and a surname list of empty names. Each shape is read at 64 KiB and at
+// 2 MiB (the fog records also where every map id is taken once, which is as
+// many records as a save keeps), and each read may hold at most sixteen
+// times its input plus 256 KiB (the readers' budget, which the fuzz targets
+// hold their corpus to at up to 64 KiB). The counters give the peak over the
+// input at each size ("x64k", "x2m"); a read over its budget fails the
+// benchmark with an error naming it.
+//
+// The heap is counted by the sanitizer allocator's hooks: these figures come
+// from the ci build (where CI's smoke run reads every size once); a build
+// without the hooks checks nothing and says so.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "character/CharInfo.h"
+#include "character/WarOfFogDataInfo.h"
+#include "core/ByteStream.h"
+#include "core/DataBlockFactoryManager.h"
+#include "core/DebugCustom.h"
+#include "core/StreamWrapper.h"
+#include "platform/AssetBundle.h"
+#include "platform/ProcessState.h"
+#include "settings/BaiJiaXingXML.h"
+#include "testsupport/PeakHeap.h"
+
+namespace {
+
+using namespace tolvane;
+
+constexpr size_t k64KiB = 64 * 1024;
+constexpr size_t k2MiB = 2 * 1024 * 1024;
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// The start of a bundle of one object asset, up to that object's
+// component count.
+std::vector<uint8_t> OneObjectBundle() {
+    return {'T', 'V', 'A', 'B', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+// One object of as many children as fit in `bytes`, each holding one
+// component of that kind with a zero count or an empty text: an animation
+// (7) of no clips, or a skinned mesh renderer (5) of no root bone.
+std::vector<uint8_t> ChildrenOfOneComponent(size_t bytes, uint8_t kind) {
+    std::vector<uint8_t> out = OneObjectBundle();
+    constexpr size_t kChildBytes = 4 + 1 + 4 + 1 + 4 + 4;
+    const size_t children = (bytes - out.size() - 8) / kChildBytes;
+    PutU32(out, 0);  // no components on the root
+    PutU32(out, static_cast<uint32_t>(children));
+    for (size_t i = 0; i < children; ++i) {
+        PutU32(out, 0);  // no name
+        out.push_back(1);
+        PutU32(out, 1);
+        out.push_back(kind);
+        PutU32(out, 0);
+        PutU32(out, 0);  // no children
+    }
+    return out;
+}
+
+// One object with one animation of as many clips as fit in `bytes`, each of
+// a name of its own and with one event.
+std::vector<uint8_t> ClipsOfOneEvent(size_t bytes) {
+    std::vector<uint8_t> out = OneObjectBundle();
+    PutU32(out, 1);  // one component
+    out.push_back(7);
+    const size_t countAt = out.size();
+    PutU32(out, 0);
+    uint32_t clips = 0;
+    const auto text = [&out](const std::string& s) {
+        PutU32(out, static_cast<uint32_t>(s.size()));
+        out.insert(out.end(), s.begin(), s.end());
+    };
+    for (;; ++clips) {
+        const std::string name = std::to_string(clips);
+        if (out.size() + 4 + name.size() + 4 + 4 + 4 + 4 + 1 + 4 + 4 > bytes) break;
+        text(name);
+        PutU32(out, 0x3f800000);  // 1 s long
+        PutU32(out, 1);           // one event
+        PutU32(out, 0);           // at its start
+        text("e");
+        text("");
+    }
+    for (int i = 0; i < 4; ++i) out[countAt + static_cast<size_t>(i)] = static_cast<uint8_t>(clips >> (8 * i));
+    PutU32(out, 0);  // no children
+    return out;
+}
+
+// A character save whose fog of war holds a record for each of `maps`
+// maps, the smallest records it writes. Map ids are 16 bits wide: past
+// 65,536 maps the records repeat ids, which a read keeps once.
+std::vector<uint8_t> FogRecordsOfMaps(int32_t maps) {
+    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    CharInfo info;
+    for (int32_t id = 0; id < maps; ++id) info.m_waroffoginfo->UnLock(id);
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    info.WriteFile(stream);
+    return memory.ToArray();
+}
+
+// A save of fog records filling about `bytes`.
+std::vector<uint8_t> FogRecords(size_t bytes) {
+    constexpr size_t kRecordBytes = 2 + 1 + 4 + 4 + 8;
+    const size_t fixed = FogRecordsOfMaps(0).size();
+    return FogRecordsOfMaps(static_cast<int32_t>((bytes - fixed) / kRecordBytes));
+}
+
+// A surname list of as many empty names as fit in `bytes`.
+std::vector<uint8_t> EmptySurnames(size_t bytes) {
+    const std::string head = "<root><root_Xing>";
+    const std::string tail = "</root_Xing></root>";
+    std::string text = head;
+    while (text.size() + 4 + tail.size() <= bytes) text += "<c/>";
+    text += tail;
+    return {text.begin(), text.end()};
+}
+
+// Each read gives its peak, counted from where the reader starts: after
+// the input is copied where the reader takes it from, as the fuzz targets
+// count it.
+size_t ReadBundle(std::span<const uint8_t> bytes) {
+    test::PeakHeap heap;
+    benchmark::DoNotOptimize(platform::AssetBundle::LoadFromMemory(bytes));
+    return heap.Peak();
+}
+
+size_t ReadCharSave(std::span<const uint8_t> bytes) {
+    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    std::vector<uint8_t> copy(bytes.begin(), bytes.end());
+    CharInfo info;
+    StreamWrapper in{std::span<uint8_t>(copy)};
+    test::PeakHeap heap;
+    benchmark::DoNotOptimize(info.Initialize(in));
+    return heap.Peak();
+}
+
+size_t ReadSurnames(std::span<const uint8_t> bytes) {
+    const std::string text(bytes.begin(), bytes.end());
+    test::PeakHeap heap;
+    BaiJiaXingXML::GetInstance().LoadXML(&text);
+    return heap.Peak();
+}
+
+struct Shape {
+    const char* what;
+    std::vector<std::pair<const char*, std::vector<uint8_t>>> inputs;
+};
+
+// Reads each input once and holds its peak to the budget.
+void CheckPeaks(benchmark::State& state, const Shape& shape, size_t (*read)(std::span<const uint8_t>)) {
+    std::vector<size_t> peaks(shape.inputs.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < shape.inputs.size(); ++i) {
+            platform::ResetProcessState();
+            DebugCustom::EnableLog = false;
+            peaks[i] = read(shape.inputs[i].second);
+        }
+    }
+    platform::ResetProcessState();
+    if (!test::PeakHeap::Available()) {
+        state.SetLabel("the heap is counted in the sanitizer build only");
+        return;
+    }
+    std::string over;
+    for (size_t i = 0; i < shape.inputs.size(); ++i) {
+        const auto& [name, bytes] = shape.inputs[i];
+        state.counters[name] = static_cast<double>(peaks[i]) / static_cast<double>(bytes.size());
+        if (peaks[i] > test::PeakHeap::Budget(bytes.size()))
+            over += " " + std::to_string(peaks[i]) + " bytes for " + std::to_string(bytes.size()) + ";";
+    }
+    if (!over.empty())
+        state.SkipWithError((std::string(shape.what) + " is over its heap budget at its peak:" + over).c_str());
+}
+
+void BM_BundleAnimatedChildrenMemory(benchmark::State& state) {
+    const Shape shape{"the bundle object of children of an animation each",
+                      {{"x64k", ChildrenOfOneComponent(k64KiB, 7)}, {"x2m", ChildrenOfOneComponent(k2MiB, 7)}}};
+    CheckPeaks(state, shape, ReadBundle);
+}
+BENCHMARK(BM_BundleAnimatedChildrenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BundleSkinnedChildrenMemory(benchmark::State& state) {
+    const Shape shape{"the bundle object of children of a skinned mesh renderer each",
+                      {{"x64k", ChildrenOfOneComponent(k64KiB, 5)}, {"x2m", ChildrenOfOneComponent(k2MiB, 5)}}};
+    CheckPeaks(state, shape, ReadBundle);
+}
+BENCHMARK(BM_BundleSkinnedChildrenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AnimationClipsOfOneEventMemory(benchmark::State& state) {
+    const Shape shape{"the animation of clips of one event each",
+                      {{"x64k", ClipsOfOneEvent(k64KiB)}, {"x2m", ClipsOfOneEvent(k2MiB)}}};
+    CheckPeaks(state, shape, ReadBundle);
+}
+BENCHMARK(BM_AnimationClipsOfOneEventMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FogRecordsMemory(benchmark::State& state) {
+    const Shape shape{
+        "the character save of fog records",
+        {{"x64k", FogRecords(k64KiB)}, {"x_every_map", FogRecordsOfMaps(65536)}, {"x2m", FogRecords(k2MiB)}}};
+    CheckPeaks(state, shape, ReadCharSave);
+}
+BENCHMARK(BM_FogRecordsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SurnameListMemory(benchmark::State& state) {
+    const Shape shape{"the surname list of empty names",
+                      {{"x64k", EmptySurnames(k64KiB)}, {"x2m", EmptySurnames(k2MiB)}}};
+    CheckPeaks(state, shape, ReadSurnames);
+}
+BENCHMARK(BM_SurnameListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
