@@ -203,7 +203,10 @@ void BM_WalkablePathDoubling(benchmark::State& state) {
     }
     growth.Report(state, "the walkable path (seed \"" + seed + "\")");
 }
-BENCHMARK(BM_WalkablePathDoubling)->ArgsProduct({{400, 800}, {0, 1, 2, 3, 4}})->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkablePathDoubling)
+    ->ArgsProduct({{400, 800}, {0, 1, 2, 3, 4}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // A generated map as the game makes it, then its restore (the return to it),
 // on a generator of its own: the time of both and the heap's peak above what

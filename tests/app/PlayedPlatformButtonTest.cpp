@@ -29,7 +29,6 @@ TEST_F(PlayedTourTest, TheHeroListsCloseButtonStandsLeftOfThePlatformsButton) {
     std::shared_ptr<platform::GameObject> button;
     std::shared_ptr<platform::GameObject> close;
     platform::Vector3 before;
-    bool bNoUICamera = false;
     Play({
         {"the platform reports its button",
          [&] {
@@ -53,12 +52,8 @@ TEST_F(PlayedTourTest, TheHeroListsCloseButtonStandsLeftOfThePlatformsButton) {
              if (!close || !driver.IsActive("Hero/Button_Close")) return false;
              before = Local(*close);
              hero->CheckPos();
-             if (!GameData::GetInstance().GetGameMainUICamera()) {
-                 // Nothing is placed before the UI camera is there.
-                 bNoUICamera = true;
-                 EXPECT_EQ(Local(*close), before);
-                 return true;
-             }
+             // The start-up's UI camera places the button on the screen.
+             EXPECT_TRUE(GameData::GetInstance().GetGameMainUICamera());
              // Half the button's width and 10 to its left (the close
              // button's touch box has no width of its own here), at the
              // button's height above it, on the window's plane.
@@ -70,15 +65,12 @@ TEST_F(PlayedTourTest, TheHeroListsCloseButtonStandsLeftOfThePlatformsButton) {
          }},
         {"it stays there while the frames run",
          [&] {
-             if (!bNoUICamera) {
-                 EXPECT_FLOAT_EQ(close->transform().position.x, button->transform().position.x - 50.0f);
-             }
+             EXPECT_FLOAT_EQ(close->transform().position.x, button->transform().position.x - 50.0f);
              return true;
          }},
         Click("Hero/Button_Close"),
         {"the list closed by it", [] { return !WindowShown("Hero"); }},
     });
-    if (bNoUICamera) GTEST_SKIP() << "the start-up makes no UI camera yet: the button could not be placed";
 }
 
 }  // namespace
