@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string>
 #include <system_error>
 
 #include "FightRun.h"
@@ -19,6 +23,7 @@
 #include "character/OtherDataInfo.h"
 #include "core/AtomicFile.h"
 #include "core/DebugCustom.h"
+#include "core/StreamWrapper.h"
 #include "creatures/GameHUDMgr.h"
 #include "environment/CameraZoom.h"
 #include "environment/FogOfWar3D.h"
@@ -42,6 +47,7 @@
 #include "platform/Input.h"
 #include "platform/Light.h"
 #include "platform/NavMesh.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
 #include "platform/Quaternion.h"
 #include "platform/Random.h"
@@ -112,6 +118,24 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
     // Held weakly through its object: a destroyed object is no main camera.
     platform::Camera::SetMain(std::shared_ptr<platform::Camera>(object, &camera));
     return object;
+}
+
+// The player's preferences (the saved zoom, the music switch...) live in
+// the data folder: this run starts from what the last one left, and each
+// change replaces the file whole, so a killed run leaves the old one.
+void AttachPlayerPrefs(const fs::path& file) {
+    std::string saved;
+    if (std::ifstream in{file, std::ios::binary}) saved.assign(std::istreambuf_iterator<char>(in), {});
+    const int nSkipped = platform::PlayerPrefs::Attach(saved, [file](const std::string& text) {
+        const bool ok = AtomicFile::Write(file, [&](StreamWrapper& stream) {
+            stream.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+            return true;
+        });
+        if (!ok) DebugCustom::LogError("the player's preferences could not be saved to " + file.string());
+    });
+    if (nSkipped > 0)
+        DebugCustom::LogError("the player's preferences " + file.string() + ": " + std::to_string(nSkipped) +
+                              " unreadable lines skipped");
 }
 
 // The boot scene's main light: the directional light the game data and the
@@ -349,6 +373,7 @@ int RunClient(const ClientOptions& opt) {
     platform::SetPersistentDataPath(data);
     // What interrupted writes of earlier runs left behind.
     AtomicFile::RemoveStaleTemporaries(data);
+    AttachPlayerPrefs(data / "playerprefs.txt");
     platform::SetStreamingAssetsPath(fs::absolute(opt.content, ec));
 
     // Every run draws its own numbers unless a seed asks to replay one; the

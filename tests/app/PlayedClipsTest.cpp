@@ -264,6 +264,8 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     // A new login on the same data folder finds it in the save.
     const WorldWatch second = Run();
     EXPECT_GT(second.nFieldFogBytesAtEntry, 0u) << "the explored fog came back with the save";
+    // And the zoom with the data folder's preferences.
+    EXPECT_EQ(second.bZoomKnownAtStart, true) << "the zoom the last run saved is there from the first frame";
     // On its way the role walks through the gate, whose check lets it pass,
     // and through the bandits' quest area.
     EXPECT_TRUE(first.bGateEntered);
