@@ -31,7 +31,7 @@ class AnimatorMoveProxy;
 class CharacterController;
 class NavMeshAgent;
 class StateMachineComponent;
-struct Material;
+class Material;
 }  // namespace platform
 
 class BiologyObjectHelper;
