@@ -24,6 +24,10 @@
 #include <string_view>
 #include <vector>
 
+// A build without the sanitizers has no death callback: the runner then runs
+// all the same, and a crash leaves the failed input's file empty.
+#pragma weak __sanitizer_set_death_callback
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 // An allocation the size of a peer's claim fails the run instead of passing
@@ -186,7 +190,7 @@ int main(int argc, char** argv) {
     }
 
     g_failedFd = open("fuzz-failed-input", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    __sanitizer_set_death_callback(WriteCurrentInput);
+    if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(WriteCurrentInput);
     signal(SIGALRM, OnTimeout);
 
     for (const Input& input : corpus) Run(input, static_cast<unsigned>(timeout));
