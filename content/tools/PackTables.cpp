@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -361,7 +362,11 @@ platform::GameObject& TriggerBox(Manifest& manifest, const std::string& name, co
     return placed;
 }
 
-bool ReadManifest(const fs::path& path, Manifest& manifest) {
+// Hands each line of a manifest to `read` as its first word and the rest
+// ("#" starts a comment; blank lines are skipped). False, naming the file
+// and the line, at the first line `read` refuses.
+bool ReadManifestLines(const fs::path& path,
+                       const std::function<bool(const std::string& kind, std::istringstream& fields)>& read) {
     std::istringstream lines(ReadText(path));
     std::string line;
     int number = 0;
@@ -371,6 +376,16 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
         std::istringstream fields(line);
         std::string kind;
         if (!(fields >> kind)) continue;
+        if (!read(kind, fields)) {
+            std::cerr << path << ":" << number << ": bad line\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadManifest(const fs::path& path, Manifest& manifest) {
+    return ReadManifestLines(path, [&](const std::string& kind, std::istringstream& fields) {
         bool ok = false;
         if (kind == "version") {
             ok = static_cast<bool>(fields >> manifest.main >> manifest.patch >> manifest.extension);
@@ -640,12 +655,8 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             ok = volume != nullptr;
             if (ok) volume->GetComponent<TLCollider>()->m_lstCutNextTime.push_back(jump);
         }
-        if (!ok) {
-            std::cerr << path << ":" << number << ": bad line\n";
-            return false;
-        }
-    }
-    return true;
+        return ok;
+    });
 }
 
 // A scene configuration with the default blocks and the scene's static
@@ -950,15 +961,7 @@ struct ServerManifest {
 };
 
 bool ReadServerManifest(const fs::path& path, ServerManifest& manifest) {
-    std::istringstream lines(ReadText(path));
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream fields(line);
-        std::string kind;
-        if (!(fields >> kind)) continue;
+    const bool read = ReadManifestLines(path, [&](const std::string& kind, std::istringstream& fields) {
         bool ok = false;
         if (kind == "folder") {
             ok = static_cast<bool>(fields >> manifest.folder) && manifest.folder.find("..") == std::string::npos;
@@ -985,11 +988,9 @@ bool ReadServerManifest(const fs::path& path, ServerManifest& manifest) {
             ok = ok && !files.empty();
             if (ok) manifest.later.emplace_back(scene, std::move(files));
         }
-        if (!ok) {
-            std::cerr << path << ":" << number << ": bad line\n";
-            return false;
-        }
-    }
+        return ok;
+    });
+    if (!read) return false;
     if (manifest.folder.empty() || manifest.versions.empty()) {
         std::cerr << path << ": the folder and versions lines are required\n";
         return false;
