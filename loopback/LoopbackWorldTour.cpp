@@ -62,6 +62,16 @@ std::string LoopbackWorldScript::CitySnapshot() {
     info.otherinfo->nData_Quest[kMainLevelCounter] = 1;
     info.otherinfo->nData_TaskDay[kDayTaskProgress] = 1;
     info.otherinfo->nData_Ach[kAchievementCounter] = 10;
+    // The role holds the bounty board's first task (the task-pool table's
+    // row 1), none of its bandits beaten yet.
+    if (!info.masterinfo) {
+        // The master part of a new role: achievement level 1, no level's
+        // reward taken beyond it.
+        info.masterinfo.emplace();
+        info.masterinfo->nAchLevel = 1;
+        info.masterinfo->nAchRewardLevel = 1;
+    }
+    info.masterinfo->m_pRewardTask.m_nTaskID = 1;
     // The peach-blossom map is open to the role and not entered yet: its
     // arrival talk is still to come.
     S_MapInfo peach;
@@ -79,9 +89,9 @@ std::string LoopbackWorldScript::CitySnapshot() {
 }
 
 std::string LoopbackWorldScript::TourSwitches() {
-    // Key 12 the tower, 30 the peach-blossom maps, 39 gift codes, 41 the
-    // prayer terrace, 42 fates.
-    return "12*1|30*1|39*1|41*1|42*1";
+    // Key 4 the market, 12 the tower, 23 the practice room's cauldron, 30 the
+    // peach-blossom maps, 39 gift codes, 41 the prayer terrace, 42 fates.
+    return "4*1|12*1|23*1|30*1|39*1|41*1|42*1";
 }
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFrame& frame, std::string& what) {

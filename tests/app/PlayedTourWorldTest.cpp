@@ -20,6 +20,7 @@
 #include "scene/EntityManager.h"
 #include "scene/ShaderManager.h"
 #include "scene/SoundManager.h"
+#include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -460,8 +461,27 @@ TEST_P(PlayedTourBuildingTest, OpenTheBuildingFromItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(City, PlayedTourBuildingTest,
                          ::testing::Values(Building{1, "Gym"}, Building{2, "WineHouseScene"}, Building{3, "QiFu"},
-                                           Building{5, "CangKu"}),
+                                           Building{5, "CangKu"}, Building{6, "Achievement"}, Building{7, "TaskReward"},
+                                           Building{8, "Equip"}, Building{9, "Market"}),
                          [](const auto& info) { return std::string(info.param.window); });
+
+// The practice room opens at the level the common settings give it (10):
+// below it, its button tells the player so and opens nothing.
+TEST_F(PlayedTourWorldTest, ThePracticeRoomTellsTheLevelItOpensAt) {
+    Play({
+        Switched(),
+        {"the practice room's button", [this] { return driver.IsActive("GameMain/build10"); }},
+        Click("GameMain/build10"),
+        {"the level told, the room shut",
+         [] {
+             const auto tips = MessageTipsLogic::Tips();
+             if (tips.empty()) return false;
+             EXPECT_EQ(tips.back(), "练功房10级开放");
+             EXPECT_FALSE(WindowShown("LevelUpSkillQuality"));
+             return true;
+         }},
+    });
+}
 
 // Switching the music off in the settings silences the track that plays:
 // the mixer moves to its only-sound state, the track plays on unheard.
