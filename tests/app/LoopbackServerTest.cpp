@@ -634,6 +634,46 @@ TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
     EXPECT_NE(std::find(lstTips.begin(), lstTips.end(), kNewBoxesTip), lstTips.end());
 }
 
+// The bandits' scene point names a cut scene to play before its fight: the
+// fight run meets them (coming in from the east, away from the road's
+// trigger that plays the same cut), the cut plays once the fight map is up,
+// and the fight goes on to its result.
+TEST_F(LoopbackServerTest, AMapPointsCutScenePlaysBeforeItsFight) {
+    const std::string kBefore = "CutScene_2_BanditRoad";
+    ChangedPackage cuts([&](const fs::path& csv) {
+        const std::string row =
+            "10,1,5001|5002,3,2,4,,0,0,101|102,2,1,3,,0,0,bgm_bamboo,青竹林的山贼,,1,5003,5000,1,0,,0,0,,"
+            "0,2,0,,0,,,False,1,1,1,1,0,0,0,0,1,0,,0";
+        std::string changed = row;
+        changed.replace(changed.find(",,,False"), 8, "," + kBefore + ",,False");
+        ChangedPackage::ReplaceRow(csv / "SceneMapPoint.csv", row, changed);
+    });
+    content = cuts.Path();
+    LoopbackWorldScript script(2, content, LoopbackWorldScript::Verdicts::UpFront);
+    const std::string kBornPlace = R"("10PX":"5","12PZ":"5")";
+    std::string snapshot = LoopbackWorldScript::Snapshot();
+    ASSERT_NE(snapshot.find(kBornPlace), std::string::npos);
+    snapshot.replace(snapshot.find(kBornPlace), kBornPlace.size(), R"("10PX":"16","12PZ":"12.5")");
+    script.login.strSnapshot = snapshot;
+    LoopbackGameServer server;
+    server.SetResponder(script.Responder());
+    std::size_t nResultAt = 0;  // where the log stood when the result showed
+    onStage = [&](const std::string& stage) {
+        if (stage == "fight result 1") nResultAt = sink->Text().size();
+    };
+    EXPECT_EQ(Run(server.Port(), true, 2400), app::kExitDone) << sink->Text();
+    const std::string log = sink->Text();
+    ASSERT_NE(nResultAt, 0u) << log;
+    const auto played = log.find("tolvane: cut scene " + kBefore + " plays");
+    ASSERT_NE(played, std::string::npos) << log;
+    const auto fightMap = log.find("game state eFight");
+    ASSERT_NE(fightMap, std::string::npos) << log;
+    EXPECT_GT(played, fightMap) << "on the fight map";
+    EXPECT_LT(played, nResultAt) << "before the fight's result";
+    EXPECT_EQ(std::vector<std::string>(std::find(stages.begin(), stages.end(), "fight result 1"), stages.end()),
+              (std::vector<std::string>{"fight result 1", "rewards", "saved", "back in the world"}));
+}
+
 // The program decides a version-2 fight itself, when it starts: the client
 // plays it to its end and finds nothing to report, and the program's
 // standard output keeps to its one port line.
