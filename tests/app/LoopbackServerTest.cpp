@@ -634,18 +634,20 @@ TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
     EXPECT_NE(std::find(lstTips.begin(), lstTips.end(), kNewBoxesTip), lstTips.end());
 }
 
-// The bandits' scene point names a cut scene to play before its fight: the
-// fight run meets them (coming in from the east, away from the road's
-// trigger that plays the same cut), the cut plays once the fight map is up,
-// and the fight goes on to its result.
-TEST_F(LoopbackServerTest, AMapPointsCutScenePlaysBeforeItsFight) {
+// The bandits' scene point names a cut scene to play before its fight and
+// one for after its win: the fight run meets them (coming in from the
+// east, away from the road's trigger that plays the first cut too), the
+// first cut plays once the fight map is up, the second when the fight is
+// won, and its timeline opens the result.
+TEST_F(LoopbackServerTest, AMapPointsCutScenesPlayBeforeAndAfterItsFight) {
     const std::string kBefore = "CutScene_2_BanditRoad";
+    const std::string kAfter = "CutScene_2_BanditWon";
     ChangedPackage cuts([&](const fs::path& csv) {
         const std::string row =
             "10,1,5001|5002,3,2,4,,0,0,101|102,2,1,3,,0,0,bgm_bamboo,青竹林的山贼,,1,5003,5000,1,0,,0,0,,"
             "0,2,0,,0,,,False,1,1,1,1,0,0,0,0,1,0,,0";
         std::string changed = row;
-        changed.replace(changed.find(",,,False"), 8, "," + kBefore + ",,False");
+        changed.replace(changed.find(",,,False"), 8, "," + kBefore + "," + kAfter + ",False");
         ChangedPackage::ReplaceRow(csv / "SceneMapPoint.csv", row, changed);
     });
     content = cuts.Path();
@@ -664,12 +666,18 @@ TEST_F(LoopbackServerTest, AMapPointsCutScenePlaysBeforeItsFight) {
     EXPECT_EQ(Run(server.Port(), true, 2400), app::kExitDone) << sink->Text();
     const std::string log = sink->Text();
     ASSERT_NE(nResultAt, 0u) << log;
-    const auto played = log.find("tolvane: cut scene " + kBefore + " plays");
-    ASSERT_NE(played, std::string::npos) << log;
     const auto fightMap = log.find("game state eFight");
+    const auto before = log.find("tolvane: cut scene " + kBefore + " plays");
+    const auto won = log.find("server fightex over");
+    const auto after = log.find("tolvane: cut scene " + kAfter + " plays");
     ASSERT_NE(fightMap, std::string::npos) << log;
-    EXPECT_GT(played, fightMap) << "on the fight map";
-    EXPECT_LT(played, nResultAt) << "before the fight's result";
+    ASSERT_NE(before, std::string::npos) << log;
+    ASSERT_NE(won, std::string::npos) << log;
+    ASSERT_NE(after, std::string::npos) << log;
+    EXPECT_LT(fightMap, before) << "on the fight map";
+    EXPECT_LT(before, won) << "before the fight's end";
+    EXPECT_LT(won, after) << "once the fight is won";
+    EXPECT_LT(after, nResultAt) << "the result follows the cut";
     EXPECT_EQ(std::vector<std::string>(std::find(stages.begin(), stages.end(), "fight result 1"), stages.end()),
               (std::vector<std::string>{"fight result 1", "rewards", "saved", "back in the world"}));
 }
