@@ -40,6 +40,7 @@
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/GameEffectMgr.h"
 #include "world/GameItemMgr.h"
 
 namespace tolvane::test {
@@ -566,8 +567,9 @@ TEST_F(LoopbackServerTest, AChangedRowChangesTheServersVerdictAndTheClientAgrees
 // the camp before it and names no group; here it is a boss of the camp's
 // group, open from the start), the boss switch is on and the role comes
 // in near him. The fight run meets him and wins: the won fight asks the
-// server for his boxes around where the role stood, and back on the map
-// the boxes stand there and a tip tells of them.
+// server for his boxes around where the role stood, their arrival lights
+// up his spot, and back on the map the boxes stand there and a tip tells
+// of them.
 TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
     const std::string kNewBoxesTip = "首领的宝箱散落在四周";
     ChangedPackage chief([&](const fs::path& csv) {
@@ -575,6 +577,7 @@ TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
                                    "2,山贼头目,2,0,2,30,40,BOSS|首领,10,0,,寨门,180,0,0,0");
         ChangedPackage::AddRows(csv / "String.csv",
                                 "257,BossNewDropInfo|BossNewDropInfo," + kNewBoxesTip + ",Boss chests lie around\n");
+        ChangedPackage::AddRows(csv / "Effect.csv", "1060,3004,首领宝箱现身,TianBiaoKongZhi|填表控制,5,,,0,\n");
     });
     content = chief.Path();
     LoopbackWorldScript script(2, content, LoopbackWorldScript::Verdicts::UpFront);
@@ -591,7 +594,9 @@ TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
 
     std::vector<std::pair<platform::Vector3, int32_t>> lstBoxes;  // where and which item, as the world shows them
     std::vector<std::string> lstTips;                             // the tips the player was shown by then
+    std::string strEffects;                                       // the live effects when the result showed
     onStage = [&](const std::string& stage) {
+        if (stage == "fight result 1") strEffects = GameEffectMgr::GetInstance().PrintEffects();
         if (stage != "back in the world") return;
         for (const auto& [uId, item] : GameItemMgr::GetInstance().ItemMgr())
             if (item && item->m_bBossDropBox) lstBoxes.emplace_back(item->GetPos(), item->m_uItemBaseID);
@@ -632,6 +637,7 @@ TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
     EXPECT_NEAR(lstBoxes.front().first.z, asked.fPosZ, 1e-3f);
     EXPECT_EQ(lstBoxes.front().second, asked.nID);
     EXPECT_NE(std::find(lstTips.begin(), lstTips.end(), kNewBoxesTip), lstTips.end());
+    EXPECT_NE(strEffects.find("首领宝箱现身:1"), std::string::npos) << "the chief's spot lights up: " << strEffects;
 }
 
 // The bandits' scene point names a cut scene to play before its fight and
