@@ -36,6 +36,7 @@
 #include "messages/WireLayout.h"
 #include "net/IntptrToObject.h"
 #include "platform/LogSink.h"
+#include "platform/Vector3.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
