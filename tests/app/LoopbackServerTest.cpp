@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "ChangedPackage.h"
 #include "ClientRun.h"
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
@@ -53,39 +54,6 @@ std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// A copy of the sample package whose tables were changed by `edit` (handed
-// the folder of the csv sources) and packed again by the packing tool.
-class ChangedPackage {
-public:
-    explicit ChangedPackage(const std::function<void(const fs::path& csv)>& edit) {
-        fs::copy(TOLVANE_SAMPLE_PACKAGE_DIR, Path(), fs::copy_options::recursive);
-        const fs::path csv = m_dir.Path() / "csv";
-        fs::copy(fs::path(TOLVANE_SAMPLE_CONTENT_DIR) / "csv", csv, fs::copy_options::recursive);
-        edit(csv);
-        const std::string pack = std::string(TOLVANE_PACK_TABLES_PATH) + " --bundle csv --out '" +
-                                 (Path() / "config" / "csv.kestra").string() + "' '" + csv.string() + "' >/dev/null";
-        EXPECT_EQ(std::system(pack.c_str()), 0) << pack;
-    }
-    fs::path Path() const { return m_dir.Path() / "package"; }
-
-    // Replaces the row of the table file, which must be there.
-    static void ReplaceRow(const fs::path& file, const std::string& row, const std::string& by) {
-        std::string text = ReadFile(file);
-        const auto at = text.find(row);
-        EXPECT_NE(at, std::string::npos) << file << ": " << row;
-        if (at != std::string::npos) text.replace(at, row.size(), by);
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    static void AddRows(const fs::path& file, const std::string& rows) {
-        std::string text = ReadFile(file);
-        if (!text.empty() && text.back() != '\n') text += '\n';
-        std::ofstream(file, std::ios::binary) << text << rows;
-    }
-
-private:
-    TempFolder m_dir{"tolvane-changed-package"};
-};
 
 // The sample package with one changed row of the monster table: the bandit
 // of the field map's point gets this many HP.
