@@ -79,6 +79,7 @@
 #include "scene/SceneManager.h"
 #include "scene/ShaderManager.h"
 #include "scripted/CutSceneMgr.h"
+#include "scripted/CutSceneTracks.h"
 #include "scripted/SceneAnimCmd.h"
 #include "scripted/SceneAnimationClip.h"
 #include "scripted/ScriptedBundleKinds.h"
@@ -457,6 +458,21 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             platform::TimelineClip clip;
             ok = cut && static_cast<bool>(fields >> track->m_strTypeName >> track->name >> clip.start >> clip.end) &&
                  clip.end >= clip.start;
+            // A game-switch track names the switches its clip turns on.
+            if (ok && track->m_strTypeName == "GameConfigTrack") {
+                auto switches = std::make_shared<GameConfigTrackClip>();
+                GameConfigTrackBehaviour& on = switches->templ;
+                const std::map<std::string, GameConfigTrackBehaviour::ControlPair*> named{
+                    {"RoleCanMove", &on.RoleCanMove},         {"CloseGameMainUI", &on.CloseGameMainUI},
+                    {"CloseRoleShadow", &on.CloseRoleShadow}, {"ReqTask", &on.ReqTask},
+                    {"PauseFight", &on.PauseFight},           {"OpenDoneBattle", &on.OpenDoneBattle}};
+                for (std::string word; ok && fields >> word;) {
+                    const auto at = named.find(word);
+                    ok = at != named.end();
+                    if (ok) *at->second = {true, true};
+                }
+                clip.asset = std::move(switches);
+            }
             if (ok) {
                 clip.displayName = track->name;
                 track->clips.push_back(clip);

@@ -9,6 +9,7 @@
 #include "attributes/DataWeight.h"
 #include "character/AutoSceneDataInfo.h"
 #include "character/CharInfo.h"
+#include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/TableCommon.h"
 #include "character/WarOfFogDataInfo.h"
@@ -55,7 +56,11 @@ bool NeedsRate(eMapPoint_MatchType type) {
     return type == eMatchType_BOSS || type == eMatchType_SpecialNPC || type == eMatchType_Adventure;
 }
 
-bool IsZero(const platform::Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+// A server point without a place: every coordinate within the float noise
+// of zero (a NaN from a spoiled record counts as none too).
+bool HasNoPlace(const platform::Vector3& v) {
+    return LogicCommon::CheckFloatZero(v.x) && LogicCommon::CheckFloatZero(v.y) && LogicCommon::CheckFloatZero(v.z);
+}
 
 // A count in [nMin, nMax] when nMin < nMax, else nMin; the bound is made
 // inclusive without overflowing at int max.
@@ -295,7 +300,7 @@ void GameLogicManager::LoadSceneMapPointResource() {
     for (const auto& entry : *m_DicSceneItemPoint) points.emplace_back(entry.Key, entry.Value);
     for (const auto& [nTile, point] : points) {
         if (!point) continue;
-        if (bServerMonsters && IsZero(point->m_vTileCenter)) continue;
+        if (bServerMonsters && HasNoPlace(point->m_vTileCenter)) continue;
         const bool bShowName = m_curMapInfo && m_curMapInfo->IsMask(nTile);
         const float x = point->m_vTileCenter.x;
         const float z = point->m_vTileCenter.z;

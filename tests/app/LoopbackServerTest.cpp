@@ -10,28 +10,40 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ChangedPackage.h"
 #include "ClientRun.h"
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
 #include "battle/FightVerifyDigest.h"
 #include "battle/ServerFightMgrEx.h"
 #include "messages/BattleMessages.h"
+#include "messages/BinaryMessages.h"
 #include "messages/HeroMessages.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
+#include "messages/WireLayout.h"
+#include "net/IntptrToObject.h"
 #include "platform/LogSink.h"
+#include "platform/Vector3.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "ui/MessageTipsLogic.h"
+#include "world/GameEffectMgr.h"
+#include "world/GameItemMgr.h"
 
 namespace tolvane::test {
 namespace {
@@ -44,29 +56,16 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The sample package with one changed row of the monster table: the bandit
-// of the field map's point gets this many HP. The tables are packed again
-// by the packing tool into a copy of the package.
-class PackageWithBanditHP {
+// of the field map's point gets this many HP.
+class PackageWithBanditHP : public ChangedPackage {
 public:
-    explicit PackageWithBanditHP(int32_t nHP) {
-        fs::copy(TOLVANE_SAMPLE_PACKAGE_DIR, Path(), fs::copy_options::recursive);
-        const fs::path csv = m_dir.Path() / "csv";
-        fs::copy(fs::path(TOLVANE_SAMPLE_CONTENT_DIR) / "csv", csv, fs::copy_options::recursive);
-        const fs::path monsters = csv / "Monster.csv";
-        std::string text = ReadFile(monsters);
-        const std::string row = "5001,山贼,Bandit,head_bandit,1,,4001,4101,2,0,0,0,1001|1002,1|1,300,";
-        const auto at = text.find(row);
-        EXPECT_NE(at, std::string::npos) << "the bandit's row";
-        if (at != std::string::npos) text.replace(at + row.size() - 4, 3, std::to_string(nHP));
-        std::ofstream(monsters, std::ios::binary) << text;
-        const std::string pack = std::string(TOLVANE_PACK_TABLES_PATH) + " --bundle csv --out '" +
-                                 (Path() / "config" / "csv.kestra").string() + "' '" + csv.string() + "' >/dev/null";
-        EXPECT_EQ(std::system(pack.c_str()), 0) << pack;
-    }
-    fs::path Path() const { return m_dir.Path() / "package"; }
-
-private:
-    TempFolder m_dir{"tolvane-changed-package"};
+    explicit PackageWithBanditHP(int32_t nHP)
+        : ChangedPackage([nHP](const fs::path& csv) {
+              const std::string row = "5001,山贼,Bandit,head_bandit,1,,4001,4101,2,0,0,0,1001|1002,1|1,300,";
+              std::string changed = row;
+              changed.replace(row.size() - 4, 3, std::to_string(nHP));
+              ReplaceRow(csv / "Monster.csv", row, changed);
+          }) {}
 };
 
 // The built server program, started with the given arguments; its standard
@@ -531,6 +530,131 @@ TEST_F(LoopbackServerTest, AChangedRowChangesTheServersVerdictAndTheClientAgrees
     EXPECT_EQ(log.find("VersifyFightData"), std::string::npos) << log;
     EXPECT_EQ(digest.nRounds, verdict->nRounds) << digest.Text();
     EXPECT_EQ(digest.bWin, verdict->bWin) << digest.Text();
+}
+
+// The field map's chief stands on his point (the sample's point waits for
+// the camp before it and names no group; here it is a boss of the camp's
+// group, open from the start), the boss switch is on and the role comes
+// in near him. The fight run meets him and wins: the won fight asks the
+// server for his boxes around where the role stood, their arrival lights
+// up his spot, and back on the map the boxes stand there and a tip tells
+// of them.
+TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
+    const std::string kNewBoxesTip = "首领的宝箱散落在四周";
+    ChangedPackage chief([&](const fs::path& csv) {
+        ChangedPackage::ReplaceRow(csv / "MapPoint.csv", "2,山贼头目,2,0,2,30,40,BOSS|首领,5003,0,,寨门,180,1,0,0",
+                                   "2,山贼头目,2,0,2,30,40,BOSS|首领,10,0,,寨门,180,0,0,0");
+        ChangedPackage::AddRows(csv / "String.csv",
+                                "257,BossNewDropInfo|BossNewDropInfo," + kNewBoxesTip + ",Boss chests lie around\n");
+        ChangedPackage::AddRows(csv / "Effect.csv", "1060,3004,首领宝箱现身,TianBiaoKongZhi|填表控制,5,,,0,\n");
+    });
+    content = chief.Path();
+    LoopbackWorldScript script(2, content, LoopbackWorldScript::Verdicts::UpFront);
+    script.strHubSwitches = "3*1";
+    // Within sight of the chief, out of the camp's, and not yet close
+    // enough to be noticed.
+    const std::string kBornPlace = R"("10PX":"5","12PZ":"5")";
+    std::string snapshot = LoopbackWorldScript::Snapshot();
+    ASSERT_NE(snapshot.find(kBornPlace), std::string::npos);
+    snapshot.replace(snapshot.find(kBornPlace), kBornPlace.size(), R"("10PX":"32","12PZ":"36")");
+    script.login.strSnapshot = snapshot;
+    LoopbackGameServer server;
+    server.SetResponder(script.Responder());
+
+    std::vector<std::pair<platform::Vector3, int32_t>> lstBoxes;  // where and which item, as the world shows them
+    std::vector<std::string> lstTips;                             // the tips the player was shown by then
+    std::string strEffects;                                       // the live effects when the result showed
+    onStage = [&](const std::string& stage) {
+        if (stage == "fight result 1") strEffects = GameEffectMgr::GetInstance().PrintEffects();
+        if (stage != "back in the world") return;
+        for (const auto& [uId, item] : GameItemMgr::GetInstance().ItemMgr())
+            if (item && item->m_bBossDropBox) lstBoxes.emplace_back(item->GetPos(), item->m_uItemBaseID);
+        lstTips = MessageTipsLogic::Tips();
+    };
+    EXPECT_EQ(Run(server.Port(), true, 2400), app::kExitDone) << sink->Text();
+    ASSERT_NE(std::find(stages.begin(), stages.end(), "fight result 1"), stages.end()) << sink->Text();
+    EXPECT_NE(sink->Text().find("walking to the monster 2 at 30,40"), std::string::npos) << "the chief is met";
+
+    // Where the role stood when the fight began, as it reported it.
+    std::optional<platform::Vector3> vStood;
+    std::vector<SBossBoxPoint> lstAsked;
+    for (const WireFrame& frame : server.Frames()) {
+        if (frame.code == 122) {
+            std::vector<uint8_t> body(frame.Body().begin(), frame.Body().end());
+            NativeCursor cursor(body.data(), body.size());
+            Msg_C_S_ReqMove report;
+            wire::ReadBinaryBody(cursor, report);
+            if (cursor.ok && report.m_szInfo == "SetLastFlyMapID, LastFlyMapID = 2")
+                vStood = platform::Vector3{report.fPosX, report.fPosY, report.fPosZ};
+        }
+        if (frame.code != 49) continue;
+        Msg_C_S_CreateBossBox req;
+        ASSERT_TRUE(req.DecodeJson(frame.BodyText()));
+        EXPECT_EQ(req.nMapPointID, 2);
+        lstAsked.insert(lstAsked.end(), req.lstBoxInfo.begin(), req.lstBoxInfo.end());
+    }
+    ASSERT_EQ(lstAsked.size(), 1u) << "one box of the chief's one drop";
+    const SBossBoxPoint& asked = lstAsked.front();
+    EXPECT_EQ(asked.nPointID, 40001);
+    ASSERT_TRUE(vStood) << "the role's place before the fight is reported";
+    const float fFromRole = std::hypot(asked.fPosX - vStood->x, asked.fPosZ - vStood->z);
+    EXPECT_LE(fFromRole, 4.0f + 1e-4f) << "around where the role stood";
+    EXPECT_GE(fFromRole, 2.0f - 1e-4f) << "beyond the automatic pick";
+
+    ASSERT_EQ(lstBoxes.size(), 1u) << sink->Text();
+    EXPECT_NEAR(lstBoxes.front().first.x, asked.fPosX, 1e-3f);
+    EXPECT_NEAR(lstBoxes.front().first.z, asked.fPosZ, 1e-3f);
+    EXPECT_EQ(lstBoxes.front().second, asked.nID);
+    EXPECT_NE(std::find(lstTips.begin(), lstTips.end(), kNewBoxesTip), lstTips.end());
+    EXPECT_NE(strEffects.find("首领宝箱现身:1"), std::string::npos) << "the chief's spot lights up: " << strEffects;
+}
+
+// The bandits' scene point names a cut scene to play before its fight and
+// one for after its win: the fight run meets them (coming in from the
+// east, away from the road's trigger that plays the first cut too), the
+// first cut plays once the fight map is up, the second when the fight is
+// won, and its timeline opens the result.
+TEST_F(LoopbackServerTest, AMapPointsCutScenesPlayBeforeAndAfterItsFight) {
+    const std::string kBefore = "CutScene_2_BanditRoad";
+    const std::string kAfter = "CutScene_2_BanditWon";
+    ChangedPackage cuts([&](const fs::path& csv) {
+        const std::string row =
+            "10,1,5001|5002,3,2,4,,0,0,101|102,2,1,3,,0,0,bgm_bamboo,青竹林的山贼,,1,5003,5000,1,0,,0,0,,"
+            "0,2,0,,0,,,False,1,1,1,1,0,0,0,0,1,0,,0";
+        std::string changed = row;
+        changed.replace(changed.find(",,,False"), 8, "," + kBefore + "," + kAfter + ",False");
+        ChangedPackage::ReplaceRow(csv / "SceneMapPoint.csv", row, changed);
+    });
+    content = cuts.Path();
+    LoopbackWorldScript script(2, content, LoopbackWorldScript::Verdicts::UpFront);
+    const std::string kBornPlace = R"("10PX":"5","12PZ":"5")";
+    std::string snapshot = LoopbackWorldScript::Snapshot();
+    ASSERT_NE(snapshot.find(kBornPlace), std::string::npos);
+    snapshot.replace(snapshot.find(kBornPlace), kBornPlace.size(), R"("10PX":"16","12PZ":"12.5")");
+    script.login.strSnapshot = snapshot;
+    LoopbackGameServer server;
+    server.SetResponder(script.Responder());
+    std::size_t nResultAt = 0;  // where the log stood when the result showed
+    onStage = [&](const std::string& stage) {
+        if (stage == "fight result 1") nResultAt = sink->Text().size();
+    };
+    EXPECT_EQ(Run(server.Port(), true, 2400), app::kExitDone) << sink->Text();
+    const std::string log = sink->Text();
+    ASSERT_NE(nResultAt, 0u) << log;
+    const auto fightMap = log.find("game state eFight");
+    const auto before = log.find("tolvane: cut scene " + kBefore + " plays");
+    const auto won = log.find("server fightex over");
+    const auto after = log.find("tolvane: cut scene " + kAfter + " plays");
+    ASSERT_NE(fightMap, std::string::npos) << log;
+    ASSERT_NE(before, std::string::npos) << log;
+    ASSERT_NE(won, std::string::npos) << log;
+    ASSERT_NE(after, std::string::npos) << log;
+    EXPECT_LT(fightMap, before) << "on the fight map";
+    EXPECT_LT(before, won) << "before the fight's end";
+    EXPECT_LT(won, after) << "once the fight is won";
+    EXPECT_LT(after, nResultAt) << "the result follows the cut";
+    EXPECT_EQ(std::vector<std::string>(std::find(stages.begin(), stages.end(), "fight result 1"), stages.end()),
+              (std::vector<std::string>{"fight result 1", "rewards", "saved", "back in the world"}));
 }
 
 // The program decides a version-2 fight itself, when it starts: the client

@@ -6,22 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ChangedPackage.h"
 #include "PlayedTour.h"
 #include "features/activities/GameQuestMgr.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
+#include "messages/MainRoleMessages.h"
 #include "messages/QuestRequests.h"
 #include "messages/ShopRequests.h"
 #include "messages/SkillRequests.h"
 #include "messages/enumPartId.h"
+#include "net/JSON.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "world/GameEffectMgr.h"
 
 namespace tolvane::test {
 namespace {
@@ -349,6 +354,37 @@ TEST_F(PlayedTourHeroTest, SignInForTheDay) {
              return true;
          }},
     });
+}
+
+// The main hero unit's sword is a special weapon of a package whose
+// equipment row says so: with its detail window open, the server's switch
+// that opens special weapons puts the sword's effect on the window's model.
+TEST_F(PlayedTourHeroTest, TheSpecialWeaponSwitchShowsTheSwordsEffectOnTheOpenDetail) {
+    const std::string kSwordEffect = "受击火花";  // effect 2, named by its description
+    ChangedPackage special([](const std::filesystem::path& csv) {
+        ChangedPackage::AddRows(csv / "Equip.csv", "9001,游侠剑,1,False,,,,,,,,,,,,,,101*1,True,,2,,,0,1,0,3001,0\n");
+    });
+    configure = [&](app::ClientOptions& opt) { opt.content = special.Path().string(); };
+    GrownRole();
+    const auto effectShown = [&] {
+        return GameEffectMgr::GetInstance().PrintEffects().find(kSwordEffect + ":1") != std::string::npos;
+    };
+    Play(Then(OpenHeroDetail(Script::kHeroOnlyID),
+              {
+                  {"no effect while the switch is off",
+                   [&] {
+                       EXPECT_FALSE(effectShown()) << GameEffectMgr::GetInstance().PrintEffects();
+                       Msg_S_C_Control_ModelEX control;
+                       control.control = ControlEX{};
+                       control.control->m_nIndex = 1101;
+                       control.control->m_szPerate = "10*1";
+                       server.Send(MakeTextFrame(static_cast<int16_t>(Msg_S_C_Control_ModelEX::kCode),
+                                                 JSON::stringify(control)));
+                       return true;
+                   }},
+                  {"the switch on", [] { return GameMain::MainRole()->IsOpenSpeWeapon(); }},
+                  {"the sword's effect on the model", effectShown},
+              }));
 }
 
 }  // namespace

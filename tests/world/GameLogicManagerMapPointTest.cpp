@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -207,6 +208,40 @@ TEST_F(GameLogicManagerMapPointTest, AnNpcPointWithACreatureIsNotSpawnedTwice) {
 
     Hub().LoadSceneMapPointResource();
     EXPECT_EQ(GameNpcMgr::GetInstance().Count(), 1);
+}
+
+// With the server placing the monsters, a point the server left without a
+// place spawns nothing: a position within float noise of the origin counts
+// as none, and so does a spoiled (NaN) one.
+TEST_F(GameLogicManagerMapPointTest, AServerPointWithoutAPlaceSpawnsNothing) {
+    struct Case {
+        const char* what;
+        platform::Vector3 pos;
+        bool bServerMonsters;
+        bool bSpawned;
+    };
+    const float fNaN = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"the origin", {0.0f, 0.0f, 0.0f}, true, false},
+        {"float noise around the origin", {1e-7f, -1e-7f, 5e-7f}, true, false},
+        {"a spoiled position", {fNaN, 0.0f, fNaN}, true, false},
+        {"a place near the origin", {0.01f, 0.0f, 0.0f}, true, true},
+        {"the origin, placed by the client", {0.0f, 0.0f, 0.0f}, false, true},
+    };
+    Registered<CMonsterTable>(test::TableText(40).Row({{CMonsterTable::eMon_ID, "501"}}));
+    Hub().SetCurMapID(12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        Hub().m_DicSceneItemPoint->Clear();
+        role->SetUseServerMonster(c.bServerMonsters);
+        auto point = Point(3, eMatchType_Monster, 501);
+        point->m_vTileCenter = c.pos;
+        Put(point);
+        Hub().LoadSceneMapPointResource();
+        EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), c.bSpawned ? 1 : 0);
+        EXPECT_EQ(point->m_uOnlyID != 0, c.bSpawned);
+    }
 }
 
 TEST_F(GameLogicManagerMapPointTest, APointIsFoundByItsRoundedPosition) {
