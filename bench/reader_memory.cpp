@@ -1,12 +1,14 @@
 // What a reader of outside input holds at its peak, on the shapes that make
 // the most records of the fewest bytes: a bundle object of children that
 // each hold an animation or a skinned mesh renderer, one animation whose
-// clips each carry one event, a character save of the smallest fog records,
-// and a surname list of empty names. Each shape is read at 64 KiB and at
-// 2 MiB (the fog records also where every map id is taken once, which is as
-// many records as a save keeps), and each read may hold at most sixteen
-// times its input plus 256 KiB (the readers' budget, which the fuzz targets
-// hold their corpus to at up to 64 KiB). The counters give the peak over the
+// clips each carry one event, a character save of the smallest fog records
+// (in the current layout and in the version 1 layout, which has no map keys,
+// also with one masked point a record), and a surname list of empty names.
+// Each shape is read at 64 KiB and at 2 MiB (the fog records also where
+// every map id is taken once, which is as many records as a save keeps),
+// and each read may hold at most sixteen times its input plus 256 KiB (the
+// readers' budget, which the fuzz targets hold their corpus to at up to
+// 64 KiB). The counters give the peak over the
 // input at each size ("x64k", "x2m"); a read over its budget fails the
 // benchmark with an error naming it.
 //
@@ -15,6 +17,7 @@
 // without the hooks checks nothing and says so.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -118,6 +121,48 @@ std::vector<uint8_t> FogRecords(size_t bytes) {
     return FogRecordsOfMaps(static_cast<int32_t>((bytes - fixed) / kRecordBytes));
 }
 
+// A character save whose fog block is in the version 1 layout, which has
+// no map keys: `records` records of map ids from 0 (repeating past 65,535),
+// each with no image and `masks` masked points. A record of no masks is 11
+// bytes, the fewest a save's records take.
+std::vector<uint8_t> VersionOneFogRecords(size_t records, int32_t masks) {
+    std::vector<uint8_t> save = FogRecordsOfMaps(0);
+    CharInfo info;
+    const std::string& name = info.m_waroffoginfo->GetBlockTypeName();
+    const auto block = [&name](uint32_t version, size_t count) {
+        std::vector<uint8_t> out;
+        PutU32(out, static_cast<uint32_t>(name.size()));
+        out.insert(out.end(), name.begin(), name.end());
+        PutU32(out, version);
+        PutU32(out, static_cast<uint32_t>(count));
+        return out;
+    };
+    const std::vector<uint8_t> empty = block(WarOfFogDataInfo::kCurVersion, 0);
+    const auto at = std::search(save.begin(), save.end(), empty.begin(), empty.end());
+    std::vector<uint8_t> fog = block(1, records);
+    for (size_t i = 0; i < records; ++i) {
+        fog.push_back(static_cast<uint8_t>(i));
+        fog.push_back(static_cast<uint8_t>(i >> 8));
+        fog.push_back(0);  // first task not done
+        PutU32(fog, 0);    // no image
+        PutU32(fog, static_cast<uint32_t>(masks));
+        for (int32_t m = 0; m < masks; ++m) {
+            PutU32(fog, static_cast<uint32_t>(m));
+            fog.push_back(1);
+        }
+    }
+    const auto from = save.erase(at, at + static_cast<std::ptrdiff_t>(empty.size()));
+    save.insert(from, fog.begin(), fog.end());
+    return save;
+}
+
+// A version 1 save of such records filling about `bytes`.
+std::vector<uint8_t> VersionOneFogRecordsOf(size_t bytes, int32_t masks) {
+    const size_t recordBytes = 2 + 1 + 4 + 4 + 5 * static_cast<size_t>(masks);
+    const size_t fixed = VersionOneFogRecords(0, masks).size();
+    return VersionOneFogRecords((bytes - fixed) / recordBytes, masks);
+}
+
 // A surname list of as many empty names as fit in `bytes`.
 std::vector<uint8_t> EmptySurnames(size_t bytes) {
     const std::string head = "<root><root_Xing>";
@@ -213,6 +258,24 @@ void BM_FogRecordsMemory(benchmark::State& state) {
     CheckPeaks(state, shape, ReadCharSave);
 }
 BENCHMARK(BM_FogRecordsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FogRecordsVersionOneMemory(benchmark::State& state) {
+    const Shape shape{"the version 1 character save of fog records",
+                      {{"x64k", VersionOneFogRecordsOf(k64KiB, 0)},
+                       {"x_every_map", VersionOneFogRecords(65536, 0)},
+                       {"x2m", VersionOneFogRecordsOf(k2MiB, 0)}}};
+    CheckPeaks(state, shape, ReadCharSave);
+}
+BENCHMARK(BM_FogRecordsVersionOneMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FogRecordsVersionOneOfOneMaskMemory(benchmark::State& state) {
+    const Shape shape{"the version 1 character save of fog records of one masked point each",
+                      {{"x64k", VersionOneFogRecordsOf(k64KiB, 1)},
+                       {"x_every_map", VersionOneFogRecords(65536, 1)},
+                       {"x2m", VersionOneFogRecordsOf(k2MiB, 1)}}};
+    CheckPeaks(state, shape, ReadCharSave);
+}
+BENCHMARK(BM_FogRecordsVersionOneOfOneMaskMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SurnameListMemory(benchmark::State& state) {
     const Shape shape{"the surname list of empty names",

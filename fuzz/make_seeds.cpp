@@ -226,6 +226,42 @@ std::vector<uint8_t> CharSaveWithFogRecords(int32_t maps) {
     return memory.ToArray();
 }
 
+// A character whose fog block is in the version 1 layout, which has no map
+// keys, filling up to `bytes`: records of map ids from 1, each with no image
+// and `masks` masked points (11 bytes a record without masks, the fewest a
+// save's records take).
+std::vector<uint8_t> CharSaveWithVersionOneFogRecords(size_t bytes, int32_t masks) {
+    std::vector<uint8_t> save = CharSaveWithFogRecords(0);
+    CharInfo info;
+    const std::string& name = info.m_waroffoginfo->GetBlockTypeName();
+    const auto block = [&name](uint32_t version, size_t count) {
+        std::vector<uint8_t> out;
+        PutLE(out, static_cast<uint32_t>(name.size()), 4);
+        out.insert(out.end(), name.begin(), name.end());
+        PutLE(out, version, 4);
+        PutLE(out, static_cast<uint32_t>(count), 4);
+        return out;
+    };
+    const std::vector<uint8_t> empty = block(WarOfFogDataInfo::kCurVersion, 0);
+    const size_t recordBytes = 2 + 1 + 4 + 4 + 5 * static_cast<size_t>(masks);
+    const size_t records = (bytes - save.size()) / recordBytes;
+    std::vector<uint8_t> fog = block(1, records);
+    for (size_t id = 1; id <= records; ++id) {
+        PutLE(fog, static_cast<uint32_t>(id), 2);
+        fog.push_back(0);  // first task not done
+        PutLE(fog, 0, 4);  // no image
+        PutLE(fog, static_cast<uint32_t>(masks), 4);
+        for (int32_t m = 0; m < masks; ++m) {
+            PutLE(fog, static_cast<uint32_t>(m), 4);
+            fog.push_back(1);
+        }
+    }
+    const auto at = std::search(save.begin(), save.end(), empty.begin(), empty.end());
+    const auto from = save.erase(at, at + static_cast<std::ptrdiff_t>(empty.size()));
+    save.insert(from, fog.begin(), fog.end());
+    return save;
+}
+
 // A model bundle: an object with textures, indices and a child, a texture
 // and a text.
 std::vector<uint8_t> ModelBundle() {
@@ -486,6 +522,10 @@ int main(int argc, char** argv) {
     Put(root / "char_save" / "fresh_character", CharSave());
     platform::ResetProcessState();
     Put(root / "char_save" / "many_fog_records", CharSaveWithFogRecords(3000));
+    platform::ResetProcessState();
+    Put(root / "char_save" / "many_version_one_fog_records", CharSaveWithVersionOneFogRecords(65536, 0));
+    platform::ResetProcessState();
+    Put(root / "char_save" / "version_one_fog_records_of_one_mask", CharSaveWithVersionOneFogRecords(65536, 1));
     platform::ResetProcessState();
     Put(root / "asset_bundle" / "model", ModelBundle());
     Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));

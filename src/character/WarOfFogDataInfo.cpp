@@ -1,6 +1,8 @@
 #include "character/WarOfFogDataInfo.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 #include "account/LoginNet.h"
 #include "character/BlockReading.h"
@@ -11,6 +13,85 @@
 #include "world/Window.h"
 
 namespace tolvane {
+
+MapPointFlags& MapPointFlags::operator=(const MapPointFlags& other) {
+    if (this == &other) return *this;
+    Clear();
+    Reserve(static_cast<size_t>(other.Count()));
+    for (const Flag& flag : other) Append(flag.Key, flag.Value);
+    return *this;
+}
+
+MapPointFlags& MapPointFlags::operator=(const DictionaryView<int32_t, bool>& table) {
+    Clear();
+    Reserve(static_cast<size_t>(table.Count()));
+    for (const auto& [id, flag] : table) Append(id, flag);
+    return *this;
+}
+
+const bool* MapPointFlags::Find(int32_t nPointID) const {
+    if (!m_block) return nullptr;
+    if (m_block->index) {
+        const int32_t* at = m_block->index->Find(nPointID);
+        return at ? &m_block->Flags()[*at].Value : nullptr;
+    }
+    for (const Flag& flag : *this) {
+        if (flag.Key == nPointID) return &flag.Value;
+    }
+    return nullptr;
+}
+
+void MapPointFlags::Reserve(size_t count) {
+    if (count == 0) return;
+    const size_t want = static_cast<size_t>(Count()) + count;
+    if (want > Capacity()) Grow(want);
+    if (want > kFew) MakeIndex(count);
+}
+
+void MapPointFlags::Clear() {
+    if (!m_block) return;
+    m_block->size = 0;
+    if (m_block->index) m_block->index->Clear();
+}
+
+void MapPointFlags::Append(int32_t nPointID, bool bFlag) {
+    if (static_cast<size_t>(Count()) == Capacity()) Grow(std::max<size_t>(1, 2 * Capacity()));
+    Block& block = *m_block;
+    if (!block.index && block.size >= kFew) MakeIndex(1);
+    if (block.index) block.index->Add(nPointID, static_cast<int32_t>(block.size));
+    new (block.Flags() + block.size) Flag{nPointID, bFlag};
+    ++block.size;
+}
+
+void MapPointFlags::Grow(size_t capacity) {
+    Block* grown = new (::operator new(sizeof(Block) + capacity * sizeof(Flag))) Block{};
+    grown->capacity = static_cast<uint32_t>(capacity);
+    if (m_block) {
+        grown->index = std::move(m_block->index);
+        grown->size = m_block->size;
+        std::memcpy(grown->Flags(), m_block->Flags(), m_block->size * sizeof(Flag));
+        Free();
+    }
+    m_block = grown;
+}
+
+void MapPointFlags::MakeIndex(size_t more) {
+    Block& block = *m_block;
+    if (block.index) {
+        block.index->Reserve(more);
+        return;
+    }
+    block.index = std::make_unique<Index>();
+    block.index->Reserve(block.size + more);
+    for (uint32_t i = 0; i < block.size; ++i) block.index->Add(block.Flags()[i].Key, static_cast<int32_t>(i));
+}
+
+void MapPointFlags::Free() {
+    if (!m_block) return;
+    m_block->~Block();
+    ::operator delete(m_block);
+    m_block = nullptr;
+}
 
 float CMapInfo::GetExplore() const {
     if (m_nMaxCount == 0) return 0.0f;
@@ -115,7 +196,7 @@ bool CMapInfo::ReadBody(BlockReader& in) {
     in.UShort(id);
     in.Bool(firstTask);
     if (in.Count(1, length) && length > 0) in.Bytes(length, image);
-    DictionaryView<int32_t, bool> masks = m_dicMask;
+    MapPointFlags masks = m_dicMask;
     int32_t count = 0;
     // The count is checked against the bytes left: room for it is taken once
     // (growing by doubling would cost up to three times the masks at the peak).
@@ -124,7 +205,7 @@ bool CMapInfo::ReadBody(BlockReader& in) {
         for (int32_t i = 0; i < count && in.Ok(); ++i) {
             int32_t point = 0;
             bool mask = false;
-            if (in.Int(point) && in.Bool(mask) && !masks.ContainsKey(point)) masks.Add(point, mask);
+            if (in.Int(point) && in.Bool(mask)) masks.Add(point, mask);
         }
     }
     int64_t key = m_lMapKey;

@@ -1,4 +1,7 @@
 #include <array>
+#include <utility>
+#include <vector>
+
 #include "CharTestSupport.h"
 
 #include "character/AutoSceneDataInfo.h"
@@ -173,6 +176,52 @@ TEST_F(BlockBodyTest, AVersionOneFogBodyReadsWithoutKeysAndIsWrittenWithKeyZero)
     auto expected = v1;
     expected.insert(expected.end(), 8, 0);
     EXPECT_EQ(body, expected);
+}
+
+TEST_F(BlockBodyTest, VersionOneRecordsWithAndWithoutMasksAreWrittenBackInTheirOrder) {
+    // A record of no masks, one of masks repeating a point (its first flag
+    // stays) and one of an image, then a second record of the first map.
+    const auto record = [](StreamWrapper& out, uint16_t id, std::vector<uint8_t> image,
+                           std::vector<std::pair<int32_t, bool>> masks) {
+        out.WriteUShort(id);
+        out.WriteBool(id == 9);
+        out.WriteInt(static_cast<int32_t>(image.size()));
+        out.Write(image);
+        out.WriteInt(static_cast<int32_t>(masks.size()));
+        for (const auto& [point, flag] : masks) {
+            out.WriteInt(point);
+            out.WriteBool(flag);
+        }
+    };
+    const auto v1 = Bytes([&](StreamWrapper& out) {
+        out.WriteInt(4);
+        record(out, 3, {}, {});
+        record(out, 9, {}, {{5, false}, {2, true}, {5, true}});
+        record(out, 4, {7, 7}, {});
+        record(out, 3, {1}, {{1, true}});
+    });
+    WarOfFogDataInfo fog("waroffog", eDB_FogOfWar, nullptr);
+    ASSERT_TRUE(ReadBody(fog, v1, 1));
+    fog.UpdateVerion();
+    ASSERT_EQ(fog.m_MapData.Count(), 3);
+    const auto three = fog.GetMapInfoPair(3);
+    EXPECT_EQ(three->GetMaskCount(), 0);
+    EXPECT_FALSE(three->IsMask(1));
+    EXPECT_FALSE(three->m_byte.has_value());
+    const auto nine = fog.GetMapInfoPair(9);
+    EXPECT_EQ(nine->GetMaskCount(), 2);
+    EXPECT_FALSE(nine->IsMask(5));
+    EXPECT_TRUE(nine->IsMask(2));
+    EXPECT_TRUE(nine->IsDoneFirstTask());
+    EXPECT_EQ(Body(fog), Bytes([&](StreamWrapper& out) {
+                  out.WriteInt(3);
+                  record(out, 3, {}, {});
+                  out.WriteLong(0);
+                  record(out, 9, {}, {{5, false}, {2, true}});
+                  out.WriteLong(0);
+                  record(out, 4, {7, 7}, {});
+                  out.WriteLong(0);
+              }));
 }
 
 TEST_F(BlockBodyTest, ASnapshotListingOneMapLeavesTheOthersUntouched) {
