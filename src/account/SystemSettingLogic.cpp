@@ -491,7 +491,9 @@ void SystemSettingLogic::AckDelete(bool bRole, int32_t nCode) {
         ShowTip(bRole ? eEnumType_DeleteRole_Tips_Err_ConfirmKey : eEnumType_DeleteAccount_Tips_Err_ConfirmKey);
         return;
     }
-    RWCharData::GetInstance().DeleteAccount();
+    RWCharData& files = RWCharData::GetInstance();
+    if (bRole) files.DeleteReal();
+    else files.DeleteAccount();
     if (!bRole)
         if (LoginLogic* login = Window<LoginLogic>(); login && login->IsUseNewAccount()) login->ClearAccountInfo();
     MessageBoxLogic::Show(

@@ -3,10 +3,8 @@
 #include <vector>
 
 #include "character/CWSInfo.h"
-#include "character/CharInfo.h"
 #include "character/CharRecords.h"
 #include "character/LogicCommon.h"
-#include "character/MasterDataInfo.h"
 #include "character/TableCommon.h"
 #include "character/WarOfFogDataInfo.h"
 #include "features/activities/GameQuestMgr.h"
@@ -50,20 +48,6 @@ int32_t MainHeroLevel(int32_t nWithout) {
 
 // A daily counter that is done (-1) or has reached the free count.
 bool UsedUp(int32_t nCount, int32_t nFree) { return nCount == -1 || nCount >= nFree; }
-
-// The gift pack was bought in the current day, week or month list.
-bool IsHaveByGift(const CMainRole& role, int32_t nType, int32_t nGiftID) {
-    const MasterDataInfo* master = role.GetCharInfo().m_masterinfo;
-    if (!master || nGiftID <= 0) return false;
-    const std::vector<int32_t>* lst = nullptr;
-    switch (nType) {
-        case eGift_GiftTypeScope::eGiftType_Day: lst = &master->m_lstDayGift; break;
-        case eGift_GiftTypeScope::eGiftType_Week: lst = &master->m_lstWeekGift; break;
-        case eGift_GiftTypeScope::eGiftType_Month: lst = &master->m_lstMonthGift; break;
-        default: return false;
-    }
-    return std::find(lst->begin(), lst->end(), nGiftID) != lst->end();
-}
 
 const CRefreshConsumePair* RefreshRowEx(int32_t nCounterID) {
     const CRefreshConsumeTable* table = CRefreshConsumeTable::Instance();
@@ -203,11 +187,11 @@ bool LogicCommon::IsHaveFirstCh() const {
 }
 
 bool LogicCommon::IsHaveGift() const {
-    const CMainRole* role = GameMain::MainRole();
+    CMainRole* role = GameMain::MainRole();
     const CGiftTable* table = CGiftTable::Instance();
     if (!role || !table) return false;
     for (const auto& row : table->GetList())
-        if (row && !IsHaveByGift(*role, CGiftTable::GetGiftType(row->m_strGiftType), row->m_nID)) return true;
+        if (row && !role->IsHaveByGift(CGiftTable::GetGiftType(row->m_strGiftType), row->m_nID)) return true;
     return false;
 }
 

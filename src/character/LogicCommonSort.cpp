@@ -331,6 +331,9 @@ void LogicCommon::SortDeleteSkill(std::vector<CharSkillPtr>& lst) {
 }
 
 void LogicCommon::SortLearnSkill(std::vector<CCanLearnSkill>& lst) {
+    // Like every sort, a list of one stays as it is, whatever kind is
+    // selected.
+    if (lst.size() < 2) return;
     std::vector<CCanLearnSkill> movement, inner, outer, unlearnable;
     for (const CCanLearnSkill& skill : lst) {
         if (!skill.bCanLearnSkill) unlearnable.push_back(skill);

@@ -241,11 +241,12 @@ TEST_F(LogicCommonSortTest, LearnableSkillsGroupedByTheSelectedSkillType) {
         for (const CCanLearnSkill& skill : lst) got.push_back(skill.nSkillID);
         EXPECT_EQ(got, c.want) << c.type;
     }
-    // A single learnable skill is no exception.
+    // A list of one is no list to sort: it stays, whatever kind is selected.
     HeroData::GetInstance().m_eCurSelSkillType = 0;
     std::vector<CCanLearnSkill> one{{1, true, 2, 5}};
     Logic().SortLearnSkill(one);
-    EXPECT_TRUE(one.empty());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].nSkillID, 1);
 }
 
 TEST_F(LogicCommonSortTest, FatesByFirstQualityThenIdAscending) {
