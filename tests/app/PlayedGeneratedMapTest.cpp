@@ -99,6 +99,14 @@ protected:
     static bool OnFloor(const platform::Vector3& pos) { return GetParam().b2D ? OnDungeonSpot(pos) : OnCaveFloor(pos); }
 };
 
+bool Near(const platform::Vector3& a, const platform::Vector3& b, float eps = 1e-3f) {
+    return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps;
+}
+
+std::string Text(const platform::Vector3& v) {
+    return std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z);
+}
+
 TEST_P(PlayedGeneratedMapTest, EnteringBuildsTheMapFromItsSettingsAndSpawnsOnItsFloor) {
     const GeneratedMapCase& map = GetParam();
     Play({
@@ -120,6 +128,25 @@ TEST_P(PlayedGeneratedMapTest, EnteringBuildsTheMapFromItsSettingsAndSpawnsOnIts
              const auto* mesh = dynamic_cast<MeshGenerator*>(SceneManager::GetInstance().GetMeshGenerator());
              EXPECT_TRUE(mesh && !mesh->LayerMeshes.empty() && mesh->LayerMeshes[0].m_Texture &&
                          mesh->LayerMeshes[0].m_Texture->name == map.ground + std::string("_layer0"));
+             // The ground layer draws over the ground it was built of: the
+             // box of its vertices, which the map's overview is sized by.
+             if (mesh && !mesh->LayerMeshes.empty() && mesh->LayerMeshes[0].m_mesh) {
+                 const platform::GameObject& ground = *mesh->LayerMeshes[0].m_mesh;
+                 const auto* filter = ground.GetComponent<platform::MeshFilter>();
+                 const auto* renderer = ground.GetComponent<platform::MeshRenderer>();
+                 EXPECT_TRUE(filter && filter->mesh && !filter->mesh->vertices.empty() && renderer);
+                 if (filter && filter->mesh && !filter->mesh->vertices.empty() && renderer) {
+                     platform::Vector3 lo = filter->mesh->vertices.front(), hi = lo;
+                     for (const platform::Vector3& v : filter->mesh->vertices) {
+                         lo = platform::Vector3::Min(lo, v);
+                         hi = platform::Vector3::Max(hi, v);
+                     }
+                     const platform::Bounds box = renderer->bounds();
+                     EXPECT_TRUE(Near(box.min(), lo) && Near(box.max(), hi))
+                         << Text(box.min()) << " to " << Text(box.max()) << " for " << Text(lo) << " to " << Text(hi);
+                     EXPECT_GT(box.size().x, 0.0f);
+                 }
+             }
              // The map's own light and ambient colour are on.
              const LightInfo& light = settings->m_lightData.at(0);
              EXPECT_EQ(platform::RenderSettings::ambientLight.r, settings->m_RenderInfo->m_colorAmbientLight.r);
@@ -181,14 +208,6 @@ const DecorationModel* DecorationOf(int32_t nResID) {
     for (const DecorationModel& model : kDecorations)
         if (model.nResID == nResID) return &model;
     return nullptr;
-}
-
-bool Near(const platform::Vector3& a, const platform::Vector3& b, float eps = 1e-3f) {
-    return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps;
-}
-
-std::string Text(const platform::Vector3& v) {
-    return std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z);
 }
 
 // The records one wall line gets, as the layout rule reads: with a group
