@@ -472,6 +472,27 @@ TEST_P(PlayedGeneratedMapTest, FlyingAwayAndBackRebuildsTheSavedLayout) {
              EXPECT_TRUE(role && OnFloor(role->GetPos())) << "the role stands off the rebuilt floor";
              return true;
          }},
+        // The decorations torn down with the map it left stand again around
+        // the role.
+        {"the cave's decorations planted again around the role",
+         [&] {
+             if (map.b2D) return true;
+             const auto* mesh = dynamic_cast<MeshGenerator*>(SceneManager::GetInstance().GetMeshGenerator());
+             const auto records = mesh ? mesh->GetBorderGameObjects() : nullptr;
+             const CMainRole* role = GameMain::MainRole();
+             if (!records || !role) return false;
+             const auto& planted = SceneManager::GetInstance().GetBorderEntities();
+             size_t nNear = 0;
+             for (const auto& record : *records)
+                 if (platform::Vector3::Distance(record->m_vPos, role->GetPos()) <= 5.0f * mesh->squareSize) ++nNear;
+             if (nNear == 0) return true;
+             if (planted.size() < nNear) return false;
+             for (const uint32_t handle : planted) {
+                 const Entity* entity = EntityManager::GetEntity(handle, true);
+                 if (!entity || !entity->GetObject()) return false;
+             }
+             return true;
+         }},
     });
     const auto flights = Received(43);
     ASSERT_EQ(flights.size(), 2u);
