@@ -224,6 +224,17 @@ int PackXml(const std::string& dir, DataPackWriter& writer, const std::map<std::
 //                                        Z1) inclusive are of that layer)
 //   statemachine PACK NAME              (a template of the state-machine
 //                                        pack PACK, resource type 20)
+//   mesh NAME PART X Y Z SX SY SZ       (the object of resource NAME has a
+//                                        part PART at (X, Y, Z) drawing a
+//                                        mesh of that size that stands on
+//                                        the part's place)
+//   mapborder NAME ID...                (the settings NAME decorate their
+//                                        walls with these model resources)
+//   mapgroup NAME ID...                 (a group of wall decorations of
+//                                        those settings: the largest in the
+//                                        middle of a long wall, the others
+//                                        along it)
+//   mapground NAME ID...                (their open-ground decorations)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -284,6 +295,13 @@ struct Manifest {
     std::map<std::string, std::vector<DayLight>> dayLights;
     std::map<std::string, std::shared_ptr<AreaSearch>> areaSearches;
     std::map<std::string, std::vector<std::string>> stateMachines;
+    // The drawn parts of object resources by resource name.
+    struct MeshPart {
+        std::string strName;
+        platform::Vector3 vPos;
+        platform::Vector3 vSize;
+    };
+    std::map<std::string, std::vector<MeshPart>> meshes;
 };
 
 std::string TagOf(const Manifest& manifest, const std::string& name) {
@@ -663,6 +681,29 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             std::string pack, name;
             ok = static_cast<bool>(fields >> pack >> name);
             if (ok) manifest.stateMachines[pack].push_back(name);
+        } else if (kind == "mesh") {
+            std::string name;
+            Manifest::MeshPart part;
+            ok = static_cast<bool>(fields >> name >> part.strName >> part.vPos.x >> part.vPos.y >> part.vPos.z >>
+                                   part.vSize.x >> part.vSize.y >> part.vSize.z) &&
+                 part.vSize.x >= 0.0f && part.vSize.y >= 0.0f && part.vSize.z >= 0.0f;
+            if (ok) manifest.meshes[name].push_back(part);
+        } else if (kind == "mapborder" || kind == "mapgroup" || kind == "mapground") {
+            std::string name;
+            const auto info = fields >> name ? MapInfo(manifest, name) : nullptr;
+            std::vector<int32_t> ids;
+            for (int32_t id = 0; info && fields >> id;) ids.push_back(id);
+            ok = info && fields.eof() && !ids.empty();
+            if (ok) {
+                AutoSceneCfgInfo& cfg = *info->m_autoSceneCfgInfo;
+                if (kind == "mapborder") cfg.m_lstResIDs = std::move(ids);
+                else if (kind == "mapground") cfg.GroundResIDs = std::move(ids);
+                else {
+                    BorderRes group;
+                    group.ResIDs = std::move(ids);
+                    cfg.BorderGroupResIDs.push_back(std::move(group));
+                }
+            }
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -779,6 +820,17 @@ std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Man
         made->transform().SetParent(&object->transform());
     }
     for (const auto& volume : volumes) volume->transform().SetParent(&object->transform());
+    if (const auto parts = manifest.meshes.find(name); parts != manifest.meshes.end())
+        for (const Manifest::MeshPart& part : parts->second) {
+            auto made = platform::GameObject::Create(part.strName);
+            made->transform().position = part.vPos;
+            auto mesh = std::make_shared<platform::Mesh>();
+            mesh->name = part.strName;
+            mesh->bounds = platform::Bounds({0.0f, part.vSize.y / 2.0f, 0.0f}, part.vSize);
+            made->AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
+            made->AddComponent<platform::MeshRenderer>();
+            made->transform().SetParent(&object->transform());
+        }
     return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 

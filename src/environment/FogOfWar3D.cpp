@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "character/CharInfo.h"
@@ -395,12 +396,13 @@ void AdjusFogOfWar::Adjust() {
     const auto cameraObj = m_Camera.lock();
     const auto plane = m_MaskPlane.lock();
     if (m_SceneModel.empty() || !cameraObj || !plane) return;
-    auto boundsOf = [](const std::shared_ptr<platform::GameObject>& obj) -> const platform::Bounds* {
-        if (!obj) return nullptr;
+    auto boundsOf = [](const std::shared_ptr<platform::GameObject>& obj) -> std::optional<platform::Bounds> {
+        if (!obj) return std::nullopt;
         const auto* renderer = obj->GetComponent<platform::Renderer>();
-        return renderer ? &renderer->bounds() : nullptr;
+        if (!renderer) return std::nullopt;
+        return renderer->bounds();
     };
-    const platform::Bounds* planeBounds = boundsOf(plane);
+    const std::optional<platform::Bounds> planeBounds = boundsOf(plane);
     const float planeWidth = planeBounds ? planeBounds->size().x : 0.0f;
     const float planeDepth = planeBounds ? planeBounds->size().z : 0.0f;
     auto scalePlane = [&](float width, float depth) {
@@ -414,7 +416,7 @@ void AdjusFogOfWar::Adjust() {
     if (m_SceneModel.size() == 1) {
         const auto model = m_SceneModel.front().lock();
         const platform::Vector3 centre = model ? model->transform().position : platform::Vector3::zero;
-        const platform::Bounds* b = boundsOf(model);
+        const std::optional<platform::Bounds> b = boundsOf(model);
         const float width = b ? b->max().x - b->min().x : 0.0f;
         const float depth = b ? b->max().z - b->min().z : 0.0f;
         if (auto& info = GameLogicManager::GetInstance().m_curAdjustSceneInfo) {
@@ -435,7 +437,7 @@ void AdjusFogOfWar::Adjust() {
             sumX += model->transform().position.x;
             sumZ += model->transform().position.z;
         }
-        if (const platform::Bounds* b = boundsOf(model)) {
+        if (const std::optional<platform::Bounds> b = boundsOf(model)) {
             if (b->max().x >= maxX) maxX = b->max().x;
             if (b->max().z >= maxZ) maxZ = b->max().z;
             if (b->min().x < minX) minX = b->min().x;

@@ -271,6 +271,7 @@ void DungeonMap::CreateWallMesh() {
                                    {n, n + 1, n + 2, n + 1, n + 3, n + 2, n, n + 2, n + 1, n + 1, n + 2, n + 3});
         }
     }
+    mesh->RecalculateBounds();
     WallMesh = mesh;
     if (!Wall) return;
     if (auto* filter = Wall->GetComponent<platform::MeshFilter>()) filter->mesh = mesh;

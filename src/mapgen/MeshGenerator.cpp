@@ -433,6 +433,7 @@ void MeshGenerator::CreateWallMesh(const AutoSceneCfgInfo* cfg) {
                                    {q, q + 1, q + 2, q + 1, q + 3, q + 2, q, q + 2, q + 1, q + 1, q + 2, q + 3});
         }
     }
+    mesh->RecalculateBounds();
     if (!walls) return;
     if (auto* filter = walls->GetComponent<platform::MeshFilter>()) filter->mesh = mesh;
     if (auto* collider = walls->GetComponent<platform::MeshCollider>()) collider->sharedMesh = mesh;

@@ -95,6 +95,7 @@ std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMesh() const {
     mesh->triangles.reserve(m_quads.size() * 6);
     for (const MultiLayerTile& q : m_quads) AppendQuad(*mesh, q);
     mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
     return mesh;
 }
 

@@ -406,6 +406,7 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
         mesh->uv4 = mesh->uv2;
     }
     mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
     return mesh;
 }
 
@@ -420,6 +421,7 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreatePlaneMesh() const {
     mesh->uv = {{0, len1}, {len0, len1}, {0, 0}, {len0, 0}};
     mesh->uv2 = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
     mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
     return mesh;
 }
 
@@ -462,6 +464,7 @@ std::shared_ptr<platform::Mesh> MeshData::CreateMesh() const {
     mesh->uv = uvs[0];
     mesh->uv2 = uvs[1];
     mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
     return mesh;
 }
 

@@ -4,12 +4,15 @@
 #include <bit>
 #include <bitset>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
 #include "platform/Audio.h"
 #include "platform/BundleComponentKinds.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
 #include "platform/SceneComponents.h"
 #include "platform/TransformPlacement.h"
 
@@ -31,6 +34,11 @@ constexpr uint8_t kCompAnimation = 7;
 constexpr uint8_t kCompAudio = 8;
 constexpr uint8_t kCompBoxCollider = 9;
 constexpr uint8_t kCompNavAgent = 10;
+constexpr uint8_t kCompMeshFilter = 11;
+constexpr uint8_t kCompMeshRenderer = 12;
+
+// The shortest material record: two empty names and the queue.
+constexpr size_t kMinMaterialBytes = 4 + 4 + 4;
 
 constexpr char kMagic[4] = {'T', 'V', 'A', 'B'};
 
@@ -125,6 +133,47 @@ void ReadNavAgent(Reader& in, GameObject& object) {
     agent.speed = F32(in, "agent speed");
     agent.radius = F32(in, "agent radius");
     agent.stoppingDistance = F32(in, "agent stopping distance");
+}
+
+// A mesh's own box: a size that is negative or no number is forged (a
+// box of it would measure, and so place, nothing sensibly).
+void ReadMeshFilter(Reader& in, GameObject& object) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = in.String("mesh name");
+    const Vector3 center{F32(in, "mesh centre x"), F32(in, "mesh centre y"), F32(in, "mesh centre z")};
+    const Vector3 size{F32(in, "mesh size x"), F32(in, "mesh size y"), F32(in, "mesh size z")};
+    if (!in.Ok()) return;
+    for (const float v : {center.x, center.y, center.z})
+        if (!std::isfinite(v)) {
+            in.Fail("mesh centre not a number");
+            return;
+        }
+    for (const float v : {size.x, size.y, size.z})
+        if (!std::isfinite(v) || v < 0.0f) {
+            in.Fail("bad mesh size");
+            return;
+        }
+    mesh->bounds = Bounds(center, size);
+    object.AddComponent<MeshFilter>().mesh = std::move(mesh);
+}
+
+void ReadMeshRenderer(Reader& in, GameObject& object) {
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.enabled = in.U8("mesh renderer enabled flag") != 0;
+    renderer.shadowCastingMode =
+        in.U8("mesh renderer shadow flag") != 0 ? ShadowCastingMode::On : ShadowCastingMode::Off;
+    renderer.receiveShadows = in.U8("mesh renderer receive-shadow flag") != 0;
+    const int32_t n = in.Count(kMinMaterialBytes, "mesh renderer materials");
+    Renderer::Materials materials;
+    materials.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n && in.Ok(); ++i) {
+        auto material = std::make_shared<Material>();
+        material->name = in.String("material name");
+        material->shaderName = in.String("material shader");
+        material->renderQueue = in.I32("material render queue");
+        materials.push_back(std::move(material));
+    }
+    if (in.Ok()) renderer.setSharedMaterials(std::move(materials));
 }
 
 std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth);
@@ -246,6 +295,8 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
             }
             case kCompBoxCollider: ReadBoxCollider(in, *object); break;
             case kCompNavAgent: ReadNavAgent(in, *object); break;
+            case kCompMeshFilter: ReadMeshFilter(in, *object); break;
+            case kCompMeshRenderer: ReadMeshRenderer(in, *object); break;
             default: ReadRegistered(in, kind, *object, depth); break;
         }
     }
@@ -301,6 +352,36 @@ int32_t WriteNavAgent(std::vector<uint8_t>& comps, const GameObject& object) {
     if (!agent) return 0;
     comps.push_back(kCompNavAgent);
     for (const float v : {agent->speed, agent->radius, agent->stoppingDistance}) PutF32(comps, v);
+    return 1;
+}
+
+int32_t WriteMeshFilter(std::vector<uint8_t>& comps, const GameObject& object) {
+    const auto* filter = object.GetComponent<MeshFilter>();
+    if (!filter) return 0;
+    comps.push_back(kCompMeshFilter);
+    const Mesh none;
+    const Mesh& mesh = filter->mesh ? *filter->mesh : none;
+    PutString(comps, mesh.name);
+    const Vector3 size = mesh.bounds.size();
+    for (const float v : {mesh.bounds.center.x, mesh.bounds.center.y, mesh.bounds.center.z, size.x, size.y, size.z})
+        PutF32(comps, v);
+    return 1;
+}
+
+int32_t WriteMeshRenderer(std::vector<uint8_t>& comps, const GameObject& object) {
+    const auto* renderer = object.GetComponent<MeshRenderer>();
+    if (!renderer) return 0;
+    comps.push_back(kCompMeshRenderer);
+    comps.push_back(renderer->enabled ? 1 : 0);
+    comps.push_back(renderer->shadowCastingMode == ShadowCastingMode::On ? 1 : 0);
+    comps.push_back(renderer->receiveShadows ? 1 : 0);
+    const Renderer::Materials& materials = renderer->sharedMaterials();
+    PutI32(comps, static_cast<int32_t>(materials.size()));
+    for (const auto& material : materials) {
+        PutString(comps, material ? material->name : std::string());
+        PutString(comps, material ? material->shaderName : std::string());
+        PutI32(comps, material ? material->renderQueue : -1);
+    }
     return 1;
 }
 
@@ -385,6 +466,8 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
     }
     count += WriteBoxCollider(comps, object);
     count += WriteNavAgent(comps, object);
+    count += WriteMeshFilter(comps, object);
+    count += WriteMeshRenderer(comps, object);
     count += WriteRegistered(comps, object);
     // The tag and place go only with an object that has either, so plain
     // objects keep their short record.

@@ -17,6 +17,11 @@ namespace tolvane::platform {
 //     9 BoxColliderComponent: uint8 enabled, uint8 trigger, float centre
 //       x, y, z, float size x, y, z
 //     10 NavMeshAgent: float speed, float radius, float stopping distance
+//     11 MeshFilter: string mesh name, float centre x, y, z and float size
+//       x, y, z of the mesh's own box (sizes not negative)
+//     12 MeshRenderer: uint8 enabled, uint8 casts shadows, uint8 receives
+//       shadows, int32 n, n x material (string name, string shader name,
+//       int32 render queue)
 //     32 to 255: registered kinds (RegisterBundleComponentKind); the game's
 //       scripted scenes ship their packs this way
 //

@@ -19,7 +19,22 @@ void Mesh::RecalculateNormals() {
     for (Vector3& n : normals) n = Vector3::Normalize(n);
 }
 
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        bounds = Bounds();
+        return;
+    }
+    Vector3 lo = vertices.front();
+    Vector3 hi = vertices.front();
+    for (const Vector3& v : vertices) {
+        lo = Vector3::Min(lo, v);
+        hi = Vector3::Max(hi, v);
+    }
+    bounds.SetMinMax(lo, hi);
+}
+
 void Mesh::Clear() {
+    bounds = Bounds();
     vertices.clear();
     triangles.clear();
     uv.clear();
@@ -42,6 +57,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& inputs, bool mergeS
         combinedFrom.push_back(input);
     }
     subMeshCount = mergeSubMeshes ? 1 : static_cast<int32_t>(combinedFrom.size());
+    RecalculateBounds();
 }
 
 }  // namespace tolvane::platform

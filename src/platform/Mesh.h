@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bounds.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
@@ -35,6 +36,8 @@ public:
     std::vector<Vector2> uv3;
     std::vector<Vector2> uv4;
     std::vector<Vector3> normals;
+    // The box of the vertices, in the mesh's own space.
+    Bounds bounds;
 
     int32_t vertexCount() const { return static_cast<int32_t>(vertices.size()); }
 
@@ -42,6 +45,9 @@ public:
     // triangles that use it, each weighted by its area. Triangles with an
     // index outside the vertices are skipped.
     void RecalculateNormals();
+    // Sets bounds to the box of the vertices (an empty box at the origin
+    // without any).
+    void RecalculateBounds();
     void Clear();
 
     // Replaces the mesh by the given sub-meshes of other meshes: each input

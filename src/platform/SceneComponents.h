@@ -49,8 +49,15 @@ public:
         if (value.empty() && !m_seldom.Find()) return;
         m_seldom.Get().sharedMaterials = std::move(value);
     }
-    const Bounds& bounds() const { return m_seldom.Read().bounds; }
-    void setBounds(const Bounds& value) { m_seldom.Get().bounds = value; }
+    // The world box the renderer draws in. A box set here stands until it is
+    // set again; without one a mesh renderer's box is its mesh's, placed where
+    // its object stands, and any other renderer's is empty.
+    virtual Bounds bounds() const { return m_seldom.Read().bounds; }
+    void setBounds(const Bounds& value) {
+        Seldom& seldom = m_seldom.Get();
+        seldom.bounds = value;
+        seldom.boundsSet = true;
+    }
     // The baked light-map entry it samples (-1: none) and its region there:
     // scale x, scale y, offset x, offset y.
     int32_t lightmapIndex() const { return m_seldom.Read().lightmapIndex; }
@@ -88,6 +95,7 @@ protected:
     struct Seldom {
         Materials sharedMaterials;
         Bounds bounds;
+        bool boundsSet = false;
         int32_t lightmapIndex = -1;
         Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
         int32_t sortingOrder = 0;
@@ -105,6 +113,10 @@ protected:
 class MeshRenderer : public Renderer {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
+    // Without a box of its own: the object's mesh box (its MeshFilter's)
+    // scaled, turned and moved as the object stands, so the box follows the
+    // object; empty at the object's place without a mesh.
+    Bounds bounds() const override;
 };
 
 // Draws a skinned mesh bound to the bones under rootBone.

@@ -23,9 +23,8 @@ DataPackResource::DataPackResource(std::shared_ptr<ResInfo> resInfo) : Resource(
 }
 
 void DataPackResource::ReadSetResourceLocalRaw() {
-    std::vector<uint8_t> bytes;
     std::string path;
-    if (ReadRawFile(m_strFullUrl, ".bytes", bytes, path)) SetByte(std::move(bytes));
+    ReadRawTextAsset(".bytes", path);
 }
 
 bool DataPackResource::IsValildResource() const { return m_bParesedResource || Resource::IsValildResource(); }

@@ -128,7 +128,7 @@ void DownLoadHelper::RestartDownLoad(DownloadInfo& record) {
 void DownLoadHelper::LoadReourceNotBundle() {
     if (!m_res) return;
     m_res->ReadSetResourceLocalRaw();
-    m_res->m_bDownloadSucceed = m_res->GetAsset_NoPack() != nullptr;
+    m_res->m_bDownloadSucceed = m_res->HasRawObject();
     Parent->ThankYou(nullptr);
     m_res.reset();
 }

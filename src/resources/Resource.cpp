@@ -158,9 +158,12 @@ bool Resource::ReadRawFile(const std::string& address, std::string_view extensio
 }
 
 bool Resource::ReadRawTextAsset(std::string_view extension, std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!ReadRawFile(m_strFullUrl, extension, bytes, path)) return false;
-    ReadSetFetchedBytes(std::move(bytes));
+    auto text = std::make_shared<platform::TextAsset>();
+    if (!ReadRawFile(m_strFullUrl, extension, text->bytes, path)) return false;
+    text->name = std::filesystem::path(path).stem().string();
+    // The pack parses (and then drops) its own copy; the asset stays held.
+    ReadSetFetchedBytes(text->bytes);
+    m_TextNoPack = std::move(text);
     return true;
 }
 
@@ -174,7 +177,7 @@ std::shared_ptr<platform::GameObject> Resource::LoadAssetAtPath(const std::strin
 }
 
 bool Resource::LoadResourceWhenDownloaded() {
-    if (IsLoadLocalRes()) return m_ObjectNoPack != nullptr;
+    if (IsLoadLocalRes()) return HasRawObject();
     const bool there = !m_byte.empty() || m_AssertBundle != nullptr || m_LoadedAsset != nullptr;
     // A dependency bundle stays kept for the bundles that depend on it.
     if (!m_resInfo || m_resInfo->iType != eRT_Dependence) UnloadAssetBundle();
@@ -182,7 +185,7 @@ bool Resource::LoadResourceWhenDownloaded() {
 }
 
 bool Resource::IsValildResource() const {
-    if (IsLoadLocalRes()) return m_ObjectNoPack != nullptr;
+    if (IsLoadLocalRes()) return HasRawObject();
     return !m_byte.empty() || m_AssertBundle != nullptr || m_LoadedAsset != nullptr || m_bParesedResource;
 }
 
@@ -266,6 +269,7 @@ void Resource::DestroyResource() {
         } else {
             m_ObjectNoPack.reset();
         }
+        m_TextNoPack.reset();
     } else {
         AssetDependenceResource::DestroyResource(*this);
         if (m_AssertBundle || m_LoadedAsset) {

@@ -17,6 +17,7 @@ namespace platform {
 class GameObject;
 class AssetBundle;
 struct BundleAsset;
+struct TextAsset;
 }  // namespace platform
 
 enum eResourceState : int32_t {
@@ -65,9 +66,10 @@ public:
     // through the host's loader.
     virtual void ReadSetResourceLocalRaw();
     // Raw-resource mode's read of a text pack: the raw text asset "Assets/" +
-    // the address with its object extension replaced by `extension`, handed
-    // on as the pack's text would be (ReadSetFetchedBytes). False, nothing
-    // kept, when it is missing; `path` is the path asked for.
+    // the address with its object extension replaced by `extension`, held as
+    // the raw object and its bytes handed on as the pack's text would be
+    // (ReadSetFetchedBytes). False, nothing kept, when it is missing; `path`
+    // is the path asked for.
     bool ReadRawTextAsset(std::string_view extension, std::string& path);
     // The raw text asset's bytes below the project folder; false when it is
     // missing or too large to read.
@@ -98,6 +100,12 @@ public:
     virtual bool IsStillReading() const { return false; }
     virtual bool IsValildResource() const;
     std::shared_ptr<platform::GameObject> GetAsset_NoPack() const { return m_ObjectNoPack; }
+    // Raw-resource mode: the raw text asset a text pack read, held as its
+    // raw object until the resource is destroyed.
+    const std::shared_ptr<platform::TextAsset>& GetTextAsset_NoPack() const { return m_TextNoPack; }
+    // Raw-resource mode: the raw object (a scene object, or a text pack's
+    // text asset) was found.
+    bool HasRawObject() const { return m_ObjectNoPack != nullptr || m_TextNoPack != nullptr; }
 
     // ---- State and counts --------------------------------------------------
     bool IsLoaded() const { return m_eCurState == eRS_Loaded; }
@@ -171,6 +179,7 @@ public:
     bool m_bParesedResource = false;
     std::shared_ptr<platform::GameObject> m_LoadedAsset;
     std::shared_ptr<platform::GameObject> m_ObjectNoPack;
+    std::shared_ptr<platform::TextAsset> m_TextNoPack;
     std::vector<uint8_t> m_byte;
     int32_t m_iRef = 0;
     float m_fCache = 30.0f;

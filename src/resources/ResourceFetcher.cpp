@@ -46,7 +46,7 @@ bool LocalFileFetcher::HelpMe(const std::shared_ptr<Resource>& resource, HelpEnd
     if (!resource) return false;
     if (Resource::IsLoadLocalRes()) {
         resource->ReadSetResourceLocalRaw();
-        resource->m_bDownloadSucceed = resource->GetAsset_NoPack() != nullptr;
+        resource->m_bDownloadSucceed = resource->HasRawObject();
         if (onFinished) onFinished(*resource);
         return true;
     }

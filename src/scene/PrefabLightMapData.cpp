@@ -78,16 +78,22 @@ void PrefabLightMapData::SaveLightmap(const EntityBaseInfo& info, int32_t static
                     {renderers[i], info.m_nLm[i], info.m_vLmScale[i], nullptr, static_cast<int32_t>(i)});
         }
     }
-    for (platform::Terrain* terrain : terrains)
-        if (terrain) m_RendererInfo.push_back({nullptr, terrain->lightmapIndex, terrain->lightmapScaleOffset, terrain});
+    std::vector<platform::Terrain*> own;
+    if (hasGameObject()) own = gameObject().GetComponentsInChildren<platform::Terrain>(true);
+    for (platform::Terrain* terrain : terrains) {
+        if (!terrain) continue;
+        const auto at = std::find(own.begin(), own.end(), terrain);
+        const int32_t ordinal = at == own.end() ? -1 : static_cast<int32_t>(at - own.begin());
+        m_RendererInfo.push_back({nullptr, terrain->lightmapIndex, terrain->lightmapScaleOffset, terrain, -1, ordinal});
+    }
 }
 
 std::unique_ptr<platform::Component> PrefabLightMapData::Clone() const {
     auto copy = std::make_unique<PrefabLightMapData>();
     for (const RendererInfo& info : m_RendererInfo)
-        if (info.rendererOrdinal >= 0)
-            copy->m_RendererInfo.push_back(
-                {nullptr, info.lightmapIndex, info.lightmapOffsetScale, nullptr, info.rendererOrdinal});
+        if (info.rendererOrdinal >= 0 || info.terrainOrdinal >= 0)
+            copy->m_RendererInfo.push_back({nullptr, info.lightmapIndex, info.lightmapOffsetScale, nullptr,
+                                            info.rendererOrdinal, info.terrainOrdinal});
     copy->enabled = enabled;
     copy->LightTransTime = LightTransTime;
     copy->ShadowMaskTransTime = ShadowMaskTransTime;
@@ -123,15 +129,26 @@ platform::Light& PrefabLightMapData::SetConfiguredLight(int32_t index, const std
 void PrefabLightMapData::BindRenderers() {
     if (!hasGameObject()) return;
     std::vector<platform::MeshRenderer*> renderers;
-    bool looked = false;
+    std::vector<platform::Terrain*> terrains;
+    bool lookedRenderers = false;
+    bool lookedTerrains = false;
     for (RendererInfo& info : m_RendererInfo) {
-        if (info.renderer || info.terrain || info.rendererOrdinal < 0) continue;
-        if (!looked) {
-            renderers = gameObject().GetComponentsInChildren<platform::MeshRenderer>(true);
-            looked = true;
+        if (info.renderer || info.terrain) continue;
+        if (info.rendererOrdinal >= 0) {
+            if (!lookedRenderers) {
+                renderers = gameObject().GetComponentsInChildren<platform::MeshRenderer>(true);
+                lookedRenderers = true;
+            }
+            if (static_cast<size_t>(info.rendererOrdinal) < renderers.size())
+                info.renderer = renderers[static_cast<size_t>(info.rendererOrdinal)];
+        } else if (info.terrainOrdinal >= 0) {
+            if (!lookedTerrains) {
+                terrains = gameObject().GetComponentsInChildren<platform::Terrain>(true);
+                lookedTerrains = true;
+            }
+            if (static_cast<size_t>(info.terrainOrdinal) < terrains.size())
+                info.terrain = terrains[static_cast<size_t>(info.terrainOrdinal)];
         }
-        if (static_cast<size_t>(info.rendererOrdinal) < renderers.size())
-            info.renderer = renderers[static_cast<size_t>(info.rendererOrdinal)];
     }
 }
 

@@ -49,6 +49,10 @@ public:
         // (hierarchy order), -1 for none: what a copy or a loaded block
         // finds its own renderer by.
         int32_t rendererOrdinal = -1;
+        // The same for a terrain of the block, among its terrains. A terrain
+        // outside the block has none: a copy or a loaded block cannot find
+        // it, so its record goes with neither.
+        int32_t terrainOrdinal = -1;
     };
 
     // The light that defines one light-map index: colour, intensity,
@@ -85,7 +89,8 @@ public:
     static void Reset();
 
     // Records the block's mesh renderers (when the record lists exactly one
-    // light-map entry per renderer) and then the given terrains.
+    // light-map entry per renderer) and then the given terrains (those of
+    // the block with their place among its terrains).
     void SaveLightmap(const EntityBaseInfo& info, int32_t staticFlags, const std::vector<platform::Terrain*>& terrains);
     void SetMeshLightmapInfo(int32_t iIndex);
     // Shows the change to index iTo in the way `type` says; time is the

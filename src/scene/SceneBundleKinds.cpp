@@ -36,7 +36,7 @@ constexpr size_t kMinMaterialBytes = 12;
 constexpr size_t kMinTextBytes = 8;
 constexpr size_t kMinCookBytes = 8;
 constexpr size_t kMinClipBytes = 8;
-constexpr size_t kMinRendererBytes = 24;
+constexpr size_t kMinRendererBytes = 28;
 constexpr size_t kMinLayerBytes = 16;
 constexpr size_t kMinNameBytes = 4;
 // Far above any map: a forged resolution is refused before room is made.
@@ -199,6 +199,7 @@ void ReadLightMapData(BundleReader& in, GameObject& object) {
     for (int32_t i = 0; i < n && in.Ok(); ++i) {
         PrefabLightMapData::RendererInfo info;
         info.rendererOrdinal = in.I32("renderer ordinal");
+        info.terrainOrdinal = in.I32("terrain ordinal");
         info.lightmapIndex = in.I32("light-map index");
         info.lightmapOffsetScale.x = in.F32("light-map scale x");
         info.lightmapOffsetScale.y = in.F32("light-map scale y");
@@ -238,14 +239,19 @@ bool WriteLightMapData(const GameObject& object, BundleOut& out) {
     out.F32(data->ShadowDistanceMax);
     out.I32(data->LightMapLerpTimes);
     out.F32(data->LightMapLerpInterval);
-    // A terrain's record points at a terrain outside the block: the scene
-    // gives the terrain its index itself.
+    // A record of a terrain outside the block has nothing in the block to
+    // point at, and no copy could find it: it is left out (the scene gives
+    // its own terrain its index).
+    const auto inBlock = [](const PrefabLightMapData::RendererInfo& info) {
+        return info.rendererOrdinal >= 0 || info.terrainOrdinal >= 0;
+    };
     int32_t n = 0;
-    for (const auto& info : data->m_RendererInfo) n += info.rendererOrdinal >= 0 ? 1 : 0;
+    for (const auto& info : data->m_RendererInfo) n += inBlock(info) ? 1 : 0;
     out.I32(n);
     for (const auto& info : data->m_RendererInfo) {
-        if (info.rendererOrdinal < 0) continue;
+        if (!inBlock(info)) continue;
         out.I32(info.rendererOrdinal);
+        out.I32(info.terrainOrdinal);
         out.I32(info.lightmapIndex);
         out.F32(info.lightmapOffsetScale.x);
         out.F32(info.lightmapOffsetScale.y);

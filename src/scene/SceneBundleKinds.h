@@ -21,7 +21,8 @@ namespace tolvane {
 //   69 PrefabLightMapData: float light time, float shadow rise time, float
 //      shadow fall time, float shadow distance max, int32 blend steps,
 //      float blend interval, int32 n, n x (int32 renderer ordinal, int32
-//      light-map index, float scale x, scale y, offset x, offset y), then
+//      terrain ordinal (-1: none), int32 light-map index, float scale x,
+//      scale y, offset x, offset y), then
 //      per time of day 0 to 3 uint8 has light and, with one, string name,
 //      float colour r, g, b, a, float intensity, int32 culling mask, float
 //      rotation x, y, z, w

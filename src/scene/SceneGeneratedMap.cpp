@@ -319,7 +319,11 @@ void SceneManager::OnBorderEntityLoaded(Entity& entity, const std::any& userObje
     if (auto parent = info.parent.lock()) transform.SetParent(&parent->transform());
     transform.localScale = transform.localScale * info.m_fScale;
     entity.SetPos(info.m_vPos.x, info.m_vPos.y, info.m_vPos.z);
-    entity.SetRot(info.m_Rot.x, info.m_Rot.y, info.m_Rot.z, info.m_Rot.w);
+    // The open-ground records carry no rotation (all four parts zero), which
+    // turns nothing: such a model stands unturned before its quarter turn.
+    const platform::Quaternion& rot = info.m_Rot;
+    if (rot.x == 0.0f && rot.y == 0.0f && rot.z == 0.0f && rot.w == 0.0f) entity.SetRot(0.0f, 0.0f, 0.0f, 1.0f);
+    else entity.SetRot(rot.x, rot.y, rot.z, rot.w);
     transform.rotation = transform.rotation * platform::Quaternion::AngleAxis(90.0f, platform::Vector3::up);
     transform.position = transform.position + transform.forward() * 2.0f;
     entity.SetLayer(kBorderDecorationLayer);

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/AssetBundle.h"
+#include "platform/Bounds.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
 #include "platform/Physics.h"
+#include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
 #include "platform/TriggerContacts.h"
 #include "testsupport/ProcessReset.h"
@@ -134,6 +141,102 @@ TEST_F(BundleComponentKindsTest, AMoverEntersATriggerOnceUntilItHasLeftIt) {
     TriggerContacts::Update(*role, {30.0f, 0.0f, 30.0f});
     TriggerContacts::Update(*role, {10.0f, 0.0f, 10.0f});
     EXPECT_EQ(entered.size(), 3u) << "a removed trigger is gone";
+}
+
+// A drawn part: its mesh's own box and its renderer's switches and
+// materials read back, and the renderer's box is the mesh box placed where
+// the object stands (moved, scaled, turned), so it follows the object.
+TEST_F(BundleComponentKindsTest, AMeshAndItsRendererReadBackAndTheBoxFollowsTheObject) {
+    auto rock = GameObject::Create("rock");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "rock_mesh";
+    mesh->bounds = Bounds({0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 1.0f});
+    rock->AddComponent<MeshFilter>().mesh = mesh;
+    auto& renderer = rock->AddComponent<MeshRenderer>();
+    renderer.receiveShadows = false;
+    auto material = std::make_shared<Material>();
+    material->name = "rock_mat";
+    material->shaderName = "Zelm/Diffuse";
+    material->renderQueue = 2000;
+    renderer.setSharedMaterials({material});
+
+    std::string error;
+    const auto bundle = AssetBundle::LoadFromMemory(AssetBundleWriter().AddObject(*rock).Finish(), &error);
+    ASSERT_TRUE(bundle) << error;
+    auto copy = GameObject::Instantiate(*bundle->mainAsset()->gameObject);
+    const auto* filter = copy->GetComponent<MeshFilter>();
+    ASSERT_TRUE(filter && filter->mesh);
+    EXPECT_EQ(filter->mesh->name, "rock_mesh");
+    const auto* drawn = copy->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->enabled);
+    EXPECT_FALSE(drawn->receiveShadows);
+    EXPECT_EQ(drawn->shadowCastingMode, ShadowCastingMode::On);
+    ASSERT_EQ(drawn->sharedMaterials().size(), 1u);
+    EXPECT_EQ(drawn->sharedMaterial()->shaderName, "Zelm/Diffuse");
+    EXPECT_EQ(drawn->sharedMaterial()->renderQueue, 2000);
+
+    EXPECT_EQ(drawn->bounds(), Bounds({0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 1.0f}));
+    // Moved, doubled and turned a quarter about up: 4 wide along x becomes
+    // 8 deep along z.
+    Transform& t = copy->transform();
+    t.position = {10.0f, 0.0f, -5.0f};
+    t.localScale = {2.0f, 2.0f, 2.0f};
+    t.rotation = Quaternion::AngleAxis(90.0f, Vector3::up);
+    const Bounds placed = drawn->bounds();
+    EXPECT_NEAR(placed.center.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(placed.center.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(placed.center.z, -5.0f, 1e-4f);
+    EXPECT_NEAR(placed.size().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(placed.size().y, 4.0f, 1e-4f);
+    EXPECT_NEAR(placed.size().z, 8.0f, 1e-4f);
+    // A box set on the renderer stands; a renderer without a mesh draws an
+    // empty box where its object is.
+    copy->GetComponent<MeshRenderer>()->setBounds(Bounds({1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(copy->GetComponent<MeshRenderer>()->bounds(), Bounds({1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}));
+    auto bare = GameObject::Create("bare");
+    bare->transform().position = {3.0f, 0.0f, 3.0f};
+    EXPECT_EQ(bare->AddComponent<MeshRenderer>().bounds(), Bounds({3.0f, 0.0f, 3.0f}, Vector3::zero));
+}
+
+// A renderer whose material count claims more than the bytes hold, or a
+// mesh box whose size is negative or no number, refuses the bundle with
+// the reason.
+TEST_F(BundleComponentKindsTest, AForgedMeshOrRendererRecordRefusesTheBundle) {
+    auto rock = GameObject::Create("rock");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->bounds = Bounds(Vector3::zero, {7.25f, 1.0f, 1.0f});
+    rock->AddComponent<MeshFilter>().mesh = mesh;
+    rock->AddComponent<MeshRenderer>().setSharedMaterials({std::make_shared<Material>()});
+    const std::vector<uint8_t> bytes = AssetBundleWriter().AddObject(*rock).Finish();
+    const auto spoil = [&](const std::vector<uint8_t>& find, const std::vector<uint8_t>& put) {
+        std::vector<uint8_t> spoiled = bytes;
+        const auto at = std::search(spoiled.begin(), spoiled.end(), find.begin(), find.end());
+        EXPECT_NE(at, spoiled.end());
+        if (at != spoiled.end()) std::copy(put.begin(), put.end(), at);
+        return spoiled;
+    };
+    const auto floatBytes = [](float v) {
+        const auto bits = std::bit_cast<uint32_t>(v);
+        return std::vector<uint8_t>{static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                                    static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> spoiled;
+        const char* reason;
+    } cases[] = {
+        {"material count", spoil({12, 1, 1, 1, 1, 0, 0, 0}, {12, 1, 1, 1, 0xFF, 0xFF, 0xFF, 0x7F}),
+         "bad count of mesh renderer materials"},
+        {"negative size", spoil(floatBytes(7.25f), floatBytes(-7.25f)), "bad mesh size"},
+        {"size no number", spoil(floatBytes(7.25f), floatBytes(std::numeric_limits<float>::quiet_NaN())),
+         "bad mesh size"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(AssetBundle::LoadFromMemory(c.spoiled, &error), nullptr) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
 }
 
 }  // namespace

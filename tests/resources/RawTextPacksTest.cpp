@@ -9,10 +9,13 @@
 #include "core/ByteStream.h"
 #include "core/GlobleConfig.h"
 #include "core/StreamWrapper.h"
+#include "platform/AssetBundle.h"
 #include "platform/Storage.h"
 #include "resources/MainVersionResource.h"
 #include "resources/PathchFileList.h"
 #include "resources/ResInfosResource.h"
+#include "resources/Resource.h"
+#include "resources/ResourceFetcher.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ResourceTestKit.h"
 
@@ -54,6 +57,38 @@ TEST_F(RawTextPacksTest, TheResourceIndexReadsItsRawFile) {
     const auto entry = ResInfosResource::GetResInfo(42);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->strName, "mdl_raw_hero");
+    ResInfosResource::ClearCatalogue();
+}
+
+// Requested as the launch does, the raw index arrives whole: the raw text
+// asset it read stays held as its raw object, so the resource is loaded
+// (not failed for want of a raw scene object) and its callback sees it so.
+TEST_F(RawTextPacksTest, ARequestedRawIndexIsLoadedAndHoldsItsTextAsset) {
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    stream.WriteInt(1);
+    MakeEntry(43, "mdl_raw_heroine")->Save(stream);
+    const auto data = memory.Data();
+    Write("res/res.bytes", std::vector<uint8_t>(data.begin(), data.end()));
+    ResourceFetcher::Install(std::make_shared<LocalFileFetcher>());
+
+    ResInfosResourceManager manager;
+    bool bLoaded = false;
+    int32_t nCalls = 0;
+    const auto res = manager.LoadResource(MakeEntry(1, "res", eRT_ResInfos), [&](Resource& r) {
+        ++nCalls;
+        bLoaded = r.IsLoaded();
+    });
+    ASSERT_NE(res, nullptr);
+    manager.LoadResourceImmediate();
+    EXPECT_EQ(nCalls, 1);
+    EXPECT_TRUE(bLoaded);
+    ASSERT_NE(res->GetTextAsset_NoPack(), nullptr);
+    EXPECT_EQ(res->GetTextAsset_NoPack()->name, "res");
+    EXPECT_EQ(res->GetTextAsset_NoPack()->bytes.size(), data.size());
+    const auto entry = ResInfosResource::GetResInfo(43);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->strName, "mdl_raw_heroine");
     ResInfosResource::ClearCatalogue();
 }
 

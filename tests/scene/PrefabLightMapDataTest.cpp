@@ -251,6 +251,26 @@ TEST_F(PrefabLightMapDataTest, RenderersTakeTheirRecordedRegionAndTheGivenIndex)
     lightMap->SaveLightmap(info, 0, {&terrain});
     ASSERT_EQ(lightMap->m_RendererInfo.size(), 1u);
     EXPECT_EQ(lightMap->m_RendererInfo[0].terrain, &terrain);
+
+    // A terrain of the block's own travels with a copy of the block, which
+    // points its own terrain at the slot; the terrain outside stays as it is.
+    auto field = platform::GameObject::Create("field");
+    field->transform().SetParent(&block->transform());
+    auto& own = field->AddComponent<platform::Terrain>();
+    own.lightmapScaleOffset = {0.125f, 0.125f, 0.0f, 0.0f};
+    lightMap->SaveLightmap(info, 0, {&terrain, &own});
+    auto copy = platform::GameObject::Instantiate(*block);
+    auto* copied = copy->GetComponent<PrefabLightMapData>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->m_RendererInfo.size(), 1u);
+    terrain.lightmapIndex = -1;
+    copied->SetMeshLightmapInfo(6);
+    const auto* copiedTerrain = copy->transform().Find("field")->gameObject().GetComponent<platform::Terrain>();
+    ASSERT_NE(copiedTerrain, nullptr);
+    EXPECT_EQ(copiedTerrain->lightmapIndex, 6);
+    EXPECT_FLOAT_EQ(copiedTerrain->lightmapScaleOffset.x, 0.125f);
+    EXPECT_EQ(own.lightmapIndex, -1);
+    EXPECT_EQ(terrain.lightmapIndex, -1);
 }
 
 TEST_F(PrefabLightMapDataTest, TheWorkerBlendIsShownOnceItHasFinished) {

@@ -118,6 +118,11 @@ TEST_F(SceneBundleKindsTest, TheSceneBlocksHoldersReadBackAndTravelWithACopy) {
     auto& lighting = block->AddComponent<PrefabLightMapData>();
     lighting.LightTransTime = 3.0f;
     lighting.m_RendererInfo.push_back({nullptr, 2, {0.5f, 0.5f, 0.25f, 0.0f}, nullptr, 0});
+    // The block's own terrain, and one outside it that no copy could find.
+    auto outside = platform::GameObject::Create("far_ground");
+    auto& farTerrain = outside->AddComponent<platform::Terrain>();
+    lighting.m_RendererInfo.push_back({nullptr, 1, {0.25f, 0.25f, 0.0f, 0.5f}, &terrain, -1, 0});
+    lighting.m_RendererInfo.push_back({nullptr, 1, {1.0f, 1.0f, 0.0f, 0.0f}, &farTerrain, -1, -1});
     platform::Light& night = lighting.SetConfiguredLight(1, "night", platform::Quaternion::Euler(10.0f, 20.0f, 0.0f));
     night.color = {0.3f, 0.35f, 0.5f, 1.0f};
     night.intensity = 0.4f;
@@ -132,6 +137,7 @@ TEST_F(SceneBundleKindsTest, TheSceneBlocksHoldersReadBackAndTravelWithACopy) {
     machine->name = "fsm_role";
     block->AddComponent<platform::StateMachinesHolder>().m_stateMachines = {machine};
     auto mesh = platform::GameObject::Create("rock");
+    mesh->AddComponent<platform::MeshRenderer>();
     mesh->transform().SetParent(&block->transform());
 
     std::string error;
@@ -170,14 +176,21 @@ TEST_F(SceneBundleKindsTest, TheSceneBlocksHoldersReadBackAndTravelWithACopy) {
     EXPECT_FLOAT_EQ(readNight->intensity, 0.4f);
     EXPECT_EQ(readNight->cullingMask, 0x00FF);
     EXPECT_EQ(readNight->gameObject().transform().rotation, platform::Quaternion::Euler(10.0f, 20.0f, 0.0f));
-    // The bundle format carries no mesh renderer: the copy's rock gets its
-    // own, which the lighting finds by its place among the block's renderers.
+    // The copy's rock and terrain are its own, which the lighting finds by
+    // their places among the block's renderers and terrains; the terrain
+    // outside the block was never written.
     platform::Transform* rockObject = copy->transform().Find("rock");
     ASSERT_NE(rockObject, nullptr);
-    const auto& rock = rockObject->gameObject().AddComponent<platform::MeshRenderer>();
+    const auto* rock = rockObject->gameObject().GetComponent<platform::MeshRenderer>();
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(readLighting->m_RendererInfo.size(), 2u);
     readLighting->SetMeshLightmapInfo(4);
-    EXPECT_EQ(rock.lightmapIndex(), 4);
-    EXPECT_EQ(rock.lightmapScaleOffset(), (platform::Vector4{0.5f, 0.5f, 0.25f, 0.0f}));
+    EXPECT_EQ(rock->lightmapIndex(), 4);
+    EXPECT_EQ(rock->lightmapScaleOffset(), (platform::Vector4{0.5f, 0.5f, 0.25f, 0.0f}));
+    EXPECT_EQ(readTerrain->lightmapIndex, 4);
+    EXPECT_EQ(readTerrain->lightmapScaleOffset, (platform::Vector4{0.25f, 0.25f, 0.0f, 0.5f}));
+    EXPECT_EQ(terrain.lightmapIndex, -1) << "the template's terrain is not the copy's";
+    EXPECT_EQ(farTerrain.lightmapIndex, -1);
 
     auto* readSearch = copy->GetComponent<AreaSearch>();
     ASSERT_NE(readSearch, nullptr);
