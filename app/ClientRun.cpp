@@ -41,6 +41,7 @@
 #include "platform/Application.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
+#include "platform/CameraLoop.h"
 #include "platform/Clock.h"
 #include "platform/FixedStep.h"
 #include "platform/HeapPages.h"
@@ -104,6 +105,29 @@ const char* SignalName(int sig) {
 // before a headless run gives up on it.
 constexpr float kRetryWaitSeconds = 3.0f;
 
+// The cameras that draw with the main camera, children of its object so they
+// stand where it stands: the role camera (the creatures' layer, over the
+// scenery; the map change switches it on for the top-down maps and off in
+// the main city, on fight maps and on the explore maps seen at a fixed size)
+// and the second-layer camera (the layer of the dynamic components, which
+// the main camera leaves out on the top-down maps). Both are orthographic at
+// the main camera's size, which the zoom keeps them at.
+void MakeMainCameraLayers(platform::GameObject& mainCamera) {
+    constexpr int32_t kLayerCreatures = 0;
+    constexpr int32_t kLayerDynamicComponent = 19;
+    const auto add = [&mainCamera](const char* name, int32_t layer, float depth) {
+        auto object = platform::GameObject::Create(name);
+        object->transform().SetParent(&mainCamera.transform());
+        platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
+        camera.orthographic = true;
+        camera.clearFlags = platform::CameraClearFlags::Depth;
+        camera.cullingMask = 1 << layer;
+        camera.depth = depth;
+    };
+    add("GameMainCamera_Role", kLayerCreatures, 1.0f);
+    add("GameMainCamera_Layer2", kLayerDynamicComponent, 2.0f);
+}
+
 // The boot scene's main camera: the engine's main camera (tagged so), with
 // the controller that follows the main role, the zoom of top-down maps and
 // the fog of war of explore maps, which learns the role's model when it loads.
@@ -111,6 +135,9 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
     auto object = platform::GameObject::Create("GameMainCamera");
     object->tag = "MainCamera";
     platform::SceneObjects::Add(object);
+    // The cameras beside it are there before its components set up: the
+    // zoom sizes them with it from its first value.
+    MakeMainCameraLayers(*object);
     platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
     object->AddComponent<CameraZoom>().SetUp();
     object->AddComponent<GameMainCamera>().SetUp();
@@ -118,6 +145,29 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
     // Held weakly through its object: a destroyed object is no main camera.
     platform::Camera::SetMain(std::shared_ptr<platform::Camera>(object, &camera));
     return object;
+}
+
+// The cameras that draw with the UI camera, children of its object: the
+// effect camera (the UI's viewport effects; the game data switches its
+// object off when it finds it, and clears it to transparent once the login
+// is open) and the tips camera (the tips layer, where the positioned fight
+// numbers go; the game data gives it the UI camera's size when it finds it
+// and when the main UI wakes).
+void MakeUICameraLayers(platform::GameObject& uiCamera) {
+    constexpr int32_t kLayerUIViewPortEffect = 25;
+    constexpr int32_t kLayerUITips = 26;
+    const auto add = [&uiCamera](const char* name, int32_t layer, float depth) {
+        auto object = platform::GameObject::Create(name);
+        object->layer = layer;
+        object->transform().SetParent(&uiCamera.transform());
+        platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
+        camera.orthographic = true;
+        camera.clearFlags = platform::CameraClearFlags::Depth;
+        camera.cullingMask = 1 << layer;
+        camera.depth = depth;
+    };
+    add("GameEffectCamera", kLayerUIViewPortEffect, 11.0f);
+    add("GameUITipsCamera", kLayerUITips, 12.0f);
 }
 
 // The player's preferences (the saved zoom, the music switch...) live in
@@ -159,10 +209,13 @@ std::shared_ptr<platform::GameObject> MakeUICamera() {
     auto object = platform::GameObject::Create("GameMainUICamera");
     object->layer = kLayerUI;
     platform::SceneObjects::Add(object);
+    MakeUICameraLayers(*object);
     platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
     camera.orthographic = true;
     camera.orthographicSize = 1.0f;
     camera.cullingMask = 1 << kLayerUI;
+    // Over the world's cameras.
+    camera.depth = 10.0f;
     return object;
 }
 
@@ -487,6 +540,8 @@ int RunClient(const ClientOptions& opt) {
         // reach the creatures.
         platform::AnimationLoop::Tick(step);
         routines.Tick(time.time);
+        // The frame ends with the cameras' drawing.
+        platform::CameraLoop::Render();
         // The frame's key, button and finger events are spent.
         platform::Input::EndFrame();
         platform::KeepHugePagesForHeap();

@@ -49,11 +49,16 @@
 #include "core/Helper.h"
 #include "core/StreamWrapper.h"
 #include "environment/AreaColliderCtrl.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/SceneTriggers.h"
+#include "environment/SmallBehaviours.h"
+#include "environment/Toys.h"
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
+#include "platform/Animator.h"
 #include "platform/AssetBundle.h"
 #include "platform/Audio.h"
+#include "platform/Camera.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
@@ -578,6 +583,101 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                                    size.z);
             if (ok)
                 TriggerBox(manifest, name, child, pos, size).AddComponent<AreaColliderCtrl>().AreaEventID = nEventID;
+        } else if (kind == "fogcamera") {
+            // The fog of war's set-up in a block: the fog camera, which the
+            // fog of war finds by its name and draws into its texture,
+            // clearing it once and keeping what it drew after, and the fog
+            // plane beside it, which shows the texture.
+            std::string name;
+            platform::Vector3 pos;
+            float fSize = 0.0f;
+            ok = static_cast<bool>(fields >> name >> pos.x >> pos.y >> pos.z >> fSize) && fSize > 0.0f;
+            if (ok) {
+                auto setup = platform::GameObject::Create("FogOfWar");
+                setup->transform().position = pos;
+                auto camera = platform::GameObject::Create("FogOfWarCamera");
+                camera->transform().position = pos;
+                camera->transform().SetParent(&setup->transform());
+                auto& view = camera->AddComponent<platform::SceneCamera>();
+                view.orthographic = true;
+                view.orthographicSize = fSize;
+                view.backgroundColor = platform::Color{0.0f, 0.0f, 0.0f, 1.0f};
+                camera->AddComponent<AutoClearRT>();
+                auto plane = platform::GameObject::Create("FogOfWarPlane");
+                plane->transform().position = {pos.x, 0.0f, pos.z};
+                plane->transform().SetParent(&setup->transform());
+                manifest.volumes[name].push_back(std::move(setup));
+            }
+        } else if (kind == "bomb") {
+            // A bomb on the ground: the role's touch sets it off, and it is
+            // gone the frame after (it plays no clip of its own).
+            std::string name, child;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> pos.x >> pos.y >> pos.z >> size.x >> size.y >> size.z);
+            if (ok) {
+                platform::GameObject& bomb = TriggerBox(manifest, name, child, pos, size);
+                bomb.AddComponent<TyBomb_Bomb>();
+                bomb.AddComponent<platform::Animator>();
+            }
+        } else if (kind == "route") {
+            // A platform that runs its legs forever and comes back to where
+            // it stood: each leg's marker stands beside it.
+            std::string name, child;
+            platform::Vector3 pos;
+            float fLegSpeed = 0.0f, fBackSpeed = 0.0f;
+            ok = static_cast<bool>(fields >> name >> child >> pos.x >> pos.y >> pos.z >> fLegSpeed >> fBackSpeed) &&
+                 fLegSpeed > 0.0f && fBackSpeed > 0.0f;
+            auto platformObject = platform::GameObject::Create(child);
+            platformObject->transform().position = pos;
+            auto& route = platformObject->AddComponent<TySlidingRoute>();
+            route.m_fBackToOriginSpeed = fBackSpeed;
+            for (platform::Vector3 leg; ok && fields >> leg.x >> leg.y >> leg.z;) {
+                STySDRoute step;
+                step.strPosName = child + "_leg" + std::to_string(route.m_SDRoute.size());
+                step.fMoveSpeed = fLegSpeed;
+                auto marker = platform::GameObject::Create(step.strPosName);
+                marker->transform().position = leg;
+                manifest.volumes[name].push_back(std::move(marker));
+                route.m_SDRoute.push_back(std::move(step));
+            }
+            ok = ok && !route.m_SDRoute.empty();
+            if (ok) manifest.volumes[name].push_back(std::move(platformObject));
+        } else if (kind == "lift") {
+            // A platform that the role's step sends to its target, whose
+            // arrival takes down the wall beside it (its collider object).
+            std::string name, child;
+            platform::Vector3 pos, size, target;
+            float fSpeed = 0.0f;
+            ok = static_cast<bool>(fields >> name >> child >> pos.x >> pos.y >> pos.z >> size.x >> size.y >> size.z >>
+                                   target.x >> target.y >> target.z >> fSpeed) &&
+                 fSpeed > 0.0f;
+            if (ok) {
+                auto marker = platform::GameObject::Create(child + "_target");
+                marker->transform().position = target;
+                manifest.volumes[name].push_back(std::move(marker));
+                auto wall = platform::GameObject::Create(child + "_wall");
+                wall->transform().position = pos;
+                wall->AddComponent<platform::BoxColliderComponent>().size = size;
+                manifest.volumes[name].push_back(std::move(wall));
+                platform::GameObject& lift = TriggerBox(manifest, name, child, pos, size);
+                auto& slider = lift.AddComponent<TySliding>();
+                slider.m_strTargetName = child + "_target";
+                slider.m_fSpeed = fSpeed;
+                auto& platformToy = lift.AddComponent<TyMovePlatforms>();
+                platformToy.m_strBoxColliderName = child + "_wall";
+            }
+        } else if (kind == "follow") {
+            // An object that keeps its offset from another of the block.
+            std::string name, child, target;
+            platform::Vector3 offset;
+            ok = static_cast<bool>(fields >> name >> child >> target >> offset.x >> offset.y >> offset.z);
+            if (ok) {
+                auto follower = platform::GameObject::Create(child);
+                auto& follow = follower->AddComponent<FollowObject>();
+                follow.m_strTargetName = target;
+                follow.offset = offset;
+                manifest.volumes[name].push_back(std::move(follower));
+            }
         } else if (kind == "flypoint") {
             std::string name, child;
             int32_t nFlyMapID = 0;

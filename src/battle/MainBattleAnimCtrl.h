@@ -1,15 +1,18 @@
 #pragma once
 
+#include "platform/AnimationEvents.h"
 #include "platform/GameObject.h"
 
 namespace tolvane {
 
-// The relay of the attacker panel's animation events. The skill event has
-// nothing to start in the display: the panel's redraw comes with the
-// animation's end event instead.
-class MainBattleAnimCtrl : public platform::Component {
+// The attacker panel's taker of its clip's skill event. The skill event has
+// nothing to start in the display: the panel's redraw comes with the clip's
+// end instead (the close-animation relay beside it).
+class MainBattleAnimCtrl : public platform::CloneableComponent<MainBattleAnimCtrl>,
+                           public platform::AnimationEventReceiver {
 public:
-    void StartPlaySkill() {}
+    void OnAnimationEvent(const platform::AnimationEvent& event) override;
+    void StartPlaySkill();
 };
 
 }  // namespace tolvane

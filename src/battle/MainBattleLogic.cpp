@@ -7,6 +7,7 @@
 #include "battle/Btn_buffCtrl.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/FightMonsterRecords.h"
+#include "battle/MainBattleAnimCtrl.h"
 #include "battle/MainBattleUI.h"
 #include "battle/ServerFightMgrEx.h"
 #include "battle/SkillIconCtrl.h"
@@ -168,6 +169,8 @@ void MainBattleLogic::InitData() {
     if (const auto panel = Widget(static_cast<size_t>(W::BattleMonsterInfo))) {
         panel->GetOrAddComponent<HeroAnim>();
         HeroAnim::WireClose(panel, *panel, "MainBattleAnimCallBack", &HeroAnim::MainBattleAnimCallBack);
+        // And the taker of the clip's skill event.
+        panel->GetOrAddComponent<MainBattleAnimCtrl>();
     }
 }
 

@@ -109,6 +109,7 @@ public:
 // drawn (unless NoClearAfterStart).
 class AutoClearRT : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<AutoClearRT>(*this); }
     void Start() override;
     void OnPostRender() override;
     bool NoClearAfterStart = false;

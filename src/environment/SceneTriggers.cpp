@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
@@ -10,6 +13,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "environment/AreaColliderCtrl.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/GameTime.h"
 #include "environment/ManWangColliderCtrl.h"
 #include "environment/SmallBehaviours.h"
@@ -18,6 +22,7 @@
 #include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
+#include "platform/Animator.h"
 #include "platform/BundleComponentKinds.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
@@ -175,6 +180,21 @@ namespace {
 //     active clip, string bomb clip; 54 TySpiked: uint8 sustained, float
 //     interval, int32 hurt; 55 TyBroken (no collider setting): uint8 collider
 //     enabled; 56 TyColliderKinematic: uint8 on entry, uint8 on exit
+//     57 a scene's camera (SceneCamera): uint8 orthographic, float size,
+//        float background r, g, b, a, int32 culling mask, float depth
+//     58 AutoClearRT: uint8 no clear after start
+//     59 TyBomb_Bomb (a collider toy): int32 hurt, string bomb clip
+//     60 TySlidingRoute (a collider toy): int32 legs, per leg string marker,
+//        float speed, uint8 turn, float turn x, y, z, float turn speed; then
+//        uint8 back to origin, float back speed
+//     61 FollowObject: string target (a sibling), float offset x, y, z
+//     62 a scene object's own Animator: int32 states, per state string full
+//        path, float length
+//     63 TySliding: string target (a sibling), float speed, string turn
+//        marker (a sibling), float turn speed
+//     72 TyMovePlatforms: uint8 move the collider object too, uint8 arrival
+//        disables the collider object's boxes, string collider object (a
+//        sibling)
 constexpr uint8_t kWeatherBundleKind = 48;
 constexpr uint8_t kDelayBundleKind = 49;
 constexpr uint8_t kBillBoardBundleKind = 50;
@@ -184,6 +204,19 @@ constexpr uint8_t kLandmineBundleKind = 53;
 constexpr uint8_t kSpikedBundleKind = 54;
 constexpr uint8_t kBrokenBundleKind = 55;
 constexpr uint8_t kKinematicBundleKind = 56;
+constexpr uint8_t kSceneCameraBundleKind = 57;
+constexpr uint8_t kAutoClearRTBundleKind = 58;
+constexpr uint8_t kBombBundleKind = 59;
+constexpr uint8_t kSlidingRouteBundleKind = 60;
+constexpr uint8_t kFollowObjectBundleKind = 61;
+constexpr uint8_t kAnimatorBundleKind = 62;
+constexpr uint8_t kSlidingBundleKind = 63;
+// 64 to 71 are the scene's holders (SceneBundleKinds).
+constexpr uint8_t kMovePlatformsBundleKind = 72;
+// Far above any route a scene draws: a forged count is refused before room
+// is made for it.
+constexpr int32_t kMaxRouteLegs = 64;
+constexpr int32_t kMaxAnimatorStates = 256;
 
 // A kind whose record is the component's fields, written and read in one
 // order by `fields` (a reader or a writer, and the component).
@@ -209,6 +242,70 @@ void Field(platform::BundleReader& in, float& v, const char* what) { v = in.F32(
 void Field(platform::BundleOut& out, float& v, const char*) { out.F32(v); }
 void Field(platform::BundleReader& in, std::string& v, const char* what) { v = in.String(what); }
 void Field(platform::BundleOut& out, std::string& v, const char*) { out.String(v); }
+template <class IO>
+void Field(IO& io, platform::Vector3& v, const char* what) {
+    Field(io, v.x, what);
+    Field(io, v.y, what);
+    Field(io, v.z, what);
+}
+
+// A route's legs: the count, then each leg.
+void Legs(platform::BundleReader& in, std::vector<STySDRoute>& legs) {
+    const int32_t n = in.I32("route legs");
+    if (n < 0 || n > kMaxRouteLegs) {
+        in.Fail("route legs out of range");
+        return;
+    }
+    legs.resize(static_cast<size_t>(n));
+    for (STySDRoute& leg : legs) {
+        Field(in, leg.strPosName, "leg marker");
+        Field(in, leg.fMoveSpeed, "leg speed");
+        Field(in, leg.IsRotation, "leg turns");
+        Field(in, leg.veR, "leg turn");
+        Field(in, leg.fRotaSpeed, "leg turn speed");
+    }
+}
+// An animator's states, each of one layer-0 clip as long as the state.
+void ReadAnimator(platform::BundleReader& in, platform::GameObject& object) {
+    const int32_t n = in.I32("animator states");
+    if (n < 0 || n > kMaxAnimatorStates) {
+        in.Fail("animator states out of range");
+        return;
+    }
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>();
+    controller->name = object.name;
+    for (int32_t i = 0; i < n && in.Ok(); ++i) {
+        platform::AnimatorControllerState state;
+        state.fullPath = in.String("animator state");
+        state.length = in.F32("animator state length");
+        state.clips.push_back({state.fullPath, state.length});
+        controller->states.push_back(std::move(state));
+    }
+    object.AddComponent<platform::Animator>().runtimeAnimatorController = std::move(controller);
+}
+bool WriteAnimator(const platform::GameObject& object, platform::BundleOut& out) {
+    const platform::Animator* animator = object.GetComponent<platform::Animator>();
+    if (!animator) return false;
+    const auto& controller = animator->runtimeAnimatorController;
+    out.I32(controller ? static_cast<int32_t>(controller->states.size()) : 0);
+    if (controller)
+        for (const platform::AnimatorControllerState& state : controller->states) {
+            out.String(state.fullPath);
+            out.F32(state.length);
+        }
+    return true;
+}
+
+void Legs(platform::BundleOut& out, std::vector<STySDRoute>& legs) {
+    out.I32(static_cast<int32_t>(legs.size()));
+    for (STySDRoute& leg : legs) {
+        Field(out, leg.strPosName, "");
+        Field(out, leg.fMoveSpeed, "");
+        Field(out, leg.IsRotation, "");
+        Field(out, leg.veR, "");
+        Field(out, leg.fRotaSpeed, "");
+    }
+}
 
 // What every toy carries, and a collider toy's own two settings.
 template <class IO>
@@ -298,6 +395,49 @@ void RegisterSceneTriggerBundleKinds() {
             ColliderToyFields(io, c);
             Field(io, c.bEnter_PlayerIsKinematic, "kinematic on entry");
             Field(io, c.bExit_PlayerIsKinematic, "kinematic on exit");
+        }));
+    // The scenes' own cameras (a fog camera, say) and what rides on them.
+    RegisterBundleComponentKind(
+        TriggerKind<platform::SceneCamera>(kSceneCameraBundleKind, [](auto& io, platform::SceneCamera& c) {
+            Field(io, c.orthographic, "camera orthographic");
+            Field(io, c.orthographicSize, "camera size");
+            Field(io, c.backgroundColor.r, "camera background");
+            Field(io, c.backgroundColor.g, "camera background");
+            Field(io, c.backgroundColor.b, "camera background");
+            Field(io, c.backgroundColor.a, "camera background");
+            Field(io, c.cullingMask, "camera culling mask");
+            Field(io, c.depth, "camera depth");
+        }));
+    RegisterBundleComponentKind(TriggerKind<AutoClearRT>(kAutoClearRTBundleKind, [](auto& io, AutoClearRT& c) {
+        Field(io, c.NoClearAfterStart, "no clear after start");
+    }));
+    RegisterBundleComponentKind(TriggerKind<TyBomb_Bomb>(kBombBundleKind, [](auto& io, TyBomb_Bomb& c) {
+        ColliderToyFields(io, c);
+        Field(io, c.nHurtValue, "bomb hurt");
+        Field(io, c.BombAnimName, "bomb clip");
+    }));
+    RegisterBundleComponentKind(TriggerKind<TySlidingRoute>(kSlidingRouteBundleKind, [](auto& io, TySlidingRoute& c) {
+        ColliderToyFields(io, c);
+        Legs(io, c.m_SDRoute);
+        Field(io, c.m_IsBackToOrigin, "route back to origin");
+        Field(io, c.m_fBackToOriginSpeed, "route back speed");
+    }));
+    RegisterBundleComponentKind(TriggerKind<FollowObject>(kFollowObjectBundleKind, [](auto& io, FollowObject& c) {
+        Field(io, c.m_strTargetName, "follow target");
+        Field(io, c.offset, "follow offset");
+    }));
+    RegisterBundleComponentKind({kAnimatorBundleKind, &ReadAnimator, &WriteAnimator});
+    RegisterBundleComponentKind(TriggerKind<TySliding>(kSlidingBundleKind, [](auto& io, TySliding& c) {
+        Field(io, c.m_strTargetName, "slider target");
+        Field(io, c.m_fSpeed, "slider speed");
+        Field(io, c.m_strRotaionName, "slider turn marker");
+        Field(io, c.m_fRotaionSpeed, "slider turn speed");
+    }));
+    RegisterBundleComponentKind(
+        TriggerKind<TyMovePlatforms>(kMovePlatformsBundleKind, [](auto& io, TyMovePlatforms& c) {
+            Field(io, c.m_bSyncMoveCollider, "platform moves its collider");
+            Field(io, c.m_bArrivalCancelCollider, "platform arrival disables its collider");
+            Field(io, c.m_strBoxColliderName, "platform collider object");
         }));
 }
 

@@ -79,7 +79,19 @@ void UVAnimCtrl::Apply() {
             if (material) material->SetTextureOffset("_MainTex", platform::Vector2{offsetX, offsetY});
 }
 
+std::unique_ptr<platform::Component> FollowObject::Clone() const {
+    auto copy = std::make_unique<FollowObject>();
+    copy->enabled = enabled;
+    copy->offset = offset;
+    copy->m_strTargetName = m_strTargetName;
+    return copy;
+}
+
 void FollowObject::LateUpdate() {
+    if (target.expired() && !m_strTargetName.empty())
+        if (const platform::Transform* parent = gameObject().transform().parent())
+            if (const platform::Transform* named = parent->Find(m_strTargetName))
+                target = named->gameObject().weak_from_this();
     const auto followed = target.lock();
     if (!followed) return;
     gameObject().transform().position = followed->transform().position + offset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/Vector2.h"
@@ -63,9 +64,14 @@ private:
 // Keeps its object at the target's position plus offset.
 class FollowObject : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void LateUpdate() override;
     std::weak_ptr<platform::GameObject> target;
     platform::Vector3 offset;
+    // A scene names the target among its object's siblings: the shown copy
+    // of the scene finds its own (the copied reference would be the
+    // template's).
+    std::string m_strTargetName;
 };
 
 }  // namespace tolvane

@@ -1,8 +1,12 @@
 #include "environment/Toys.h"
 
+#include <memory>
+#include <string>
+
 #include "character/TableCommon.h"
 #include "core/DebugCustom.h"
 #include "environment/CToyMgr.h"
+#include "environment/SceneTriggers.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 
@@ -127,6 +131,31 @@ bool TyCollider::ReceiveMessage(std::string_view name, bool value) {
 
 // ---- bombs ----
 
+TGBomb::~TGBomb() {
+    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
+}
+
+void TGBomb::HearTriggers() {
+    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
+}
+
+std::unique_ptr<platform::Component> TyBomb_Bomb::Clone() const {
+    auto copy = ColliderCopy(*this);
+    copy->nHurtValue = nHurtValue;
+    copy->BombAnimName = BombAnimName;
+    return copy;
+}
+
+void TyBomb_Bomb::Start() {
+    pAnimObj = gameObject().GetComponent<platform::Animator>();
+    HearTriggers();
+}
+
+void TyBomb_Landmine::Start() {
+    pAnimObj = gameObject().GetComponent<platform::Animator>();
+    HearTriggers();
+}
+
 void TyBomb_Bomb::OnTriggerEnter(platform::GameObject& other) {
     if (!IsPlayer(other)) return;
     if (!BombAnimName.empty() && pAnimObj) {
@@ -202,7 +231,31 @@ void TyTrap::OnTriggerEnter(platform::GameObject& other) {
 
 // ---- sliders ----
 
+namespace {
+
+// The object of that name beside `self` (under the same parent), as a scene
+// names the objects a toy works with.
+void FindBeside(const platform::GameObject& self, const std::string& name, std::weak_ptr<platform::GameObject>& field) {
+    if (name.empty() || !field.expired()) return;
+    if (const platform::Transform* parent = self.transform().parent())
+        if (const platform::Transform* found = parent->Find(name)) field = found->gameObject().weak_from_this();
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Component> TySliding::Clone() const {
+    auto copy = std::make_unique<TySliding>();
+    copy->enabled = enabled;
+    copy->m_fSpeed = m_fSpeed;
+    copy->m_fRotaionSpeed = m_fRotaionSpeed;
+    copy->m_strTargetName = m_strTargetName;
+    copy->m_strRotaionName = m_strRotaionName;
+    return copy;
+}
+
 void TySliding::Start() {
+    FindBeside(gameObject(), m_strTargetName, m_vTargetPos);
+    FindBeside(gameObject(), m_strRotaionName, m_vRotaionPos);
     if (!m_pMoveObj.lock()) m_pMoveObj = gameObject().weak_from_this();
     const auto moveObj = m_pMoveObj.lock();
     m_pTGrpSliding = &moveObj->AddComponent<TGrpSliding>();
@@ -237,7 +290,23 @@ void TySliding::SetFunArrivalTarget(TGrpSliding::OnArrivalTargetPos fn) {
     if (m_pTGrpSliding) m_pTGrpSliding->SetFunArrivalTarget(std::move(fn));
 }
 
+TyMovePlatforms::~TyMovePlatforms() {
+    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
+}
+
+std::unique_ptr<platform::Component> TyMovePlatforms::Clone() const {
+    auto copy = std::make_unique<TyMovePlatforms>();
+    copy->enabled = enabled;
+    copy->m_bSyncMoveCollider = m_bSyncMoveCollider;
+    copy->m_bArrivalCancelCollider = m_bArrivalCancelCollider;
+    copy->m_strBoxColliderName = m_strBoxColliderName;
+    return copy;
+}
+
 void TyMovePlatforms::Start() {
+    FindBeside(gameObject(), m_strBoxColliderName, m_pBoxCollider);
+    // The role's step onto the platform reaches it through the physics scene.
+    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
     m_pSliding = gameObject().GetComponent<TySliding>();
     if (!m_pSliding) DebugCustom::LogError("m_pSliding == null");
     const auto colliderObj = m_pBoxCollider.lock();
@@ -275,7 +344,18 @@ void TyMovePlatforms::ArrivalTarget(int32_t type) {
             box->enabled = false;
 }
 
+std::unique_ptr<platform::Component> TySlidingRoute::Clone() const {
+    auto copy = ColliderCopy(*this);
+    copy->m_SDRoute = m_SDRoute;
+    copy->m_IsBackToOrigin = m_IsBackToOrigin;
+    copy->m_fBackToOriginSpeed = m_fBackToOriginSpeed;
+    return copy;
+}
+
 void TySlidingRoute::Start() {
+    // The legs' markers stand beside the route (under it they would move
+    // with it).
+    for (STySDRoute& leg : m_SDRoute) FindBeside(gameObject(), leg.strPosName, leg.vePos);
     StartInit();
     m_pTGrpSliding = &gameObject().AddComponent<TGrpSliding>();
     m_veOriginPos = gameObject().transform().position;

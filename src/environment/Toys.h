@@ -8,6 +8,7 @@
 #include "environment/TGrpSliding.h"
 #include "platform/Animator.h"
 #include "platform/Behaviour.h"
+#include "platform/Physics.h"
 #include "platform/SceneComponents.h"
 #include "platform/Vector3.h"
 
@@ -66,17 +67,26 @@ public:
 
 class TGBomb : public TyCollider {
 public:
+    ~TGBomb() override;
+    // Puts the bomb's trigger box into the physics scene once, so that the
+    // role's moves set it off.
+    void HearTriggers();
+
     // Damage is not dealt by bombs.
     void Hurt() {}
     int32_t nHurtValue = 1;
     bool bIsTrigger = false;
     platform::Animator* pAnimObj = nullptr;
+
+private:
+    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 // Goes off when the role touches it; vanishes once its animation has run.
 class TyBomb_Bomb : public TGBomb {
 public:
-    void Start() override { pAnimObj = gameObject().GetComponent<platform::Animator>(); }
+    std::unique_ptr<platform::Component> Clone() const override;
+    void Start() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override { (void)other; }
     void Update() override;
@@ -89,7 +99,7 @@ public:
 class TyBomb_Landmine : public TGBomb {
 public:
     std::unique_ptr<platform::Component> Clone() const override;
-    void Start() override { pAnimObj = gameObject().GetComponent<platform::Animator>(); }
+    void Start() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     void Update() override;
@@ -150,6 +160,7 @@ public:
 // Moves its move object (its own by default) to a target and back.
 class TySliding : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
     void GoOriginPos(float speed);
     void GoMove(float speed, platform::Vector3 position);
@@ -165,10 +176,16 @@ public:
     float m_fRotaionSpeed = 0.5f;
     TGrpSliding* m_pTGrpSliding = nullptr;
     platform::Vector3 m_veOriginPos;
+    // A scene names the target and the rotation marker among the slider's
+    // siblings; the slider finds them when it starts.
+    std::string m_strTargetName;
+    std::string m_strRotaionName;
 };
 
 class TyMovePlatforms : public platform::Behaviour {
 public:
+    ~TyMovePlatforms() override;
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void ArrivalTarget(int32_t type);
@@ -178,6 +195,11 @@ public:
     bool m_bSyncMoveCollider = false;
     bool m_bArrivalCancelCollider = true;
     std::weak_ptr<platform::GameObject> m_pBoxCollider;
+    // A scene names the collider object among the platform's siblings.
+    std::string m_strBoxColliderName;
+
+private:
+    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 // One leg of a sliding route.
@@ -187,12 +209,16 @@ struct STySDRoute {
     bool IsRotation = false;
     platform::Vector3 veR;  // Euler angles, degrees
     float fRotaSpeed = 1.0f;
+    // A scene names the leg's marker among the route's siblings; the route
+    // finds it when it starts.
+    std::string strPosName{};
 };
 
 // Runs its legs in order forever, returning to the start after the last
 // one when m_IsBackToOrigin.
 class TySlidingRoute : public TyCollider {
 public:
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
     void Update() override { LoopRun(); }
     void LoopRun();

@@ -41,6 +41,8 @@ public:
     // layer the camera draws (all by default).
     bool enabled = true;
     int32_t cullingMask = -1;
+    // Cameras draw in rising depth, each over what the ones before drew.
+    float depth = 0.0f;
 
     // Null when no main camera is installed.
     static std::shared_ptr<Camera> main();
@@ -48,7 +50,20 @@ public:
 };
 
 // A camera placed on a scene object, as the scene's persistent cameras are.
-class SceneCamera : public Component, public Camera {};
+// It stands where its object stands: the frame's drawing (CameraLoop) puts
+// it there before it draws.
+class SceneCamera : public Component, public Camera {
+public:
+    static constexpr FrameWalk kFrameWalk = FrameWalk::Cameras;
+    uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
+    // A scene's camera travels with the copy of its object that the scene
+    // shows.
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<SceneCamera>();
+        static_cast<Camera&>(*copy) = static_cast<const Camera&>(*this);
+        return copy;
+    }
+};
 
 // The engine's frustum helpers.
 struct GeometryUtility {

@@ -20,12 +20,12 @@ namespace tolvane::platform {
 class GameObject;
 
 // The kinds of component that the engine's frame looks for in the whole
-// scene (the behaviours' passes, the animation pass). A scene holds tens of
-// thousands of objects and only a few of them hold such a component, so
-// every object counts the ones in its branch and the frame's walks leave out
-// the branches that hold none.
-enum class FrameWalk : uint8_t { Behaviours = 0, Animations = 1 };
-inline constexpr std::size_t kFrameWalkCount = 2;
+// scene (the behaviours' passes, the animation pass, the cameras' drawing).
+// A scene holds tens of thousands of objects and only a few of them hold such
+// a component, so every object counts the ones in its branch and the frame's
+// walks leave out the branches that hold none.
+enum class FrameWalk : uint8_t { Behaviours = 0, Animations = 1, Cameras = 2 };
+inline constexpr std::size_t kFrameWalkCount = 3;
 constexpr uint8_t FrameWalkBit(FrameWalk walk) { return static_cast<uint8_t>(1u << static_cast<uint8_t>(walk)); }
 
 // Base of everything attached to a scene object.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "environment/PlayerCamera.h"
 #include "frame/FrameHooks.h"
 #include "platform/ProcessState.h"
 #include "tools/AloneLightRoundPlayer.h"
@@ -72,6 +73,9 @@ void RegisterDevTools() {
     RegisterComponent<HCMapPoint>("HCMapPoint");
     RegisterComponent<ET_CreateGrid>("ET_CreateGrid");
     RegisterComponent<SkillEditor>("SkillEditor");
+    // The camera capture: the game starts none, the editor puts it on a
+    // camera and starts it.
+    RegisterComponent<RadiaBlur>("RadiaBlur");
     FrameHooks::Get().AddEditorGlobals = &EditorGlobleConfig::AddTo;
 }
 

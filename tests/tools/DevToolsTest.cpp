@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "environment/PlayerCamera.h"
 #include "frame/GameData.h"
 #include "platform/ProcessState.h"
 #include "tools/AloneLightRoundPlayer.h"
@@ -18,11 +19,17 @@ protected:
     void TearDown() override { platform::ResetProcessState(); }
 };
 
-const std::vector<std::string> kTools = {"MapGenerateCfg",       "MyMapGenerator",
-                                         "AloneRoamCameraCtrl",  "AloneRoamMainPlayerAI",
-                                         "AloneRoamMapMarkCtrl", "AloneLightRoundPlayer",
-                                         "EditorGlobleConfig",   "HCMapPoint",
-                                         "ET_CreateGrid",        "SkillEditor"};
+const std::vector<std::string> kTools = {"MapGenerateCfg",
+                                         "MyMapGenerator",
+                                         "AloneRoamCameraCtrl",
+                                         "AloneRoamMainPlayerAI",
+                                         "AloneRoamMapMarkCtrl",
+                                         "AloneLightRoundPlayer",
+                                         "EditorGlobleConfig",
+                                         "HCMapPoint",
+                                         "ET_CreateGrid",
+                                         "SkillEditor",
+                                         "RadiaBlur"};
 
 TEST_F(DevToolsTest, RegistrationOffersEveryToolToTheEditorByName) {
     EXPECT_TRUE(EditorComponents::Names().empty());
@@ -34,6 +41,8 @@ TEST_F(DevToolsTest, RegistrationOffersEveryToolToTheEditorByName) {
     EXPECT_NE(dynamic_cast<AloneLightRoundPlayer*>(EditorComponents::AddTo("AloneLightRoundPlayer", *object)), nullptr);
     EXPECT_NE(object->GetComponent<AloneLightRoundPlayer>(), nullptr);
     EXPECT_NE(dynamic_cast<MapGenerateCfg*>(EditorComponents::AddTo("MapGenerateCfg", *object)), nullptr);
+    // The editor's camera capture goes on a camera.
+    EXPECT_NE(dynamic_cast<RadiaBlur*>(EditorComponents::AddTo("RadiaBlur", *object)), nullptr);
     EXPECT_EQ(EditorComponents::AddTo("GameMain", *object), nullptr);
 }
 
