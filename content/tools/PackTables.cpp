@@ -50,6 +50,7 @@
 #include "core/StreamWrapper.h"
 #include "environment/AreaColliderCtrl.h"
 #include "environment/SceneTriggers.h"
+#include "environment/Weather.h"
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
 #include "platform/AssetBundle.h"
@@ -61,6 +62,7 @@
 #include "platform/MeshCombiner.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
+#include "platform/SkyRenderer.h"
 #include "platform/StateMachine.h"
 #include "platform/Terrain.h"
 #include "platform/Texture2D.h"
@@ -544,6 +546,20 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                                    size.z);
             if (ok)
                 TriggerBox(manifest, name, child, pos, size).AddComponent<AreaColliderCtrl>().AreaEventID = nEventID;
+        } else if (kind == "weather") {
+            // The block's weather: the sky renderer's object, found by its
+            // name, and the weather that drives it, at a time of day.
+            std::string name, child;
+            float timeOfDay = 0.0f;
+            ok = static_cast<bool>(fields >> name >> child >> timeOfDay);
+            if (ok) {
+                auto sky = platform::GameObject::Create(Weather::kSkyObjectName);
+                sky->AddComponent<platform::SkyRendererApi>();
+                manifest.volumes[name].push_back(std::move(sky));
+                auto weather = platform::GameObject::Create(child);
+                weather->AddComponent<Weather>().timeOfDay = timeOfDay;
+                manifest.volumes[name].push_back(std::move(weather));
+            }
         } else if (kind == "flypoint") {
             std::string name, child;
             int32_t nFlyMapID = 0;

@@ -22,6 +22,7 @@
 #include "platform/Camera.h"
 #include "platform/Physics.h"
 #include "platform/Quaternion.h"
+#include "platform/SkyRenderer.h"
 #include "platform/Time.h"
 #include "player/CMainRole.h"
 #include "tables/CStringTable.h"
@@ -184,6 +185,8 @@ constexpr uint8_t kLandmineBundleKind = 53;
 constexpr uint8_t kSpikedBundleKind = 54;
 constexpr uint8_t kBrokenBundleKind = 55;
 constexpr uint8_t kKinematicBundleKind = 56;
+// 57 the sky renderer the weather finds by name (no record).
+constexpr uint8_t kSkyBundleKind = 57;
 
 // A kind whose record is the component's fields, written and read in one
 // order by `fields` (a reader or a writer, and the component).
@@ -260,6 +263,7 @@ void RegisterSceneTriggerBundleKinds() {
     // The weather, the small behaviours and the toys.
     RegisterBundleComponentKind(
         TriggerKind<Weather>(kWeatherBundleKind, [](auto& io, Weather& c) { Field(io, c.timeOfDay, "time of day"); }));
+    RegisterBundleComponentKind(TriggerKind<platform::SkyRendererApi>(kSkyBundleKind, [](auto&, auto&) {}));
     RegisterBundleComponentKind(
         TriggerKind<Delay>(kDelayBundleKind, [](auto& io, Delay& c) { Field(io, c.delayTime, "delay"); }));
     RegisterBundleComponentKind(TriggerKind<MyBillBoard>(
