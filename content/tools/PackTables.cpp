@@ -50,6 +50,7 @@
 #include "core/StreamWrapper.h"
 #include "environment/AreaColliderCtrl.h"
 #include "environment/SceneTriggers.h"
+#include "environment/Toys.h"
 #include "environment/Weather.h"
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
@@ -546,6 +547,33 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                                    size.z);
             if (ok)
                 TriggerBox(manifest, name, child, pos, size).AddComponent<AreaColliderCtrl>().AreaEventID = nEventID;
+        } else if (kind == "toy") {
+            // A toy on its trigger box, its collider enabled as a trigger;
+            // VALUE is the trap's script, the mine's or the spikes' damage,
+            // or whether a breakable object takes the breakable layer.
+            std::string name, child, toy;
+            int32_t value = 0;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> toy >> value >> pos.x >> pos.y >> pos.z >> size.x >>
+                                   size.y >> size.z);
+            auto collider = [&](TyCollider& c) -> TyCollider& {
+                c.m_IsTrigger = true;
+                c.m_EnableCollider = true;
+                return c;
+            };
+            platform::GameObject* object = ok ? &TriggerBox(manifest, name, child, pos, size) : nullptr;
+            if (!object) {
+            } else if (toy == "trap") {
+                static_cast<TyTrap&>(collider(object->AddComponent<TyTrap>())).m_nScriptID = value;
+            } else if (toy == "landmine") {
+                static_cast<TyBomb_Landmine&>(collider(object->AddComponent<TyBomb_Landmine>())).nHurtValue = value;
+            } else if (toy == "spikes") {
+                static_cast<TySpiked&>(collider(object->AddComponent<TySpiked>())).nHurtValue = value;
+            } else if (toy == "broken") {
+                object->AddComponent<TyBroken>().m_EnableCollider = value != 0;
+            } else {
+                ok = false;
+            }
         } else if (kind == "weather") {
             // The block's weather: the sky renderer's object, found by its
             // name, and the weather that drives it, at a time of day.

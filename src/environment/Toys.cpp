@@ -3,6 +3,7 @@
 #include "character/TableCommon.h"
 #include "core/DebugCustom.h"
 #include "environment/CToyMgr.h"
+#include "environment/SceneTriggers.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 
@@ -81,6 +82,14 @@ std::unique_ptr<platform::Component> TyTrap::Clone() const {
     return copy;
 }
 
+ToyPlf::~ToyPlf() {
+    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
+}
+
+void ToyPlf::AddTriggerToPhysics() {
+    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
+}
+
 void ToyPlf::Process_Rigidbody(bool Enter, platform::GameObject& other) {
     if (!m_bContralRigid) return;
     auto* body = other.GetComponent<platform::Rigidbody>();
@@ -116,7 +125,13 @@ void TyCollider::StartInit() {
 
 void TyCollider::SetActiveAndCollider(bool b) {
     gameObject().SetActive(b);
-    if (m_collider) m_collider->enabled = b;
+    SetColliderEnable(b);
+}
+
+void TyCollider::SetColliderEnable(bool b) {
+    if (!m_collider) return;
+    m_collider->enabled = b;
+    if (m_trigger) m_trigger->enabled = b;
 }
 
 bool TyCollider::ReceiveMessage(std::string_view name, bool value) {
@@ -170,6 +185,7 @@ void TyBomb_Landmine::Update() {
 void TyBroken::Start() {
     gameObject().tag = "BrokenMonster";
     if (m_EnableCollider) gameObject().layer = 8;
+    AddTriggerToPhysics();
 }
 
 void TyColliderKinematic::OnTriggerEnter(platform::GameObject& other) {
@@ -185,6 +201,7 @@ void TyColliderKinematic::OnTriggerExit(platform::GameObject& other) {
 void TySpiked::Start() {
     gameObject().GetOrAddComponent<platform::Rigidbody>();
     StartInit();
+    AddTriggerToPhysics();
     if (bSustainedHurt) InvokeRepeating([this] { Hurt(); }, 2.0f, fHurtInterval);
 }
 
@@ -277,6 +294,7 @@ void TyMovePlatforms::ArrivalTarget(int32_t type) {
 
 void TySlidingRoute::Start() {
     StartInit();
+    AddTriggerToPhysics();
     m_pTGrpSliding = &gameObject().AddComponent<TGrpSliding>();
     m_veOriginPos = gameObject().transform().position;
 }

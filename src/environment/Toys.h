@@ -8,6 +8,7 @@
 #include "environment/TGrpSliding.h"
 #include "platform/Animator.h"
 #include "platform/Behaviour.h"
+#include "platform/Physics.h"
 #include "platform/SceneComponents.h"
 #include "platform/Vector3.h"
 
@@ -44,19 +45,29 @@ public:
     // The scene settings of a toy into a copy (what it finds at start, it
     // finds again on its own object).
     void CopySettingsTo(ToyPlf& copy) const;
+
+    ~ToyPlf() override;
+
+protected:
+    // The object's trigger box joins the physics scene, which reports the
+    // role walking in and out of it; called once the toy's own start has
+    // set its collider up. Held until the toy goes.
+    void AddTriggerToPhysics();
+    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 class TyCollider : public ToyPlf {
 public:
-    void Start() override { StartInit(); }
+    void Start() override {
+        StartInit();
+        AddTriggerToPhysics();
+    }
     // Finds the object's collider, enables it and makes it a trigger as the
     // settings say, and renames the object to m_ToyName when set.
     void StartInit();
     void SetActiveAndCollider(bool b);
     void SetActive(bool b) { gameObject().SetActive(b); }
-    void SetColliderEnable(bool b) {
-        if (m_collider) m_collider->enabled = b;
-    }
+    void SetColliderEnable(bool b);
     bool ReceiveMessage(std::string_view name, bool value) override;
 
     emColliderType m_ColliderType = CLD_Cube;
@@ -76,7 +87,10 @@ public:
 // Goes off when the role touches it; vanishes once its animation has run.
 class TyBomb_Bomb : public TGBomb {
 public:
-    void Start() override { pAnimObj = gameObject().GetComponent<platform::Animator>(); }
+    void Start() override {
+        pAnimObj = gameObject().GetComponent<platform::Animator>();
+        AddTriggerToPhysics();
+    }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override { (void)other; }
     void Update() override;
@@ -89,7 +103,10 @@ public:
 class TyBomb_Landmine : public TGBomb {
 public:
     std::unique_ptr<platform::Component> Clone() const override;
-    void Start() override { pAnimObj = gameObject().GetComponent<platform::Animator>(); }
+    void Start() override {
+        pAnimObj = gameObject().GetComponent<platform::Animator>();
+        AddTriggerToPhysics();
+    }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     void Update() override;
@@ -141,7 +158,8 @@ public:
 class TyTrap : public TyCollider {
 public:
     std::unique_ptr<platform::Component> Clone() const override;
-    void Start() override {}
+    // The trap sets nothing up: its box only joins the physics scene.
+    void Start() override { AddTriggerToPhysics(); }
     void Update() override {}
     void OnTriggerEnter(platform::GameObject& other) override;
     int32_t m_nScriptID = 0;
