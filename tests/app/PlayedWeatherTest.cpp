@@ -1,6 +1,6 @@
 // The city's weather as played: the sky the city's block carries, built by
 // the weather the block places beside it, running over the open city, and
-// paused by the flight to the field map.
+// paused by the flight to the field map until the role returns.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,7 +27,7 @@ platform::SkyRendererApi* Sky() {
     return weather ? weather->m_pSky : nullptr;
 }
 
-TEST_F(PlayedWeatherTest, TheCitysSkyRunsOverTheCityAndTheFlightToTheFieldMapPausesIt) {
+TEST_F(PlayedWeatherTest, TheCitysSkyRunsOverTheCityAndTheFlightToTheFieldMapPausesItUntilTheReturn) {
     script.login.strSnapshot = Script::HeroSideSnapshot(Script::kCityMap);
     platform::SkyRendererApi* sky = nullptr;
     Play({
@@ -62,6 +62,15 @@ TEST_F(PlayedWeatherTest, TheCitysSkyRunsOverTheCityAndTheFlightToTheFieldMapPau
          [&sky] {
              EXPECT_EQ(Sky(), sky) << "the city's scene waits, cached, for the role's return";
              return sky->weatherPaused && sky->sunPaused;
+         }},
+        Click("MainProbe/Button_Return"),
+        Click("MainProbe/Button_RerurnOK"),
+        Click("MessageBox/Button_Yes"),
+        {"back in the city, its sky running again",
+         [&sky] {
+             if (GameLogicManager::GetInstance().CurMapID() != Script::kCityMap || !OnMainScreen()) return false;
+             EXPECT_EQ(Sky(), sky) << "the city came back from its cache, with its sky";
+             return !sky->weatherPaused && !sky->sunPaused;
          }},
     });
 }
