@@ -53,6 +53,7 @@
 #include "environment/SceneTriggers.h"
 #include "environment/SmallBehaviours.h"
 #include "environment/Toys.h"
+#include "environment/Weather.h"
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
 #include "platform/Animator.h"
@@ -66,6 +67,7 @@
 #include "platform/MeshCombiner.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
+#include "platform/SkyRenderer.h"
 #include "platform/StateMachine.h"
 #include "platform/Terrain.h"
 #include "platform/Texture2D.h"
@@ -677,6 +679,47 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 follow.m_strTargetName = target;
                 follow.offset = offset;
                 manifest.volumes[name].push_back(std::move(follower));
+            }
+        } else if (kind == "toy") {
+            // A toy on its trigger box, its collider enabled as a trigger;
+            // VALUE is the trap's script, the mine's or the spikes' damage,
+            // or whether a breakable object takes the breakable layer.
+            std::string name, child, toy;
+            int32_t value = 0;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> toy >> value >> pos.x >> pos.y >> pos.z >> size.x >>
+                                   size.y >> size.z);
+            auto collider = [&](TyCollider& c) -> TyCollider& {
+                c.m_IsTrigger = true;
+                c.m_EnableCollider = true;
+                return c;
+            };
+            platform::GameObject* object = ok ? &TriggerBox(manifest, name, child, pos, size) : nullptr;
+            if (!object) {
+            } else if (toy == "trap") {
+                static_cast<TyTrap&>(collider(object->AddComponent<TyTrap>())).m_nScriptID = value;
+            } else if (toy == "landmine") {
+                static_cast<TyBomb_Landmine&>(collider(object->AddComponent<TyBomb_Landmine>())).nHurtValue = value;
+            } else if (toy == "spikes") {
+                static_cast<TySpiked&>(collider(object->AddComponent<TySpiked>())).nHurtValue = value;
+            } else if (toy == "broken") {
+                object->AddComponent<TyBroken>().m_EnableCollider = value != 0;
+            } else {
+                ok = false;
+            }
+        } else if (kind == "weather") {
+            // The block's weather: the sky renderer's object, found by its
+            // name, and the weather that drives it, at a time of day.
+            std::string name, child;
+            float timeOfDay = 0.0f;
+            ok = static_cast<bool>(fields >> name >> child >> timeOfDay);
+            if (ok) {
+                auto sky = platform::GameObject::Create(Weather::kSkyObjectName);
+                sky->AddComponent<platform::SkyRendererApi>();
+                manifest.volumes[name].push_back(std::move(sky));
+                auto weather = platform::GameObject::Create(child);
+                weather->AddComponent<Weather>().timeOfDay = timeOfDay;
+                manifest.volumes[name].push_back(std::move(weather));
             }
         } else if (kind == "flypoint") {
             std::string name, child;

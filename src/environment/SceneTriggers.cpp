@@ -27,6 +27,7 @@
 #include "platform/Camera.h"
 #include "platform/Physics.h"
 #include "platform/Quaternion.h"
+#include "platform/SkyRenderer.h"
 #include "platform/Time.h"
 #include "player/CMainRole.h"
 #include "tables/CStringTable.h"
@@ -195,6 +196,7 @@ namespace {
 //     72 TyMovePlatforms: uint8 move the collider object too, uint8 arrival
 //        disables the collider object's boxes, string collider object (a
 //        sibling)
+//     73 the sky renderer the weather finds by name (no record)
 constexpr uint8_t kWeatherBundleKind = 48;
 constexpr uint8_t kDelayBundleKind = 49;
 constexpr uint8_t kBillBoardBundleKind = 50;
@@ -213,6 +215,7 @@ constexpr uint8_t kAnimatorBundleKind = 62;
 constexpr uint8_t kSlidingBundleKind = 63;
 // 64 to 71 are the scene's holders (SceneBundleKinds).
 constexpr uint8_t kMovePlatformsBundleKind = 72;
+constexpr uint8_t kSkyBundleKind = 73;
 // Far above any route a scene draws: a forged count is refused before room
 // is made for it.
 constexpr int32_t kMaxRouteLegs = 64;
@@ -357,6 +360,7 @@ void RegisterSceneTriggerBundleKinds() {
     // The weather, the small behaviours and the toys.
     RegisterBundleComponentKind(
         TriggerKind<Weather>(kWeatherBundleKind, [](auto& io, Weather& c) { Field(io, c.timeOfDay, "time of day"); }));
+    RegisterBundleComponentKind(TriggerKind<platform::SkyRendererApi>(kSkyBundleKind, [](auto&, auto&) {}));
     RegisterBundleComponentKind(
         TriggerKind<Delay>(kDelayBundleKind, [](auto& io, Delay& c) { Field(io, c.delayTime, "delay"); }));
     RegisterBundleComponentKind(TriggerKind<MyBillBoard>(

@@ -85,6 +85,14 @@ std::unique_ptr<platform::Component> TyTrap::Clone() const {
     return copy;
 }
 
+ToyPlf::~ToyPlf() {
+    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
+}
+
+void ToyPlf::AddTriggerToPhysics() {
+    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
+}
+
 void ToyPlf::Process_Rigidbody(bool Enter, platform::GameObject& other) {
     if (!m_bContralRigid) return;
     auto* body = other.GetComponent<platform::Rigidbody>();
@@ -120,7 +128,13 @@ void TyCollider::StartInit() {
 
 void TyCollider::SetActiveAndCollider(bool b) {
     gameObject().SetActive(b);
-    if (m_collider) m_collider->enabled = b;
+    SetColliderEnable(b);
+}
+
+void TyCollider::SetColliderEnable(bool b) {
+    if (!m_collider) return;
+    m_collider->enabled = b;
+    if (m_trigger) m_trigger->enabled = b;
 }
 
 bool TyCollider::ReceiveMessage(std::string_view name, bool value) {
@@ -131,14 +145,6 @@ bool TyCollider::ReceiveMessage(std::string_view name, bool value) {
 
 // ---- bombs ----
 
-TGBomb::~TGBomb() {
-    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
-}
-
-void TGBomb::HearTriggers() {
-    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
-}
-
 std::unique_ptr<platform::Component> TyBomb_Bomb::Clone() const {
     auto copy = ColliderCopy(*this);
     copy->nHurtValue = nHurtValue;
@@ -148,12 +154,12 @@ std::unique_ptr<platform::Component> TyBomb_Bomb::Clone() const {
 
 void TyBomb_Bomb::Start() {
     pAnimObj = gameObject().GetComponent<platform::Animator>();
-    HearTriggers();
+    AddTriggerToPhysics();
 }
 
 void TyBomb_Landmine::Start() {
     pAnimObj = gameObject().GetComponent<platform::Animator>();
-    HearTriggers();
+    AddTriggerToPhysics();
 }
 
 void TyBomb_Bomb::OnTriggerEnter(platform::GameObject& other) {
@@ -199,6 +205,7 @@ void TyBomb_Landmine::Update() {
 void TyBroken::Start() {
     gameObject().tag = "BrokenMonster";
     if (m_EnableCollider) gameObject().layer = 8;
+    AddTriggerToPhysics();
 }
 
 void TyColliderKinematic::OnTriggerEnter(platform::GameObject& other) {
@@ -214,6 +221,7 @@ void TyColliderKinematic::OnTriggerExit(platform::GameObject& other) {
 void TySpiked::Start() {
     gameObject().GetOrAddComponent<platform::Rigidbody>();
     StartInit();
+    AddTriggerToPhysics();
     if (bSustainedHurt) InvokeRepeating([this] { Hurt(); }, 2.0f, fHurtInterval);
 }
 
@@ -357,6 +365,7 @@ void TySlidingRoute::Start() {
     // with it).
     for (STySDRoute& leg : m_SDRoute) FindBeside(gameObject(), leg.strPosName, leg.vePos);
     StartInit();
+    AddTriggerToPhysics();
     m_pTGrpSliding = &gameObject().AddComponent<TGrpSliding>();
     m_veOriginPos = gameObject().transform().position;
 }

@@ -45,19 +45,29 @@ public:
     // The scene settings of a toy into a copy (what it finds at start, it
     // finds again on its own object).
     void CopySettingsTo(ToyPlf& copy) const;
+
+    ~ToyPlf() override;
+
+protected:
+    // The object's trigger box joins the physics scene, which reports the
+    // role walking in and out of it; called once the toy's own start has
+    // set its collider up. Held until the toy goes.
+    void AddTriggerToPhysics();
+    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 class TyCollider : public ToyPlf {
 public:
-    void Start() override { StartInit(); }
+    void Start() override {
+        StartInit();
+        AddTriggerToPhysics();
+    }
     // Finds the object's collider, enables it and makes it a trigger as the
     // settings say, and renames the object to m_ToyName when set.
     void StartInit();
     void SetActiveAndCollider(bool b);
     void SetActive(bool b) { gameObject().SetActive(b); }
-    void SetColliderEnable(bool b) {
-        if (m_collider) m_collider->enabled = b;
-    }
+    void SetColliderEnable(bool b);
     bool ReceiveMessage(std::string_view name, bool value) override;
 
     emColliderType m_ColliderType = CLD_Cube;
@@ -67,19 +77,11 @@ public:
 
 class TGBomb : public TyCollider {
 public:
-    ~TGBomb() override;
-    // Puts the bomb's trigger box into the physics scene once, so that the
-    // role's moves set it off.
-    void HearTriggers();
-
     // Damage is not dealt by bombs.
     void Hurt() {}
     int32_t nHurtValue = 1;
     bool bIsTrigger = false;
     platform::Animator* pAnimObj = nullptr;
-
-private:
-    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 // Goes off when the role touches it; vanishes once its animation has run.
@@ -151,7 +153,8 @@ public:
 class TyTrap : public TyCollider {
 public:
     std::unique_ptr<platform::Component> Clone() const override;
-    void Start() override {}
+    // The trap sets nothing up: its box only joins the physics scene.
+    void Start() override { AddTriggerToPhysics(); }
     void Update() override {}
     void OnTriggerEnter(platform::GameObject& other) override;
     int32_t m_nScriptID = 0;

@@ -5,6 +5,7 @@
 #include "environment/WeatherInstance.h"
 #include "platform/RenderSettings.h"
 #include "platform/SkyRenderer.h"
+#include "platform/Time.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane::test {
@@ -56,6 +57,40 @@ TEST_F(WeatherTest, StartUpBuildsTheSkyAtNoonAndTheHubRequestsReachIt) {
     hub.GetRainLevel(lo, hi);
     EXPECT_FLOAT_EQ(lo, 10.0f);
     EXPECT_FLOAT_EQ(hi, 90.0f);
+}
+
+// The sky's lerps run in frame time; a paused sun holds the time of day,
+// paused weather holds the rain where it stands and shows none until resumed.
+TEST_F(WeatherTest, TheSkysLerpsRunOverFramesAndThePausesHoldThem) {
+    platform::SkyRendererApi& sky = SceneWithSky();
+    auto frames = [&sky](int n) {
+        for (int i = 0; i < n; ++i) {
+            platform::Time::GetInstance().deltaTime = 0.5f;
+            sky.Update();
+        }
+    };
+    WeatherInstance& hub = WeatherInstance::GetInstance();
+    hub.SetRain(400.0f, 4.0f);
+    hub.SetTime(false, 0.0f, true, 16.0f, 4.0f);
+    frames(4);
+    EXPECT_FLOAT_EQ(sky.ShownRainRate(), 200.0f);
+    EXPECT_FLOAT_EQ(sky.ShownRainVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(sky.timeOfDay, 14.0f);
+
+    hub.PauseWeather(true);
+    hub.PauseSun(true);
+    frames(4);
+    EXPECT_FLOAT_EQ(sky.ShownRainRate(), 0.0f) << "no rain falls while the weather is paused";
+    EXPECT_FLOAT_EQ(sky.rainRate, 200.0f);
+    EXPECT_FLOAT_EQ(sky.timeOfDay, 14.0f);
+
+    hub.PauseWeather(false);
+    hub.PauseSun(false);
+    frames(4);
+    EXPECT_FLOAT_EQ(sky.ShownRainRate(), 400.0f);
+    EXPECT_FLOAT_EQ(sky.timeOfDay, 16.0f);
+    frames(2);
+    EXPECT_FLOAT_EQ(sky.ShownRainRate(), 400.0f) << "and stays at its level";
 }
 
 TEST_F(WeatherTest, WithoutASkyTheStartUpWarnsAndTheRequestsDoNothing) {
