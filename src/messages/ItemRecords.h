@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "core/InlineList.h"
 #include "messages/WireRecord.h"
 
 // Items as the server sends them: one item instance, one bag of them, the
@@ -41,9 +42,11 @@ struct S_ItemProperty : WireRecord<S_ItemProperty> {
 // One item instance. The item id 0 or 65535 is no item. The level, the base
 // and random properties and the temporary flag are written before the id.
 struct S_CharItem : WireRecord<S_CharItem> {
+    // The properties and sockets an item carries are few: held inside the
+    // record, a bag of them decodes without a heap block per list.
     int32_t nItemLevel = 0;
-    std::vector<S_ItemProperty> lstBasePro;
-    std::vector<S_ItemProperty> lstRandPro;
+    InlineList<S_ItemProperty, 4> lstBasePro;
+    InlineList<S_ItemProperty, 5> lstRandPro;
     bool bIsTempItem = false;
     uint16_t ustItemID = 0;
     int32_t ustItemCount = 0;  // a full int32 count despite the name
@@ -53,8 +56,8 @@ struct S_CharItem : WireRecord<S_CharItem> {
     int32_t nPrice = 0;
     int64_t nOnlyInt = 0;  // unique id of the instance
     bool bIsMoney = false;
-    int32_t nDegree = 0;           // level-up progress of a set item
-    std::vector<int32_t> lstHole;  // one value per hole
+    int32_t nDegree = 0;             // level-up progress of a set item
+    InlineList<int32_t, 5> lstHole;  // one value per hole
     bool bLock = false;
     std::vector<S_ItemProperty> lstSpePro;
 

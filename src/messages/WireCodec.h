@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "core/InlineList.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "net/JasonFieldCodec.h"
@@ -339,6 +340,12 @@ struct Container<std::optional<std::array<E, N>>> {
 };
 template <class E, class A>
 struct Container<std::vector<E, A>> {
+    static constexpr Shape kShape = Shape::Vector;
+    using Elem = E;
+    static constexpr std::size_t kSize = kNoCap;
+};
+template <class E, std::size_t N>
+struct Container<InlineList<E, N>> {
     static constexpr Shape kShape = Shape::Vector;
     using Elem = E;
     static constexpr std::size_t kSize = kNoCap;

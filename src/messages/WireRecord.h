@@ -141,7 +141,8 @@
 //                         keep their value. `.FailWhenLonger()`: a longer wire
 //                         array fails the message instead. `.Fresh()`: zeroed
 //                         at every decode. Always written with N entries.
-//   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
+//   std::vector<E>        list (or an InlineList<E, N>, the same rules): emptied,
+//                         then filled in wire order (`.Append()`
 //                         keeps what it holds). Missing: left empty
 //                         (`.CreateWhenAbsent(n)`: n default entries). Written
 //                         as null when empty (`.WriteEmpty()` for []).

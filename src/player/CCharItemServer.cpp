@@ -3,6 +3,9 @@
 // the item, whose kind names the message records share.
 
 #include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "core/Rounding.h"
 #include "messages/ItemRecords.h"
@@ -44,7 +47,7 @@ void CCharItem::SetServerData(const S_CharItem& info) {
         }
     }
     // Random and special properties never carry a maximum.
-    const auto fill = [](std::vector<std::unique_ptr<CItemProperty>>& list, const std::vector<S_ItemProperty>& from) {
+    const auto fill = [](std::vector<std::unique_ptr<CItemProperty>>& list, std::span<const S_ItemProperty> from) {
         if (from.empty()) return;
         list.clear();
         for (const S_ItemProperty& pro : from) {

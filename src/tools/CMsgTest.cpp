@@ -1,6 +1,7 @@
 #include "tools/CMsgTest.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include "core/CommonDefine.h"
 #include "core/DebugCustom.h"
 #include "core/DictionaryView.h"
+#include "core/InlineList.h"
 #include "messages/AdvertRequests.h"
 #include "messages/BattleRequests.h"
 #include "messages/BinaryMessages.h"
@@ -46,6 +48,8 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class E, std::size_t N>
+struct IsVector<InlineList<E, N>> : std::true_type {};
 
 template <class T>
 struct IsDictionary : std::false_type {};

@@ -66,6 +66,48 @@ TEST(ItemRecords, ItemWritesLevelPropertiesAndTempFlagBeforeTheId) {
               R"("14HE":[0,2],"15LK":"0","16SO":null})");
 }
 
+// More properties and sockets than an item usually carries: every one is
+// read, kept through copies and moves (a bag moves its items in), and
+// written back as it came.
+TEST(ItemRecords, AnItemWithManyPropertiesAndSocketsKeepsThemAll) {
+    S_CharItem made;
+    made.nOnlyInt = 77;
+    for (int32_t p = 0; p < 9; ++p) {
+        S_ItemProperty pro;
+        pro.nProType = p + 1;
+        pro.nProValue = 100 * p - 5;
+        pro.nProValueMax = 1000 + p;
+        made.lstBasePro.push_back(pro);
+        pro.nProType = p + 20;
+        made.lstRandPro.push_back(pro);
+        made.lstHole.push_back(300 + p);
+    }
+    const std::string text = test::Written(made);
+
+    const auto item = Decoded<S_CharItem>(text);
+    ASSERT_EQ(item.lstBasePro.size(), 9u);
+    ASSERT_EQ(item.lstRandPro.size(), 9u);
+    for (size_t p = 0; p < 9; ++p) {
+        EXPECT_EQ(item.lstBasePro[p].nProType, static_cast<int32_t>(p) + 1);
+        EXPECT_EQ(item.lstBasePro[p].nProValue, 100 * static_cast<int32_t>(p) - 5);
+        EXPECT_EQ(item.lstRandPro[p].nProType, static_cast<int32_t>(p) + 20);
+        EXPECT_EQ(item.lstRandPro[p].nProValueMax, 1000 + static_cast<int32_t>(p));
+    }
+    EXPECT_EQ(item.lstHole, (std::vector<int32_t>{300, 301, 302, 303, 304, 305, 306, 307, 308}));
+
+    S_CharItem copy = item;
+    const S_CharItem moved = std::move(copy);
+    EXPECT_EQ(test::Written(moved), text);
+    S_CharItem assigned;
+    assigned.lstHole = {1, 2};
+    assigned = moved;
+    EXPECT_EQ(test::Written(assigned), text);
+
+    const auto pack = Decoded<S_Pack>(R"({"1CE":"0","2PM":[)" + text + "," + text + "]}");
+    ASSERT_EQ(pack.dicPackItem.Count(), 1);
+    EXPECT_EQ(test::Written(pack.dicPackItem.Get(77)), text);
+}
+
 TEST(ItemRecords, PackKeysItsItemsByUniqueIdInWireOrder) {
     const auto pack = Decoded<S_Pack>(
         R"({"1CE":"1","2PM":[{"1ID":"5","7OT":"30"},null,{"1ID":"6","7OT":"10"},{"1ID":"7","7OT":"30"}]})");
