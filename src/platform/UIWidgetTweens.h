@@ -1,105 +1,30 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/UITween.h"
 #include "platform/Vector3.h"
 
 namespace tolvane::platform {
 
-// How a widget tween goes on at its end: it stops, starts again, or turns
-// back and forth.
-enum class TweenStyle : int32_t { Once = 0, Loop = 1, PingPong = 2 };
-
-// The toolkit's alpha and scale tween components, as the window templates
-// carry them. Like TweenPosition, once played each waits its delay and then
-// runs from `from` to `to` over `duration` seconds of game time in the
-// frame's behaviour pass, and stops at `to` (a looping one goes on). The
-// behaviour's enabled flag is the playing flag.
-class TweenAlpha : public Behaviour {
+// The toolkit's alpha tween component: the alpha of its object's panel, else
+// of its widget's tint and texture (see UITween for the timing).
+class TweenAlpha : public UITween<TweenAlpha, float> {
 public:
-    TweenAlpha() { enabled = false; }
-    TweenAlpha(const TweenAlpha& other)
-        : Behaviour(),
-          from(other.from),
-          to(other.to),
-          duration(other.duration),
-          style(other.style),
-          tweenFactor(other.tweenFactor) {
-        enabled = other.enabled;
-    }
-    TweenAlpha& operator=(const TweenAlpha&) = delete;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenAlpha>(*this); }
+    TweenAlpha() : UITween(1.0f, 0.0f) {}
+    TweenAlpha(const TweenAlpha&) = default;
 
-    float from = 1.0f;
-    float to = 0.0f;
-    float duration = 1.0f;
-    TweenStyle style = TweenStyle::Once;
-    float tweenFactor = 0.0f;
-    int32_t resetCount = 0;
-    int32_t playForwardCount = 0;
-
-    // Back to the start: the factor, and the alpha of the object's panel or
-    // widget.
-    void ResetToBeginning();
-    void PlayForward() {
-        enabled = true;
-        ++playForwardCount;
-    }
-    // The alpha the tween shows at its factor.
-    float value() const { return from + (to - from) * tweenFactor; }
-
-    void Update() override;
-
-private:
-    bool m_bBack = false;
+    static void Apply(GameObject& obj, const float& alpha);
 };
 
-class TweenScale : public Behaviour {
+// The toolkit's scale tween component: its object's local scale.
+class TweenScale : public UITween<TweenScale, Vector3> {
 public:
-    TweenScale() { enabled = false; }
-    TweenScale(const TweenScale& other)
-        : Behaviour(),
-          from(other.from),
-          to(other.to),
-          duration(other.duration),
-          delay(other.delay),
-          style(other.style),
-          tweenFactor(other.tweenFactor) {
-        enabled = other.enabled;
-    }
-    TweenScale& operator=(const TweenScale&) = delete;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenScale>(*this); }
+    TweenScale() : UITween(Vector3{1.0f, 1.0f, 1.0f}, Vector3{1.0f, 1.0f, 1.0f}) {}
+    TweenScale(const TweenScale&) = default;
 
-    Vector3 from{1.0f, 1.0f, 1.0f};
-    Vector3 to{1.0f, 1.0f, 1.0f};
-    float duration = 1.0f;
-    // Seconds from the play to the start of the change.
-    float delay = 0.0f;
-    TweenStyle style = TweenStyle::Once;
-    float tweenFactor = 0.0f;
-    int32_t resetCount = 0;
-    int32_t playForwardCount = 0;
-
-    void ResetToBeginning() {
-        tweenFactor = 0.0f;
-        m_bBack = false;
-        ++resetCount;
-        if (hasGameObject()) gameObject().transform().localScale = from;
-    }
-    void PlayForward() {
-        enabled = true;
-        m_fWait = delay;
-        ++playForwardCount;
-    }
-
-    void Update() override;
-
-private:
-    float m_fWait = 0.0f;
-    bool m_bBack = false;
+    static void Apply(GameObject& obj, const Vector3& scale) { obj.transform().localScale = scale; }
 };
 
 // The toolkit's play-tween component: names the object whose tweens a

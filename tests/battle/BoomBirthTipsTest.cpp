@@ -69,7 +69,8 @@ TEST_F(BoomBirthTipsTest, FlagSetTwiceBeforeAFrameOpensTheAlertOnce) {
     Frame();
     EXPECT_TRUE(alert->IsShow());
     EXPECT_FALSE(role->BoomStopMove()) << "the window takes the flag";
-    EXPECT_EQ(Tween()->playForwardCount, 1);
+    EXPECT_TRUE(Tween()->enabled) << "the alert's sprite moves in";
+    EXPECT_EQ(Tween()->tweenFactor, 0.0f);
 }
 
 TEST_F(BoomBirthTipsTest, NewTriggerWhileShownRestartsTheTween) {
@@ -79,8 +80,8 @@ TEST_F(BoomBirthTipsTest, NewTriggerWhileShownRestartsTheTween) {
     role->SetBoomStopMove(true);
     Frame();
     EXPECT_TRUE(alert->IsShow());
-    EXPECT_EQ(Tween()->resetCount, 2);
     EXPECT_EQ(Tween()->tweenFactor, 0.0f);
+    EXPECT_EQ(alert->GetUI()->GetSprite_StartObject()->transform().position, Tween()->from) << "back at its start";
     EXPECT_EQ(Tween()->onFinished.size(), 1u) << "the end handler is replaced, not added";
 }
 

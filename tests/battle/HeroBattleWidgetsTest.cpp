@@ -520,6 +520,7 @@ TEST_P(HeroPosAnimTest, PlayingThePositionAnimationSelectsTintsAndReplaysItsPosi
     path->transform().position = {0.0f, 40.0f, 0.0f};
     const auto glow = child("Glow");
     auto& grow = glow->AddComponent<platform::TweenScale>();
+    glow->transform().localScale = {2.0f, 2.0f, 2.0f};
     auto gone = platform::GameObject::Create("Gone");
     gone->AddComponent<platform::TweenPosition>();
     if (c.rig != AnimRig::kNoPlayTween) {
@@ -537,11 +538,10 @@ TEST_P(HeroPosAnimTest, PlayingThePositionAnimationSelectsTintsAndReplaysItsPosi
     const platform::Color tint = c.nPos == 1 ? platform::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}
                                              : platform::Color{grey, grey, grey, 1.0f};
     EXPECT_EQ(Tint(*PosCell(c.nPos)), tint) << "the picked unit's cell turns yellow";
-    EXPECT_EQ(move.resetCount, c.bReplayed ? 1 : 0);
-    EXPECT_EQ(move.playForwardCount, c.bReplayed ? 1 : 0);
     EXPECT_EQ(move.enabled, c.bReplayed);
     EXPECT_EQ(path->transform().position.y, c.bReplayed ? 12.0f : 40.0f) << "replayed from its start";
-    EXPECT_EQ(grow.resetCount, 0) << "only the position tween is replayed";
+    EXPECT_FALSE(grow.enabled) << "only the position tween is replayed";
+    EXPECT_EQ(glow->transform().localScale.x, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -381,8 +381,12 @@ TEST_F(MainBattleTest, TheAnnouncementNamesTheUnitAndFallsBackToTheCurrentSkill)
         EXPECT_EQ(Text("FightHero"), c.strShown);
         EXPECT_EQ(Obj("FightHero")->GetComponent<platform::UILabel>()->color, (platform::Color{0, 1, 0, 1}));
         EXPECT_FALSE(stored->m_bWaitUseSkill);
+        auto* fade = Obj("FightHero")->GetComponent<platform::TweenAlpha>();
+        ASSERT_NE(fade, nullptr);
+        EXPECT_TRUE(fade->enabled) << "the line fades out";
+        EXPECT_EQ(fade->tweenFactor, 0.0f) << "from its start, each time";
+        fade->tweenFactor = 0.6f;
     }
-    EXPECT_EQ(Obj("FightHero")->GetComponent<platform::TweenAlpha>()->resetCount, 2) << "restarted each time";
 
     // A unit the roster does not hold has no name: the label hides.
     window->HeroUseSkill(999, 0, "Storm");
@@ -673,7 +677,10 @@ TEST_F(MainBattleTest, TheCurrentAttackersSkillsShowWithTheSkillAboutToBeUsedSel
     EXPECT_FALSE(Shown(window->GetSkillIcon(2))) << "no third skill";
     EXPECT_FALSE(selected(0));
     EXPECT_TRUE(selected(1));
-    EXPECT_EQ(window->GetSkillIcon(1)->GetComponent<platform::TweenScale>()->resetCount, 1);
+    const auto* pulse = window->GetSkillIcon(1)->GetComponent<platform::TweenScale>();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->enabled) << "the selected skill pulses";
+    EXPECT_EQ(window->GetSkillIcon(1)->transform().localScale, pulse->from);
     EXPECT_EQ(window->GetSkillIcon(0)->GetComponent<platform::TweenScale>(), nullptr);
     EXPECT_TRUE(Shown(window->CurUI()->GetIcon_CurBattleHeroObject()));
 

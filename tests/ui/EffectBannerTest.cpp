@@ -163,11 +163,16 @@ TEST_F(EffectBannerTest, TheMoneyFliesFromTheLowerLeftCornerInWholeHalvesAndLand
     Arrive();
     EXPECT_TRUE(money->IsPlaying());
 
-    moneyTween->Finish();
-    EXPECT_FALSE(money->gameObject().activeSelf());
+    // Halfway through the fixture tween's one-second flight, halfway to the
+    // counter.
+    for (int i = 0; i < 5; ++i) NextFrame();
+    EXPECT_NEAR(money->gameObject().transform().position.x, -205.0f, 0.01f);
+    EXPECT_TRUE(money->gameObject().activeSelf());
+    for (int i = 0; i < 6 && money->gameObject().activeSelf(); ++i) NextFrame();
+    EXPECT_FALSE(money->gameObject().activeSelf()) << "landed";
     EXPECT_FALSE(money->IsPlaying());
     EXPECT_EQ(moneyTween->tweenFactor, 0.0f);
-    EXPECT_EQ(moneyTween->resetCount, 1);
+    EXPECT_EQ(money->gameObject().transform().position.x, -360.0f) << "back at its start for the next flight";
     GameMain::m_GameMainPlayer.reset();
 }
 

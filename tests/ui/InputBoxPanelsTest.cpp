@@ -125,14 +125,16 @@ TEST_F(PanelsTest, ShowingTheLoadingPanelAgainRestartsTheLogoEffectAndTween) {
     loading->SetVisible(true);
     EXPECT_TRUE(effect.IsEnabled());
     EXPECT_EQ(effect.strResName, "eff_logo") << "released, not forgotten";
-    EXPECT_EQ(tween->resetCount, 2);
-    EXPECT_EQ(tween->playForwardCount, 2);
+    EXPECT_TRUE(tween->enabled) << "the logo moves again";
     EXPECT_EQ(tween->tweenFactor, 0.0f);
     EXPECT_EQ(driver.Find("LoadingMap/Sprite_Logo")->transform().position.y, 120.0f);
     effect.SetEnabled(false);
+    tween->tweenFactor = 0.4f;
+    driver.Find("LoadingMap/Sprite_Logo")->transform().position = platform::Vector3{0.0f, 60.0f, 0.0f};
     loading->SetVisible(false);
     EXPECT_FALSE(effect.IsEnabled()) << "hiding restarts nothing";
-    EXPECT_EQ(tween->resetCount, 2);
+    EXPECT_EQ(tween->tweenFactor, 0.4f);
+    EXPECT_EQ(driver.Find("LoadingMap/Sprite_Logo")->transform().position.y, 60.0f);
 }
 
 TEST_F(PanelsTest, TheLoadLineAndTheBarFollowSetLoadingInfo) {
