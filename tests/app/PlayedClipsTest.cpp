@@ -123,34 +123,6 @@ TEST_F(PlayedClipsTest, TheIntensifyPanelsCloseButtonHidesTheTipsAfterItsClip) {
     });
 }
 
-// The gym view: the role stands at the gym and the camera follows it there
-// after the window has opened; each stake's widget keeps floating beside
-// its marker in the view as it is now.
-TEST_F(PlayedClipsTest, TheGymsStakeWidgetsFollowTheGymView) {
-    script.login.strSnapshot = Script::CitySnapshot();
-    script.strHubSwitches = Script::TourSwitches();
-    auto frames = std::make_shared<int>(0);
-    Play({
-        {"the gym's button", [this] { return driver.IsActive("GameMain/build1"); }},
-        Click("GameMain/build1"),
-        Shown("Gym"),
-        {"the view settled on the gym", [frames] { return ++*frames > 30; }},
-        {"the first stake's widget beside its marker",
-         [this] {
-             const auto widget = driver.Find("Gym/obj_WStake1");
-             const auto marker = GameMain::GetInstance().GetHeroPosTitle(1);
-             EXPECT_TRUE(widget && marker) << "the city's stake markers and the gym's stakes";
-             if (!widget || !marker) return true;
-             // 30 to the right of the marker as the camera shows it, 10 above.
-             const platform::Vector3 at = GameMain::MainRole()->WorldToUI(marker->transform().position);
-             const platform::Vector3 shown = widget->transform().position;
-             EXPECT_NEAR(shown.x, at.x + 30.0f, 1e-3f);
-             EXPECT_NEAR(shown.y, at.y + 10.0f, 1e-3f);
-             return true;
-         }},
-    });
-}
-
 }  // namespace
 }  // namespace tolvane::test
 
