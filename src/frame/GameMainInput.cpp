@@ -300,7 +300,7 @@ bool GameMain::ProcessRayCheck() {
     for (const platform::RaycastHit& hit :
          platform::Physics::RaycastAll(ray.origin(), ray.direction(), GlobleConfig::s_RayMaxDis, kPickMask)) {
         if (!hit.collider || hit.collider->isTrigger) continue;
-        RayHit kept{hit, hit.collider->layer};
+        RayHit kept{hit, hit.collider->CurrentLayer()};
         // The pick outlives the frame, the collider may not: only its layer is kept.
         kept.HitInfo.collider = nullptr;
         ground.push_back(kept);

@@ -47,7 +47,8 @@ public:
     std::weak_ptr<GameObject> gameObject;
 
     // The layer a cast's mask is tested against: `layer`, unless the
-    // collider follows its object's.
+    // collider follows its object's. Whoever reads the layer of a hit reads
+    // this one: a terrain's `layer` field stays 0.
     virtual int32_t CurrentLayer() const { return layer; }
     // The first crossing of the ray with the shape within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;

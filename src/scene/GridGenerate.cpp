@@ -14,7 +14,7 @@ const bool kReset = platform::RegisterProcessReset(&GridGenerate::Reset);
 
 constexpr float kPi = 3.14159265358979f;
 
-int32_t LayerOf(const platform::RaycastHit& hit) { return hit.collider ? hit.collider->layer : 0; }
+int32_t LayerOf(const platform::RaycastHit& hit) { return hit.collider ? hit.collider->CurrentLayer() : 0; }
 
 }  // namespace
 

@@ -50,7 +50,7 @@ void HCMapPoint::Update() {
     const platform::Vector3 origin{position.x, kRayHeight, position.z};
     float height = 0.0f;
     for (const auto& hit : platform::Physics::RaycastAll(origin, platform::Vector3::down, platform::Mathf::Infinity))
-        if (hit.collider && IsGroundLayer(hit.collider->layer) && hit.point.y > height) height = hit.point.y;
+        if (hit.collider && IsGroundLayer(hit.collider->CurrentLayer()) && hit.point.y > height) height = hit.point.y;
     position.y = height;
 }
 

@@ -265,6 +265,8 @@ void GameMainLogic::ResetMainRolePos(bool bMainCity) {
     if (!role) return;
     if (bMainCity) role->SetPos(platform::Vector3{m_vecBornMainCityPos.x, kCityHeight, m_vecBornMainCityPos.y});
     else role->SetPos(m_vecWSPos);
+    // The stakes' widgets stand over the view the role now stands in.
+    GameMainQueries::GetInstance().UpdateGymPos();
 }
 
 void GameMainLogic::UpdateLianWuExPos() {

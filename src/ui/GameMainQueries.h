@@ -37,6 +37,9 @@ public:
     std::function<bool()> m_fnIsHaveFinishTask;
     std::function<void(bool)> m_fnSetRandEventOpenUI;
     std::function<void()> m_fnUpdateGymHeroIdleState;
+    // The gym window places its wooden stakes' widgets over the view again
+    // (activities), once the city view has moved.
+    std::function<void()> m_fnUpdateGymPos;
 
     // The hero units' badge (bHeroGenius: the genius resets count too).
     std::function<bool(bool bHeroGenius)> m_fnIsHaveOpeHero;
@@ -85,6 +88,9 @@ public:
     }
     void UpdateGymHeroIdleState() const {
         if (m_fnUpdateGymHeroIdleState) m_fnUpdateGymHeroIdleState();
+    }
+    void UpdateGymPos() const {
+        if (m_fnUpdateGymPos) m_fnUpdateGymPos();
     }
     bool IsHaveOpeHero(bool bHeroGenius) const { return m_fnIsHaveOpeHero && m_fnIsHaveOpeHero(bHeroGenius); }
     bool IsCanSignin() const { return m_fnIsCanSignin && m_fnIsCanSignin(); }

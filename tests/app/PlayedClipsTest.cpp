@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,24 @@ TEST_F(PlayedClipsTest, TakingOffTheWeaponHidesTheEquipmentWindowAfterItsClip) {
          }},
         StillShown("HeroEquip"),
         {"the equipment window hidden", [] { return !WindowShown("HeroEquip"); }},
+    });
+}
+
+TEST_F(PlayedClipsTest, TheIntensifyPanelsCloseButtonHidesTheTipsAfterItsClip) {
+    GrownRole(Script::kFieldMap);
+    const std::string boots = "Store/" + Id(Script::kBootsOnlyID);
+    Play({
+        Click("MainProbe/Button_Pack"),
+        Shown("Store"),
+        {"the boots' cell", [this, boots] { return driver.IsActive(boots); }},
+        Click(boots),
+        Shown("ItemInfoTips"),
+        {"the use button", [this] { return driver.IsActive("ItemInfoTips/Button_Use"); }},
+        Click("ItemInfoTips/Button_Use"),
+        {"the intensify panel open", [this] { return driver.IsActive("ItemInfoTips/EquipIntensifyInfo"); }},
+        Click("ItemInfoTips/Button_IntensifyClose"),
+        StillShown("ItemInfoTips"),
+        {"the tips hidden", [] { return !WindowShown("ItemInfoTips"); }},
     });
 }
 

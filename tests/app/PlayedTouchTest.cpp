@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,15 @@
 #include "creatures/CPhotoPlayer.h"
 #include "environment/CFingerMgr.h"
 #include "features/hero/HeroData.h"
+#include "frame/GameData.h"
+#include "messages/BinaryMessages.h"
+#include "messages/WireLayout.h"
+#include "net/IntptrToObject.h"
+#include "platform/CameraViews.h"
 #include "platform/Input.h"
 #include "platform/UIEventSystem.h"
 #include "player/CMainRole.h"
+#include "scene/SceneManager.h"
 #include "world/GamePointMgr.h"
 
 namespace tolvane::test {
@@ -51,6 +58,54 @@ protected:
     }
     static std::function<Vector2()> At(float x, float y) {
         return [x, y] { return Vector2{x, y}; };
+    }
+    // The ground's point on the screen, as the main camera shows it now.
+    static std::function<Vector2()> OnScreen(std::shared_ptr<platform::Vector3> ground) {
+        return [ground] {
+            const platform::Vector3 p =
+                platform::CameraProjection::WorldToScreenPoint(*GameData::GetInstance().GetGameMainCamera(), *ground);
+            return Vector2{p.x, p.y};
+        };
+    }
+    // A tap on the open ground this far from the role, under no widget.
+    std::vector<Step> TapGroundBeside(std::shared_ptr<platform::Vector3> ground, platform::Vector3 away) {
+        return {
+            {"open ground beside the role under no widget",
+             [ground, away] {
+                 *ground = GameMain::MainRole()->GetPos() + away;
+                 ground->y = SceneManager::GetTerrainHeight(*ground);
+                 return !platform::UIEventSystem::WidgetAt(OnScreen(ground)());
+             }},
+            Finger("the finger down on the ground", TouchPhase::Began, OnScreen(ground)),
+            Finger("the finger lifts", TouchPhase::Ended, OnScreen(ground)),
+            Lifted(),
+        };
+    }
+    // The last move report the server received.
+    std::optional<Msg_C_S_ReqMove> LastMoveReport() const {
+        const auto frames = Received(static_cast<int16_t>(Msg_C_S_ReqMove::kCode));
+        if (frames.empty()) return std::nullopt;
+        std::vector<uint8_t> body(frames.back().Body().begin(), frames.back().Body().end());
+        NativeCursor p(body.data(), body.size());
+        Msg_C_S_ReqMove report;
+        wire::ReadBinaryBody(p, report);
+        if (!p.ok) return std::nullopt;
+        return report;
+    }
+    // The role's walk has ended by the tapped ground: it stands within its
+    // reach of the point and no longer moves.
+    static Step Arrived(std::shared_ptr<platform::Vector3> ground) {
+        auto last = std::make_shared<platform::Vector3>();
+        auto still = std::make_shared<int>(0);
+        return {"the role on the tapped ground", [ground, last, still] {
+                    const platform::Vector3 role = GameMain::MainRole()->GetPos();
+                    const platform::Vector3 d{role.x - ground->x, 0.0f, role.z - ground->z};
+                    *still = role == *last ? *still + 1 : 0;
+                    *last = role;
+                    if (*still < 30) return false;
+                    EXPECT_LT(d.magnitude(), 0.6f) << "the walk ended at " << role.x << ", " << role.z;
+                    return true;
+                }};
     }
 };
 
@@ -132,6 +187,33 @@ TEST_F(PlayedTouchTest, ATouchOnEmptyGroundOfTheFieldMapReachesTheWorld) {
              return true;
          }},
     });
+}
+
+// The role on the field map: taps on open ground walk the role to the
+// tapped ground, first from where it was born, then again from where the
+// first walk left it, with the camera following: the finger lands where the
+// main camera shows the chosen ground, the role ends on that ground's cell
+// and the server is told of the walk.
+TEST_F(PlayedTouchTest, TapsOnOpenGroundWalkTheRoleToTheTappedPoint) {
+    auto first = std::make_shared<platform::Vector3>();
+    auto second = std::make_shared<platform::Vector3>();
+    std::vector<Step> steps = TapGroundBeside(first, {3.0f, 0.0f, -2.0f});
+    steps.push_back(Arrived(first));
+    steps.push_back({"the walk reported to the server", [this] {
+                         const auto report = LastMoveReport();
+                         if (!report) return false;
+                         EXPECT_EQ(report->nMapID, Script::kFieldMap);
+                         return true;
+                     }});
+    for (Step& step : TapGroundBeside(second, {-4.0f, 0.0f, 0.0f})) steps.push_back(std::move(step));
+    steps.push_back(Arrived(second));
+    steps.push_back({"the second walk's end reported", [this, second] {
+                         const auto report = LastMoveReport();
+                         const platform::Vector3 d{report ? report->fPosX - second->x : 0.0f, 0.0f,
+                                                   report ? report->fPosZ - second->z : 0.0f};
+                         return report && d.magnitude() < 0.6f;
+                     }});
+    Play(std::move(steps));
 }
 
 // The grown role's hero detail window: a finger dragged over the model

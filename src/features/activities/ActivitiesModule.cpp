@@ -23,6 +23,7 @@
 #include "ui/GameMainQueries.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -75,6 +76,9 @@ void RegisterActivitiesWindows() {
     main.m_fnIsHaveFinishTask = [] { return TaskPoolData::GetInstance().IsHaveFinishTask(); };
     main.m_fnSetRandEventOpenUI = [](bool bOpen) { GameRandEventMgr::GetInstance().OpenUI(bOpen); };
     main.m_fnUpdateGymHeroIdleState = [] { GymLogic::UpdateGymHeroIdleState(); };
+    main.m_fnUpdateGymPos = [] {
+        if (GymLogic* gym = Window<GymLogic>()) gym->UpdatePos();
+    };
 }
 
 void InstallActivitiesModule() {
