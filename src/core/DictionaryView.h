@@ -359,8 +359,7 @@ private:
             slot = static_cast<int32_t>(m_slots.size());
             m_slots.push_back(Slot{});
         }
-        // Built in its slot: a large record is moved once, not twice.
-        m_slots[slot].entry.emplace(key, std::move(value));
+        m_slots[slot].entry.emplace(Pair{key, std::move(value)});
         if (m_buckets[bucket] == kEmptyBucket) ++m_taken;
         m_buckets[bucket] = slot;
         ++m_count;
