@@ -6,10 +6,18 @@
 #   cmake --build --preset release --target tolvane_bench_<name>
 #   build/release/bench/tolvane_bench_<name>
 #   scripts/bench-smoke.sh build/ci/bench/tolvane_bench_*
+# The programs run side by side, one per core (each is single-threaded at its
+# first size).
 set -euo pipefail
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-for b in "$@"; do
+programs=()
+for b in "$@"; do programs+=("$(realpath "$b")"); done
+cd "$(dirname "$0")/.."
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+smoke_one() {
+  local b=$1 log
+  log=$logs/$(basename "$b").log
+  [ -x "$b" ] || { echo "bench: no program $b" >&2; return 1; }
   # The first listed case of each function (the text before its first "/").
   filter=$("$b" --benchmark_list_tests | awk -F/ '!seen[$1]++' |
     sed 's/[][\\.^$*+?(){}|]/\\&/g' | paste -sd'|')
@@ -23,7 +31,13 @@ for b in "$@"; do
     grep -Eq "grows faster than its (input|area)|over its heap budget" "$log"; then
     tail -n 40 "$log"
     echo "bench: $(basename "$b") failed" >&2
-    exit 1
+    return 1
   fi
   echo "bench: $(basename "$b") ran"
-done
+}
+export -f smoke_one
+export logs
+printf '%s\n' "${programs[@]}" | xargs -P "$(scripts/build-jobs.sh)" -I{} bash -c 'smoke_one "$1"' _ {} || {
+  echo "bench: at least one benchmark failed" >&2
+  exit 1
+}

@@ -45,7 +45,9 @@ fuzz_one() {
 }
 export -f fuzz_one
 export bin runs scratch
-ls fuzz/corpus | xargs -P "$(scripts/build-jobs.sh)" -I{} bash -c 'fuzz_one "$1"' _ {} || {
+# The largest corpora first: their runs are the longest, and one started last
+# would keep the others' cores idle.
+du -s fuzz/corpus/* | sort -rn | awk '{print $2}' | xargs -n1 basename | xargs -P "$(scripts/build-jobs.sh)" -I{} bash -c 'fuzz_one "$1"' _ {} || {
   echo "fuzz: at least one target failed" >&2
   exit 1
 }
