@@ -38,6 +38,7 @@
 #include "frame/Skin.h"
 #include "frame/SplashScreen.h"
 #include "platform/AnimationEvents.h"
+#include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
@@ -536,6 +537,9 @@ int RunClient(const ClientOptions& opt) {
         // The scene's behaviours (effects, head-up layers, widgets' own
         // components) run their frame after the game's.
         platform::BehaviourLoop::Tick(step);
+        // The scene objects' animators play on in game time (a toy's clip
+        // runs to its end).
+        platform::AnimatorLoop::Tick(time.deltaTime);
         // Then the models' clips play on; their events (an attack's hits)
         // reach the creatures.
         platform::AnimationLoop::Tick(step);

@@ -242,6 +242,12 @@ int PackXml(const std::string& dir, DataPackWriter& writer, const std::map<std::
 //                                        middle of a long wall, the others
 //                                        along it)
 //   mapground NAME ID...                (their open-ground decorations)
+//   animator NAME CHILD STATE LENGTH LOOP
+//                                       (the object CHILD that an earlier
+//                                        line placed in the object of
+//                                        resource NAME carries an animator
+//                                        state of a clip that long, looping
+//                                        when LOOP is 1)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -699,13 +705,37 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             } else if (toy == "trap") {
                 static_cast<TyTrap&>(collider(object->AddComponent<TyTrap>())).m_nScriptID = value;
             } else if (toy == "landmine") {
-                static_cast<TyBomb_Landmine&>(collider(object->AddComponent<TyBomb_Landmine>())).nHurtValue = value;
+                // Then, optionally, the clips it plays when stepped on and
+                // when it goes off (its animator's states).
+                auto& mine = static_cast<TyBomb_Landmine&>(collider(object->AddComponent<TyBomb_Landmine>()));
+                mine.nHurtValue = value;
+                if (fields >> mine.ActiveAnimName) ok = static_cast<bool>(fields >> mine.BombAnimName);
             } else if (toy == "spikes") {
                 static_cast<TySpiked&>(collider(object->AddComponent<TySpiked>())).nHurtValue = value;
             } else if (toy == "broken") {
                 object->AddComponent<TyBroken>().m_EnableCollider = value != 0;
             } else {
                 ok = false;
+            }
+        } else if (kind == "animator") {
+            // A state of the animator of an object an earlier line placed in
+            // the block: its clip's length in seconds and whether it loops.
+            std::string name, child, state;
+            float fLength = 0.0f;
+            int32_t loop = 0;
+            ok = static_cast<bool>(fields >> name >> child >> state >> fLength >> loop) && fLength > 0.0f;
+            const auto placed = ok ? Named(manifest.volumes[name], child) : nullptr;
+            ok = ok && placed;
+            if (ok) {
+                auto& animator = placed->GetOrAddComponent<platform::Animator>();
+                if (!animator.runtimeAnimatorController)
+                    animator.runtimeAnimatorController = std::make_shared<platform::RuntimeAnimatorController>();
+                platform::AnimatorControllerState clip;
+                clip.fullPath = "Base Layer." + state;
+                clip.length = fLength;
+                clip.loop = loop != 0;
+                clip.clips.push_back({clip.fullPath, fLength});
+                animator.runtimeAnimatorController->states.push_back(std::move(clip));
             }
         } else if (kind == "weather") {
             // The block's weather: the sky renderer's object, found by its

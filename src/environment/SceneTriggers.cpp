@@ -22,6 +22,7 @@
 #include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
+#include "platform/AnimationEvents.h"
 #include "platform/Animator.h"
 #include "platform/BundleComponentKinds.h"
 #include "platform/Camera.h"
@@ -190,7 +191,8 @@ namespace {
 //        uint8 back to origin, float back speed
 //     61 FollowObject: string target (a sibling), float offset x, y, z
 //     62 a scene object's own Animator: int32 states, per state string full
-//        path, float length
+//        path, float length, uint8 loops, int32 events, per event float
+//        time, string function, string text
 //     63 TySliding: string target (a sibling), float speed, string turn
 //        marker (a sibling), float turn speed
 //     72 TyMovePlatforms: uint8 move the collider object too, uint8 arrival
@@ -220,6 +222,7 @@ constexpr uint8_t kSkyBundleKind = 73;
 // is made for it.
 constexpr int32_t kMaxRouteLegs = 64;
 constexpr int32_t kMaxAnimatorStates = 256;
+constexpr int32_t kMaxClipEvents = 256;
 
 // A kind whose record is the component's fields, written and read in one
 // order by `fields` (a reader or a writer, and the component).
@@ -268,7 +271,8 @@ void Legs(platform::BundleReader& in, std::vector<STySDRoute>& legs) {
         Field(in, leg.fRotaSpeed, "leg turn speed");
     }
 }
-// An animator's states, each of one layer-0 clip as long as the state.
+// An animator's states, each of one layer-0 clip as long as the state,
+// with the clip's loop flag and timed events.
 void ReadAnimator(platform::BundleReader& in, platform::GameObject& object) {
     const int32_t n = in.I32("animator states");
     if (n < 0 || n > kMaxAnimatorStates) {
@@ -281,6 +285,23 @@ void ReadAnimator(platform::BundleReader& in, platform::GameObject& object) {
         platform::AnimatorControllerState state;
         state.fullPath = in.String("animator state");
         state.length = in.F32("animator state length");
+        state.loop = in.Bool("animator state loops");
+        const int32_t nEvents = in.I32("animator state events");
+        if (nEvents < 0 || nEvents > kMaxClipEvents) {
+            in.Fail("animator state events out of range");
+            return;
+        }
+        for (int32_t k = 0; k < nEvents && in.Ok(); ++k) {
+            platform::AnimationEvent event;
+            event.time = in.F32("animator event time");
+            event.functionName = in.String("animator event function");
+            event.stringParameter = in.String("animator event text");
+            state.events.push_back(std::move(event));
+        }
+        // The animator raises them in time order.
+        std::stable_sort(
+            state.events.begin(), state.events.end(),
+            [](const platform::AnimationEvent& a, const platform::AnimationEvent& b) { return a.time < b.time; });
         state.clips.push_back({state.fullPath, state.length});
         controller->states.push_back(std::move(state));
     }
@@ -295,6 +316,13 @@ bool WriteAnimator(const platform::GameObject& object, platform::BundleOut& out)
         for (const platform::AnimatorControllerState& state : controller->states) {
             out.String(state.fullPath);
             out.F32(state.length);
+            out.Bool(state.loop);
+            out.I32(static_cast<int32_t>(state.events.size()));
+            for (const platform::AnimationEvent& event : state.events) {
+                out.F32(event.time);
+                out.String(event.functionName);
+                out.String(event.stringParameter);
+            }
         }
     return true;
 }

@@ -1,6 +1,11 @@
 #include "platform/Animator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/ComponentWalk.h"
+#include "platform/SceneObjects.h"
 
 namespace tolvane::platform {
 
@@ -154,12 +159,86 @@ void Animator::FinishTransition(int32_t layer) {
     state->normalizedTime = 0.0f;
 }
 
+namespace {
+
+// The events of [from, to) of a clip, or up to its end inclusive.
+void Passed(const std::vector<AnimationEvent>& events, float from, float to, bool toTheEnd,
+            std::vector<const AnimationEvent*>& due) {
+    for (const AnimationEvent& event : events)
+        if (event.time >= from && (event.time < to || (toTheEnd && event.time <= to))) due.push_back(&event);
+}
+
+// The events a state's clip passes from `from` seconds of play to `from` +
+// `played` (play time counts on past the clip's end).
+void PassedInClip(const AnimatorControllerState& state, float from, float played,
+                  std::vector<const AnimationEvent*>& due) {
+    const float length = state.length;
+    if (state.loop) {
+        // Each turn passed plays its events once; a turn that begins just
+        // where the step ends is the next step's.
+        float start = std::fmod(from, length);
+        float end = start + played;
+        while (end > length) {
+            Passed(state.events, start, length, false, due);
+            end -= length;
+            start = 0.0f;
+        }
+        Passed(state.events, start, end, false, due);
+    } else if (from < length) {
+        const float to = from + played;
+        Passed(state.events, from, std::min(to, length), to >= length, due);
+    }
+}
+
+}  // namespace
+
 void Animator::Update(float dt) {
     if (!enabled || !runtimeAnimatorController) return;
+    // A receiver may replace the controller or play another state: the
+    // controller and the events found stay as they are until all are told.
+    const std::shared_ptr<RuntimeAnimatorController> controller = runtimeAnimatorController;
+    const float played = dt * speed;
+    std::vector<const AnimationEvent*> due;
     for (int32_t layer = 0; layer < layerCount(); ++layer) {
         LayerState* state = Layer(layer);
-        const auto* found = runtimeAnimatorController->FindState(state->current, layer);
-        if (found && found->length > 0.0f) state->normalizedTime += dt * speed / found->length;
+        const auto* found = controller->FindState(state->current, layer);
+        if (!found || found->length <= 0.0f) continue;
+        const float from = state->normalizedTime * found->length;
+        state->normalizedTime += played / found->length;
+        if (played > 0.0f && !found->events.empty()) PassedInClip(*found, from, played, due);
+    }
+    if (due.empty() || !hasGameObject()) return;
+    std::vector<AnimationEventReceiver*> receivers;
+    gameObject().ForEachComponent<AnimationEventReceiver>(
+        [&receivers](AnimationEventReceiver& receiver) { receivers.push_back(&receiver); });
+    for (const AnimationEvent* event : due)
+        for (AnimationEventReceiver* receiver : receivers) receiver->OnAnimationEvent(*event);
+}
+
+void AnimatorLoop::Tick(float dt) {
+    // An event may add or remove objects; each root is held while its
+    // animators play, and each animator's object until its turn.
+    const HeldRoots held;
+    struct Playing {
+        Animator* animator;
+        std::shared_ptr<GameObject> object;
+    };
+    std::vector<Playing> playing;
+    for (const auto& root : held.roots()) {
+        if (!root || root->FrameWalkedBelow(Animator::kFrameWalk) == 0 || !root->activeInHierarchy()) continue;
+        auto note = [&playing](Animator& animator, bool shown) {
+            if (shown && animator.enabled && animator.runtimeAnimatorController)
+                playing.push_back({&animator, animator.gameObject().shared_from_this()});
+        };
+        VisitComponentsBelow<Animator>(*root, false, true, note);
+    }
+    for (const Playing& next : playing) {
+        // An earlier animator's event may have hidden this one's object or
+        // taken the animator away.
+        bool held = false;
+        next.object->ForEachComponent<Animator>([&](Animator& animator) { held = held || &animator == next.animator; });
+        if (!held || !next.object->activeInHierarchy()) continue;
+        next.animator->Update(dt);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AnimationEvents.h"
 #include "platform/GameObject.h"
 
 namespace tolvane::platform {
@@ -47,6 +48,11 @@ struct AnimatorControllerState {
     std::vector<AnimatorClipInfo> clips;
     // Length of one play at speed 1.
     float length = 1.0f;
+    // The clip's loop flag: a looping clip comes round again at its end and
+    // raises its events on every turn; any other stands at its end.
+    bool loop = false;
+    // The clip's timed events (seconds into the clip, in time order).
+    std::vector<AnimationEvent> events{};
 };
 
 // An animator controller asset: its name, parameters, layer count and states.
@@ -83,10 +89,16 @@ struct AnimatorTransitionInfo {
 
 // The animator component of an object: a controller, the parameter values by
 // hash and, per layer, the current state, the state a transition is heading
-// to and the normalised play time. Nothing animates by itself: Update
-// advances play time, and tests start and finish transitions by hand.
+// to and the normalised play time. The frame's animator pass (AnimatorLoop)
+// plays it on; transitions are begun and finished by their callers (the
+// controllers here carry no transition table of their own).
 class Animator : public CloneableComponent<Animator> {
 public:
+    // Animators are played by the animation pass of the frame, beside the
+    // legacy animations.
+    static constexpr FrameWalk kFrameWalk = FrameWalk::Animations;
+    uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
+
     static constexpr float kDefaultTime = -std::numeric_limits<float>::infinity();
 
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
@@ -134,7 +146,13 @@ public:
     // ---- Driving (what the animation system does on its own) ---------------
     void BeginTransition(int32_t layer, std::string_view toState);
     void FinishTransition(int32_t layer);
-    // Advances play time of every layer's current state by dt × speed.
+    // One frame of the animator, dt seconds of game time: the current state
+    // of every layer plays on by dt × speed. Normalised time counts on past
+    // 1 (its whole part is the turns played), a looping clip coming round
+    // and any other standing at its end; the events of the clip that the
+    // step passed (a looping clip's once per turn, one at a clip's very end
+    // too) then go, in time order, to the object's components that take
+    // animation events. Nothing plays while disabled or without controller.
     void Update(float dt);
 
 private:
@@ -157,6 +175,15 @@ private:
     std::vector<std::pair<int32_t, ParamValue>> m_params;
     std::vector<LayerState> m_layers;
     std::vector<PlayCall> m_plays;
+};
+
+// The engine's animator pass of a frame: every enabled animator on an
+// active object of the scene plays on by dt (Animator::Update). The
+// animators are gathered before any plays: an event may show, hide, add or
+// remove objects, and an animator whose object went out of the scene or
+// out of sight meanwhile waits for the next frame.
+struct AnimatorLoop {
+    static void Tick(float dt);
 };
 
 }  // namespace tolvane::platform

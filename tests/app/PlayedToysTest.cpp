@@ -8,7 +8,9 @@
 
 #include "PlayedTour.h"
 #include "environment/Toys.h"
+#include "platform/Animator.h"
 #include "platform/SceneObjects.h"
+#include "platform/Time.h"
 #include "player/CMainRole.h"
 
 namespace tolvane::test {
@@ -61,6 +63,75 @@ TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
         {"the role over the mine and the spikes, at the jar", [] { return GameMain::MainRole()->GetPos().x > 26.0f; }},
     });
     EXPECT_EQ(sink->Text().find("错误的MapPoint类型"), std::string::npos) << "no toy is taken for a map point";
+}
+
+// The clip the mine's animator shows now, and how far it has played.
+platform::AnimatorStateInfo MineClip() {
+    return Placed("field_landmine")->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0);
+}
+
+// The mine as the player meets it: still until stepped on, blinking while
+// the role stands on it, blowing up once the role steps off and gone when
+// its blast has played out; the role walks on.
+TEST_F(PlayedToysTest, TheLandmineBlinksUnderTheRoleAndBlowsUpWhenItStepsOff) {
+    script.login.strSnapshot = Script::HeroSideSnapshot(Script::kFieldMap);
+    float fSteppedOff = 0.0f;
+    float fMostBlinked = 0.0f;
+    Play({
+        {"on the field map, the mine placed and still",
+         [] {
+             if (GameLogicManager::GetInstance().CurMapID() != Script::kFieldMap) return false;
+             const platform::GameObject* mine = Placed("field_landmine");
+             if (!mine) return false;
+             EXPECT_TRUE(mine->activeInHierarchy());
+             EXPECT_EQ(MineClip().fullPathHash, 0) << "no clip plays before the role comes";
+             // Its clips as the map carries them: a looping tenth-of-a-second
+             // blink and a one-second blast.
+             const auto& controller = mine->GetComponent<platform::Animator>()->runtimeAnimatorController;
+             EXPECT_TRUE(controller && controller->states.size() == 2 && controller->states[0].loop &&
+                         controller->states[1].length == 1.0f && !controller->states[1].loop);
+             return true;
+         }},
+        // What a tap on the ground to the south-east asks of the role.
+        {"the walk asked",
+         [] {
+             GameMain::MainRole()->MoveToPos(30.0f, 1.0f, eCM_mouse, 0, nullptr, false);
+             return true;
+         }},
+        {"the mine blinks under the role",
+         [&fMostBlinked] {
+             if (!MineClip().IsName("arm")) return false;
+             fMostBlinked = MineClip().normalizedTime;
+             const float x = GameMain::MainRole()->GetPos().x;
+             EXPECT_NEAR(x, 15.5f, 0.6f) << "it arms as the role steps into its box";
+             return true;
+         }},
+        {"the role steps off: the mine blows up, still to be seen",
+         [&] {
+             const platform::AnimatorStateInfo clip = MineClip();
+             if (clip.IsName("arm")) fMostBlinked = clip.normalizedTime;
+             if (!clip.IsName("boom")) return false;
+             fSteppedOff = platform::Time::GetInstance().time;
+             EXPECT_TRUE(Placed("field_landmine")->activeInHierarchy());
+             EXPECT_GT(GameMain::MainRole()->GetPos().x, 18.0f) << "it goes off as the role leaves its box";
+             return true;
+         }},
+        {"the blast played out, the mine gone",
+         [&fSteppedOff] {
+             if (Placed("field_landmine")->activeSelf()) {
+                 EXPECT_LE(MineClip().normalizedTime, 1.0f + 1.0f / 30.0f) << "the blast holds at its end";
+                 return false;
+             }
+             const float fBlast = platform::Time::GetInstance().time - fSteppedOff;
+             EXPECT_GE(fBlast, 1.0f - 1.0f / 60.0f) << "gone only once its one-second blast has played";
+             EXPECT_LT(fBlast, 1.2f);
+             return true;
+         }},
+        {"the role walks on to the jar", [] { return GameMain::MainRole()->GetPos().x > 26.0f; }},
+    });
+    // The blink played on, and came round, all the while the role crossed
+    // the mine.
+    EXPECT_GT(fMostBlinked, 1.0f);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "environment/GameTime.h"
 #include "environment/SceneTriggers.h"
 #include "frame/GameModules.h"
+#include "platform/Animator.h"
 #include "platform/AssetBundle.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
@@ -177,6 +182,55 @@ TEST_F(SceneTriggersTest, ABuildingShippedInASceneBundleKeepsItsIDWhenTheSceneIn
     const auto* trigger = house->gameObject().GetComponent<BuildColliderCtrl>();
     ASSERT_TRUE(trigger);
     EXPECT_EQ(trigger->m_nBuildID, 4);
+}
+
+// A scene object's animator travels with its clips' lengths, loop flags and
+// timed events (kept in time order); a forged event count is refused.
+TEST_F(SceneTriggersTest, AnAnimatorShippedInASceneBundleKeepsItsClipsLoopsAndEvents) {
+    RegisterSceneTriggerBundleKinds();
+    auto block = platform::GameObject::Create("field_ground");
+    auto mine = platform::GameObject::Create("mine");
+    mine->transform().SetParent(&block->transform());
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>();
+    platform::AnimatorControllerState blink{"Base Layer.arm", 0, {{"Base Layer.arm", 0.5f}}, 0.5f};
+    blink.loop = true;
+    platform::AnimatorControllerState blast{"Base Layer.boom", 0, {{"Base Layer.boom", 1.0f}}, 1.0f};
+    blast.events = {{0.8f, "Smoke", "grey"}, {0.1f, "Flash", "white"}};
+    controller->states = {blink, blast};
+    mine->AddComponent<platform::Animator>().runtimeAnimatorController = controller;
+    const std::vector<uint8_t> bytes = platform::AssetBundleWriter().AddObject(*block).Finish();
+
+    std::string why;
+    const auto bundle = platform::AssetBundle::LoadFromMemory(bytes, &why);
+    ASSERT_TRUE(bundle) << why;
+    const auto placed = platform::GameObject::Instantiate(*bundle->mainAsset()->gameObject);
+    const platform::Transform* found = placed->transform().Find("mine");
+    ASSERT_TRUE(found);
+    const auto* animator = found->gameObject().GetComponent<platform::Animator>();
+    ASSERT_TRUE(animator && animator->runtimeAnimatorController);
+    const auto& states = animator->runtimeAnimatorController->states;
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0].fullPath, "Base Layer.arm");
+    EXPECT_FLOAT_EQ(states[0].length, 0.5f);
+    EXPECT_TRUE(states[0].loop);
+    EXPECT_TRUE(states[0].events.empty());
+    EXPECT_FALSE(states[1].loop);
+    ASSERT_EQ(states[1].events.size(), 2u);
+    EXPECT_EQ(states[1].events[0].functionName, "Flash");
+    EXPECT_FLOAT_EQ(states[1].events[0].time, 0.1f);
+    EXPECT_EQ(states[1].events[1].stringParameter, "grey");
+
+    // The second state's event count forged far past any clip's.
+    std::vector<uint8_t> forged = bytes;
+    const std::vector<uint8_t> two = {2, 0, 0, 0};
+    const std::string path = "Base Layer.boom";
+    auto at = std::search(forged.begin(), forged.end(), path.begin(), path.end());
+    ASSERT_NE(at, forged.end());
+    at += static_cast<std::ptrdiff_t>(path.size() + 4 + 1);  // past the length and the loop flag
+    ASSERT_TRUE(std::equal(two.begin(), two.end(), at));
+    at[3] = 0x40;
+    EXPECT_FALSE(platform::AssetBundle::LoadFromMemory(forged, &why));
+    EXPECT_NE(why.find("animator state events out of range"), std::string::npos) << why;
 }
 
 TEST_F(SceneTriggersTest, ChildLookUpsStopAtTheChildCountAndTheBridgeHasTwoPoses) {
