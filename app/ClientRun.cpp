@@ -38,12 +38,12 @@
 #include "frame/Skin.h"
 #include "frame/SplashScreen.h"
 #include "platform/AnimationEvents.h"
-#include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/CameraLoop.h"
 #include "platform/Clock.h"
+#include "platform/EngineFrame.h"
 #include "platform/FixedStep.h"
 #include "platform/HeapPages.h"
 #include "platform/Input.h"
@@ -487,8 +487,6 @@ int RunClient(const ClientOptions& opt) {
     game.m_bDownloadScene = opt.downloadScene;
 
     platform::ManualClock clock;
-    auto& time = platform::Time::GetInstance();
-    auto& routines = platform::RoutineScheduler::GetInstance();
 
     ProgressLog progress(opt.dumpUi);
     std::unique_ptr<LoginWalk> walk;
@@ -527,27 +525,7 @@ int RunClient(const ClientOptions& opt) {
             opt.betweenFrames();
         }
         clock.Advance(step);
-        time.BeginFrame(step);
-        // The physics steps of the frame's game time come first, as the
-        // engine runs them before the frame's updates.
-        platform::FixedStep::Advance(time.deltaTime);
-        game.Update();
-        // The navigation agents walk the paths the game's update gave them.
-        platform::NavigationLoop::Tick(time.deltaTime);
-        // The scene's behaviours (effects, head-up layers, widgets' own
-        // components) run their frame after the game's.
-        platform::BehaviourLoop::Tick(step);
-        // The scene objects' animators play on in game time (a toy's clip
-        // runs to its end).
-        platform::AnimatorLoop::Tick(time.deltaTime);
-        // Then the models' clips play on; their events (an attack's hits)
-        // reach the creatures.
-        platform::AnimationLoop::Tick(step);
-        routines.Tick(time.time);
-        // The frame ends with the cameras' drawing.
-        platform::CameraLoop::Render();
-        // The frame's key, button and finger events are spent.
-        platform::Input::EndFrame();
+        platform::RunEngineFrame(step, [&game] { game.Update(); });
         platform::KeepHugePagesForHeap();
         progress.Frame(i + 1);
         bool bEnd = false;

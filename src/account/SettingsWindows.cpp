@@ -15,6 +15,8 @@ using K = UIWidgetKind;
 UIWindowLayout SystemSettingLayout() {
     return {"SystemSetting",
             {
+                // The root carries the window's open and close clip.
+                DeclWidget("SystemSetting", K::Animated, kWindowRootParent),
                 DeclWidget("Button_Close", K::Button, ""),
                 DeclWidget("Button_Music", K::Toggle, ""),
                 DeclWidget("Button_Sound", K::Toggle, ""),

@@ -255,102 +255,94 @@ void Field(IO& io, platform::Vector3& v, const char* what) {
     Field(io, v.z, what);
 }
 
-// A route's legs: the count, then each leg.
-void Legs(platform::BundleReader& in, std::vector<STySDRoute>& legs) {
-    const int32_t n = in.I32("route legs");
-    if (n < 0 || n > kMaxRouteLegs) {
-        in.Fail("route legs out of range");
-        return;
+// A count of the items that follow, at most `most`: read (one out of range
+// fails the record) or written. False when the record failed.
+bool Count(platform::BundleReader& in, size_t& n, int32_t most, const char* what) {
+    const int32_t v = in.I32(what);
+    if (v < 0 || v > most) {
+        in.Fail(std::string(what) + " out of range");
+        return false;
     }
-    legs.resize(static_cast<size_t>(n));
+    n = static_cast<size_t>(v);
+    return true;
+}
+bool Count(platform::BundleOut& out, size_t& n, int32_t, const char*) {
+    out.I32(static_cast<int32_t>(n));
+    return true;
+}
+
+// A route's legs: the count, then each leg.
+template <class IO>
+void Legs(IO& io, std::vector<STySDRoute>& legs) {
+    size_t n = legs.size();
+    if (!Count(io, n, kMaxRouteLegs, "route legs")) return;
+    legs.resize(n);
     for (STySDRoute& leg : legs) {
-        Field(in, leg.strPosName, "leg marker");
-        Field(in, leg.fMoveSpeed, "leg speed");
-        Field(in, leg.IsRotation, "leg turns");
-        Field(in, leg.veR, "leg turn");
-        Field(in, leg.fRotaSpeed, "leg turn speed");
+        Field(io, leg.strPosName, "leg marker");
+        Field(io, leg.fMoveSpeed, "leg speed");
+        Field(io, leg.IsRotation, "leg turns");
+        Field(io, leg.veR, "leg turn");
+        Field(io, leg.fRotaSpeed, "leg turn speed");
     }
 }
-// An animator's states, each of one layer-0 clip as long as the state,
-// with the clip's loop flag and timed events.
-void ReadAnimator(platform::BundleReader& in, platform::GameObject& object) {
-    const int32_t n = in.I32("animator states");
-    if (n < 0 || n > kMaxAnimatorStates) {
-        in.Fail("animator states out of range");
-        return;
+// An animator's states: the count, then each state's full path, length,
+// loop flag and its clip's timed events.
+template <class IO>
+bool AnimatorStates(IO& io, std::vector<platform::AnimatorControllerState>& states) {
+    size_t n = states.size();
+    if (!Count(io, n, kMaxAnimatorStates, "animator states")) return false;
+    states.resize(n);
+    for (platform::AnimatorControllerState& state : states) {
+        Field(io, state.fullPath, "animator state");
+        Field(io, state.length, "animator state length");
+        Field(io, state.loop, "animator state loops");
+        size_t nEvents = state.events.size();
+        if (!Count(io, nEvents, kMaxClipEvents, "animator state events")) return false;
+        state.events.resize(nEvents);
+        for (platform::AnimationEvent& event : state.events) {
+            Field(io, event.time, "animator event time");
+            Field(io, event.functionName, "animator event function");
+            Field(io, event.stringParameter, "animator event text");
+        }
     }
+    return true;
+}
+// Each state read plays one layer-0 clip as long as the state, whose events
+// the animator raises in time order.
+void ReadAnimator(platform::BundleReader& in, platform::GameObject& object) {
     auto controller = std::make_shared<platform::RuntimeAnimatorController>();
     controller->name = object.name;
-    for (int32_t i = 0; i < n && in.Ok(); ++i) {
-        platform::AnimatorControllerState state;
-        state.fullPath = in.String("animator state");
-        state.length = in.F32("animator state length");
-        state.loop = in.Bool("animator state loops");
-        const int32_t nEvents = in.I32("animator state events");
-        if (nEvents < 0 || nEvents > kMaxClipEvents) {
-            in.Fail("animator state events out of range");
-            return;
-        }
-        for (int32_t k = 0; k < nEvents && in.Ok(); ++k) {
-            platform::AnimationEvent event;
-            event.time = in.F32("animator event time");
-            event.functionName = in.String("animator event function");
-            event.stringParameter = in.String("animator event text");
-            state.events.push_back(std::move(event));
-        }
-        // The animator raises them in time order.
+    if (!AnimatorStates(in, controller->states) || !in.Ok()) return;
+    for (platform::AnimatorControllerState& state : controller->states) {
         std::stable_sort(
             state.events.begin(), state.events.end(),
             [](const platform::AnimationEvent& a, const platform::AnimationEvent& b) { return a.time < b.time; });
         state.clips.push_back({state.fullPath, state.length});
-        controller->states.push_back(std::move(state));
     }
     object.AddComponent<platform::Animator>().runtimeAnimatorController = std::move(controller);
 }
 bool WriteAnimator(const platform::GameObject& object, platform::BundleOut& out) {
     const platform::Animator* animator = object.GetComponent<platform::Animator>();
     if (!animator) return false;
+    std::vector<platform::AnimatorControllerState> none;
     const auto& controller = animator->runtimeAnimatorController;
-    out.I32(controller ? static_cast<int32_t>(controller->states.size()) : 0);
-    if (controller)
-        for (const platform::AnimatorControllerState& state : controller->states) {
-            out.String(state.fullPath);
-            out.F32(state.length);
-            out.Bool(state.loop);
-            out.I32(static_cast<int32_t>(state.events.size()));
-            for (const platform::AnimationEvent& event : state.events) {
-                out.F32(event.time);
-                out.String(event.functionName);
-                out.String(event.stringParameter);
-            }
-        }
+    AnimatorStates(out, controller ? controller->states : none);
     return true;
 }
 
-void Legs(platform::BundleOut& out, std::vector<STySDRoute>& legs) {
-    out.I32(static_cast<int32_t>(legs.size()));
-    for (STySDRoute& leg : legs) {
-        Field(out, leg.strPosName, "");
-        Field(out, leg.fMoveSpeed, "");
-        Field(out, leg.IsRotation, "");
-        Field(out, leg.veR, "");
-        Field(out, leg.fRotaSpeed, "");
-    }
-}
-
-// What every toy carries, and a collider toy's own two settings.
-template <class IO>
-void ToyFields(IO& io, ToyPlf& toy) {
-    Field(io, toy.m_ToyName, "toy name");
-    Field(io, toy.m_TID, "toy id");
-    Field(io, toy.m_IsTrigger, "toy trigger");
-    Field(io, toy.m_Index, "toy index");
-    Field(io, toy.m_bContralRigid, "toy rigid body");
-}
-template <class IO>
-void ColliderToyFields(IO& io, TyCollider& toy) {
-    ToyFields(io, toy);
-    Field(io, toy.m_EnableCollider, "toy collider enabled");
+// A toy's record: what every toy carries, then its collider setting (the
+// collider toys' and the breakable's own), then the kind's own fields.
+template <class T, class Fields>
+platform::BundleComponentKind ToyKind(uint8_t kind, Fields fields) {
+    return TriggerKind<T>(kind, [fields](auto& io, T& toy) {
+        Field(io, toy.m_ToyName, "toy name");
+        Field(io, toy.m_TID, "toy id");
+        Field(io, toy.m_IsTrigger, "toy trigger");
+        Field(io, toy.m_Index, "toy index");
+        Field(io, toy.m_bContralRigid, "toy rigid body");
+        Field(io, toy.m_EnableCollider, "toy collider enabled");
+        fields(io, toy);
+    });
 }
 
 }  // namespace
@@ -402,29 +394,21 @@ void RegisterSceneTriggerBundleKinds() {
         Field(io, c.offsetY, "uv offset y");
         Field(io, c.isOffset, "uv offset");
     }));
-    RegisterBundleComponentKind(TriggerKind<TyTrap>(kTrapBundleKind, [](auto& io, TyTrap& c) {
-        ColliderToyFields(io, c);
-        Field(io, c.m_nScriptID, "trap script");
-    }));
-    RegisterBundleComponentKind(TriggerKind<TyBomb_Landmine>(kLandmineBundleKind, [](auto& io, TyBomb_Landmine& c) {
-        ColliderToyFields(io, c);
+    RegisterBundleComponentKind(
+        ToyKind<TyTrap>(kTrapBundleKind, [](auto& io, TyTrap& c) { Field(io, c.m_nScriptID, "trap script"); }));
+    RegisterBundleComponentKind(ToyKind<TyBomb_Landmine>(kLandmineBundleKind, [](auto& io, TyBomb_Landmine& c) {
         Field(io, c.nHurtValue, "landmine hurt");
         Field(io, c.ActiveAnimName, "landmine active clip");
         Field(io, c.BombAnimName, "landmine bomb clip");
     }));
-    RegisterBundleComponentKind(TriggerKind<TySpiked>(kSpikedBundleKind, [](auto& io, TySpiked& c) {
-        ColliderToyFields(io, c);
+    RegisterBundleComponentKind(ToyKind<TySpiked>(kSpikedBundleKind, [](auto& io, TySpiked& c) {
         Field(io, c.bSustainedHurt, "spikes sustained");
         Field(io, c.fHurtInterval, "spikes interval");
         Field(io, c.nHurtValue, "spikes hurt");
     }));
-    RegisterBundleComponentKind(TriggerKind<TyBroken>(kBrokenBundleKind, [](auto& io, TyBroken& c) {
-        ToyFields(io, c);
-        Field(io, c.m_EnableCollider, "broken collider");
-    }));
+    RegisterBundleComponentKind(ToyKind<TyBroken>(kBrokenBundleKind, [](auto&, TyBroken&) {}));
     RegisterBundleComponentKind(
-        TriggerKind<TyColliderKinematic>(kKinematicBundleKind, [](auto& io, TyColliderKinematic& c) {
-            ColliderToyFields(io, c);
+        ToyKind<TyColliderKinematic>(kKinematicBundleKind, [](auto& io, TyColliderKinematic& c) {
             Field(io, c.bEnter_PlayerIsKinematic, "kinematic on entry");
             Field(io, c.bExit_PlayerIsKinematic, "kinematic on exit");
         }));
@@ -443,13 +427,11 @@ void RegisterSceneTriggerBundleKinds() {
     RegisterBundleComponentKind(TriggerKind<AutoClearRT>(kAutoClearRTBundleKind, [](auto& io, AutoClearRT& c) {
         Field(io, c.NoClearAfterStart, "no clear after start");
     }));
-    RegisterBundleComponentKind(TriggerKind<TyBomb_Bomb>(kBombBundleKind, [](auto& io, TyBomb_Bomb& c) {
-        ColliderToyFields(io, c);
+    RegisterBundleComponentKind(ToyKind<TyBomb_Bomb>(kBombBundleKind, [](auto& io, TyBomb_Bomb& c) {
         Field(io, c.nHurtValue, "bomb hurt");
         Field(io, c.BombAnimName, "bomb clip");
     }));
-    RegisterBundleComponentKind(TriggerKind<TySlidingRoute>(kSlidingRouteBundleKind, [](auto& io, TySlidingRoute& c) {
-        ColliderToyFields(io, c);
+    RegisterBundleComponentKind(ToyKind<TySlidingRoute>(kSlidingRouteBundleKind, [](auto& io, TySlidingRoute& c) {
         Legs(io, c.m_SDRoute);
         Field(io, c.m_IsBackToOrigin, "route back to origin");
         Field(io, c.m_fBackToOriginSpeed, "route back speed");

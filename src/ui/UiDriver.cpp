@@ -7,6 +7,7 @@
 #include "core/SingletonManager.h"
 #include "frame/GameData.h"
 #include "frame/GameFrame.h"
+#include "platform/EngineFrame.h"
 #include "platform/Input.h"
 #include "platform/Routine.h"
 #include "platform/SceneObjects.h"
@@ -208,11 +209,10 @@ int32_t UiDriver::ChildCount(const std::string& path) {
 void UiDriver::Frame() { Frame(m_fStep); }
 
 void UiDriver::Frame(float fDelta) {
-    platform::Time& time = platform::Time::GetInstance();
-    time.BeginFrame(fDelta);
-    GameFrame::GetInstance().Update(time.unscaledDeltaTime, static_cast<float>(time.realtimeSinceStartup));
-    platform::RoutineScheduler::GetInstance().Tick(time.time);
-    platform::Input::EndFrame();
+    platform::RunEngineFrame(fDelta, [] {
+        const platform::Time& time = platform::Time::GetInstance();
+        GameFrame::GetInstance().Update(time.unscaledDeltaTime, static_cast<float>(time.realtimeSinceStartup));
+    });
 }
 
 void UiDriver::Seconds(float fSeconds) {

@@ -79,7 +79,7 @@ TEST_F(NoticeTest, EveryWorldStateShowsTheNoticeAndOthersDoNot) {
         SCOPED_TRACE(static_cast<int32_t>(c.state));
         GameMain::GetInstance().SwitchGameState(c.state);
         Bull().SetBull("公告");
-        Bull().UpdateUI(0.0f, 0.0f);
+        driver.Frame();
         EXPECT_EQ(Bull().m_bNeedShowBull, !c.bShown);
         Bull().m_bNeedShowBull = false;
     }

@@ -260,6 +260,7 @@ TEST_F(SettingsTest, ClosingDuringASaveTransferKeepsTheWindowOpen) {
 
     Net().m_eCurState = eCS_Normal;
     ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
+    driver.Seconds(platform::UIPlayAnimation::kDefaultClipLength + 0.1f);
     EXPECT_FALSE(Settings().IsShow());
 }
 
@@ -353,25 +354,30 @@ TEST_F(SettingsTest, ClosingPlaysTheCloseAnimationAndItsEndHidesTheWindow) {
     OpenSettings();
     auto body = driver.Find("SystemSetting");
     ASSERT_NE(body, nullptr);
-    auto& anim = body->AddComponent<platform::UIPlayAnimation>();
+    // The window's template carries its clip on the root.
+    auto* anim = body->GetComponent<platform::UIPlayAnimation>();
+    ASSERT_NE(anim, nullptr);
     using Direction = platform::UIPlayAnimation::Direction;
+    const float fClip = anim->Length();
+    driver.Seconds(fClip + 0.1f);
 
     ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
-    ASSERT_EQ(anim.plays.size(), 1u);
-    EXPECT_EQ(anim.plays[0].direction, Direction::Reverse);
+    ASSERT_FALSE(anim->plays.empty());
+    EXPECT_EQ(anim->plays.back().direction, Direction::Reverse);
+    driver.Seconds(fClip * 0.5f);
     EXPECT_TRUE(Settings().IsShow()) << "open until the animation ends";
-    anim.Finish();
+    driver.Seconds(fClip * 0.5f + 0.1f);
     EXPECT_FALSE(Settings().IsShow());
 
-    // An opening play's end hides nothing, and a second close hooks no
+    // The opening play's end hides nothing, and a second close hooks no
     // second end event.
     OpenSettings();
-    Settings().PlayAnim(true);
-    anim.Finish();
+    EXPECT_EQ(anim->plays.back().direction, Direction::Forward) << "the window opens with its clip";
+    driver.Seconds(fClip + 0.1f);
     EXPECT_TRUE(Settings().IsShow());
     ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
-    EXPECT_EQ(anim.onFinished.size(), 1u);
-    anim.Finish();
+    EXPECT_EQ(anim->onFinished.size(), 1u);
+    driver.Seconds(fClip + 0.1f);
     EXPECT_FALSE(Settings().IsShow());
 }
 

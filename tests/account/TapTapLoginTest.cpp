@@ -39,10 +39,7 @@ protected:
         Login().SetAgree(true);
         sdk->current = platform::TapAccount{kOpenId, kUnionId, "小明"};
     }
-    void After(float seconds) {
-        platform::Time::GetInstance().time += seconds;
-        Login().UpdateUI(0.0f, seconds);
-    }
+    void After(float seconds) { driver.Frame(seconds); }
     std::string Input(const std::string& name) { return driver.InputText("Login/" + name); }
     bool Shown(const std::string& name) { return driver.IsActive("Login/" + name); }
 

@@ -61,7 +61,9 @@ TEST_F(VerifyBoxTest, AHighlightGrowsTheTipCopyInOverTheStepAndLeavesItShown) {
     Frame(0.01f);
     VerifyBoxItemCtrl* cell = Box().Cells()[0];
     ASSERT_TRUE(cell->m_Sprite_IconTip->activeSelf());
-    EXPECT_FLOAT_EQ(cell->m_Sprite_IconTip->transform().localScale.x, 0.5f);
+    // Growing from half its size: the frame that shows it starts the growth.
+    EXPECT_GT(cell->m_Sprite_IconTip->transform().localScale.x, 0.5f);
+    EXPECT_LT(cell->m_Sprite_IconTip->transform().localScale.x, 0.6f);
     driver.Seconds(0.3f);
     EXPECT_FLOAT_EQ(cell->m_Sprite_IconTip->transform().localScale.x, 1.0f);
     EXPECT_TRUE(cell->m_Sprite_IconTip->activeSelf()) << "shown until the grid is rebuilt";

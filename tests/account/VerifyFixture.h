@@ -81,8 +81,8 @@ protected:
         Hand(msg, 1404);
     }
 
-    // One frame of the path window.
-    static void Frame(float fDelta) { Box().UpdateUI(0.0f, fDelta); }
+    // One frame of the client's.
+    void Frame(float fDelta) { driver.Frame(fDelta); }
     // The finger lies over cell i (none for -1).
     void FingerOver(int32_t i) {
         const auto cells = Box().Cells();

@@ -42,11 +42,10 @@ protected:
     // returns the moments of its signals in milliseconds of real time.
     std::vector<int64_t> PlaySeries(float fSeconds = 10.0f) {
         std::vector<int64_t> signals;
-        platform::Time& time = platform::Time::GetInstance();
+        const platform::Time& time = platform::Time::GetInstance();
         int64_t lastPlayed = Sound().m_strCurPlayCount.GetData();
         for (float t = 0.0f; t < fSeconds && Sound().m_bIsCanPlay; t += 0.01f) {
-            time.BeginFrame(0.01f);
-            Sound().UpdateUI(0.0f, 0.01f);
+            driver.Frame(0.01f);
             const int64_t played = Sound().m_strCurPlayCount.GetData();
             if (played != lastPlayed && played <= Sound().m_strPlayCount.GetData())
                 signals.push_back(static_cast<int64_t>(time.realtimeSinceStartup * 1000.0f + 0.5f));
@@ -121,8 +120,7 @@ TEST_F(VerifySoundBoxTest, OKDuringASeriesEndsItAndStoresTheCount) {
     CountChallenge({8, 3});
     ASSERT_TRUE(driver.Click("VerifySoundBox/Button_Start"));
     LookTips(true, 0, eSVCT_sound);
-    platform::Time::GetInstance().BeginFrame(0.01f);
-    Sound().UpdateUI(0.0f, 0.01f);
+    driver.Frame(0.01f);
     ASSERT_TRUE(Sound().m_bIsCanPlay);
     TypeCount("1");
     EXPECT_FALSE(Sound().m_bIsCanPlay) << "the series ended at once";

@@ -5,8 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "PlayedTour.h"
+#include "PlayedTaps.h"
 #include "environment/Toys.h"
 #include "platform/Animator.h"
 #include "platform/SceneObjects.h"
@@ -18,7 +19,7 @@ namespace {
 
 using Script = LoopbackWorldScript;
 
-class PlayedToysTest : public PlayedTourTest {};
+class PlayedToysTest : public PlayedTapsTest {};
 
 // The scene object of that name, active or not; null when none.
 platform::GameObject* Placed(const std::string& name) {
@@ -32,7 +33,7 @@ platform::GameObject* Placed(const std::string& name) {
 
 TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
     script.login.strSnapshot = Script::HeroSideSnapshot(Script::kFieldMap);
-    Play({
+    std::vector<Step> steps{
         {"on the field map, its toys placed",
          [] {
              if (GameLogicManager::GetInstance().CurMapID() != Script::kFieldMap) return false;
@@ -47,21 +48,26 @@ TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
              const platform::GameObject* jar = Placed("field_jar");
              return jar->tag == "BrokenMonster" && jar->layer == 8;
          }},
-        // What a tap on the ground to the south-east asks of the role.
-        {"the walk asked",
-         [] {
-             GameMain::MainRole()->MoveToPos(30.0f, 1.0f, eCM_mouse, 0, nullptr, false);
-             return true;
-         }},
-        {"the trap sprung under the role",
-         [] {
-             if (Placed("field_trap")->activeSelf()) return false;
-             const platform::Vector3 at = GameMain::MainRole()->GetPos();
-             EXPECT_NEAR(at.x, 11.0f, 0.5f) << "it springs as the role steps into its box";
-             return true;
-         }},
-        {"the role over the mine and the spikes, at the jar", [] { return GameMain::MainRole()->GetPos().x > 26.0f; }},
-    });
+    };
+    // Taps on the ground east of the road walk the role over the trap, on
+    // over the mine, then over the spikes and past the jar.
+    const auto tap = [this, &steps](float x, float z) {
+        auto ground = std::make_shared<platform::Vector3>();
+        for (Step& step : TapGroundAt(ground, x, z)) steps.push_back(std::move(step));
+        return ground;
+    };
+    const auto beyondTrap = tap(14.0f, 3.6f);
+    steps.push_back({"the trap sprung under the role", [] {
+                         if (Placed("field_trap")->activeSelf()) return false;
+                         const platform::Vector3 at = GameMain::MainRole()->GetPos();
+                         EXPECT_NEAR(at.x, 11.0f, 0.5f) << "it springs as the role steps into its box";
+                         return true;
+                     }});
+    steps.push_back(Arrived(beyondTrap));
+    steps.push_back(Arrived(tap(20.0f, 2.1f)));
+    tap(30.0f, 1.0f);
+    steps.push_back({"the role over the spikes, at the jar", [] { return GameMain::MainRole()->GetPos().x > 26.0f; }});
+    Play(std::move(steps));
     EXPECT_EQ(sink->Text().find("错误的MapPoint类型"), std::string::npos) << "no toy is taken for a map point";
 }
 

@@ -16,6 +16,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/game/GameWorldFixture.h"
 #include "testsupport/game/UiFixture.h"
+#include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -51,7 +52,8 @@ protected:
     platform::TweenPosition* Tween() const {
         return alert->GetUI()->GetSprite_StartObject()->GetComponent<platform::TweenPosition>();
     }
-    void Frame() const { alert->UpdateUI(0.0f, 0.016f); }
+    // The tween's duration as the layout gives it.
+    float TweenSeconds() const { return Tween()->duration; }
     // No fight was asked of the server.
     static bool NoFightAsked() {
         return test::WorldQueries::Sent<Msg_C_S_ReqStartFight>().empty() &&
@@ -65,41 +67,60 @@ protected:
 TEST_F(BoomBirthTipsTest, FlagSetTwiceBeforeAFrameOpensTheAlertOnce) {
     role->SetBoomStopMove(true);
     role->SetBoomStopMove(true);
-    Frame();
-    Frame();
+    driver.Frame();
+    driver.Frame();
     EXPECT_TRUE(alert->IsShow());
     EXPECT_FALSE(role->BoomStopMove()) << "the window takes the flag";
     EXPECT_TRUE(Tween()->enabled) << "the alert's sprite moves in";
-    EXPECT_EQ(Tween()->tweenFactor, 0.0f);
+    // Opened once, on the first frame: its tween has run both frames since
+    // (a second opening would have started it again).
+    EXPECT_NEAR(Tween()->tweenFactor, 2.0f / 30.0f / TweenSeconds(), 1e-4f);
 }
 
 TEST_F(BoomBirthTipsTest, NewTriggerWhileShownRestartsTheTween) {
     role->SetBoomStopMove(true);
-    Frame();
-    Tween()->tweenFactor = 0.5f;
+    driver.Seconds(TweenSeconds() * 0.6f);
+    ASSERT_TRUE(alert->IsShow());
     role->SetBoomStopMove(true);
-    Frame();
-    EXPECT_TRUE(alert->IsShow());
-    EXPECT_EQ(Tween()->tweenFactor, 0.0f);
-    EXPECT_EQ(alert->GetUI()->GetSprite_StartObject()->transform().position, Tween()->from) << "back at its start";
+    driver.Seconds(TweenSeconds() * 0.6f);
+    EXPECT_TRUE(alert->IsShow()) << "the second trigger started the tween again";
     EXPECT_EQ(Tween()->onFinished.size(), 1u) << "the end handler is replaced, not added";
+    test::StartMessageQueue();
+    driver.Seconds(TweenSeconds() * 0.5f);
+    EXPECT_FALSE(alert->IsShow()) << "one end closes it";
 }
 
 TEST_F(BoomBirthTipsTest, TweenEndOnAMapWithoutBurstEncounterClosesAndStartsNothing) {
     role->SetBoomStopMove(true);
-    Frame();
+    driver.Frame();
     test::StartMessageQueue();
-    Tween()->Finish();
+    driver.Seconds(TweenSeconds() * 0.9f);
+    EXPECT_TRUE(alert->IsShow()) << "shown while its sprite moves in";
+    driver.Seconds(TweenSeconds() * 0.2f);
     EXPECT_FALSE(alert->IsShow());
     EXPECT_TRUE(NoFightAsked());
 }
 
-TEST_F(BoomBirthTipsTest, AlertWithoutItsTweenEndsAtOnce) {
-    alert->GetUI()->GetSprite_StartObject()->RemoveComponents<platform::TweenPosition>();
+// A template whose start sprite has no tween.
+class BoomBirthTipsWithoutTweenTest : public test::UiTest {};
+
+TEST_F(BoomBirthTipsWithoutTweenTest, AlertWithoutItsTweenEndsAtOnce) {
+    UILayouts::Declare({"BoomBirthTips",
+                        {
+                            {"BoomBirthTips", UIWidgetKind::Object, "", ""},
+                            {"Sprite_Start", UIWidgetKind::Sprite, "BoomBirthTips", ""},
+                        }});
+    AllTableDefines::RegisteAllTables();
+    StartUI();
+    const auto role = std::make_shared<CMainRole>();
+    GameMain::m_GameMainPlayer = role;
     role->SetBoomStopMove(true);
-    Frame();
+    driver.Frame();
+    const auto alert = Window<BoomBirthTipsLogic>();
+    ASSERT_TRUE(alert);
     EXPECT_FALSE(alert->IsShow()) << "left shown, the role could never move again";
     EXPECT_FALSE(role->BoomStopMove());
+    GameMain::m_GameMainPlayer.reset();
 }
 
 }  // namespace

@@ -138,9 +138,9 @@ protected:
     }
 
     // The fight ends and the window shows the result at the next frame.
-    static void EndFight(bool bWin) {
+    void EndFight(bool bWin) {
         Result().DoneBattleType(bWin ? eDoneBattleType_Succed : eDoneBattleType_Failure);
-        Result().UpdateUI(0.0f, 0.016f);
+        driver.Frame(0.016f);
     }
 
     std::shared_ptr<CMainRole> role;
@@ -403,7 +403,7 @@ TEST_F(DoneBattleTest, ResultShowsOneFrameAfterTheEndWithoutTheEndCut) {
     Result().PlayEndCut = false;
     Result().DoneBattleType(eDoneBattleType_Succed);
     EXPECT_FALSE(Result().IsShow()) << "not in the same frame";
-    Result().UpdateUI(0.0f, 0.016f);
+    driver.Frame(0.016f);
     EXPECT_TRUE(Result().IsShow());
     EXPECT_TRUE(Result().GetUI()->GetDoneBattleSuccedObject()->activeSelf());
     EXPECT_FALSE(Result().GetUI()->GetDoneBattleFailureObject()->activeSelf());
@@ -424,11 +424,11 @@ TEST_F(DoneBattleTest, ConfirmWhileWaitingLeavesOnTheAnswerOrAfterTenSeconds) {
     // No answer: exactly ten seconds after the request.
     EndFight(true);
     Result().Button_DoneBattleOnButtonClick();
-    for (int i = 0; i < 9; ++i) Result().UpdateUI(0.0f, 1.0f);
-    Result().UpdateUI(0.0f, 0.9f);
+    for (int i = 0; i < 9; ++i) driver.Frame(1.0f);
+    driver.Frame(0.9f);
     EXPECT_FALSE(LeftForTheCity()) << "9.9 s";
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    Result().UpdateUI(0.0f, 0.1f);
+    driver.Frame(0.1f);
     EXPECT_TRUE(LeftForTheCity());
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_FALSE(Result().m_bWaitServerResult);

@@ -10,13 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ClientRun.h"
@@ -37,6 +35,7 @@
 #include "messages/BattleMessages.h"
 #include "net/IntptrToObject.h"
 #include "platform/GameObject.h"
+#include "platform/WallClock.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "testsupport/LoopbackGameServer.h"
@@ -316,6 +315,8 @@ TEST(FightEndToEndTest, APointsSingleMonsterEntryWaitsUntilTheRoleWalkedBackInto
     int32_t nPoint = 0;
     platform::Vector3 vMonster{};
     int nWaitFrames = 0;
+    // A little over the encounter's three-second ready state, in frames.
+    const int kReadyFrames = static_cast<int>(std::ceil(3.3 * app::ClientOptions{}.fps));
     bool bEnteredWhileFar = false;
     float fDistanceAtEntry = -1.0f;
     const auto distance = [&vMonster]() {
@@ -331,7 +332,16 @@ TEST(FightEndToEndTest, APointsSingleMonsterEntryWaitsUntilTheRoleWalkedBackInto
     opt.seed = 7;
     opt.quitSignals = false;
     opt.paceWallClock = false;
-    opt.betweenFrames = [&server] { server.CatchUp(); };
+    // The encounter's ready state counts the device clock. Here that clock
+    // keeps to the run's game time, a frame's step a frame, so the wait is
+    // frames however loaded the machine is.
+    const auto wall = std::make_shared<platform::ManualWallClock>(platform::GetWallClock().LocalTicks());
+    platform::SetWallClock(wall);
+    const int64_t lFrameTicks = std::llround(platform::kTicksPerSecond / opt.fps);
+    opt.betweenFrames = [&server, wall, lFrameTicks] {
+        server.CatchUp();
+        wall->Set(wall->LocalTicks() + lFrameTicks);
+    };
     opt.logSink = sink;
     opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = true;
@@ -368,11 +378,9 @@ TEST(FightEndToEndTest, APointsSingleMonsterEntryWaitsUntilTheRoleWalkedBackInto
                 break;
             case Phase::Waiting:
                 if (!onTheMap()) bEnteredWhileFar = true;
-                // The encounter's ready state lasts three seconds of the
-                // wall clock, which this run outpaces: a player's walk
-                // back takes them.
-                if (nWaitFrames == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3100));
-                if (++nWaitFrames < 90) break;
+                // The encounter's ready state lasts three seconds, which a
+                // player's walk back takes.
+                if (++nWaitFrames < kReadyFrames) break;
                 GameMain::MainRole()->MoveToPos(vMonster.x, vMonster.z, eCM_mouse, 0, nullptr, false);
                 phase = Phase::WalkingBack;
                 break;
@@ -390,6 +398,7 @@ TEST(FightEndToEndTest, APointsSingleMonsterEntryWaitsUntilTheRoleWalkedBackInto
     ::setenv("TOLVANE_ACCOUNT", "runner01", 1);
     ::setenv("TOLVANE_PASSWORD", "loopback01", 1);
     const int code = app::RunClient(opt);
+    platform::SetWallClock(nullptr);
     ::unsetenv("TOLVANE_ACCOUNT");
     ::unsetenv("TOLVANE_PASSWORD");
     const std::string log = sink->Text();

@@ -251,7 +251,7 @@ TEST_F(MainBattleTest, OutsideTheFightStateTheFrameHidesTheAnnouncementAndLeaves
     Obj("FightHero")->SetActive(true);
     Obj("Lable_CountDown")->SetActive(false);
     fight->CountDownTime(50.0f);
-    window->UpdateUI(0.0f, 0.02f);
+    driver.Frame(0.02f);
     EXPECT_FALSE(Shown("FightHero"));
     EXPECT_FALSE(Shown("Lable_CountDown")) << "not refreshed outside the fight state";
 }

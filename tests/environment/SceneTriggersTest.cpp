@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EnvTestSupport.h"
 #include "attributes/DataWeight.h"
 #include "environment/GameTime.h"
 #include "environment/SceneTriggers.h"
+#include "environment/Toys.h"
 #include "frame/GameModules.h"
 #include "platform/Animator.h"
 #include "platform/AssetBundle.h"
@@ -283,6 +285,103 @@ TEST_F(SceneTriggersTest, AnOccluderFadesWhileItStandsBetweenTheRoleAndTheCamera
     open->AddComponent<FadeOut>();
     Frame(0.25f);
     EXPECT_TRUE(untouched.colors.empty());
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// Every toy kind, and an animator, with fields set away from their
+// defaults, in one block as a scene ships them.
+std::shared_ptr<platform::GameObject> ToysBlock() {
+    auto block = platform::GameObject::Create("toys");
+    int32_t n = 0;
+    const auto toy = [&n]<class T>(T& c) -> T& {
+        c.m_ToyName = "toy" + std::to_string(n);
+        c.m_TID = 100 + n;
+        c.m_IsTrigger = n % 2 == 0;
+        c.m_Index = n;
+        c.m_bContralRigid = n % 3 == 0;
+        c.m_EnableCollider = n % 2 == 1;
+        ++n;
+        return c;
+    };
+    const auto child = [&block](const char* name) {
+        auto obj = platform::GameObject::Create(name);
+        obj->transform().SetParent(&block->transform());
+        return obj;
+    };
+    toy(child("trap")->AddComponent<TyTrap>()).m_nScriptID = 7;
+    auto& mine = toy(child("mine")->AddComponent<TyBomb_Landmine>());
+    mine.nHurtValue = 40;
+    mine.ActiveAnimName = "arm";
+    mine.BombAnimName = "blow";
+    auto& spikes = toy(child("spikes")->AddComponent<TySpiked>());
+    spikes.bSustainedHurt = true;
+    spikes.fHurtInterval = 0.75f;
+    spikes.nHurtValue = 9;
+    toy(child("jar")->AddComponent<TyBroken>());
+    auto& kinematic = toy(child("plate")->AddComponent<TyColliderKinematic>());
+    kinematic.bEnter_PlayerIsKinematic = false;
+    kinematic.bExit_PlayerIsKinematic = true;
+    auto& bomb = toy(child("bomb")->AddComponent<TyBomb_Bomb>());
+    bomb.nHurtValue = 12;
+    bomb.BombAnimName = "boom";
+    auto& route = toy(child("raft")->AddComponent<TySlidingRoute>());
+    route.m_SDRoute.resize(2);
+    route.m_SDRoute[0] = {{}, 2.5f, true, {0.0f, 90.0f, 0.0f}, 30.0f, "leg_a"};
+    route.m_SDRoute[1] = {{}, 4.0f, false, {}, 1.0f, "leg_b"};
+    route.m_IsBackToOrigin = false;
+    route.m_fBackToOriginSpeed = 3.0f;
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>();
+    for (const auto& [path, length] : {std::pair{"Base Layer.Idle", 1.5f}, std::pair{"Base Layer.Blow", 0.25f}}) {
+        platform::AnimatorControllerState state;
+        state.fullPath = path;
+        state.length = length;
+        controller->states.push_back(std::move(state));
+    }
+    child("mine_model")->AddComponent<platform::Animator>().runtimeAnimatorController = controller;
+    return block;
+}
+
+uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// The toys' records keep their bytes, and what is read back writes the
+// same bytes again.
+TEST(SceneTriggerRecordsTest, TheToysRecordsKeepTheirBytesAndReadBackWhole) {
+    RegisterSceneTriggerBundleKinds();
+    const std::vector<uint8_t> bytes = platform::AssetBundleWriter().AddObject(*ToysBlock()).Finish();
+    EXPECT_EQ(bytes.size(), 498u);
+    EXPECT_EQ(Fnv1a(bytes), 17780056389176574168ull);
+
+    std::string why;
+    const auto bundle = platform::AssetBundle::LoadFromMemory(bytes, &why);
+    ASSERT_TRUE(bundle) << why;
+    const auto placed = bundle->mainAsset()->gameObject;
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(platform::AssetBundleWriter().AddObject(*placed).Finish(), bytes);
+    const auto* route = placed->transform().Find("raft")->gameObject().GetComponent<TySlidingRoute>();
+    ASSERT_TRUE(route);
+    ASSERT_EQ(route->m_SDRoute.size(), 2u);
+    EXPECT_EQ(route->m_SDRoute[0].strPosName, "leg_a");
+    EXPECT_EQ(route->m_SDRoute[0].veR.y, 90.0f);
+    EXPECT_EQ(route->m_SDRoute[1].fMoveSpeed, 4.0f);
+    const auto* jar = placed->transform().Find("jar")->gameObject().GetComponent<TyBroken>();
+    ASSERT_TRUE(jar);
+    EXPECT_EQ(jar->m_TID, 103);
+    EXPECT_TRUE(jar->m_EnableCollider);
+    const auto* animator = placed->transform().Find("mine_model")->gameObject().GetComponent<platform::Animator>();
+    ASSERT_TRUE(animator && animator->runtimeAnimatorController);
+    ASSERT_EQ(animator->runtimeAnimatorController->states.size(), 2u);
+    EXPECT_EQ(animator->runtimeAnimatorController->states[1].fullPath, "Base Layer.Blow");
+    ASSERT_EQ(animator->runtimeAnimatorController->states[1].clips.size(), 1u);
+    EXPECT_EQ(animator->runtimeAnimatorController->states[1].clips[0].length, 0.25f);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(BundleComponentKindsTest, AMeshAndItsRendererReadBackAndTheBoxFollowsTheO
     material->name = "rock_mat";
     material->shaderName = "Zelm/Diffuse";
     material->renderQueue = 2000;
-    renderer.setSharedMaterials({material});
+    renderer.setSharedMaterial(material);
 
     std::string error;
     const auto bundle = AssetBundle::LoadFromMemory(AssetBundleWriter().AddObject(*rock).Finish(), &error);

@@ -144,7 +144,9 @@ TEST_F(AchievementWindowTest, TheClosingClipEndsOnTheMainScreen) {
     ASSERT_FALSE(clip->plays.empty());
     EXPECT_EQ(clip->plays.back().direction, platform::UIPlayAnimation::Direction::Reverse);
     EXPECT_TRUE(HeroData::GetInstance().m_bIsCloseAchievement);
-    clip->Finish();
+    driver.Seconds(clip->Length() * 0.5f);
+    EXPECT_TRUE(WindowAt(eAllUIs::eUI_Achievement)->IsShow()) << "while the clip plays";
+    driver.Seconds(clip->Length() * 0.5f + 0.1f);
     EXPECT_FALSE(WindowAt(eAllUIs::eUI_Achievement)->IsShow());
     EXPECT_TRUE(driver.Find("GameMain/Panel_GameMain")->activeSelf());
 }

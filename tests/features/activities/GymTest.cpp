@@ -191,13 +191,13 @@ TEST_F(GymWindowTest, OpeningAsksForEveryStakeAndTheTimerOnlyAsksWhileSomeoneTra
     EXPECT_EQ(Ops(), (std::vector<std::pair<int32_t, int64_t>>{{0, 0}}));
     MsgMgrInstance::GetInstance().m_lstMsg.clear();
     LogicCommonNet::IsLock(false);
-    Gym().UpdateUI(0.0f, 59.0f);
-    Gym().UpdateUI(0.0f, 1.5f);
+    driver.Frame(59.0f);
+    driver.Frame(1.5f);
     EXPECT_TRUE(Ops().empty()) << "all five stakes are empty";
     Slots()[1] = Stake(1, 700);
-    Gym().UpdateUI(0.0f, 59.0f);
+    driver.Frame(59.0f);
     EXPECT_TRUE(Ops().empty()) << "the count started again at the last 60 seconds";
-    Gym().UpdateUI(0.0f, 1.0f);
+    driver.Frame(1.0f);
     EXPECT_EQ(Ops(), (std::vector<std::pair<int32_t, int64_t>>{{7, 0}}));
 }
 

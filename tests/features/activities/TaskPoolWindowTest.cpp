@@ -195,7 +195,9 @@ TEST_F(TaskPoolWindowTest, TheClosingClipEndsOnTheMainScreen) {
     ASSERT_FALSE(clip->plays.empty());
     EXPECT_EQ(clip->plays.back().direction, platform::UIPlayAnimation::Direction::Reverse);
     EXPECT_TRUE(HeroData::GetInstance().m_bIsCloseTaskPool);
-    clip->Finish();
+    driver.Seconds(clip->Length() * 0.5f);
+    EXPECT_TRUE(pool.IsShow()) << "while the clip plays";
+    driver.Seconds(clip->Length() * 0.5f + 0.1f);
     EXPECT_FALSE(pool.IsShow());
     EXPECT_TRUE(driver.Find("GameMain/Panel_GameMain")->activeSelf());
 }

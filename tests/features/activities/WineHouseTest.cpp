@@ -85,8 +85,8 @@ protected:
             return bGot;
         }));
     }
-    // Steps the reveal by frame time.
-    void Wait(float fSeconds) { House().UpdateUI(0.0f, fSeconds); }
+    // One frame of the client's this long.
+    void Wait(float fSeconds) { driver.Frame(fSeconds); }
     bool Icon(int32_t n) { return driver.IsActive("WineHouseScene/Icon_Item" + std::to_string(n)); }
     bool Glow(int32_t n) { return driver.IsActive("WineHouseScene/Sprite_TenEffect" + std::to_string(n)); }
 

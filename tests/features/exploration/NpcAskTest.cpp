@@ -428,7 +428,7 @@ TEST_F(NpcAskTest, EveryOutcomeDrawsATotalOfItsSideFromTheScriptedSource) {
         Ask().SetFinishDuBo(c.bSucc, c.bBig);
         EXPECT_EQ(Faces(), before) << "the roll still runs";
         ASSERT_TRUE(Part<platform::UIPlayAnimation>("DuBoAnim"));
-        Part<platform::UIPlayAnimation>("DuBoAnim")->Finish();
+        driver.Frame(Part<platform::UIPlayAnimation>("DuBoAnim")->Length());
         EXPECT_EQ(Faces(), c.faces);
         EXPECT_TRUE(script->ints.empty());
     }
@@ -443,6 +443,8 @@ TEST_F(NpcAskTest, TenThousandSeededRollsShowFacesOfOneToSixAddingUpToTheirSide)
         const bool bSucc = nRoll % 2 == 0;
         const bool bBig = nRoll % 4 < 2;
         Ask().ShowHeroAnim();
+        // Ten thousand frames would take half a minute: the clip's end is
+        // raised at once here, as the frame raises it in the other rolls.
         play->Finish();
         Ask().SetFinishDuBo(bSucc, bBig);
         int32_t nSum = 0;
@@ -470,11 +472,11 @@ TEST_F(NpcAskTest, ASecondBetsRollEndShowsNothingUntilItsOwnOutcomeArrives) {
     script->ints = {12, 4, 3};
     Ask().ShowHeroAnim();
     Ask().SetFinishDuBo(true, true);
-    play->Finish();
+    driver.Frame(play->Length());
     ASSERT_EQ(Faces(), (std::array<int32_t, 3>{4, 3, 5}));
 
     Ask().ShowHeroAnim();
-    play->Finish();
+    driver.Frame(play->Length());
     EXPECT_EQ(Faces(), (std::array<int32_t, 3>{4, 3, 5})) << "the first bet's outcome is not drawn again";
     EXPECT_TRUE(script->ints.empty()) << "nothing was drawn";
     script->ints = {5, 2, 2};

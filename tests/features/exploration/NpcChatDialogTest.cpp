@@ -298,7 +298,9 @@ TEST_F(NpcChatDialogTest, WithTheInterfaceRootHiddenTheLineWaitsUntranslatedThen
     ui->SetActive(true);
     Frame();
     EXPECT_TRUE(Typing()) << "typed anew once the root shows";
-    EXPECT_EQ(Talk(), "");
+    // Typed from its start: one frame in, no more than its first letters.
+    EXPECT_NE(Talk(), "First.");
+    EXPECT_EQ(std::string("First.").rfind(Talk(), 0), 0u) << Talk();
     GameData::GetInstance().SetGameMainUI(nullptr);
 }
 

@@ -41,8 +41,10 @@ protected:
         }
         return icons;
     }
-    static void FinishPanelAnimation() {
-        if (auto* play = Equip().GetRootObj()->GetComponent<platform::UIPlayAnimation>()) play->Finish();
+    // Frames run over the panel's clip, as long as the layout gives it.
+    void LetThePanelClipPlay() {
+        const auto* play = Equip().GetRootObj()->GetComponent<platform::UIPlayAnimation>();
+        driver.Seconds((play ? play->Length() : platform::UIPlayAnimation::kDefaultClipLength) + 0.1f);
     }
 };
 
@@ -279,7 +281,7 @@ TEST_F(HeroEquipWindowTest, ATakeOffAnswerTipsAndTheWindowHidesWhenItsClosingAni
     EXPECT_EQ(hero->GetEquip(eShoePart), nullptr);
     EXPECT_NE(role->GetBag()->GetItemByOnlyeID(60), nullptr);
     EXPECT_TRUE(Equip().IsShow()) << "until the closing animation ends";
-    FinishPanelAnimation();
+    LetThePanelClipPlay();
     EXPECT_FALSE(Equip().IsShow());
     EXPECT_FALSE(HeroData::GetInstance().m_bIsCloseHeroEquip);
 }
@@ -298,7 +300,7 @@ TEST_F(HeroEquipWindowTest, ATakeOffTheUnitCannotApplyShowsNoTipKeepsThePieceAnd
     EXPECT_TRUE(Tips().empty());
     ASSERT_NE(hero->GetEquip(eShoePart), nullptr);
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
-    FinishPanelAnimation();
+    LetThePanelClipPlay();
     EXPECT_TRUE(Equip().IsShow()) << "no closing animation was asked for";
     EXPECT_TRUE(log.Contains("could not take item 60 off part 0"));
 }

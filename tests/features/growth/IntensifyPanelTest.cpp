@@ -114,7 +114,11 @@ TEST_F(IntensifyPanelTest, TheCloseButtonClosesTheWindowWhenItsAnimationEnds) {
     ASSERT_TRUE(driver.Click("ItemInfoTips/Button_IntensifyClose"));
     EXPECT_TRUE(Info().IsShow());
     EXPECT_TRUE(HeroData::GetInstance().m_bIsCloseEquipIntensify);
-    driver.Find("ItemInfoTips/EquipIntensifyInfo")->GetComponent<platform::UIPlayAnimation>()->Finish();
+    const float fClip =
+        driver.Find("ItemInfoTips/EquipIntensifyInfo")->GetComponent<platform::UIPlayAnimation>()->Length();
+    driver.Seconds(fClip * 0.5f);
+    EXPECT_TRUE(Info().IsShow()) << "while the clip plays";
+    driver.Seconds(fClip * 0.5f + 0.1f);
     EXPECT_FALSE(Info().IsShow());
     EXPECT_FALSE(HeroData::GetInstance().m_bIsCloseEquipIntensify);
 }

@@ -110,7 +110,7 @@ TEST_F(HeroListTest, APoolOfVisibleRowsPlusThreeIsFilledAndRecycledWhileScrollin
 
     // Two rows down: the pool starts at unit 10.
     ScrollObject().transform().position.y = 2.0f * kCellHeight;
-    list->UpdateUI(0.0f, 0.0f);
+    driver.Frame();
     EXPECT_EQ(PoolCell(0).name, "11") << "the unit at index 10";
     EXPECT_EQ(PoolCell(0).transform().position, (platform::Vector3{0.0f, -2.0f * kCellHeight, 0.0f}));
     EXPECT_EQ(ShownCells().size(), 2u);
@@ -123,11 +123,11 @@ TEST_F(HeroListTest, AMoveOfLessThanAThirdOfARowRefreshesNothing) {
     list->SetVisible(true);
     GameHeroMgr::GetInstance().FindHero(1)->SetLevel(44);
     ScrollObject().transform().position.y = static_cast<float>(kCellHeight / 3 - 1);
-    list->UpdateUI(0.0f, 0.0f);
+    driver.Frame();
     auto* level = PoolCell(0).transform().Find("Label_HeroLevel")->gameObject().GetComponent<platform::UILabel>();
     EXPECT_EQ(level->text, "5") << "not refilled";
     ScrollObject().transform().position.y = static_cast<float>(kCellHeight / 3);
-    list->UpdateUI(0.0f, 0.0f);
+    driver.Frame();
     EXPECT_EQ(level->text, "44");
 }
 
@@ -183,7 +183,7 @@ TEST_F(HeroListTest, WithoutACellHeightThePoolHoldsEveryUnitAndNeverRecycles) {
     EXPECT_EQ(list->Pool().size(), 15u) << "three rows for twelve units";
     EXPECT_EQ(ShownCells().size(), 12u);
     ScrollObject().transform().position.y = 500.0f;
-    list->UpdateUI(0.0f, 0.0f);
+    driver.Frame();
     EXPECT_EQ(PoolCell(0).name, "1");
 }
 

@@ -222,7 +222,9 @@ TEST_F(ShopPurchaseTest, TheCloseButtonPlaysTheCloseAndItsEndGoesBackToTheMainCi
     ASSERT_NE(play, nullptr);
     ASSERT_EQ(play->plays.size(), 1u);
     EXPECT_EQ(play->plays[0].direction, platform::UIPlayAnimation::Direction::Reverse);
-    play->Finish();
+    driver.Seconds(play->Length() * 0.5f);
+    EXPECT_TRUE(shop->IsShow()) << "while the clip plays";
+    driver.Seconds(play->Length() * 0.5f + 0.1f);
     EXPECT_FALSE(shop->IsShow());
     EXPECT_TRUE(driver.IsActive("GameMain/Panel_GameMain"));
 }

@@ -69,10 +69,14 @@ class LoopbackGameServer {
 public:
     using Responder = std::function<std::vector<std::vector<uint8_t>>(const WireFrame&)>;
 
-    explicit LoopbackGameServer(std::chrono::milliseconds lifetime = std::chrono::seconds(30));
+    // How long a server serves by default: only a backstop against a test
+    // that hangs. A client run against it is bounded by its frames, and a
+    // loaded machine may take far longer than the run's game time for them.
+    static constexpr std::chrono::seconds kBackstop{300};
+
+    explicit LoopbackGameServer(std::chrono::milliseconds lifetime = kBackstop);
     // Speaks TLS with the given identity.
-    explicit LoopbackGameServer(const TestTlsIdentity& tls,
-                                std::chrono::milliseconds lifetime = std::chrono::seconds(30));
+    explicit LoopbackGameServer(const TestTlsIdentity& tls, std::chrono::milliseconds lifetime = kBackstop);
     // Listens on the given port (0: a free one); throws when it is taken.
     LoopbackGameServer(uint16_t port, std::chrono::milliseconds lifetime);
     ~LoopbackGameServer();
