@@ -65,6 +65,7 @@
 #include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/MeshCombiner.h"
+#include "platform/MeshComponents.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
 #include "platform/SkyRenderer.h"
@@ -309,6 +310,9 @@ struct Manifest {
         platform::Vector3 vSize;
     };
     std::map<std::string, std::vector<MeshPart>> meshes;
+    // The bone models that lift the fog of war, with the fog plane's number
+    // they feed.
+    std::map<std::string, int32_t> fogLifters;
 };
 
 std::string TagOf(const Manifest& manifest, const std::string& name) {
@@ -595,8 +599,9 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             float fSize = 0.0f;
             ok = static_cast<bool>(fields >> name >> pos.x >> pos.y >> pos.z >> fSize) && fSize > 0.0f;
             if (ok) {
+                // The set-up stands at the block's origin, so that its
+                // children's places are the block's too.
                 auto setup = platform::GameObject::Create("FogOfWar");
-                setup->transform().position = pos;
                 auto camera = platform::GameObject::Create("FogOfWarCamera");
                 camera->transform().position = pos;
                 camera->transform().SetParent(&setup->transform());
@@ -605,11 +610,54 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 view.orthographicSize = fSize;
                 view.backgroundColor = platform::Color{0.0f, 0.0f, 0.0f, 1.0f};
                 camera->AddComponent<AutoClearRT>();
+                // A plane ten units square under the fog's material, which
+                // the fog set-up scales to the terrain models below it.
                 auto plane = platform::GameObject::Create("FogOfWarPlane");
                 plane->transform().position = {pos.x, 0.0f, pos.z};
                 plane->transform().SetParent(&setup->transform());
+                auto mesh = std::make_shared<platform::Mesh>();
+                mesh->name = "FogOfWarPlane";
+                mesh->bounds = platform::Bounds(platform::Vector3::zero, {10.0f, 0.0f, 10.0f});
+                plane->AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
+                auto material = std::make_shared<platform::Material>();
+                material->name = "FogOfWarPlane";
+                material->shaderName = "FogOfWar/FogOfWarPlane";
+                material->renderQueue = 3000;
+                plane->AddComponent<platform::MeshRenderer>().setSharedMaterial(std::move(material));
+                auto& fit = setup->AddComponent<AdjusFogOfWar>();
+                fit.m_strCamera = "FogOfWarCamera";
+                fit.m_strMaskPlane = "FogOfWarPlane";
                 manifest.volumes[name].push_back(std::move(setup));
             }
+        } else if (kind == "fogmodel") {
+            // A terrain model of the block's fog set-up (its fogcamera line
+            // comes first): flat ground of that size centred there, which
+            // the fog plane's lifters find on the static layer.
+            std::string name, child;
+            platform::Vector3 pos;
+            float fWidth = 0.0f, fDepth = 0.0f;
+            ok = static_cast<bool>(fields >> name >> child >> pos.x >> pos.y >> pos.z >> fWidth >> fDepth) &&
+                 fWidth > 0.0f && fDepth > 0.0f;
+            const auto setup = ok ? Named(manifest.volumes[name], "FogOfWar") : nullptr;
+            AdjusFogOfWar* fit = setup ? setup->GetComponent<AdjusFogOfWar>() : nullptr;
+            ok = fit != nullptr;
+            if (ok) {
+                auto model = platform::GameObject::Create(child);
+                model->transform().position = pos;
+                auto mesh = std::make_shared<platform::Mesh>();
+                mesh->name = child;
+                mesh->bounds = platform::Bounds(platform::Vector3::zero, {fWidth, 0.0f, fDepth});
+                model->AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
+                model->AddComponent<platform::MeshRenderer>();
+                model->AddComponent<platform::MeshCollider>();
+                fit->m_strSceneModels.push_back(child);
+                manifest.volumes[name].push_back(std::move(model));
+            }
+        } else if (kind == "foglifter") {
+            std::string name;
+            int32_t number = 0;
+            ok = static_cast<bool>(fields >> name >> number);
+            if (ok) manifest.fogLifters[name] = number;
         } else if (kind == "bomb") {
             // A bomb on the ground: the role's touch sets it off, and it is
             // gone the frame after (it plays no clip of its own).
@@ -927,6 +975,13 @@ std::vector<uint8_t> BoneModelBundle(const std::string& name, const Manifest& ma
     }
     auto root = platform::GameObject::Create("Root_node");
     root->transform().SetParent(&body->transform());
+    if (const auto lifter = manifest.fogLifters.find(name); lifter != manifest.fogLifters.end()) {
+        // What the fog camera sees of the role, scaled to its view, and
+        // what feeds the fog plane where it stands.
+        auto mask = platform::GameObject::Create("FogOfWarMask");
+        mask->AddComponent<FogOfWarPlayer>().Number = lifter->second;
+        mask->transform().SetParent(&body->transform());
+    }
     return platform::AssetBundleWriter().AddObject(*body).Finish();
 }
 

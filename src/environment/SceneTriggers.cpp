@@ -197,6 +197,10 @@ namespace {
 //        disables the collider object's boxes, string collider object (a
 //        sibling)
 //     73 the sky renderer the weather finds by name (no record)
+//     74 FogOfWarPlayer: int32 number
+//     75 AdjusFogOfWar: string camera (a child), string mask plane (a
+//        child), int32 n, n x string terrain model (a sibling), float
+//        offset x, y, z
 constexpr uint8_t kWeatherBundleKind = 48;
 constexpr uint8_t kDelayBundleKind = 49;
 constexpr uint8_t kBillBoardBundleKind = 50;
@@ -216,10 +220,13 @@ constexpr uint8_t kSlidingBundleKind = 63;
 // 64 to 71 are the scene's holders (SceneBundleKinds).
 constexpr uint8_t kMovePlatformsBundleKind = 72;
 constexpr uint8_t kSkyBundleKind = 73;
+constexpr uint8_t kFogOfWarPlayerBundleKind = 74;
+constexpr uint8_t kAdjusFogOfWarBundleKind = 75;
 // Far above any route a scene draws: a forged count is refused before room
 // is made for it.
 constexpr int32_t kMaxRouteLegs = 64;
 constexpr int32_t kMaxAnimatorStates = 256;
+constexpr int32_t kMaxFogModels = 64;
 
 // A kind whose record is the component's fields, written and read in one
 // order by `fields` (a reader or a writer, and the component).
@@ -297,6 +304,21 @@ bool WriteAnimator(const platform::GameObject& object, platform::BundleOut& out)
             out.F32(state.length);
         }
     return true;
+}
+
+// A list of names: the count, then each.
+void Names(platform::BundleReader& in, std::vector<std::string>& names, int32_t most, const char* what) {
+    const int32_t n = in.I32(what);
+    if (n < 0 || n > most) {
+        in.Fail(std::string(what) + " out of range");
+        return;
+    }
+    names.resize(static_cast<size_t>(n));
+    for (std::string& name : names) name = in.String(what);
+}
+void Names(platform::BundleOut& out, std::vector<std::string>& names, int32_t, const char*) {
+    out.I32(static_cast<int32_t>(names.size()));
+    for (const std::string& name : names) out.String(name);
 }
 
 void Legs(platform::BundleOut& out, std::vector<STySDRoute>& legs) {
@@ -414,6 +436,14 @@ void RegisterSceneTriggerBundleKinds() {
         }));
     RegisterBundleComponentKind(TriggerKind<AutoClearRT>(kAutoClearRTBundleKind, [](auto& io, AutoClearRT& c) {
         Field(io, c.NoClearAfterStart, "no clear after start");
+    }));
+    RegisterBundleComponentKind(TriggerKind<FogOfWarPlayer>(
+        kFogOfWarPlayerBundleKind, [](auto& io, FogOfWarPlayer& c) { Field(io, c.Number, "fog lifter number"); }));
+    RegisterBundleComponentKind(TriggerKind<AdjusFogOfWar>(kAdjusFogOfWarBundleKind, [](auto& io, AdjusFogOfWar& c) {
+        Field(io, c.m_strCamera, "fog fit camera");
+        Field(io, c.m_strMaskPlane, "fog fit plane");
+        Names(io, c.m_strSceneModels, kMaxFogModels, "fog fit models");
+        Field(io, c.m_vecOffset, "fog fit offset");
     }));
     RegisterBundleComponentKind(TriggerKind<TyBomb_Bomb>(kBombBundleKind, [](auto& io, TyBomb_Bomb& c) {
         ColliderToyFields(io, c);

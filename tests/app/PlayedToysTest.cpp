@@ -8,7 +8,6 @@
 
 #include "PlayedTour.h"
 #include "environment/Toys.h"
-#include "platform/SceneObjects.h"
 #include "player/CMainRole.h"
 
 namespace tolvane::test {
@@ -18,31 +17,21 @@ using Script = LoopbackWorldScript;
 
 class PlayedToysTest : public PlayedTourTest {};
 
-// The scene object of that name, active or not; null when none.
-platform::GameObject* Placed(const std::string& name) {
-    platform::GameObject* found = nullptr;
-    for (const auto& root : platform::SceneObjects::Roots())
-        root->ForEachInHierarchy([&](platform::GameObject& obj) {
-            if (!found && obj.name == name) found = &obj;
-        });
-    return found;
-}
-
 TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
     script.login.strSnapshot = Script::HeroSideSnapshot(Script::kFieldMap);
     Play({
         {"on the field map, its toys placed",
          [] {
              if (GameLogicManager::GetInstance().CurMapID() != Script::kFieldMap) return false;
-             platform::GameObject* trap = Placed("field_trap");
-             platform::GameObject* jar = Placed("field_jar");
-             if (!trap || !jar || !Placed("field_landmine") || !Placed("field_spikes")) return false;
+             platform::GameObject* trap = PlacedObject("field_trap");
+             platform::GameObject* jar = PlacedObject("field_jar");
+             if (!trap || !jar || !PlacedObject("field_landmine") || !PlacedObject("field_spikes")) return false;
              EXPECT_TRUE(trap->activeSelf());
              return true;
          }},
         {"the jar breakable",
          [] {
-             const platform::GameObject* jar = Placed("field_jar");
+             const platform::GameObject* jar = PlacedObject("field_jar");
              return jar->tag == "BrokenMonster" && jar->layer == 8;
          }},
         // What a tap on the ground to the south-east asks of the role.
@@ -53,7 +42,7 @@ TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
          }},
         {"the trap sprung under the role",
          [] {
-             if (Placed("field_trap")->activeSelf()) return false;
+             if (PlacedObject("field_trap")->activeSelf()) return false;
              const platform::Vector3 at = GameMain::MainRole()->GetPos();
              EXPECT_NEAR(at.x, 11.0f, 0.5f) << "it springs as the role steps into its box";
              return true;
