@@ -392,6 +392,15 @@ platform::GameObject& TriggerBox(Manifest& manifest, const std::string& name, co
     return placed;
 }
 
+// A flat mesh of that width (along x) and depth (along z) centred on the
+// object, named after it.
+void FlatMesh(platform::GameObject& object, float width, float depth) {
+    auto mesh = std::make_shared<platform::Mesh>();
+    mesh->name = object.name;
+    mesh->bounds = platform::Bounds(platform::Vector3::zero, {width, 0.0f, depth});
+    object.AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
+}
+
 // Hands each line of a manifest to `read` as its first word and the rest
 // ("#" starts a comment; blank lines are skipped). False, naming the file
 // and the line, at the first line `read` refuses.
@@ -615,10 +624,7 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 auto plane = platform::GameObject::Create("FogOfWarPlane");
                 plane->transform().position = {pos.x, 0.0f, pos.z};
                 plane->transform().SetParent(&setup->transform());
-                auto mesh = std::make_shared<platform::Mesh>();
-                mesh->name = "FogOfWarPlane";
-                mesh->bounds = platform::Bounds(platform::Vector3::zero, {10.0f, 0.0f, 10.0f});
-                plane->AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
+                FlatMesh(*plane, 10.0f, 10.0f);
                 auto material = std::make_shared<platform::Material>();
                 material->name = "FogOfWarPlane";
                 material->shaderName = "FogOfWar/FogOfWarPlane";
@@ -644,10 +650,7 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             if (ok) {
                 auto model = platform::GameObject::Create(child);
                 model->transform().position = pos;
-                auto mesh = std::make_shared<platform::Mesh>();
-                mesh->name = child;
-                mesh->bounds = platform::Bounds(platform::Vector3::zero, {fWidth, 0.0f, fDepth});
-                model->AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
+                FlatMesh(*model, fWidth, fDepth);
                 model->AddComponent<platform::MeshRenderer>();
                 model->AddComponent<platform::MeshCollider>();
                 fit->m_strSceneModels.push_back(child);
