@@ -1,6 +1,7 @@
 #include "platform/MeshComponents.h"
 
 #include <memory>
+#include <optional>
 
 #include "platform/Physics.h"
 
@@ -10,26 +11,35 @@ namespace {
 
 // A mesh collider's place in the physics scene: the box of its mesh where its
 // object stands now, on the object's layer, so that it follows the object.
+// It reads the collider through its object, so a copy of the physics list
+// that outlives them meets nothing.
 class MeshBoxShape : public Collider {
 public:
-    explicit MeshBoxShape(const MeshCollider& owner) : m_owner(owner) {}
-
     int32_t CurrentLayer() const override {
         const auto object = gameObject.lock();
         return object ? object->layer : -1;
     }
-    Bounds bounds() const override { return m_owner.bounds(); }
+    Bounds bounds() const override {
+        const std::optional<Bounds> box = OwnerBounds();
+        return box ? *box : Bounds();
+    }
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override {
+        const std::optional<Bounds> owned = OwnerBounds();
+        if (!owned) return false;
         BoxCollider box;
-        box.box = bounds();
+        box.box = *owned;
         if (!box.Raycast(ray, maxDistance, hit)) return false;
         hit.collider = this;
         return true;
     }
 
 private:
-    // The shape leaves the physics scene before its collider goes.
-    const MeshCollider& m_owner;
+    std::optional<Bounds> OwnerBounds() const {
+        const auto object = gameObject.lock();
+        const MeshCollider* owner = object ? object->GetComponent<MeshCollider>() : nullptr;
+        if (!owner) return std::nullopt;
+        return owner->bounds();
+    }
 };
 
 }  // namespace
@@ -53,7 +63,7 @@ void MeshCollider::OnActiveInHierarchy(bool active) {
         return;
     }
     if (m_shape) return;
-    auto shape = std::make_shared<MeshBoxShape>(*this);
+    auto shape = std::make_shared<MeshBoxShape>();
     shape->name = gameObject().name;
     shape->tag = gameObject().tag;
     shape->gameObject = gameObject().weak_from_this();
