@@ -17,7 +17,6 @@
 // without the hooks checks nothing and says so.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,8 +25,6 @@
 #include <vector>
 
 #include "character/CharInfo.h"
-#include "character/WarOfFogDataInfo.h"
-#include "core/ByteStream.h"
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
 #include "core/StreamWrapper.h"
@@ -35,6 +32,7 @@
 #include "platform/ProcessState.h"
 #include "settings/BaiJiaXingXML.h"
 #include "testsupport/PeakHeap.h"
+#include "testsupport/game/FogRecordSaves.h"
 
 namespace {
 
@@ -101,66 +99,11 @@ std::vector<uint8_t> ClipsOfOneEvent(size_t bytes) {
     return out;
 }
 
-// A character save whose fog of war holds a record for each of `maps`
-// maps, the smallest records it writes. Map ids are 16 bits wide: past
-// 65,536 maps the records repeat ids, which a read keeps once.
-std::vector<uint8_t> FogRecordsOfMaps(int32_t maps) {
-    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
-    CharInfo info;
-    for (int32_t id = 0; id < maps; ++id) info.m_waroffoginfo->UnLock(id);
-    MemoryStream memory;
-    StreamWrapper stream(&memory);
-    info.WriteFile(stream);
-    return memory.ToArray();
-}
-
-// A save of fog records filling about `bytes`.
+// A save of fog records (map ids from 0) filling about `bytes`.
 std::vector<uint8_t> FogRecords(size_t bytes) {
     constexpr size_t kRecordBytes = 2 + 1 + 4 + 4 + 8;
-    const size_t fixed = FogRecordsOfMaps(0).size();
-    return FogRecordsOfMaps(static_cast<int32_t>((bytes - fixed) / kRecordBytes));
-}
-
-// A character save whose fog block is in the version 1 layout, which has
-// no map keys: `records` records of map ids from 0 (repeating past 65,535),
-// each with no image and `masks` masked points. A record of no masks is 11
-// bytes, the fewest a save's records take.
-std::vector<uint8_t> VersionOneFogRecords(size_t records, int32_t masks) {
-    std::vector<uint8_t> save = FogRecordsOfMaps(0);
-    CharInfo info;
-    const std::string& name = info.m_waroffoginfo->GetBlockTypeName();
-    const auto block = [&name](uint32_t version, size_t count) {
-        std::vector<uint8_t> out;
-        PutU32(out, static_cast<uint32_t>(name.size()));
-        out.insert(out.end(), name.begin(), name.end());
-        PutU32(out, version);
-        PutU32(out, static_cast<uint32_t>(count));
-        return out;
-    };
-    const std::vector<uint8_t> empty = block(WarOfFogDataInfo::kCurVersion, 0);
-    const auto at = std::search(save.begin(), save.end(), empty.begin(), empty.end());
-    std::vector<uint8_t> fog = block(1, records);
-    for (size_t i = 0; i < records; ++i) {
-        fog.push_back(static_cast<uint8_t>(i));
-        fog.push_back(static_cast<uint8_t>(i >> 8));
-        fog.push_back(0);  // first task not done
-        PutU32(fog, 0);    // no image
-        PutU32(fog, static_cast<uint32_t>(masks));
-        for (int32_t m = 0; m < masks; ++m) {
-            PutU32(fog, static_cast<uint32_t>(m));
-            fog.push_back(1);
-        }
-    }
-    const auto from = save.erase(at, at + static_cast<std::ptrdiff_t>(empty.size()));
-    save.insert(from, fog.begin(), fog.end());
-    return save;
-}
-
-// A version 1 save of such records filling about `bytes`.
-std::vector<uint8_t> VersionOneFogRecordsOf(size_t bytes, int32_t masks) {
-    const size_t recordBytes = 2 + 1 + 4 + 4 + 5 * static_cast<size_t>(masks);
-    const size_t fixed = VersionOneFogRecords(0, masks).size();
-    return VersionOneFogRecords((bytes - fixed) / recordBytes, masks);
+    const size_t fixed = test::CharSaveWithFogRecords(0, 0).size();
+    return test::CharSaveWithFogRecords(static_cast<int32_t>((bytes - fixed) / kRecordBytes), 0);
 }
 
 // A surname list of as many empty names as fit in `bytes`.
@@ -252,27 +195,28 @@ void BM_AnimationClipsOfOneEventMemory(benchmark::State& state) {
 BENCHMARK(BM_AnimationClipsOfOneEventMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FogRecordsMemory(benchmark::State& state) {
-    const Shape shape{
-        "the character save of fog records",
-        {{"x64k", FogRecords(k64KiB)}, {"x_every_map", FogRecordsOfMaps(65536)}, {"x2m", FogRecords(k2MiB)}}};
+    const Shape shape{"the character save of fog records",
+                      {{"x64k", FogRecords(k64KiB)},
+                       {"x_every_map", test::CharSaveWithFogRecords(65536, 0)},
+                       {"x2m", FogRecords(k2MiB)}}};
     CheckPeaks(state, shape, ReadCharSave);
 }
 BENCHMARK(BM_FogRecordsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FogRecordsVersionOneMemory(benchmark::State& state) {
     const Shape shape{"the version 1 character save of fog records",
-                      {{"x64k", VersionOneFogRecordsOf(k64KiB, 0)},
-                       {"x_every_map", VersionOneFogRecords(65536, 0)},
-                       {"x2m", VersionOneFogRecordsOf(k2MiB, 0)}}};
+                      {{"x64k", test::CharSaveWithVersionOneFogRecordsOf(k64KiB, 0, 0)},
+                       {"x_every_map", test::CharSaveWithVersionOneFogRecords(65536, 0, 0)},
+                       {"x2m", test::CharSaveWithVersionOneFogRecordsOf(k2MiB, 0, 0)}}};
     CheckPeaks(state, shape, ReadCharSave);
 }
 BENCHMARK(BM_FogRecordsVersionOneMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FogRecordsVersionOneOfOneMaskMemory(benchmark::State& state) {
     const Shape shape{"the version 1 character save of fog records of one masked point each",
-                      {{"x64k", VersionOneFogRecordsOf(k64KiB, 1)},
-                       {"x_every_map", VersionOneFogRecords(65536, 1)},
-                       {"x2m", VersionOneFogRecordsOf(k2MiB, 1)}}};
+                      {{"x64k", test::CharSaveWithVersionOneFogRecordsOf(k64KiB, 1, 0)},
+                       {"x_every_map", test::CharSaveWithVersionOneFogRecords(65536, 1, 0)},
+                       {"x2m", test::CharSaveWithVersionOneFogRecordsOf(k2MiB, 1, 0)}}};
     CheckPeaks(state, shape, ReadCharSave);
 }
 BENCHMARK(BM_FogRecordsVersionOneOfOneMaskMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,6 @@
 #include "SavedMapCfg.h"
 #include "battle/FightVerifyRecords.h"
 #include "character/CharInfo.h"
-#include "character/WarOfFogDataInfo.h"
 #include "core/ByteStream.h"
 #include "core/CMD5DLL.h"
 #include "core/DataBlockFactoryManager.h"
@@ -48,6 +47,7 @@
 #include "scripted/ScriptedBundleKinds.h"
 #include "scripted/TLDirector.h"
 #include "tables/AllTableDefines.h"
+#include "testsupport/game/FogRecordSaves.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane;
@@ -212,54 +212,6 @@ std::vector<uint8_t> CharSave() {
     StreamWrapper stream(&memory);
     info.WriteFile(stream);
     return memory.ToArray();
-}
-
-// A character whose fog of war holds a record for each of that many maps:
-// the save's smallest records, many to a few bytes.
-std::vector<uint8_t> CharSaveWithFogRecords(int32_t maps) {
-    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
-    CharInfo info;
-    for (int32_t id = 1; id <= maps; ++id) info.m_waroffoginfo->UnLock(id);
-    MemoryStream memory;
-    StreamWrapper stream(&memory);
-    info.WriteFile(stream);
-    return memory.ToArray();
-}
-
-// A character whose fog block is in the version 1 layout, which has no map
-// keys, filling up to `bytes`: records of map ids from 1, each with no image
-// and `masks` masked points (11 bytes a record without masks, the fewest a
-// save's records take).
-std::vector<uint8_t> CharSaveWithVersionOneFogRecords(size_t bytes, int32_t masks) {
-    std::vector<uint8_t> save = CharSaveWithFogRecords(0);
-    CharInfo info;
-    const std::string& name = info.m_waroffoginfo->GetBlockTypeName();
-    const auto block = [&name](uint32_t version, size_t count) {
-        std::vector<uint8_t> out;
-        PutLE(out, static_cast<uint32_t>(name.size()), 4);
-        out.insert(out.end(), name.begin(), name.end());
-        PutLE(out, version, 4);
-        PutLE(out, static_cast<uint32_t>(count), 4);
-        return out;
-    };
-    const std::vector<uint8_t> empty = block(WarOfFogDataInfo::kCurVersion, 0);
-    const size_t recordBytes = 2 + 1 + 4 + 4 + 5 * static_cast<size_t>(masks);
-    const size_t records = (bytes - save.size()) / recordBytes;
-    std::vector<uint8_t> fog = block(1, records);
-    for (size_t id = 1; id <= records; ++id) {
-        PutLE(fog, static_cast<uint32_t>(id), 2);
-        fog.push_back(0);  // first task not done
-        PutLE(fog, 0, 4);  // no image
-        PutLE(fog, static_cast<uint32_t>(masks), 4);
-        for (int32_t m = 0; m < masks; ++m) {
-            PutLE(fog, static_cast<uint32_t>(m), 4);
-            fog.push_back(1);
-        }
-    }
-    const auto at = std::search(save.begin(), save.end(), empty.begin(), empty.end());
-    const auto from = save.erase(at, at + static_cast<std::ptrdiff_t>(empty.size()));
-    save.insert(from, fog.begin(), fog.end());
-    return save;
 }
 
 // A model bundle: an object with textures, indices and a child, a texture
@@ -521,11 +473,12 @@ int main(int argc, char** argv) {
     platform::ResetProcessState();
     Put(root / "char_save" / "fresh_character", CharSave());
     platform::ResetProcessState();
-    Put(root / "char_save" / "many_fog_records", CharSaveWithFogRecords(3000));
+    Put(root / "char_save" / "many_fog_records", test::CharSaveWithFogRecords(3000, 1));
     platform::ResetProcessState();
-    Put(root / "char_save" / "many_version_one_fog_records", CharSaveWithVersionOneFogRecords(65536, 0));
+    Put(root / "char_save" / "many_version_one_fog_records", test::CharSaveWithVersionOneFogRecordsOf(65536, 0, 1));
     platform::ResetProcessState();
-    Put(root / "char_save" / "version_one_fog_records_of_one_mask", CharSaveWithVersionOneFogRecords(65536, 1));
+    Put(root / "char_save" / "version_one_fog_records_of_one_mask",
+        test::CharSaveWithVersionOneFogRecordsOf(65536, 1, 1));
     platform::ResetProcessState();
     Put(root / "asset_bundle" / "model", ModelBundle());
     Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));

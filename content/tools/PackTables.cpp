@@ -65,6 +65,7 @@
 #include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/MeshCombiner.h"
+#include "platform/MeshComponents.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
 #include "platform/SkyRenderer.h"
@@ -315,6 +316,9 @@ struct Manifest {
         platform::Vector3 vSize;
     };
     std::map<std::string, std::vector<MeshPart>> meshes;
+    // The bone models that lift the fog of war, with the fog plane's number
+    // they feed.
+    std::map<std::string, int32_t> fogLifters;
 };
 
 std::string TagOf(const Manifest& manifest, const std::string& name) {
@@ -392,6 +396,15 @@ platform::GameObject& TriggerBox(Manifest& manifest, const std::string& name, co
     platform::GameObject& placed = *object;
     manifest.volumes[name].push_back(std::move(object));
     return placed;
+}
+
+// A flat mesh of that width (along x) and depth (along z) centred on the
+// object, named after it.
+void FlatMesh(platform::GameObject& object, float width, float depth) {
+    auto mesh = std::make_shared<platform::Mesh>();
+    mesh->name = object.name;
+    mesh->bounds = platform::Bounds(platform::Vector3::zero, {width, 0.0f, depth});
+    object.AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
 }
 
 // Hands each line of a manifest to `read` as its first word and the rest
@@ -601,8 +614,9 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             float fSize = 0.0f;
             ok = static_cast<bool>(fields >> name >> pos.x >> pos.y >> pos.z >> fSize) && fSize > 0.0f;
             if (ok) {
+                // The set-up stands at the block's origin, so that its
+                // children's places are the block's too.
                 auto setup = platform::GameObject::Create("FogOfWar");
-                setup->transform().position = pos;
                 auto camera = platform::GameObject::Create("FogOfWarCamera");
                 camera->transform().position = pos;
                 camera->transform().SetParent(&setup->transform());
@@ -611,11 +625,48 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 view.orthographicSize = fSize;
                 view.backgroundColor = platform::Color{0.0f, 0.0f, 0.0f, 1.0f};
                 camera->AddComponent<AutoClearRT>();
+                // A plane ten units square under the fog's material, which
+                // the fog set-up scales to the terrain models below it.
                 auto plane = platform::GameObject::Create("FogOfWarPlane");
                 plane->transform().position = {pos.x, 0.0f, pos.z};
                 plane->transform().SetParent(&setup->transform());
+                FlatMesh(*plane, 10.0f, 10.0f);
+                auto material = std::make_shared<platform::Material>();
+                material->name = "FogOfWarPlane";
+                material->shaderName = "FogOfWar/FogOfWarPlane";
+                material->renderQueue = 3000;
+                plane->AddComponent<platform::MeshRenderer>().setSharedMaterial(std::move(material));
+                auto& fit = setup->AddComponent<AdjusFogOfWar>();
+                fit.m_strCamera = "FogOfWarCamera";
+                fit.m_strMaskPlane = "FogOfWarPlane";
                 manifest.volumes[name].push_back(std::move(setup));
             }
+        } else if (kind == "fogmodel") {
+            // A terrain model of the block's fog set-up (its fogcamera line
+            // comes first): flat ground of that size centred there, which
+            // the fog plane's lifters find on the static layer.
+            std::string name, child;
+            platform::Vector3 pos;
+            float fWidth = 0.0f, fDepth = 0.0f;
+            ok = static_cast<bool>(fields >> name >> child >> pos.x >> pos.y >> pos.z >> fWidth >> fDepth) &&
+                 fWidth > 0.0f && fDepth > 0.0f;
+            const auto setup = ok ? Named(manifest.volumes[name], "FogOfWar") : nullptr;
+            AdjusFogOfWar* fit = setup ? setup->GetComponent<AdjusFogOfWar>() : nullptr;
+            ok = fit != nullptr;
+            if (ok) {
+                auto model = platform::GameObject::Create(child);
+                model->transform().position = pos;
+                FlatMesh(*model, fWidth, fDepth);
+                model->AddComponent<platform::MeshRenderer>();
+                model->AddComponent<platform::MeshCollider>();
+                fit->m_strSceneModels.push_back(child);
+                manifest.volumes[name].push_back(std::move(model));
+            }
+        } else if (kind == "foglifter") {
+            std::string name;
+            int32_t number = 0;
+            ok = static_cast<bool>(fields >> name >> number);
+            if (ok) manifest.fogLifters[name] = number;
         } else if (kind == "bomb") {
             // A bomb on the ground: the role's touch sets it off, and it is
             // gone the frame after (it plays no clip of its own).
@@ -957,6 +1008,13 @@ std::vector<uint8_t> BoneModelBundle(const std::string& name, const Manifest& ma
     }
     auto root = platform::GameObject::Create("Root_node");
     root->transform().SetParent(&body->transform());
+    if (const auto lifter = manifest.fogLifters.find(name); lifter != manifest.fogLifters.end()) {
+        // What the fog camera sees of the role, scaled to its view, and
+        // what feeds the fog plane where it stands.
+        auto mask = platform::GameObject::Create("FogOfWarMask");
+        mask->AddComponent<FogOfWarPlayer>().Number = lifter->second;
+        mask->transform().SetParent(&body->transform());
+    }
     return platform::AssetBundleWriter().AddObject(*body).Finish();
 }
 

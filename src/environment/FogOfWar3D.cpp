@@ -13,13 +13,17 @@
 #include "core/NumberText.h"
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
+#include "frame/GameData.h"
 #include "frame/GameMain.h"
+#include "platform/CameraRender.h"
+#include "platform/CameraViews.h"
 #include "platform/ImageCodec.h"
 #include "platform/Physics.h"
 #include "platform/Projector.h"
 #include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
+#include "platform/TransformPlacement.h"
 #include "player/CMainRole.h"
 #include "scene/SceneManager.h"
 #include "tables/CWorldMapCfgTable.h"
@@ -376,21 +380,51 @@ void AutoClearRT::OnPostRender() {
 
 void FogOfWarPlayer::Update() {
     const auto camera = platform::Camera::main();
-    const auto plane = FogOfWarPlane.lock();
     if (!camera) return;
-    // The ray through this object's screen point is the ray from the camera
-    // through the object.
-    const platform::Vector3 direction =
-        platform::Vector3::Normalize(gameObject().transform().position - camera->position);
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->position, direction, hit, 1000.0f, 1 << 8)) return;
+    const platform::Ray ray = platform::CameraRays::ScreenPointToRay(
+        *camera, platform::CameraProjection::WorldToScreenPoint(*camera, gameObject().transform().position));
+    // The ray passes through trigger volumes, as the ground pick's does: a
+    // volume is no ground to stand on.
+    const platform::RaycastHit* hit = nullptr;
+    const std::vector<platform::RaycastHit> hits =
+        platform::Physics::RaycastAll(ray.origin(), ray.direction(), 1000.0f, 1 << 8);
+    for (const platform::RaycastHit& candidate : hits)
+        if (candidate.collider && !candidate.collider->isTrigger && (!hit || candidate.distance < hit->distance))
+            hit = &candidate;
+    if (!hit) return;
+    std::shared_ptr<platform::GameObject> plane = FogOfWarPlane.lock();
+    if (!plane)
+        if (const FogOfWar3D* fog = GameData::GetInstance().GetFogOfWar()) plane = fog->m_FogOfWarPlane.lock();
     if (!plane) return;
     if (auto* renderer = plane->GetComponent<platform::Renderer>())
         renderer->material().SetVector("_Player" + IntToString(Number) + "_Pos",
-                                       platform::Vector4{hit.point.x, hit.point.y, hit.point.z, 0.0f});
+                                       platform::Vector4{hit->point.x, hit->point.y, hit->point.z, 0.0f});
 }
 
 // ---- AdjusFogOfWar ----
+
+std::unique_ptr<platform::Component> AdjusFogOfWar::Clone() const {
+    auto copy = std::make_unique<AdjusFogOfWar>();
+    copy->enabled = enabled;
+    copy->m_vecOffset = m_vecOffset;
+    copy->m_strCamera = m_strCamera;
+    copy->m_strMaskPlane = m_strMaskPlane;
+    copy->m_strSceneModels = m_strSceneModels;
+    return copy;
+}
+
+void AdjusFogOfWar::Start() {
+    const platform::Transform& self = gameObject().transform();
+    auto named = [](const platform::Transform* under, const std::string& name) {
+        const platform::Transform* found = under && !name.empty() ? under->Find(name) : nullptr;
+        return found ? found->gameObject().weak_from_this() : std::weak_ptr<platform::GameObject>();
+    };
+    if (m_Camera.expired()) m_Camera = named(&self, m_strCamera);
+    if (m_MaskPlane.expired()) m_MaskPlane = named(&self, m_strMaskPlane);
+    if (m_SceneModel.empty())
+        for (const std::string& model : m_strSceneModels) m_SceneModel.push_back(named(self.parent(), model));
+    Adjust();
+}
 
 void AdjusFogOfWar::Adjust() {
     const auto cameraObj = m_Camera.lock();
@@ -410,12 +444,15 @@ void AdjusFogOfWar::Adjust() {
         if (planeWidth != 0.0f) s.x = width / planeWidth * s.x;
         if (planeDepth != 0.0f) s.z = depth / planeDepth * s.z;
     };
+    // Placed relative to their parents, as a scene's set-up lays them out.
     platform::Transform& camT = cameraObj->transform();
     platform::Transform& planeT = plane->transform();
+    using platform::TransformPlacement::LocalPosition;
+    using platform::TransformPlacement::SetLocalPosition;
 
     if (m_SceneModel.size() == 1) {
         const auto model = m_SceneModel.front().lock();
-        const platform::Vector3 centre = model ? model->transform().position : platform::Vector3::zero;
+        const platform::Vector3 centre = model ? LocalPosition(model->transform()) : platform::Vector3::zero;
         const std::optional<platform::Bounds> b = boundsOf(model);
         const float width = b ? b->max().x - b->min().x : 0.0f;
         const float depth = b ? b->max().z - b->min().z : 0.0f;
@@ -424,8 +461,8 @@ void AdjusFogOfWar::Adjust() {
             if (b) info->m_vecSceneMin = b->min();
         }
         if (auto* camera = cameraObj->GetComponent<platform::SceneCamera>()) camera->orthographicSize = depth * 0.5f;
-        camT.position = platform::Vector3{centre.x, camT.position.y, centre.z};
-        planeT.position = platform::Vector3{centre.x - m_vecOffset.x, planeT.position.y, centre.z - m_vecOffset.z};
+        SetLocalPosition(camT, {centre.x, LocalPosition(camT).y, centre.z});
+        SetLocalPosition(planeT, {centre.x - m_vecOffset.x, LocalPosition(planeT).y, centre.z - m_vecOffset.z});
         scalePlane(width, depth);
         return;
     }
@@ -434,8 +471,9 @@ void AdjusFogOfWar::Adjust() {
     for (const auto& weak : m_SceneModel) {
         const auto model = weak.lock();
         if (model) {
-            sumX += model->transform().position.x;
-            sumZ += model->transform().position.z;
+            const platform::Vector3 at = LocalPosition(model->transform());
+            sumX += at.x;
+            sumZ += at.z;
         }
         if (const std::optional<platform::Bounds> b = boundsOf(model)) {
             if (b->max().x >= maxX) maxX = b->max().x;
@@ -446,8 +484,8 @@ void AdjusFogOfWar::Adjust() {
     }
     const auto count = static_cast<float>(m_SceneModel.size());
     const float cx = sumX / count, cz = sumZ / count;
-    camT.position = platform::Vector3{cx, camT.position.y, cz};
-    planeT.position = platform::Vector3{cx, 0.0f, cz};
+    SetLocalPosition(camT, {cx, LocalPosition(camT).y, cz});
+    SetLocalPosition(planeT, {cx, 0.0f, cz});
     scalePlane(maxX - minX, maxZ - minZ);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -116,9 +117,12 @@ public:
 };
 
 // On an object that lifts fog: tells the fog plane's material where the
-// object stands on the ground (layer 8 under its screen point).
+// object stands on the ground (layer 8 under its screen point). A model
+// (the main role's, say) cannot link a scene's plane: without a plane of its
+// own it feeds the plane the fog of war bound for the current map.
 class FogOfWarPlayer : public platform::Behaviour {
 public:
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<FogOfWarPlayer>(*this); }
     void Update() override;
     std::weak_ptr<platform::GameObject> FogOfWarPlane;
     int32_t Number = 1;
@@ -127,7 +131,8 @@ public:
 // Fits the fog camera and the mask plane to the scene's terrain models.
 class AdjusFogOfWar : public platform::Behaviour {
 public:
-    void Start() override { Adjust(); }
+    std::unique_ptr<platform::Component> Clone() const override;
+    void Start() override;
     void Adjust();
     static float GetHeightByMapPoint() { return 0.0f; }
 
@@ -135,6 +140,14 @@ public:
     std::weak_ptr<platform::GameObject> m_Camera;
     std::weak_ptr<platform::GameObject> m_MaskPlane;
     platform::Vector3 m_vecOffset;
+
+    // How a scene's set-up names its links, each found on the shown copy
+    // when the component starts (a copied link would point into the
+    // template): the camera and the plane among its own object's children,
+    // the models among its object's siblings.
+    std::string m_strCamera;
+    std::string m_strMaskPlane;
+    std::vector<std::string> m_strSceneModels;
 };
 
 }  // namespace tolvane

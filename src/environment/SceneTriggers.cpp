@@ -199,6 +199,10 @@ namespace {
 //        disables the collider object's boxes, string collider object (a
 //        sibling)
 //     73 the sky renderer the weather finds by name (no record)
+//     74 FogOfWarPlayer: int32 number
+//     75 AdjusFogOfWar: string camera (a child), string mask plane (a
+//        child), int32 n, n x string terrain model (a sibling), float
+//        offset x, y, z
 constexpr uint8_t kWeatherBundleKind = 48;
 constexpr uint8_t kDelayBundleKind = 49;
 constexpr uint8_t kBillBoardBundleKind = 50;
@@ -218,11 +222,14 @@ constexpr uint8_t kSlidingBundleKind = 63;
 // 64 to 71 are the scene's holders (SceneBundleKinds).
 constexpr uint8_t kMovePlatformsBundleKind = 72;
 constexpr uint8_t kSkyBundleKind = 73;
+constexpr uint8_t kFogOfWarPlayerBundleKind = 74;
+constexpr uint8_t kAdjusFogOfWarBundleKind = 75;
 // Far above any route a scene draws: a forged count is refused before room
 // is made for it.
 constexpr int32_t kMaxRouteLegs = 64;
 constexpr int32_t kMaxAnimatorStates = 256;
 constexpr int32_t kMaxClipEvents = 256;
+constexpr int32_t kMaxFogModels = 64;
 
 // A kind whose record is the component's fields, written and read in one
 // order by `fields` (a reader or a writer, and the component).
@@ -285,6 +292,15 @@ void Legs(IO& io, std::vector<STySDRoute>& legs) {
         Field(io, leg.fRotaSpeed, "leg turn speed");
     }
 }
+// A list of names: the count, then each.
+template <class IO>
+void Names(IO& io, std::vector<std::string>& names, int32_t most, const char* what) {
+    size_t n = names.size();
+    if (!Count(io, n, most, what)) return;
+    names.resize(n);
+    for (std::string& name : names) Field(io, name, what);
+}
+
 // An animator's states: the count, then each state's full path, length,
 // loop flag and its clip's timed events.
 template <class IO>
@@ -426,6 +442,14 @@ void RegisterSceneTriggerBundleKinds() {
         }));
     RegisterBundleComponentKind(TriggerKind<AutoClearRT>(kAutoClearRTBundleKind, [](auto& io, AutoClearRT& c) {
         Field(io, c.NoClearAfterStart, "no clear after start");
+    }));
+    RegisterBundleComponentKind(TriggerKind<FogOfWarPlayer>(
+        kFogOfWarPlayerBundleKind, [](auto& io, FogOfWarPlayer& c) { Field(io, c.Number, "fog lifter number"); }));
+    RegisterBundleComponentKind(TriggerKind<AdjusFogOfWar>(kAdjusFogOfWarBundleKind, [](auto& io, AdjusFogOfWar& c) {
+        Field(io, c.m_strCamera, "fog fit camera");
+        Field(io, c.m_strMaskPlane, "fog fit plane");
+        Names(io, c.m_strSceneModels, kMaxFogModels, "fog fit models");
+        Field(io, c.m_vecOffset, "fog fit offset");
     }));
     RegisterBundleComponentKind(ToyKind<TyBomb_Bomb>(kBombBundleKind, [](auto& io, TyBomb_Bomb& c) {
         Field(io, c.nHurtValue, "bomb hurt");

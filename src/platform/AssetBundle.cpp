@@ -13,6 +13,7 @@
 #include "platform/BundleComponentKinds.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/MeshComponents.h"
 #include "platform/SceneComponents.h"
 #include "platform/TransformPlacement.h"
 
@@ -36,6 +37,7 @@ constexpr uint8_t kCompBoxCollider = 9;
 constexpr uint8_t kCompNavAgent = 10;
 constexpr uint8_t kCompMeshFilter = 11;
 constexpr uint8_t kCompMeshRenderer = 12;
+constexpr uint8_t kCompMeshCollider = 13;
 
 // The shortest material record: two empty names and the queue.
 constexpr size_t kMinMaterialBytes = 4 + 4 + 4;
@@ -297,6 +299,7 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
             case kCompNavAgent: ReadNavAgent(in, *object); break;
             case kCompMeshFilter: ReadMeshFilter(in, *object); break;
             case kCompMeshRenderer: ReadMeshRenderer(in, *object); break;
+            case kCompMeshCollider: object->AddComponent<MeshCollider>(); break;
             default: ReadRegistered(in, kind, *object, depth); break;
         }
     }
@@ -385,6 +388,12 @@ int32_t WriteMeshRenderer(std::vector<uint8_t>& comps, const GameObject& object)
     return 1;
 }
 
+int32_t WriteMeshCollider(std::vector<uint8_t>& comps, const GameObject& object) {
+    if (!object.GetComponent<MeshCollider>()) return 0;
+    comps.push_back(kCompMeshCollider);
+    return 1;
+}
+
 int32_t WriteRegistered(std::vector<uint8_t>& comps, const GameObject& object) {
     int32_t count = 0;
     BundleOut out(comps);
@@ -468,6 +477,7 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
     count += WriteNavAgent(comps, object);
     count += WriteMeshFilter(comps, object);
     count += WriteMeshRenderer(comps, object);
+    count += WriteMeshCollider(comps, object);
     count += WriteRegistered(comps, object);
     // The tag and place go only with an object that has either, so plain
     // objects keep their short record.

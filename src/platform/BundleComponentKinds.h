@@ -22,6 +22,7 @@ namespace tolvane::platform {
 //     12 MeshRenderer: uint8 enabled, uint8 casts shadows, uint8 receives
 //       shadows, int32 n, n x material (string name, string shader name,
 //       int32 render queue)
+//     13 MeshCollider: no fields (it collides as its object's mesh)
 //     32 to 255: registered kinds (RegisterBundleComponentKind); the game's
 //       scripted scenes ship their packs this way
 //

@@ -12,10 +12,35 @@
 
 namespace tolvane::platform {
 
-// A collider shaped as a mesh; it keeps the mesh it was given, not a copy.
-class MeshCollider : public Component {
+class Collider;
+
+// A collider shaped as a mesh: the mesh it was given (it keeps that mesh, not
+// a copy), else its object's (the MeshFilter's). A copy placed in the scene
+// stands in the physics scene while its object is active, on the object's
+// layer, as the box of that mesh where the object stands: the stand-in has
+// no triangles, so a flat ground mesh is exact and any other collides as its
+// box. One made in code (a generated map's) is a record only.
+class MeshCollider : public CloneableComponent<MeshCollider> {
 public:
+    MeshCollider() = default;
+    MeshCollider(const MeshCollider& other);
+    MeshCollider& operator=(const MeshCollider&) = delete;
+    ~MeshCollider() override;
+
     std::shared_ptr<Mesh> sharedMesh;
+
+    // The world box it collides as, following its object.
+    Bounds bounds() const;
+    bool HearsActivation() const override { return true; }
+    void OnActiveInHierarchy(bool active) override;
+    // Its shape in the physics scene; null while it has none.
+    const Collider* shape() const { return m_shape.get(); }
+
+private:
+    void Leave();
+
+    bool m_bPlaced = false;  // a copy placed in the scene
+    std::shared_ptr<Collider> m_shape;
 };
 
 // A 2D collider along a line of points (x, y in the 2D physics plane).

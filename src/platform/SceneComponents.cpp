@@ -4,17 +4,11 @@
 
 namespace tolvane::platform {
 
-Bounds MeshRenderer::bounds() const {
-    if (m_seldom.Read().boundsSet) return m_seldom.Read().bounds;
-    const Transform& placed = gameObject().transform();
-    const MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
-    if (!filter || !filter->mesh) return Bounds(placed.position, Vector3::zero);
-    // The box of the scaled, turned mesh box: each world axis takes the
-    // reach of every turned local axis along it.
-    const Bounds& own = filter->mesh->bounds;
+Bounds PlacedMeshBox(const Transform& placed, const Bounds& own) {
     // The world scale: the object's own times every ancestor's.
     Vector3 scale = placed.localScale;
     for (const Transform* up = placed.parent(); up; up = up->parent()) scale = Vector3::Scale(scale, up->localScale);
+    // Each world axis takes the reach of every turned local axis along it.
     const Vector3 scaled = Vector3::Scale(own.extents, scale);
     const Vector3 axes[3] = {placed.rotation * Vector3{1.0f, 0.0f, 0.0f}, placed.rotation * Vector3{0.0f, 1.0f, 0.0f},
                              placed.rotation * Vector3{0.0f, 0.0f, 1.0f}};
@@ -29,6 +23,14 @@ Bounds MeshRenderer::bounds() const {
     world.center = placed.position + placed.rotation * Vector3::Scale(own.center, scale);
     world.extents = extents;
     return world;
+}
+
+Bounds MeshRenderer::bounds() const {
+    if (m_seldom.Read().boundsSet) return m_seldom.Read().bounds;
+    const Transform& placed = gameObject().transform();
+    const MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh) return Bounds(placed.position, Vector3::zero);
+    return PlacedMeshBox(placed, filter->mesh->bounds);
 }
 
 }  // namespace tolvane::platform

@@ -119,6 +119,10 @@ public:
     Bounds bounds() const override;
 };
 
+// A mesh's own box (`own`) scaled, turned and moved as `placed` stands: the
+// world box around it.
+Bounds PlacedMeshBox(const Transform& placed, const Bounds& own);
+
 // Draws a skinned mesh bound to the bones under rootBone.
 class SkinnedMeshRenderer : public Renderer {
 public:

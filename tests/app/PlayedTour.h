@@ -16,6 +16,8 @@
 #include "character/LogicCommonNet.h"
 #include "core/GameState.h"
 #include "frame/GameMain.h"
+#include "platform/GameObject.h"
+#include "platform/SceneObjects.h"
 #include "scene/SceneManager.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
@@ -25,6 +27,16 @@
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
+
+// The scene object of that name, active or not; null when none.
+inline platform::GameObject* PlacedObject(const std::string& name) {
+    platform::GameObject* found = nullptr;
+    for (const auto& root : platform::SceneObjects::Roots())
+        root->ForEachInHierarchy([&](platform::GameObject& obj) {
+            if (!found && obj.name == name) found = &obj;
+        });
+    return found;
+}
 
 // The client as a player meets it: the release road in this process (the
 // sample package, a fresh data folder, a new role) against the loopback game

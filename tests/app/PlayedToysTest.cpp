@@ -10,7 +10,6 @@
 #include "PlayedTaps.h"
 #include "environment/Toys.h"
 #include "platform/Animator.h"
-#include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "player/CMainRole.h"
 
@@ -21,31 +20,21 @@ using Script = LoopbackWorldScript;
 
 class PlayedToysTest : public PlayedTapsTest {};
 
-// The scene object of that name, active or not; null when none.
-platform::GameObject* Placed(const std::string& name) {
-    platform::GameObject* found = nullptr;
-    for (const auto& root : platform::SceneObjects::Roots())
-        root->ForEachInHierarchy([&](platform::GameObject& obj) {
-            if (!found && obj.name == name) found = &obj;
-        });
-    return found;
-}
-
 TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
     script.login.strSnapshot = Script::HeroSideSnapshot(Script::kFieldMap);
     std::vector<Step> steps{
         {"on the field map, its toys placed",
          [] {
              if (GameLogicManager::GetInstance().CurMapID() != Script::kFieldMap) return false;
-             platform::GameObject* trap = Placed("field_trap");
-             platform::GameObject* jar = Placed("field_jar");
-             if (!trap || !jar || !Placed("field_landmine") || !Placed("field_spikes")) return false;
+             platform::GameObject* trap = PlacedObject("field_trap");
+             platform::GameObject* jar = PlacedObject("field_jar");
+             if (!trap || !jar || !PlacedObject("field_landmine") || !PlacedObject("field_spikes")) return false;
              EXPECT_TRUE(trap->activeSelf());
              return true;
          }},
         {"the jar breakable",
          [] {
-             const platform::GameObject* jar = Placed("field_jar");
+             const platform::GameObject* jar = PlacedObject("field_jar");
              return jar->tag == "BrokenMonster" && jar->layer == 8;
          }},
     };
@@ -58,7 +47,7 @@ TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
     };
     const auto beyondTrap = tap(14.0f, 3.6f);
     steps.push_back({"the trap sprung under the role", [] {
-                         if (Placed("field_trap")->activeSelf()) return false;
+                         if (PlacedObject("field_trap")->activeSelf()) return false;
                          const platform::Vector3 at = GameMain::MainRole()->GetPos();
                          EXPECT_NEAR(at.x, 11.0f, 0.5f) << "it springs as the role steps into its box";
                          return true;
@@ -73,7 +62,7 @@ TEST_F(PlayedToysTest, TheRoleWalkingOverTheFieldMapsToysSetsThemOff) {
 
 // The clip the mine's animator shows now, and how far it has played.
 platform::AnimatorStateInfo MineClip() {
-    return Placed("field_landmine")->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0);
+    return PlacedObject("field_landmine")->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0);
 }
 
 // The mine as the player meets it: still until stepped on, blinking while
@@ -87,7 +76,7 @@ TEST_F(PlayedToysTest, TheLandmineBlinksUnderTheRoleAndBlowsUpWhenItStepsOff) {
         {"on the field map, the mine placed and still",
          [] {
              if (GameLogicManager::GetInstance().CurMapID() != Script::kFieldMap) return false;
-             const platform::GameObject* mine = Placed("field_landmine");
+             const platform::GameObject* mine = PlacedObject("field_landmine");
              if (!mine) return false;
              EXPECT_TRUE(mine->activeInHierarchy());
              EXPECT_EQ(MineClip().fullPathHash, 0) << "no clip plays before the role comes";
@@ -118,13 +107,13 @@ TEST_F(PlayedToysTest, TheLandmineBlinksUnderTheRoleAndBlowsUpWhenItStepsOff) {
              if (clip.IsName("arm")) fMostBlinked = clip.normalizedTime;
              if (!clip.IsName("boom")) return false;
              fSteppedOff = platform::Time::GetInstance().time;
-             EXPECT_TRUE(Placed("field_landmine")->activeInHierarchy());
+             EXPECT_TRUE(PlacedObject("field_landmine")->activeInHierarchy());
              EXPECT_GT(GameMain::MainRole()->GetPos().x, 18.0f) << "it goes off as the role leaves its box";
              return true;
          }},
         {"the blast played out, the mine gone",
          [&fSteppedOff] {
-             if (Placed("field_landmine")->activeSelf()) {
+             if (PlacedObject("field_landmine")->activeSelf()) {
                  EXPECT_LE(MineClip().normalizedTime, 1.0f + 1.0f / 30.0f) << "the blast holds at its end";
                  return false;
              }

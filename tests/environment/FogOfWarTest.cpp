@@ -409,6 +409,13 @@ TEST_F(FogOfWarTest, AFogLifterTellsThePlaneMaterialWhereItStandsOnTheGround) {
                                                           platform::Vector3{100.0f, 1.0f, 100.0f});
     ground->layer = 8;
     platform::Physics::AddCollider(ground);
+    // A trigger volume on the static layer between the camera and the
+    // lifter is no ground: the ray passes through it.
+    auto volume = std::make_shared<platform::BoxCollider>(platform::Vector3{1.0f, 10.0f, -8.0f},
+                                                          platform::Vector3{6.0f, 6.0f, 6.0f});
+    volume->layer = 8;
+    volume->isTrigger = true;
+    platform::Physics::AddCollider(volume);
     auto lifter = Root("lifter");
     lifter->transform().position = platform::Vector3{2.0f, 1.0f, 3.0f};
     auto& player = lifter->AddComponent<FogOfWarPlayer>();

@@ -14,6 +14,7 @@
 #include "platform/Bounds.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/MeshComponents.h"
 #include "platform/Physics.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneComponents.h"
@@ -197,6 +198,49 @@ TEST_F(BundleComponentKindsTest, AMeshAndItsRendererReadBackAndTheBoxFollowsTheO
     auto bare = GameObject::Create("bare");
     bare->transform().position = {3.0f, 0.0f, 3.0f};
     EXPECT_EQ(bare->AddComponent<MeshRenderer>().bounds(), Bounds({3.0f, 0.0f, 3.0f}, Vector3::zero));
+}
+
+// A ground model's mesh collider: the shown copy stands in the physics
+// scene as its mesh's box where the object stands, on the object's layer,
+// while it is active; the template and a collider made in code do not.
+TEST_F(BundleComponentKindsTest, AShownMeshColliderStandsInThePhysicsSceneWhileActive) {
+    auto ground = GameObject::Create("ground_model");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->bounds = Bounds(Vector3::zero, {20.0f, 0.0f, 10.0f});
+    ground->AddComponent<MeshFilter>().mesh = mesh;
+    ground->AddComponent<MeshCollider>();
+    std::string error;
+    const auto bundle = AssetBundle::LoadFromMemory(AssetBundleWriter().AddObject(*ground).Finish(), &error);
+    ASSERT_TRUE(bundle) << error;
+    const std::shared_ptr<GameObject> tpl = bundle->mainAsset()->gameObject;
+    ASSERT_TRUE(tpl->GetComponent<MeshCollider>());
+    EXPECT_TRUE(Physics::Colliders().empty()) << "a template collides with nothing";
+
+    auto shown = GameObject::Instantiate(*tpl);
+    shown->layer = 8;
+    shown->transform().position = {5.0f, -1.0f, 0.0f};
+    RaycastHit hit;
+    const Vector3 down{0.0f, -1.0f, 0.0f};
+    ASSERT_TRUE(Physics::Raycast({12.0f, 10.0f, 3.0f}, down, hit, 100.0f, 1 << 8));
+    EXPECT_NEAR(hit.point.y, -1.0f, 1e-4f);
+    EXPECT_EQ(hit.collider->CurrentLayer(), 8);
+    EXPECT_FALSE(Physics::Raycast({12.0f, 10.0f, 3.0f}, down, hit, 100.0f, 1 << 30)) << "another layer";
+    EXPECT_FALSE(Physics::Raycast({16.0f, 10.0f, 3.0f}, down, hit, 100.0f, 1 << 8)) << "past its edge";
+    // It follows its object.
+    shown->transform().position = {10.0f, -1.0f, 0.0f};
+    EXPECT_TRUE(Physics::Raycast({16.0f, 10.0f, 3.0f}, down, hit, 100.0f, 1 << 8));
+    shown->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({16.0f, 10.0f, 3.0f}, down, hit, 100.0f, -1)) << "hidden";
+    shown->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({16.0f, 10.0f, 3.0f}, down, hit, 100.0f, -1));
+    GameObject::Destroy(shown);
+    shown.reset();
+    EXPECT_TRUE(Physics::Colliders().empty()) << "gone with its object";
+
+    auto made = GameObject::Create("generated");
+    made->AddComponent<MeshFilter>().mesh = mesh;
+    made->AddComponent<MeshCollider>();
+    EXPECT_TRUE(Physics::Colliders().empty()) << "a generated map's collider is a record";
 }
 
 // A renderer whose material count claims more than the bytes hold, or a
