@@ -115,6 +115,57 @@ public:
         return true;
     }
 
+    // A new entry whose key is known only once its value is built (a received
+    // record that carries its own key): the value is built in the slot the
+    // entry takes, then filed under its key. An entry that is not filed is
+    // taken back when its handle goes, and the dictionary is as it was. While
+    // a handle is open, nothing else may add to or remove from the dictionary.
+    class NewEntry {
+    public:
+        NewEntry(const NewEntry&) = delete;
+        NewEntry& operator=(const NewEntry&) = delete;
+        ~NewEntry() {
+            if (m_view) m_view->Withdraw(m_slot, m_fromFree);
+        }
+
+        // The value being built, a default TValue to begin with.
+        TValue& Value() { return m_view->m_slots[static_cast<std::size_t>(m_slot)].entry->Value; }
+
+        // Files the entry under `key` and returns true. A present key keeps
+        // its value, and this entry stays open (false).
+        bool Add(const TKey& key) {
+            CheckKey(key);
+            DictionaryView& view = *m_view;
+            const std::size_t bucket = view.FreeBucketOrFind(key);
+            if (bucket == kFound) return false;
+            view.m_slots[static_cast<std::size_t>(m_slot)].entry->Key = key;
+            view.Index(bucket, m_slot);
+            m_view = nullptr;
+            return true;
+        }
+
+    private:
+        friend class DictionaryView;
+        NewEntry(DictionaryView& view, int32_t slot, bool fromFree)
+            : m_view(&view), m_slot(slot), m_fromFree(fromFree) {}
+
+        DictionaryView* m_view;
+        int32_t m_slot;
+        bool m_fromFree;
+    };
+
+    // Opens a new entry in the slot Add would give it.
+    NewEntry BeginAdd() {
+        // The index has room for it before it takes its slot: a rebuilt
+        // index files every slot that holds an entry.
+        GrowFor(1);
+        const bool fromFree = m_freeHead >= 0;
+        const int32_t slot = TakeSlot();
+        m_slots[static_cast<std::size_t>(slot)].entry.emplace();
+        ++m_version;
+        return NewEntry(*this, slot, fromFree);
+    }
+
     // Room for `count` more entries without moving the ones there (a decoder
     // knows how many a received list holds).
     void Reserve(std::size_t count) {
@@ -348,22 +399,43 @@ private:
         }
     }
 
-    // Puts a new entry in a slot and its slot in `bucket`.
-    void Place(std::size_t bucket, const TKey& key, TValue&& value) {
-        int32_t slot;
+    // The slot a new entry takes: the most recently freed one, else a new one at the end.
+    int32_t TakeSlot() {
         if (m_freeHead >= 0) {
-            slot = m_freeHead;
+            const int32_t slot = m_freeHead;
             m_freeHead = m_slots[slot].nextFree;
             m_slots[slot].nextFree = -1;
-        } else {
-            slot = static_cast<int32_t>(m_slots.size());
-            m_slots.push_back(Slot{});
+            return slot;
         }
-        m_slots[slot].entry.emplace(Pair{key, std::move(value)});
+        m_slots.push_back(Slot{});
+        return static_cast<int32_t>(m_slots.size() - 1);
+    }
+
+    // Gives back the slot of an entry that was not filed (TakeSlot undone).
+    void Withdraw(int32_t slot, bool fromFree) {
+        m_slots[slot].entry.reset();
+        if (fromFree) {
+            m_slots[slot].nextFree = m_freeHead;
+            m_freeHead = slot;
+        } else {
+            m_slots.pop_back();
+        }
+        ++m_version;
+    }
+
+    // Files the entry of `slot` in `bucket`.
+    void Index(std::size_t bucket, int32_t slot) {
         if (m_buckets[bucket] == kEmptyBucket) ++m_taken;
         m_buckets[bucket] = slot;
         ++m_count;
         ++m_version;
+    }
+
+    // Puts a new entry in a slot and its slot in `bucket`.
+    void Place(std::size_t bucket, const TKey& key, TValue&& value) {
+        const int32_t slot = TakeSlot();
+        m_slots[slot].entry.emplace(Pair{key, std::move(value)});
+        Index(bucket, slot);
     }
 
     int32_t FindSlot(const TKey& key) const {

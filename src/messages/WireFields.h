@@ -897,7 +897,11 @@ private:
         bool failed = false;
         array.ForEach([&](const platform::JsonValue& entry) {
             if (i >= look) return false;
-            X record{};
+            // Each record is decoded in the slot it takes, and filed under
+            // its key once it is read; a record that is not kept gives its
+            // slot back.
+            auto added = target.BeginAdd();
+            X& record = added.Value();
             const detail::Step step = Convert(entry, record, e);
             if (step == detail::Step::Fail) {
                 detail::PrefixIndex(e, i);
@@ -906,10 +910,14 @@ private:
             }
             if (step == detail::Step::Take && (!opt.keepIf || opt.keepIf(record))) {
                 const auto recordKey = record.*keyOf;
-                if (!detail::InsertKeyed(target, recordKey, std::move(record), opt.repeated, e)) {
-                    detail::PrefixIndex(e, i);
-                    failed = true;
-                    return false;
+                if (!added.Add(recordKey)) {
+                    if (opt.repeated == RepeatedKey::Fail) {
+                        detail::Fail(e, detail::kRepeatedKey);
+                        detail::PrefixIndex(e, i);
+                        failed = true;
+                        return false;
+                    }
+                    if (opt.repeated == RepeatedKey::KeepLast) target.Set(recordKey, std::move(record));
                 }
             }
             ++i;

@@ -652,7 +652,7 @@ template <class X, std::size_t P>
     if constexpr (packed == kLongKey) {
         return false;
     } else {
-        if (members.Done() || members.PackedKey() != packed) return false;
+        if (members.Done() || !members.template KeyIs<packed>()) return false;
         next = P + 1;
         if constexpr (ReadsBase<X>() || I >= Schema<X>::kBaseCount) {
             const platform::JsonValue value = members.Value();

@@ -111,6 +111,35 @@ inline std::string_view TapeText(const JsonTape& tape, uint64_t word) {
     }
 }
 
+// Whether the text of a tape word is the short key that `kPacked` packs
+// (TapePackedKey(tape, word) == kPacked): the text's length and bytes are
+// compared, as words, with constants. The length word and the bytes after it
+// can be read 8 at a time as TapePackedKey reads them, so a key of up to 4
+// bytes is one load and one compare.
+template <uint64_t kPacked>
+[[gnu::always_inline]] inline bool TapeKeyIs(const JsonTape& tape, uint64_t word) {
+    static_assert(kPacked != kLongKey, "a long key is compared as text");
+    constexpr uint32_t kSize = static_cast<uint32_t>(kPacked >> 56);
+    static_assert(kSize <= 7);
+    constexpr uint64_t kBytes = kPacked & ((uint64_t{1} << (8 * kSize)) - 1);
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint8_t* at = tape.strings + (word & kTapePayload);
+        uint64_t head;
+        std::memcpy(&head, at, sizeof head);
+        if constexpr (kSize <= 4) {
+            // The length (4 bytes) and the key's bytes, in one word.
+            constexpr uint64_t kMask = kSize == 4 ? ~uint64_t{0} : (uint64_t{1} << (8 * (4 + kSize))) - 1;
+            return (head & kMask) == (kSize | (kBytes << 32));
+        } else {
+            uint64_t bytes;
+            std::memcpy(&bytes, at + sizeof(uint32_t), sizeof bytes);
+            return static_cast<uint32_t>(head) == kSize && (bytes & ((uint64_t{1} << (8 * kSize)) - 1)) == kBytes;
+        }
+    } else {
+        return TapePackedKey(tape, word) == kPacked;
+    }
+}
+
 // The word after the value that starts at `at`.
 [[gnu::always_inline]] inline const uint64_t* TapeAfter(const JsonTape& tape, const uint64_t* at) {
     const uint64_t word = *at;
@@ -304,6 +333,11 @@ public:
     std::string_view Key() const { return detail::TapeText(*m_tape, *m_at); }
     // PackShortKey(Key()).
     [[gnu::always_inline]] uint64_t PackedKey() const { return detail::TapePackedKey(*m_tape, *m_at); }
+    // PackedKey() == kPacked, for a short key known when compiling.
+    template <uint64_t kPacked>
+    [[gnu::always_inline]] bool KeyIs() const {
+        return detail::TapeKeyIs<kPacked>(*m_tape, *m_at);
+    }
     [[gnu::always_inline]] JsonValue Value() const { return JsonValue::At(m_tape, m_at + 1); }
     [[gnu::always_inline]] void Next() { m_at = detail::TapeAfter(*m_tape, m_at + 1); }
 

@@ -210,7 +210,7 @@ TEST(DictionaryView, ManyChangesAnswerAsAPlainListOfSlots) {
         for (int n = 0; n < 20000; ++n) {
             const int key = static_cast<int>(random() % 300) * step;
             const int value = static_cast<int>(random() % 1000);
-            switch (random() % 6) {
+            switch (random() % 7) {
                 case 0:
                 case 1: {
                     d.Add(key, value);
@@ -240,6 +240,18 @@ TEST(DictionaryView, ManyChangesAnswerAsAPlainListOfSlots) {
                         m.slots[*s].reset();
                         m.freed.push_back(*s);
                     }
+                    break;
+                }
+                case 5: {
+                    // A value built in the slot it takes, then filed under
+                    // its key; one in three is given back unfiled, and one
+                    // whose key is present stays unfiled.
+                    auto entry = d.BeginAdd();
+                    entry.Value() = value;
+                    if (random() % 3 == 0) break;
+                    const bool added = entry.Add(key);
+                    ASSERT_EQ(added, !m.Find(key));
+                    if (added) m.Add(key, value);
                     break;
                 }
                 default: {

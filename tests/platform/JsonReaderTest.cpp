@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tolvane::platform {
@@ -260,6 +265,20 @@ TEST(JsonReader, EveryWalkStepsOverEachKindOfValue) {
     EXPECT_EQ(Dump(p, Walk::ForEach), "[8:d15;-1;'q';N;T;{};[0:];{r=3;};]");
 }
 
+// Short keys a decoder compares members with, known when compiling: each
+// length to seven, and near misses (one byte longer, shorter or other).
+constexpr std::string_view kShortKeys[] = {"",       "a",      "z",       "1OD",    "1O",   "1ODX",
+                                           "6ABCDE", "6ABCDF", "7chars!", "7chars", "侠客", "侠"};
+
+template <std::size_t... I>
+void ExpectKeyIsAsText(const JsonMembers& m, std::index_sequence<I...>) {
+    const auto one = [&](auto index) {
+        constexpr std::string_view key = kShortKeys[decltype(index)::value];
+        EXPECT_EQ(m.KeyIs<PackShortKey(key)>(), m.Key() == key) << m.Key() << " against " << key;
+    };
+    (one(std::integral_constant<std::size_t, I>{}), ...);
+}
+
 TEST(JsonReader, MembersGiveEachKeyPackedAsItsText) {
     // Keys of every short length, one past it, non-ASCII and empty ones,
     // before values of each kind; the last key stands at the very end of the
@@ -271,6 +290,7 @@ TEST(JsonReader, MembersGiveEachKeyPackedAsItsText) {
     for (JsonMembers m = reader.Root().GetObject().Members(); !m.Done(); m.Next()) {
         keys.emplace_back(m.Key());
         EXPECT_EQ(m.PackedKey(), PackShortKey(m.Key())) << m.Key();
+        ExpectKeyIsAsText(m, std::make_index_sequence<std::size(kShortKeys)>{});
     }
     EXPECT_EQ(keys,
               (std::vector<std::string>{"", "a", "1OD", "7chars!", "8chars!!", "侠客", "9lettersX", "6ABCDE", "z"}));
