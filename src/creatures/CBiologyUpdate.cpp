@@ -237,7 +237,8 @@ Vector3 CBiology::WorldToUI(Vector3 vPos) {
     if (!uiCamera) return {};
     const auto mainCamera = Camera::main();
     const Vector3 vScreen = mainCamera ? CameraProjection::WorldToScreenPoint(*mainCamera, vPos) : Vector3{};
-    Vector3 vUI = CameraProjection::ScreenToWorldPoint(*uiCamera, vScreen);
+    // The UI camera's screen-to-world, onto the UI's layout.
+    Vector3 vUI = platform::UICamera::ScreenToUI(*uiCamera, vScreen);
     vUI.z = 0.0f;
     return vUI;
 }
