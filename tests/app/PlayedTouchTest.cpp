@@ -92,18 +92,25 @@ protected:
         if (!p.ok) return std::nullopt;
         return report;
     }
-    // The role's walk has ended by the tapped ground: it stands within its
-    // reach of the point and no longer moves.
+    // The centre of the half-unit ground cell the point lies in, where a
+    // tap sends the role.
+    static platform::Vector3 CellCentre(platform::Vector3 p) {
+        const auto centre = [](float w) { return std::floor(2.0f * w) * 0.5f + 0.25f; };
+        return {centre(p.x), 0.0f, centre(p.z)};
+    }
+    // The role's walk has ended on the tapped ground: it stands on the
+    // centre of the tapped point's cell and no longer moves.
     static Step Arrived(std::shared_ptr<platform::Vector3> ground) {
         auto last = std::make_shared<platform::Vector3>();
         auto still = std::make_shared<int>(0);
         return {"the role on the tapped ground", [ground, last, still] {
                     const platform::Vector3 role = GameMain::MainRole()->GetPos();
-                    const platform::Vector3 d{role.x - ground->x, 0.0f, role.z - ground->z};
                     *still = role == *last ? *still + 1 : 0;
                     *last = role;
                     if (*still < 30) return false;
-                    EXPECT_LT(d.magnitude(), 0.6f) << "the walk ended at " << role.x << ", " << role.z;
+                    const platform::Vector3 cell = CellCentre(*ground);
+                    EXPECT_NEAR(role.x, cell.x, 1e-4f) << "the walk ended at " << role.x << ", " << role.z;
+                    EXPECT_NEAR(role.z, cell.z, 1e-4f) << "the walk ended at " << role.x << ", " << role.z;
                     return true;
                 }};
     }
@@ -192,8 +199,8 @@ TEST_F(PlayedTouchTest, ATouchOnEmptyGroundOfTheFieldMapReachesTheWorld) {
 // The role on the field map: taps on open ground walk the role to the
 // tapped ground, first from where it was born, then again from where the
 // first walk left it, with the camera following: the finger lands where the
-// main camera shows the chosen ground, the role ends on that ground's cell
-// and the server is told of the walk.
+// main camera shows the chosen ground, the role ends on the centre of that
+// ground's cell and the server is told of the walk.
 TEST_F(PlayedTouchTest, TapsOnOpenGroundWalkTheRoleToTheTappedPoint) {
     auto first = std::make_shared<platform::Vector3>();
     auto second = std::make_shared<platform::Vector3>();
@@ -209,9 +216,9 @@ TEST_F(PlayedTouchTest, TapsOnOpenGroundWalkTheRoleToTheTappedPoint) {
     steps.push_back(Arrived(second));
     steps.push_back({"the second walk's end reported", [this, second] {
                          const auto report = LastMoveReport();
-                         const platform::Vector3 d{report ? report->fPosX - second->x : 0.0f, 0.0f,
-                                                   report ? report->fPosZ - second->z : 0.0f};
-                         return report && d.magnitude() < 0.6f;
+                         const platform::Vector3 cell = CellCentre(*second);
+                         return report && std::fabs(report->fPosX - cell.x) < 1e-4f &&
+                                std::fabs(report->fPosZ - cell.z) < 1e-4f;
                      }});
     Play(std::move(steps));
 }
