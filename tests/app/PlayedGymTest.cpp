@@ -1,7 +1,7 @@
 // The gym as played: opened from its building's button in the city, its
 // five stake widgets float over the city's wooden stakes, where the main
 // camera shows them, and each stake shows its standing effect while no hero
-// trains on it.
+// trains on it and its fighting effect once one does.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include <string>
 
 #include "PlayedTour.h"
+#include "character/LogicCommonNet.h"
+#include "creatures/CHeroMonster.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
+#include "messages/ArenaMessages.h"
 #include "platform/CameraViews.h"
 #include "platform/UIEventSystem.h"
 #include "ui/UIEffectCtrl.h"
@@ -117,6 +120,52 @@ TEST_F(PlayedGymTest, EveryStakeOfTheCityShowsItsStandingEffectWhileNoHeroTrains
                  EXPECT_TRUE(fight);
                  EXPECT_FALSE(fight && fight->GetComponent<UIEffectCtrl>()->IsPlaying());
              }
+             return true;
+         }},
+    });
+}
+
+// A hero put on the first stake through the gym (its stake, the hero's
+// cell, start): the server's answer puts the hero's model on the stake, and
+// the stake's fighting effect takes over from its standing one.
+TEST_F(PlayedGymTest, AHeroPutOnAStakeSwitchesItToItsFightingEffect) {
+    // The grown role: its second hero's quality reaches its quality limit,
+    // which the gym lists a hero by.
+    script.login.strSnapshot = Script::HeroSideSnapshot(Script::kCityMap);
+    const std::string hero = "Gym/" + std::to_string(Script::kGrowHeroOnlyID);
+    const auto stake = [] {
+        const auto marker = GameMain::GetInstance().GetHeroPosTitle(1);
+        return marker ? marker->GetComponent<WoodEffCtrl>() : nullptr;
+    };
+    const auto playing = [](const std::shared_ptr<platform::GameObject>& obj) {
+        const UIEffectCtrl* effect = obj ? obj->GetComponent<UIEffectCtrl>() : nullptr;
+        return effect && effect->IsPlaying();
+    };
+    Play({
+        {"the first stake standing idle", [stake, playing] { return stake() && playing(stake()->StandObj()); }},
+        {"the gym's button", [this] { return driver.IsActive("GameMain/build1"); }},
+        Click("GameMain/build1"),
+        Shown("Gym"),
+        {"the gym's stakes read", [] { return !LogicCommonNet::IsLock(); }},
+        Click("Gym/obj_WStake1"),
+        {"the hero's cell", [this, hero] { return driver.IsActive(hero); }},
+        Click(hero),
+        {"the start button", [this] { return driver.IsActive("Gym/Button_Start"); }},
+        Click("Gym/Button_Start"),
+        {"the hero on the stake",
+         [] {
+             const auto model = GameMain::GetInstance().GetHeroPosModel(1);
+             return model && model->m_lHeroMonsterID == Script::kGrowHeroOnlyID;
+         }},
+        {"the fighting effect shown", [stake, playing] { return playing(stake()->FightObj()); }},
+        {"the standing effect gone",
+         [this, stake, playing] {
+             EXPECT_TRUE(stake()->IsFightEff());
+             EXPECT_FALSE(stake()->IsStandEff());
+             EXPECT_FALSE(playing(stake()->StandObj()));
+             const auto req = LastRequest<Msg_C_S_ReqWoodenStakeOpe>();
+             EXPECT_TRUE(req && req->nOpe == static_cast<int32_t>(eWSOpeType::eWSOT_Start) && req->nWSIndex == 0 &&
+                         req->lHeroOnlyID == Script::kGrowHeroOnlyID);
              return true;
          }},
     });
