@@ -42,17 +42,16 @@ float UIRootScale() {
     return height > 0.0f ? 2.0f / height : 1.0f;
 }
 
-// The UI root's place in the layout: the middle of the screen.
-Vector3 UIRootCentre() {
-    return {static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f, 0.0f};
-}
-
 }  // namespace
 
 std::shared_ptr<Camera> UICamera::current() { return g_uiCamera.Lock(); }
 Camera* UICamera::PeekCurrent() { return g_uiCamera.Peek(); }
 void UICamera::SetCurrent(std::shared_ptr<Camera> camera) { g_uiCamera.Set(std::move(camera)); }
 void UICamera::Reset() { g_uiCamera.Reset(); }
+
+Vector3 UICamera::UIRootCentre() {
+    return {static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f, 0.0f};
+}
 
 Vector3 UICamera::ScreenToUI(const Camera& camera, Vector3 screen) {
     const Vector3 world = CameraProjection::ScreenToWorldPoint(camera, screen);

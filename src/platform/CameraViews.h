@@ -30,6 +30,10 @@ public:
     // the camera's screen-to-world and world-to-screen do through the root.
     static Vector3 ScreenToUI(const Camera& camera, Vector3 screen);
     static Vector3 UIToScreen(const Camera& camera, Vector3 ui);
+    // The UI root's place in the layout, the middle of the screen: what the
+    // toolkit calls a widget's local position under the root is measured
+    // from it.
+    static Vector3 UIRootCentre();
 };
 
 // The main camera without a share of it, for a read that ends before anything
