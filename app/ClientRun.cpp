@@ -42,6 +42,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/CameraLoop.h"
+#include "platform/CameraViews.h"
 #include "platform/Clock.h"
 #include "platform/EngineFrame.h"
 #include "platform/FixedStep.h"
@@ -106,27 +107,32 @@ const char* SignalName(int sig) {
 // before a headless run gives up on it.
 constexpr float kRetryWaitSeconds = 3.0f;
 
-// The cameras that draw with the main camera, children of its object so they
-// stand where it stands: the role camera (the creatures' layer, over the
-// scenery; the map change switches it on for the top-down maps and off in
-// the main city, on fight maps and on the explore maps seen at a fixed size)
-// and the second-layer camera (the layer of the dynamic components, which
-// the main camera leaves out on the top-down maps). Both are orthographic at
-// the main camera's size, which the zoom keeps them at.
+// A camera that draws one layer over the cameras below it, a child of the
+// camera object it draws with so that it stands where that one stands:
+// orthographic, clearing depth only.
+platform::GameObject& AddLayerCamera(platform::GameObject& parent, const char* name, int32_t layer, float depth) {
+    auto object = platform::GameObject::Create(name);
+    object->transform().SetParent(&parent.transform());
+    platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
+    camera.orthographic = true;
+    camera.clearFlags = platform::CameraClearFlags::Depth;
+    camera.cullingMask = 1 << layer;
+    camera.depth = depth;
+    return *object;
+}
+
+// The cameras that draw with the main camera: the role camera (the
+// creatures' layer, over the scenery; the map change switches it on for the
+// top-down maps and off in the main city, on fight maps and on the explore
+// maps seen at a fixed size) and the second-layer camera (the layer of the
+// dynamic components, which the main camera leaves out on the top-down
+// maps). Both are orthographic at the main camera's size, which the zoom
+// keeps them at.
 void MakeMainCameraLayers(platform::GameObject& mainCamera) {
     constexpr int32_t kLayerCreatures = 0;
     constexpr int32_t kLayerDynamicComponent = 19;
-    const auto add = [&mainCamera](const char* name, int32_t layer, float depth) {
-        auto object = platform::GameObject::Create(name);
-        object->transform().SetParent(&mainCamera.transform());
-        platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
-        camera.orthographic = true;
-        camera.clearFlags = platform::CameraClearFlags::Depth;
-        camera.cullingMask = 1 << layer;
-        camera.depth = depth;
-    };
-    add("GameMainCamera_Role", kLayerCreatures, 1.0f);
-    add("GameMainCamera_Layer2", kLayerDynamicComponent, 2.0f);
+    AddLayerCamera(mainCamera, "GameMainCamera_Role", kLayerCreatures, 1.0f);
+    AddLayerCamera(mainCamera, "GameMainCamera_Layer2", kLayerDynamicComponent, 2.0f);
 }
 
 // The boot scene's main camera: the engine's main camera (tagged so), with
@@ -148,7 +154,7 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
     return object;
 }
 
-// The cameras that draw with the UI camera, children of its object: the
+// The cameras that draw with the UI camera, on the layers they draw: the
 // effect camera (the UI's viewport effects; the game data switches its
 // object off when it finds it, and clears it to transparent once the login
 // is open) and the tips camera (the tips layer, where the positioned fight
@@ -157,18 +163,8 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
 void MakeUICameraLayers(platform::GameObject& uiCamera) {
     constexpr int32_t kLayerUIViewPortEffect = 25;
     constexpr int32_t kLayerUITips = 26;
-    const auto add = [&uiCamera](const char* name, int32_t layer, float depth) {
-        auto object = platform::GameObject::Create(name);
-        object->layer = layer;
-        object->transform().SetParent(&uiCamera.transform());
-        platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
-        camera.orthographic = true;
-        camera.clearFlags = platform::CameraClearFlags::Depth;
-        camera.cullingMask = 1 << layer;
-        camera.depth = depth;
-    };
-    add("GameEffectCamera", kLayerUIViewPortEffect, 11.0f);
-    add("GameUITipsCamera", kLayerUITips, 12.0f);
+    AddLayerCamera(uiCamera, "GameEffectCamera", kLayerUIViewPortEffect, 11.0f).layer = kLayerUIViewPortEffect;
+    AddLayerCamera(uiCamera, "GameUITipsCamera", kLayerUITips, 12.0f).layer = kLayerUITips;
 }
 
 // The player's preferences (the saved zoom, the music switch...) live in
@@ -217,6 +213,10 @@ std::shared_ptr<platform::GameObject> MakeUICamera() {
     camera.cullingMask = 1 << kLayerUI;
     // Over the world's cameras.
     camera.depth = 10.0f;
+    // The UI's camera: the touches reach the widgets it shows, and a world
+    // point is brought onto the UI through it. Held weakly through its
+    // object, as the main camera is.
+    platform::UICamera::SetCurrent(std::shared_ptr<platform::Camera>(object, &camera));
     return object;
 }
 

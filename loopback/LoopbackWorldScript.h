@@ -251,6 +251,10 @@ private:
     int32_t m_nFreeFates = 0;  // free draws today
     int64_t m_lNextFateOnlyID = kFirstFateOnlyID;
     int32_t m_nTowerLayer = 0;
+    // The gym's five wooden stakes: the hero unit training on each (0 for
+    // none) and when it started, in server seconds.
+    std::array<int64_t, 5> m_lstStakeHeroes{};
+    std::array<int64_t, 5> m_lstStakeStarts{};
 };
 
 }  // namespace tolvane::test

@@ -1,11 +1,13 @@
 // The world side of the played tour: the role in the main city and the
 // server's answers to the features a player reaches from there.
 
+#include <ctime>
 #include <optional>
 #include <string>
 
 #include "LoopbackRoleParts.h"
 #include "LoopbackWorldScript.h"
+#include "messages/ArenaMessages.h"
 #include "messages/CultivationMessages.h"
 #include "messages/GiftMessages.h"
 #include "messages/HeroMessages.h"
@@ -97,6 +99,43 @@ std::string LoopbackWorldScript::TourSwitches() {
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerTour(const WireFrame& frame, std::string& what) {
     std::vector<std::vector<uint8_t>> out;
     switch (frame.code) {
+        case 335: {
+            // A wooden stake operation: a hero unit starts or stops training
+            // on a stake of level 1; every operation is answered with the
+            // five stakes as they stand (nothing settles, nothing is won).
+            what = "wooden stake";
+            const auto req = ReadRequest<Msg_C_S_ReqWoodenStakeOpe>(frame, what);
+            if (!req) break;
+            Msg_S_C_AckWoodenStakeOpe ack;
+            ack.nOpe = req->nOpe;
+            ack.nWSIndex = req->nWSIndex;
+            ack.lHeroOnlyID = req->lHeroOnlyID;
+            const bool bSlot = req->nWSIndex >= 0 && req->nWSIndex < static_cast<int32_t>(m_lstStakeHeroes.size());
+            const auto slot = static_cast<size_t>(bSlot ? req->nWSIndex : 0);
+            if (req->nOpe == static_cast<int32_t>(eWSOpeType::eWSOT_Start) && bSlot) {
+                m_lstStakeHeroes[slot] = req->lHeroOnlyID;
+                m_lstStakeStarts[slot] = static_cast<int64_t>(std::time(nullptr));
+            } else if (req->nOpe == static_cast<int32_t>(eWSOpeType::eWSOT_Stop) && bSlot) {
+                m_lstStakeHeroes[slot] = 0;
+                m_lstStakeStarts[slot] = 0;
+            }
+            const auto stake = [this](size_t i) {
+                S_WSInfo info;
+                info.nLevel = 1;
+                info.n64HeroOnlyID = m_lstStakeHeroes[i];
+                info.nStartTime = m_lstStakeStarts[i];
+                info.nLastCalcTime = m_lstStakeStarts[i];
+                return info;
+            };
+            // A single stake's operation answers with that stake alone.
+            if (bSlot) {
+                ack.lstWSInfo.push_back(stake(slot));
+            } else {
+                for (size_t i = 0; i < m_lstStakeHeroes.size(); ++i) ack.lstWSInfo.push_back(stake(i));
+            }
+            out.push_back(Frame(ack));
+            break;
+        }
         case 50: {
             // The return to the city: always granted, to the city's arrival
             // point (the role pays with the charm or with silver; this

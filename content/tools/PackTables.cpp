@@ -41,6 +41,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,8 @@
 #include "scripted/TLCollider.h"
 #include "scripted/TLDirector.h"
 #include "tables/AllTableDefines.h"
+#include "ui/UIEffectCtrl.h"
+#include "ui/WoodEffCtrl.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane;
@@ -787,6 +790,33 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 clip.loop = loop != 0;
                 clip.clips.push_back({clip.fullPath, fLength});
                 animator.runtimeAnimatorController->states.push_back(std::move(clip));
+            }
+        } else if (kind == "stake") {
+            // A wooden stake of the gym: its marker (tagged as the stakes'
+            // markers are, named by its line-up position) with its standing
+            // effect, playing, and its fighting effect, stopped, each under
+            // a child at the marker's place.
+            std::string name, child, stand, fight;
+            platform::Vector3 pos;
+            ok = static_cast<bool>(fields >> name >> child >> pos.x >> pos.y >> pos.z >> stand >> fight);
+            if (ok) {
+                auto marker = platform::GameObject::Create(child);
+                marker->tag = "SceneHeroPos";
+                marker->transform().position = pos;
+                auto& stake = marker->AddComponent<WoodEffCtrl>();
+                stake.m_strStandName = "Eff_Stand";
+                stake.m_strFightName = "Eff_Fight";
+                for (const auto& [effectObject, resource, bPlaying] :
+                     {std::tuple{stake.m_strStandName, stand, true}, std::tuple{stake.m_strFightName, fight, false}}) {
+                    auto holder = platform::GameObject::Create(effectObject);
+                    holder->transform().position = pos;
+                    auto& effect = holder->AddComponent<UIEffectCtrl>();
+                    effect.m_bHolderIsOwnObject = true;
+                    effect.enabled = bPlaying;
+                    effect.strResName = resource;
+                    holder->transform().SetParent(&marker->transform());
+                }
+                manifest.volumes[name].push_back(std::move(marker));
             }
         } else if (kind == "weather") {
             // The block's weather: the sky renderer's object, found by its

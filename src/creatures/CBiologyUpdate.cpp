@@ -183,12 +183,22 @@ void CBiology::UpdatePlayerUIInfo() {
             } else {
                 root.position = vAnchor;
                 bPlaced = true;
-                if (CurGameState() == eGameState::eFight)
-                    root.position.x = std::clamp(root.position.x, -kFightPlateHalfWidth, kFightPlateHalfWidth);
+                if (CurGameState() == eGameState::eFight) {
+                    // The clamp is of the plate's place under the UI root,
+                    // measured from the root's centre once the anchor was
+                    // brought onto the UI.
+                    const float fMid = uiCamera && uiCamera->orthographic ? platform::UICamera::UIRootCentre().x : 0.0f;
+                    root.position.x =
+                        std::clamp(root.position.x, fMid - kFightPlateHalfWidth, fMid + kFightPlateHalfWidth);
+                }
                 hud->UpdateShowPos();
             }
-            if (bPlaced && uiCamera && uiCamera->orthographicSize > 1.0f)
-                root.position = root.position / uiCamera->orthographicSize;
+            if (bPlaced && uiCamera && uiCamera->orthographicSize > 1.0f) {
+                // Scaled about the UI root's centre, where the plate's place
+                // under the root is measured from.
+                const Vector3 vMid = uiCamera->orthographic ? platform::UICamera::UIRootCentre() : Vector3{};
+                root.position = vMid + (root.position - vMid) / uiCamera->orthographicSize;
+            }
 
             if (vAnchor.z < 0.0f || !m_bActive || IsDied() || m_bNeedHide) {
                 hud->IsShowName(false);
@@ -237,7 +247,8 @@ Vector3 CBiology::WorldToUI(Vector3 vPos) {
     if (!uiCamera) return {};
     const auto mainCamera = Camera::main();
     const Vector3 vScreen = mainCamera ? CameraProjection::WorldToScreenPoint(*mainCamera, vPos) : Vector3{};
-    Vector3 vUI = CameraProjection::ScreenToWorldPoint(*uiCamera, vScreen);
+    // The UI camera's screen-to-world, onto the UI's layout.
+    Vector3 vUI = platform::UICamera::ScreenToUI(*uiCamera, vScreen);
     vUI.z = 0.0f;
     return vUI;
 }

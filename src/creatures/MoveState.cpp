@@ -231,12 +231,17 @@ bool MoveState::WalkGrid(CBiology& obj, float fDTime) {
         step -= CBiology::SendStep;
         obj.SendMove();
     }
-    // The creature has reached the next cell, which becomes its current one.
-    if (obj.movePaths.size() >= 2) obj.movePaths.erase(obj.movePaths.begin());
+    // A path with no cell after the current one is walked to its end.
     if (obj.movePaths.size() < 2) {
         StopMove(0.0f);
         return false;
     }
+    // The creature has reached the next cell, which becomes its current one.
+    // The last cell gets its cell time too: a line's path leaves out the
+    // end point's own cell, and the walk goes on to that point, where the
+    // arrival stops it.
+    obj.movePaths.erase(obj.movePaths.begin());
+    if (obj.movePaths.size() < 2) return true;
     const PathNode& cur = obj.movePaths[0];
     const PathNode& next = obj.movePaths[1];
     m_fCurTimePerTile = Diagonal(cur, next) ? m_fTimePerTile * kDiagonal : m_fTimePerTile;

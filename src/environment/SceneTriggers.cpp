@@ -34,7 +34,9 @@
 #include "tables/CStringTable.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UIEffectCtrl.h"
 #include "ui/UIUpdate.h"
+#include "ui/WoodEffCtrl.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -203,6 +205,10 @@ namespace {
 //     75 AdjusFogOfWar: string camera (a child), string mask plane (a
 //        child), int32 n, n x string terrain model (a sibling), float
 //        offset x, y, z
+//     78 WoodEffCtrl (a wooden stake): string stand effect object, string
+//        fight effect object (children of the stake)
+//     79 UIEffectCtrl placed by a scene, under its own object: uint8
+//        enabled, string effect resource
 constexpr uint8_t kWeatherBundleKind = 48;
 constexpr uint8_t kDelayBundleKind = 49;
 constexpr uint8_t kBillBoardBundleKind = 50;
@@ -224,6 +230,8 @@ constexpr uint8_t kMovePlatformsBundleKind = 72;
 constexpr uint8_t kSkyBundleKind = 73;
 constexpr uint8_t kFogOfWarPlayerBundleKind = 74;
 constexpr uint8_t kAdjusFogOfWarBundleKind = 75;
+constexpr uint8_t kWoodEffBundleKind = 78;
+constexpr uint8_t kSceneEffectBundleKind = 79;
 // Far above any route a scene draws: a forged count is refused before room
 // is made for it.
 constexpr int32_t kMaxRouteLegs = 64;
@@ -477,6 +485,16 @@ void RegisterSceneTriggerBundleKinds() {
             Field(io, c.m_bArrivalCancelCollider, "platform arrival disables its collider");
             Field(io, c.m_strBoxColliderName, "platform collider object");
         }));
+    // The gym's wooden stakes and their standing and fighting effects.
+    RegisterBundleComponentKind(TriggerKind<WoodEffCtrl>(kWoodEffBundleKind, [](auto& io, WoodEffCtrl& c) {
+        Field(io, c.m_strStandName, "stake stand effect");
+        Field(io, c.m_strFightName, "stake fight effect");
+    }));
+    RegisterBundleComponentKind(TriggerKind<UIEffectCtrl>(kSceneEffectBundleKind, [](auto& io, UIEffectCtrl& c) {
+        c.m_bHolderIsOwnObject = true;
+        Field(io, c.enabled, "effect enabled");
+        Field(io, c.strResName, "effect resource");
+    }));
 }
 
 // ---- FlyColliderCtrl ----

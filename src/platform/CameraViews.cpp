@@ -36,12 +36,31 @@ void HalfExtents(const Camera& camera, float& halfWidth, float& halfHeight) {
     halfWidth = halfHeight * camera.aspect;
 }
 
+// The UI root's scale: world units per layout pixel.
+float UIRootScale() {
+    const float height = static_cast<float>(Screen::height);
+    return height > 0.0f ? 2.0f / height : 1.0f;
+}
+
 }  // namespace
 
 std::shared_ptr<Camera> UICamera::current() { return g_uiCamera.Lock(); }
 Camera* UICamera::PeekCurrent() { return g_uiCamera.Peek(); }
 void UICamera::SetCurrent(std::shared_ptr<Camera> camera) { g_uiCamera.Set(std::move(camera)); }
 void UICamera::Reset() { g_uiCamera.Reset(); }
+
+Vector3 UICamera::UIRootCentre() {
+    return {static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f, 0.0f};
+}
+
+Vector3 UICamera::ScreenToUI(const Camera& camera, Vector3 screen) {
+    const Vector3 world = CameraProjection::ScreenToWorldPoint(camera, screen);
+    return UIRootCentre() + world / UIRootScale();
+}
+
+Vector3 UICamera::UIToScreen(const Camera& camera, Vector3 ui) {
+    return CameraProjection::WorldToScreenPoint(camera, (ui - UIRootCentre()) * UIRootScale());
+}
 
 Vector3 CameraProjection::WorldToScreenPoint(const Camera& camera, Vector3 world) {
     const Vector3 local = Quaternion::Inverse(camera.rotation) * (world - camera.position);

@@ -20,6 +20,20 @@ public:
     static Camera* PeekCurrent();
     static void SetCurrent(std::shared_ptr<Camera> camera);
     static void Reset();
+
+    // The UI is laid out in screen pixels from the bottom-left corner: its
+    // root scales that layout into the UI camera's world, one screen height
+    // to two world units, centred on the world's origin. So a UI camera of
+    // size 1 at the origin shows every widget at its own pixel, and a larger
+    // one (a screen narrower than the layout's) shows the layout smaller.
+    // These carry a point between the camera's screen and that layout, as
+    // the camera's screen-to-world and world-to-screen do through the root.
+    static Vector3 ScreenToUI(const Camera& camera, Vector3 screen);
+    static Vector3 UIToScreen(const Camera& camera, Vector3 ui);
+    // The UI root's place in the layout, the middle of the screen: what the
+    // toolkit calls a widget's local position under the root is measured
+    // from it.
+    static Vector3 UIRootCentre();
 };
 
 // The main camera without a share of it, for a read that ends before anything

@@ -152,16 +152,17 @@ bool UIEventSystem::Scroll(GameObject& widget, float delta) {
 
 namespace {
 
-// A point of the UI's world on the screen.
-Vector2 ToScreen(Vector3 world) {
+// A point of the UI's layout on the screen, as the current UI camera shows
+// it; without one the layout is the screen.
+Vector2 ToScreen(Vector3 ui) {
     if (const Camera* camera = UICamera::PeekCurrent()) {
-        const Vector3 screen = CameraProjection::WorldToScreenPoint(*camera, world);
+        const Vector3 screen = UICamera::UIToScreen(*camera, ui);
         return {screen.x, screen.y};
     }
-    return {world.x, world.y};
+    return {ui.x, ui.y};
 }
 
-// The screen rectangle between two corners of the UI's world.
+// The screen rectangle between two corners of the UI's layout.
 Rect ScreenRect(Vector3 centre, Vector2 size) {
     const Vector2 a = ToScreen({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, centre.z});
     const Vector2 b = ToScreen({centre.x + size.x * 0.5f, centre.y + size.y * 0.5f, centre.z});
@@ -268,12 +269,12 @@ UIScrollView* DraggedView(GameObject& widget) {
     return view && view->enabled ? view : nullptr;
 }
 
-// A screen movement in the UI's world units.
-Vector3 ToWorldDelta(Vector2 delta) {
+// A screen movement in the UI's layout units.
+Vector3 ToLayoutDelta(Vector2 delta) {
     const Camera* camera = UICamera::PeekCurrent();
     if (!camera) return {delta.x, delta.y, 0.0f};
-    const Vector3 a = CameraProjection::ScreenToWorldPoint(*camera, {0.0f, 0.0f, 0.0f});
-    const Vector3 b = CameraProjection::ScreenToWorldPoint(*camera, {delta.x, delta.y, 0.0f});
+    const Vector3 a = UICamera::ScreenToUI(*camera, {0.0f, 0.0f, 0.0f});
+    const Vector3 b = UICamera::ScreenToUI(*camera, {delta.x, delta.y, 0.0f});
     return {b.x - a.x, b.y - a.y, 0.0f};
 }
 
@@ -297,7 +298,7 @@ void Move(Finger& finger, Vector2 position) {
         if (view) RunAll(view->onDragStarted);
         UIEventSystem::DragStart(*widget);
     }
-    if (view) view->MoveRelative(ToWorldDelta(delta));
+    if (view) view->MoveRelative(ToLayoutDelta(delta));
     UIEventSystem::Drag(*widget, delta);
 }
 

@@ -73,8 +73,9 @@ public:
     static bool Scroll(GameObject& widget, float delta);
 
     // ---- Where widgets lie on the screen -----------------------------------
-    // The UI is drawn by the UI camera when one is installed; without one its
-    // world units are screen pixels from the lower left. A widget's touch
+    // The UI is laid out in screen pixels from the lower left and drawn by
+    // the current UI camera through the UI root (UICamera::UIToScreen); with
+    // no current UI camera the layout is the screen. A widget's touch
     // area is centred on its object's position, as large as its collider
     // (the widget's own size when the collider has none).
     static Rect ScreenArea(const GameObject& widget);

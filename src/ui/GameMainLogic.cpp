@@ -176,6 +176,9 @@ void GameMainLogic::InitData() {
         surface->GetOrAddComponent<platform::UICollider>();
         surface->GetOrAddComponent<platform::UIDragScrollView>();
     }
+    // The drag view is a scroll view's panel, which clips nothing: the
+    // view's reset puts that panel back at its start.
+    if (const auto view = m_GameMainUI->Get("ScrollView_DragMove")) view->GetOrAddComponent<platform::UIPanel>();
     using Handler = void (GameMainLogic::*)(platform::GameObject&);
     struct Bound {
         const char* name;

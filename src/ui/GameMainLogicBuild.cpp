@@ -17,6 +17,7 @@
 #include "ui/ButtonBuildCtrl.h"
 #include "ui/GameMainLogic.h"
 #include "ui/GameMainQueries.h"
+#include "ui/UICommon.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -255,12 +256,10 @@ void GameMainLogic::UpdateMainRolePos() {
 }
 
 void GameMainLogic::ResetMainRolePos(bool bMainCity) {
+    // The drag view back at its start, its depth too: its spring has
+    // nowhere left to pull it.
     if (const auto sprite = m_GameMainUI ? m_GameMainUI->Get("Sprite_DragMove") : nullptr)
-        if (platform::Transform* parent = sprite->transform().parent()) {
-            platform::GameObject& scroll = parent->gameObject();
-            scroll.transform().position = platform::Vector3{};
-            if (auto* panel = scroll.GetComponent<platform::UIPanel>()) panel->clipOffset = platform::Vector2{};
-        }
+        UICommon::SetScrollViewInitPos(sprite.get(), true);
     CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (bMainCity) role->SetPos(platform::Vector3{m_vecBornMainCityPos.x, kCityHeight, m_vecBornMainCityPos.y});

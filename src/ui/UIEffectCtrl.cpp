@@ -48,6 +48,7 @@ void UIEffectCtrl::OnActiveInHierarchy(bool active) {
 
 void UIEffectCtrl::OnEnable() {
     m_bEnableRan = true;
+    if (m_bHolderIsOwnObject && tex.expired() && hasGameObject()) tex = gameObject().weak_from_this();
     // A hidden object gets no enable event until it is shown; the frame tick
     // of the shown object then runs the load.
     if (hasGameObject() && !gameObject().activeInHierarchy()) {
@@ -55,6 +56,23 @@ void UIEffectCtrl::OnEnable() {
         return;
     }
     LoadEffect();
+}
+
+std::unique_ptr<platform::Component> UIEffectCtrl::Clone() const {
+    if (!m_bHolderIsOwnObject) return nullptr;
+    auto copy = std::make_unique<UIEffectCtrl>();
+    copy->enabled = enabled;
+    copy->strResName = strResName;
+    copy->offset = offset;
+    copy->UIEffectScale = UIEffectScale;
+    copy->bControl = bControl;
+    copy->fLifeTime = fLifeTime;
+    copy->filterMode = filterMode;
+    copy->fCameraSize = fCameraSize;
+    copy->nRenderInLayer = nRenderInLayer;
+    copy->m_bClearResName = m_bClearResName;
+    copy->m_bHolderIsOwnObject = true;
+    return copy;
 }
 
 void UIEffectCtrl::Start() {

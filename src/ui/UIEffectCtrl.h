@@ -45,6 +45,12 @@ public:
     int32_t nRenderInLayer = 1;
     CallBack m_pPlayComplateCallFun;
     CallBack m_pLoadedCallFun;
+    // A scene's effect (a stake's, say) is placed under its own object, and
+    // travels with it when the scene is shown: the copy holds its effect
+    // itself, where a copied link would hold the template. The windows set
+    // up the effects of the copies they make themselves: theirs stay behind.
+    bool m_bHolderIsOwnObject = false;
+    std::unique_ptr<platform::Component> Clone() const override;
 
     // Real times (the toolkit's clock, which ignores the game's time scale)
     // at which the effect ends and its first tenth has passed.

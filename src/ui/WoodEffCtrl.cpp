@@ -6,8 +6,20 @@ namespace tolvane {
 
 namespace {
 
-UIEffectCtrl* EffectOf(const std::weak_ptr<platform::GameObject>& weak) {
-    const auto obj = weak.lock();
+// The linked object, or the stake's child of that name once the link is
+// gone or was never made (the link is kept for the next read).
+std::shared_ptr<platform::GameObject> Linked(const WoodEffCtrl& stake, std::weak_ptr<platform::GameObject>& link,
+                                             const std::string& name) {
+    if (auto obj = link.lock()) return obj;
+    if (name.empty() || !stake.hasGameObject()) return nullptr;
+    const platform::Transform* child = stake.gameObject().transform().Find(name);
+    if (!child) return nullptr;
+    auto obj = child->gameObject().shared_from_this();
+    link = obj;
+    return obj;
+}
+
+UIEffectCtrl* EffectOf(const std::shared_ptr<platform::GameObject>& obj) {
     return obj ? obj->GetComponent<UIEffectCtrl>() : nullptr;
 }
 
@@ -24,18 +36,33 @@ void Show(UIEffectCtrl& effect, bool bOn) {
 
 }  // namespace
 
+std::unique_ptr<platform::Component> WoodEffCtrl::Clone() const {
+    auto copy = std::make_unique<WoodEffCtrl>();
+    copy->m_strStandName = m_strStandName;
+    copy->m_strFightName = m_strFightName;
+    return copy;
+}
+
+std::shared_ptr<platform::GameObject> WoodEffCtrl::StandObj() const {
+    return Linked(*this, m_StandObj, m_strStandName);
+}
+
+std::shared_ptr<platform::GameObject> WoodEffCtrl::FightObj() const {
+    return Linked(*this, m_FightObj, m_strFightName);
+}
+
 void WoodEffCtrl::SetShowEff(bool bFight) {
-    if (UIEffectCtrl* stand = EffectOf(m_StandObj)) Show(*stand, !bFight);
-    if (UIEffectCtrl* fight = EffectOf(m_FightObj)) Show(*fight, bFight);
+    if (UIEffectCtrl* stand = EffectOf(StandObj())) Show(*stand, !bFight);
+    if (UIEffectCtrl* fight = EffectOf(FightObj())) Show(*fight, bFight);
 }
 
 bool WoodEffCtrl::IsStandEff() const {
-    const UIEffectCtrl* effect = EffectOf(m_StandObj);
+    const UIEffectCtrl* effect = EffectOf(StandObj());
     return effect && effect->IsEnabled();
 }
 
 bool WoodEffCtrl::IsFightEff() const {
-    const UIEffectCtrl* effect = EffectOf(m_FightObj);
+    const UIEffectCtrl* effect = EffectOf(FightObj());
     return effect && effect->IsEnabled();
 }
 

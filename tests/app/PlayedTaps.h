@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,18 +94,25 @@ protected:
         if (!p.ok) return std::nullopt;
         return report;
     }
-    // The role's walk has ended by the tapped ground: it stands within its
-    // reach of the point and no longer moves.
+    // The centre of the half-unit ground cell the point lies in, where a
+    // tap sends the role.
+    static platform::Vector3 CellCentre(platform::Vector3 p) {
+        const auto centre = [](float w) { return std::floor(2.0f * w) * 0.5f + 0.25f; };
+        return {centre(p.x), 0.0f, centre(p.z)};
+    }
+    // The role's walk has ended on the tapped ground: it stands on the
+    // centre of the tapped point's cell and no longer moves.
     static Step Arrived(std::shared_ptr<platform::Vector3> ground) {
         auto last = std::make_shared<platform::Vector3>();
         auto still = std::make_shared<int>(0);
         return {"the role on the tapped ground", [ground, last, still] {
                     const platform::Vector3 role = GameMain::MainRole()->GetPos();
-                    const platform::Vector3 d{role.x - ground->x, 0.0f, role.z - ground->z};
                     *still = role == *last ? *still + 1 : 0;
                     *last = role;
                     if (*still < 30) return false;
-                    EXPECT_LT(d.magnitude(), 0.6f) << "the walk ended at " << role.x << ", " << role.z;
+                    const platform::Vector3 cell = CellCentre(*ground);
+                    EXPECT_NEAR(role.x, cell.x, 1e-4f) << "the walk ended at " << role.x << ", " << role.z;
+                    EXPECT_NEAR(role.z, cell.z, 1e-4f) << "the walk ended at " << role.x << ", " << role.z;
                     return true;
                 }};
     }

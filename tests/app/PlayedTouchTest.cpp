@@ -115,8 +115,8 @@ TEST_F(PlayedTouchTest, ATouchOnEmptyGroundOfTheFieldMapReachesTheWorld) {
 // The role on the field map: taps on open ground walk the role to the
 // tapped ground, first from where it was born, then again from where the
 // first walk left it, with the camera following: the finger lands where the
-// main camera shows the chosen ground, the role ends on that ground's cell
-// and the server is told of the walk.
+// main camera shows the chosen ground, the role ends on the centre of that
+// ground's cell and the server is told of the walk.
 TEST_F(PlayedTouchTest, TapsOnOpenGroundWalkTheRoleToTheTappedPoint) {
     auto first = std::make_shared<platform::Vector3>();
     auto second = std::make_shared<platform::Vector3>();
@@ -132,9 +132,9 @@ TEST_F(PlayedTouchTest, TapsOnOpenGroundWalkTheRoleToTheTappedPoint) {
     steps.push_back(Arrived(second));
     steps.push_back({"the second walk's end reported", [this, second] {
                          const auto report = LastMoveReport();
-                         const platform::Vector3 d{report ? report->fPosX - second->x : 0.0f, 0.0f,
-                                                   report ? report->fPosZ - second->z : 0.0f};
-                         return report && d.magnitude() < 0.6f;
+                         const platform::Vector3 cell = CellCentre(*second);
+                         return report && std::fabs(report->fPosX - cell.x) < 1e-4f &&
+                                std::fabs(report->fPosZ - cell.z) < 1e-4f;
                      }});
     Play(std::move(steps));
 }

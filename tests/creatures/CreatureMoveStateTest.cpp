@@ -111,6 +111,29 @@ TEST_F(CreatureMoveStateTest, FourStraightCellsAtAFifthOfASecondTakeAboutEightTe
     }
 }
 
+// A straight line's path leaves out the end point's own cell: its last node
+// is the cell before it, carrying the end point. The last cell still gets its
+// cell time, in which the walk reaches the point.
+TEST_F(CreatureMoveStateTest, AStraightLineWithoutItsEndCellStillEndsOnTheEndPoint) {
+    SearchPath path = Row(4, 7, 4);
+    const Vector2 vEnd = SceneManager::BlockToWorldSpace(8, 4);
+    path.back().position = SearchPosition{vEnd.x, vEnd.y};
+    auto creature = Walker(path);
+    ASSERT_NE(Walk(*creature), nullptr);
+    const float fStart = Now() - Delta();
+    float fStopped = -1.0f;
+    for (int i = 0; i < 20 && fStopped < 0.0f; ++i) {
+        if (creature->movePaths.empty()) fStopped = Now() - fStart;
+        if (fStopped < 0.0f) Step(*creature);
+    }
+    ASSERT_GE(fStopped, 0.0f) << "the walk ended";
+    EXPECT_FLOAT_EQ(creature->Ground().x, vEnd.x);
+    EXPECT_FLOAT_EQ(creature->Ground().y, vEnd.y);
+    // Four cells of 0.2 s: the arrival ends it in the frame that gets there.
+    EXPECT_GE(fStopped, 0.8f - 1e-4f);
+    EXPECT_LE(fStopped, 0.9f + 1e-4f);
+}
+
 TEST_F(CreatureMoveStateTest, ADiagonalStepTakesOnePoint414CellTimes) {
     struct Case {
         SearchPath path;

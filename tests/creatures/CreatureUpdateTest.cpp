@@ -181,6 +181,31 @@ TEST_F(CreatureUpdateTest, InAFightAPlateFarToTheSideStaysWithin590) {
     }
 }
 
+// Brought onto the UI by the current UI camera, a fight's plate keeps
+// within 590 of the UI root's centre, the middle of the screen.
+TEST_F(CreatureUpdateTest, InAFightUnderTheUICameraAPlateStaysWithin590OfTheScreensMiddle) {
+    auto mainCamera = std::make_shared<platform::Camera>();
+    mainCamera->orthographic = true;
+    mainCamera->position = {0.0f, 0.0f, -10.0f};
+    platform::Camera::SetMain(mainCamera);
+    auto uiCamera = std::make_shared<platform::Camera>();
+    uiCamera->orthographic = true;
+    uiCamera->orthographicSize = 1.0f;
+    platform::UICamera::SetCurrent(uiCamera);
+    GameMain::GetInstance().SwitchGameState(eGameState::eFight);
+    const float mid = platform::UICamera::UIRootCentre().x;
+    // The main camera (size 5, 16:9) shows 8.9 units each side of its middle
+    // over 960 pixels.
+    for (const auto& [x, expect] : {std::pair{100.0f, mid + 590.0f}, std::pair{-100.0f, mid - 590.0f},
+                                    std::pair{1.0f, mid + 960.0f / (5.0f * 16.0f / 9.0f)}}) {
+        SCOPED_TRACE(x);
+        auto monster = Shown(tEntity_Class_Monster, tEntity_Class_Monster);
+        monster->SetPos(Vector3{x, 0.0f, 3.0f});
+        Tick(*monster);
+        EXPECT_NEAR(monster->GetCreatureTitleModule()->m_RootObj->transform().position.x, expect, 0.01f);
+    }
+}
+
 TEST_F(CreatureUpdateTest, InAnExploreMapModelsBelowTheMainRoleAreLiftedButNeverTheMainRole) {
     GameLogicManager::GetInstance().m_bIsInExploreMap = true;
     InstallMainRole(Vector3{0.0f, 3.0f, 0.0f});
@@ -218,9 +243,11 @@ TEST_F(CreatureUpdateTest, UnderALargeOrthographicUICameraThePlateIsDividedByIts
         EXPECT_FLOAT_EQ(anchor.z, 0.0f);
         const Vector3 placed = npc->GetCreatureTitleModule()->m_RootObj->transform().position;
         const float divisor = size > 1.0f ? size : 1.0f;
-        EXPECT_FLOAT_EQ(placed.x, anchor.x / divisor);
-        EXPECT_FLOAT_EQ(placed.y, anchor.y / divisor);
-        EXPECT_NE(anchor.x, 0.0f);
+        // About the UI root's centre, in the middle of the screen.
+        const Vector3 mid = platform::UICamera::UIRootCentre();
+        EXPECT_FLOAT_EQ(placed.x, mid.x + (anchor.x - mid.x) / divisor);
+        EXPECT_FLOAT_EQ(placed.y, mid.y + (anchor.y - mid.y) / divisor);
+        EXPECT_NE(anchor.x, mid.x);
     }
 }
 
@@ -283,7 +310,8 @@ TEST_F(CreatureDisplayTest, TheMainRolesPlateIsBroughtToTheUICameraScaleOnlyWhen
     role->SetPos(3.0f, 2.0f, 0.0f);
     role->Update(0.1f, 0.1f);
     const Vector3 placed = role->GetCreatureTitleModule()->m_RootObj->transform().position;
-    EXPECT_FLOAT_EQ(placed.x, role->GetSceneCreaturePos().x / 4.0f);
+    const float mid = platform::UICamera::UIRootCentre().x;
+    EXPECT_FLOAT_EQ(placed.x, mid + (role->GetSceneCreaturePos().x - mid) / 4.0f);
     for (int frame = 0; frame < 3; ++frame) role->Update(0.2f, 0.1f);
     EXPECT_FLOAT_EQ(role->GetCreatureTitleModule()->m_RootObj->transform().position.x, placed.x);
 }

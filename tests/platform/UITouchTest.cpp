@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/CameraViews.h"
 #include "platform/Input.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
+#include "platform/Screen.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UIWidgets.h"
 
@@ -148,6 +150,47 @@ TEST_F(UITouchTest, AHandleDragsItsScrollViewAlongItsAxis) {
     EXPECT_EQ(view->transform().position.y, 0.0f);
     EXPECT_EQ(nStarted, 1);
     EXPECT_EQ(nFinished, 1);
+}
+
+// The boot UI camera (orthographic, size 1, at the origin) shows the layout
+// at its own pixels; a screen narrower than the layout's 9:16 widens the
+// camera's view, which shows the layout smaller about the screen's middle:
+// the touch areas and a drag over a scroll view follow what it shows.
+TEST_F(UITouchTest, TouchesReachTheLayoutThroughTheCurrentUICamera) {
+    ASSERT_EQ(Screen::width, 1920);
+    ASSERT_EQ(Screen::height, 1080);
+    auto camera = std::make_shared<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1.0f;
+    UICamera::SetCurrent(camera);
+    auto view = GameObject::Create("view");
+    view->AddComponent<UIScrollView>().movement = UIScrollView::Movement::Horizontal;
+    view->transform().SetParent(&root->transform());
+    GameObject& handle = Button("handle", 1160.0f, 540.0f, 100, 0, view.get());
+    handle.AddComponent<UIDragScrollView>();
+    const struct {
+        float fSize;
+        Vector2 centre;
+        float fWidth;
+        float fDragged;
+    } cases[] = {{1.0f, {1160.0f, 540.0f}, 100.0f, 100.0f}, {2.0f, {1060.0f, 540.0f}, 50.0f, 200.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fSize);
+        camera->orthographicSize = c.fSize;
+        view->transform().position = {};
+        handle.transform().position = {1160.0f, 540.0f, 0.0f};
+        const Rect area = UIEventSystem::ScreenArea(handle);
+        EXPECT_FLOAT_EQ(area.center().x, c.centre.x);
+        EXPECT_FLOAT_EQ(area.center().y, c.centre.y);
+        EXPECT_FLOAT_EQ(area.width, c.fWidth);
+        EXPECT_EQ(Under(c.centre.x, c.centre.y), "handle");
+        EXPECT_EQ(Under(c.centre.x + c.fWidth * 0.6f, c.centre.y), "");
+        Finger(c.centre, TouchPhase::Began);
+        Finger({c.centre.x + 100.0f, c.centre.y}, TouchPhase::Ended);
+        Input::SetTouches({});
+        UIEventSystem::ProcessTouches();
+        EXPECT_FLOAT_EQ(view->transform().position.x, c.fDragged);
+    }
 }
 
 TEST_F(UITouchTest, AFingerThatCameDownOnNothingReachesNoWidget) {

@@ -8,6 +8,8 @@
 #include "environment/SceneTriggers.h"
 #include "features/exploration/GuideData.h"
 #include "frame/GameData.h"
+#include "platform/UISpringPanel.h"
+#include "platform/UIWidgets.h"
 #include "tables/CGuideTables.h"
 #include "tables/CStationBuildTables.h"
 #include "tables/CWorldMapCfgTable.h"
@@ -183,10 +185,19 @@ TEST_F(MainCityBuildTest, AStillDragLeavesTheRoleExceptAtTheOrigin) {
 TEST_F(MainCityBuildTest, ResettingTheViewPutsTheRoleAtTheBornPointOrTheGymPosition) {
     CommonXML::Instance().m_vecWSPlayerPos = platform::Vector3{1.0f, 2.0f, 3.0f};
     main->InitPos();
-    Widget("ScrollView_DragMove")->transform().position = platform::Vector3{7.0f, 8.0f, 0.0f};
+    // The drag view dragged off, sunk, clipped and springing: it all goes
+    // back to its start.
+    const auto drag = Widget("ScrollView_DragMove");
+    drag->transform().position = platform::Vector3{7.0f, 8.0f, -2.0f};
+    auto& panel = drag->GetOrAddComponent<platform::UIPanel>();
+    panel.clipOffset = platform::Vector2{5.0f, 6.0f};
+    auto& spring = drag->GetOrAddComponent<platform::SpringPanel>();
+    spring.target = platform::Vector3{7.0f, 8.0f, 0.0f};
     main->ResetMainRolePos(false);
     EXPECT_EQ(role->GetPos(), (platform::Vector3{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(Widget("ScrollView_DragMove")->transform().position, platform::Vector3{});
+    EXPECT_EQ(drag->transform().position, platform::Vector3{});
+    EXPECT_EQ(panel.clipOffset, platform::Vector2{});
+    EXPECT_EQ(spring.target, platform::Vector3{});
     main->ResetMainRolePos(true);
     EXPECT_EQ(role->GetPos(), (platform::Vector3{10.0f, 14.2f, 20.0f}));
 }

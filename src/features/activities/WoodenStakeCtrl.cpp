@@ -200,7 +200,7 @@ void WoodenStakeCtrl::UpdateWSPos(int32_t nIndex) {
     if (!marker) return;
     platform::Vector3 vPos = marker->transform().position;
     if (const auto* eff = marker->GetComponent<WoodEffCtrl>())
-        if (const auto stand = eff->m_StandObj.lock()) vPos.x = stand->transform().position.x;
+        if (const auto stand = eff->StandObj()) vPos.x = stand->transform().position.x;
     if (GameData::GetInstance().GetGameMainUICamera())
         if (CMainRole* role = GameMain::MainRole()) vPos = role->WorldToUI(vPos);
     // Each stake's widget sits a little off its marker, clear of the model.
