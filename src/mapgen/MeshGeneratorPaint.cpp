@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -565,24 +566,26 @@ public:
             uint8_t* const row = walkable.data() + y * w;
             for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
         }
-        if (m_coverRings != rings) {
-            m_coverRings = rings;
-            m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
-            m_rings = RingsOf(rings);
-        }
-        const auto coverAt = [&](int64_t dx, int64_t dy, uint8_t shape) -> const WallCover& {
-            const auto i =
-                static_cast<size_t>(((dy + rings) * (2 * rings + 1) + dx + rings) * kWallShapes + (shape >> 1));
+        // The rings of a smaller count are the first ones of a larger.
+        if (std::ssize(m_rings) < rings) m_rings = RingsOf(rings);
+        if (m_covers.empty())
+            m_covers.assign(static_cast<size_t>((2 * kCoverRings + 1) * (2 * kCoverRings + 1) * kWallShapes),
+                            WallCover{});
+        const auto coverAt = [&](int64_t dx, int64_t dy, uint8_t shape) {
+            if (std::abs(dx) > kCoverRings || std::abs(dy) > kCoverRings) return CoverOf(dx, dy, shape);
+            const auto i = static_cast<size_t>(
+                ((dy + kCoverRings) * (2 * kCoverRings + 1) + dx + kCoverRings) * kWallShapes + (shape >> 1));
             if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
             return m_covers[i];
         };
+        const std::span<const Ring> within(m_rings.data(), static_cast<size_t>(rings));
         // The rings nearer than a tile's reach hold no wall: its sight
         // starts at the first that may.
         sights.reserve(tiles.size());
         for (const Point p : tiles) {
             const auto clear = static_cast<size_t>(std::min(Reach(p.x, p.y), rings + 1));
             sights.push_back(
-                SightFrom(p.x - left, p.y - bottom, m_rings, clear > 0 ? clear - 1 : 0, walkable.data(), w, coverAt));
+                SightFrom(p.x - left, p.y - bottom, within, clear > 0 ? clear - 1 : 0, walkable.data(), w, coverAt));
         }
         return sights;
     }
@@ -865,7 +868,7 @@ private:
     // the places before the first that may reach the next open run. Round
     // a walled-in piece most places are walls, in directions closed already.
     template <class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<Ring>& rings, size_t from, const uint8_t* walkable,
+    static Sight SightFrom(int64_t bx, int64_t by, std::span<const Ring> rings, size_t from, const uint8_t* walkable,
                            int64_t w, CoverAt& coverAt) {
         const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
@@ -946,13 +949,15 @@ private:
     int64_t m_h = 0;
     int64_t m_stride = 0;
     std::vector<uint8_t> m_reach;
-    // What each wall shape covers at each offset within the rings of the
-    // last sights asked for, worked out when first met: a wall's directions
-    // depend only on where it lies from the tile, and every sight of every
-    // piece looks at the same few offsets and shapes.
+    // What each wall shape covers at each offset within kCoverRings, worked
+    // out when first met: a wall's directions depend only on where it lies
+    // from the tile, and every sight of every piece looks at the same few
+    // offsets and shapes there (farther out, sights look only along the few
+    // directions left open, each at offsets of its own). And the rings of
+    // the most asked for so far.
+    static constexpr int64_t kCoverRings = 16;
     mutable std::vector<WallCover> m_covers;
     mutable std::vector<Ring> m_rings;
-    mutable int32_t m_coverRings = -1;
 };
 
 }  // namespace
@@ -1368,6 +1373,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // How far round each of its tiles a piece that has missed that often
     // looks at the walls to learn where main tiles may see it from.
     static constexpr int32_t kSightRings = 16;
+    static constexpr int32_t kWideSightRings = 64;
     struct Best {
         float d2 = kNone;
         uint32_t ai = 0;
@@ -1431,13 +1437,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         bool joined = false;
         std::vector<Point> at;  // the piece's tiles
         // Where main tiles may see each of its tiles, once it has missed
-        // often: it is then most likely walled in.
-        std::vector<Sight> sights;
+        // often (it is then most likely walled in): from the walls within
+        // kSightRings, then, if some of them stay open and it misses again,
+        // within kWideSightRings. A main tile may see one of its tiles only
+        // where each of them says it may (the wider says nothing within its
+        // own rings).
+        std::vector<std::vector<Sight>> sights;
         std::vector<std::vector<uint32_t>> lists;  // the tiles of its listed batches
-        // Once its sights are known and some of them open: where main tiles
-        // may see it from, and for each cell of the grid (see maySee) whether it may be
-        // seen from there (0 not known yet, 1 it may, 2 it cannot).
-        std::unique_ptr<PieceSight> view;
+        // While some of its tiles are open: where main tiles may see it
+        // from, after each of its sights, and for each cell of the grid (see
+        // maySee) whether they may see it from there (0 not known yet, 1
+        // they may, 2 they cannot).
+        std::vector<PieceSight> views;
         std::vector<uint8_t> seenFrom;
     };
     // What every pass reads of every piece, apart from the rest: its box,
@@ -1544,23 +1555,26 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const int64_t cellsY = mainAt.empty() ? 0 : ((int64_t{all.maxY} - all.minY) >> kCellShift) + 1;
     // Whether the main tile at `a` may see any of the piece's tiles; false
     // only when none of its tiles' sights reaches it.
+    const auto seenFromBox = [](const Candidate& c, const Box& box) {
+        return std::all_of(c.views.begin(), c.views.end(), [&](const PieceSight& view) { return view.MaySee(box); });
+    };
     const auto maySee = [&](Candidate& c, Point a) {
-        if (!c.view) return true;
+        if (c.views.empty()) return true;
         const int64_t cx = (int64_t{a.x} - all.minX) >> kCellShift;
         const int64_t cy = (int64_t{a.y} - all.minY) >> kCellShift;
         if (a.x < all.minX || a.y < all.minY || cx >= cellsX || cy >= cellsY)
-            return c.view->MaySee(Box{a.x, a.x, a.y, a.y});
+            return seenFromBox(c, Box{a.x, a.x, a.y, a.y});
         uint8_t& known = c.seenFrom[static_cast<size_t>(cy * cellsX + cx)];
         if (known == 0) {
             const auto x0 = static_cast<int32_t>(all.minX + (cx << kCellShift));
             const auto y0 = static_cast<int32_t>(all.minY + (cy << kCellShift));
             const Box cell{x0, x0 + (1 << kCellShift) - 1, y0, y0 + (1 << kCellShift) - 1};
-            known = c.view->MaySee(cell) ? 1 : 2;
+            known = seenFromBox(c, cell) ? 1 : 2;
         }
         return known == 1;
     };
     // Whether any main tile in the box may see any of the piece's tiles.
-    const auto maySeeBox = [](const Candidate& c, const Box& box) { return !c.view || c.view->MaySee(box); };
+    const auto maySeeBox = [&](const Candidate& c, const Box& box) { return seenFromBox(c, box); };
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen. `mainAt`
     // holds the positions of all the main tiles: on a large map the tiles
@@ -1751,7 +1765,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const auto dy = static_cast<float>(c.at[bi].y - a.y);
                 const float d2 = dx * dx + dy * dy;
                 if (d2 > c.best.d2) continue;
-                if (!c.sights.empty() && !c.sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
+                if (!std::all_of(c.sights.begin(), c.sights.end(), [&](const std::vector<Sight>& sights) {
+                        return sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y);
+                    }))
+                    continue;
                 pairs.push_back({d2, ai, static_cast<uint32_t>(bi)});
             }
         };
@@ -1894,12 +1911,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 refine(c);
             } else if (settled(first)) {
                 // The passes it took in may all lie where no main tile can
-                // see it: its pair may then be farther than the key it came
-                // to the front with, and another piece come first. It is
-                // queued at its pair's distance instead.
-                if (!c.best.found || c.best.d2 <= firstBound) {
+                // see it: it may then have nothing left to compare, or its
+                // pair be farther than the key it came to the front with,
+                // and another piece come first. It is queued anew then (off
+                // the queue without a pair, until a pass comes near).
+                if (c.best.found && c.best.d2 <= firstBound) {
                     pieceTree.SetKey(first, kNone);
-                    if (c.best.found) winner = first;
+                    winner = first;
                     break;
                 }
             } else {
@@ -1914,15 +1932,23 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 compare(c, within);
                 if (!c.best.found) {
                     c.searched = within;
-                    if (++c.misses == kMissesBeforeWidening) {
-                        c.sights = reach.SightsFrom(c.at, kSightRings);
+                    ++c.misses;
+                    if (c.misses == kMissesBeforeWidening || (c.sights.size() == 1 && c.seen == kNone)) {
+                        c.sights.push_back(reach.SightsFrom(c.at, c.sights.empty() ? kSightRings : kWideSightRings));
+                        // A tile whose sight is closed is seen only within
+                        // that sight's rings, the first that closes it.
                         c.seen = 0.0f;
-                        for (const Sight& sight : c.sights) {
-                            c.seen = sight.open.empty() ? std::max(c.seen, sight.beyond) : kNone;
-                            if (c.seen == kNone) break;
+                        for (size_t bi = 0; bi < c.at.size() && c.seen != kNone; ++bi) {
+                            float seen = kNone;
+                            for (const std::vector<Sight>& sights : c.sights) {
+                                if (!sights[bi].open.empty()) continue;
+                                seen = sights[bi].beyond;
+                                break;
+                            }
+                            c.seen = std::max(c.seen, seen);
                         }
-                        if (c.seen == kNone) {
-                            c.view = std::make_unique<PieceSight>(c.box, c.sights);
+                        if (c.seen == kNone || !c.views.empty()) {
+                            c.views.emplace_back(c.box, c.sights.back());
                             c.seenFrom.assign(static_cast<size_t>(cellsX * cellsY), 0);
                         }
                     }
@@ -1958,7 +1984,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.lists = {};
         c.inbox = {};
         c.at = {};
-        c.view = {};
+        c.views = {};
         c.seenFrom = {};
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);

@@ -175,12 +175,12 @@ TEST_F(CaveDigestTest, RestoredLargeCaveIsTheSameGround) {
 }
 
 // The walkable path of the doubling benchmark's five caves at sides 200
-// and 400, and of its heaviest at 800. Their walled-in pieces (those no
-// clear line reaches from the nearest main tiles: up to 61 at side 800)
-// are searched for over the main path only where it may see them; the
-// digest of the path's tiles pins which pieces join, in what order and over
-// which pair (the bridge's tiles), as the search over the whole main path
-// made them.
+// and 400, and of the two that grow fastest at 800. Their walled-in pieces
+// (those no clear line reaches from the nearest main tiles: up to 61 at
+// side 800) are searched for over the main path only where it may see
+// them; the digest of the path's tiles pins which pieces join, in what
+// order and over which pair (the bridge's tiles), as the search over the
+// whole main path made them.
 struct PathCase {
     int32_t side;
     const char* seed;
@@ -204,23 +204,20 @@ TEST_P(WalkablePathDigestTest, JoinsTheSamePiecesOverTheSamePairs) {
     EXPECT_EQ(h.Value(), c.digest) << std::hex << "0x" << h.Value() << "ull";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WalkablePathDigestTest,
-                         ::testing::Values(PathCase{200, "doubling", 0x7f6dcf9072dcbf9bull},
-                                           PathCase{200, "doubling 1", 0x98ef0b4a02c7c251ull},
-                                           PathCase{200, "doubling 2", 0x11464c933e064079ull},
-                                           PathCase{200, "doubling 3", 0x57d926233a0a934cull},
-                                           PathCase{200, "doubling 4", 0xd555216f83ff260aull},
-                                           PathCase{400, "doubling", 0x610c099991729ebaull},
-                                           PathCase{400, "doubling 1", 0x625d098e1230cceaull},
-                                           PathCase{400, "doubling 2", 0xb97043ff6078da94ull},
-                                           PathCase{400, "doubling 3", 0x169e154b5b11d543ull},
-                                           PathCase{400, "doubling 4", 0x3af7a64e84ff3c48ull},
-                                           PathCase{800, "doubling 2", 0xf53620d771e0d81eull}),
-                         [](const ::testing::TestParamInfo<PathCase>& info) {
-                             std::string name = "Side" + std::to_string(info.param.side) + "_" + info.param.seed;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, WalkablePathDigestTest,
+    ::testing::Values(
+        PathCase{200, "doubling", 0x7f6dcf9072dcbf9bull}, PathCase{200, "doubling 1", 0x98ef0b4a02c7c251ull},
+        PathCase{200, "doubling 2", 0x11464c933e064079ull}, PathCase{200, "doubling 3", 0x57d926233a0a934cull},
+        PathCase{200, "doubling 4", 0xd555216f83ff260aull}, PathCase{400, "doubling", 0x610c099991729ebaull},
+        PathCase{400, "doubling 1", 0x625d098e1230cceaull}, PathCase{400, "doubling 2", 0xb97043ff6078da94ull},
+        PathCase{400, "doubling 3", 0x169e154b5b11d543ull}, PathCase{400, "doubling 4", 0x3af7a64e84ff3c48ull},
+        PathCase{800, "doubling 2", 0xf53620d771e0d81eull}, PathCase{800, "doubling 3", 0xe11d182324050e77ull}),
+    [](const ::testing::TestParamInfo<PathCase>& info) {
+        std::string name = "Side" + std::to_string(info.param.side) + "_" + info.param.seed;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace tolvane::test
