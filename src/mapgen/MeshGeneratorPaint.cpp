@@ -1371,7 +1371,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     static constexpr float kNone = std::numeric_limits<float>::infinity();
     static constexpr int32_t kMissesBeforeWidening = 128;
     // How far round each of its tiles a piece that has missed that often
-    // looks at the walls to learn where main tiles may see it from.
+    // looks at the walls to learn where main tiles may see it from, and how
+    // far when some of them stay open and it misses once more.
     static constexpr int32_t kSightRings = 16;
     static constexpr int32_t kWideSightRings = 64;
     struct Best {
@@ -1553,11 +1554,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     for (const Candidate& c : candidates) all.Add(c.box);
     const int64_t cellsX = mainAt.empty() ? 0 : ((int64_t{all.maxX} - all.minX) >> kCellShift) + 1;
     const int64_t cellsY = mainAt.empty() ? 0 : ((int64_t{all.maxY} - all.minY) >> kCellShift) + 1;
-    // Whether the main tile at `a` may see any of the piece's tiles; false
-    // only when none of its tiles' sights reaches it.
+    // Whether main tiles in the box may see the piece after each of its views.
     const auto seenFromBox = [](const Candidate& c, const Box& box) {
         return std::all_of(c.views.begin(), c.views.end(), [&](const PieceSight& view) { return view.MaySee(box); });
     };
+    // Whether the main tile at `a` may see any of the piece's tiles; false
+    // only when none of its tiles' sights reaches it.
     const auto maySee = [&](Candidate& c, Point a) {
         if (c.views.empty()) return true;
         const int64_t cx = (int64_t{a.x} - all.minX) >> kCellShift;
