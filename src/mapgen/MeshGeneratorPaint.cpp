@@ -4,9 +4,13 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "mapgen/CustomTerrain.h"
 #include "mapgen/MeshGenerator.h"
@@ -105,6 +109,70 @@ struct Box {
         return gx * gx + gy * gy;
     }
     float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
+};
+
+// Where main tiles may lie that see any tile of a walled-in piece at all:
+// within `near` (the largest of its tiles' `beyond`) of its box, or in one
+// of the `open` directions (the union of its tiles' open directions) from
+// some point of its box. A box of main tiles elsewhere holds no tile that
+// may see any of the piece's tiles, so none of them can give it a pair.
+struct PieceSight {
+    Box box;
+    float near = 0.0f;
+    std::vector<std::pair<float, float>> open;
+
+    explicit PieceSight(const Box& pieceBox, const std::vector<Sight>& sights) : box(pieceBox) {
+        for (const Sight& sight : sights) {
+            near = std::max(near, sight.beyond);
+            open.insert(open.end(), sight.open.begin(), sight.open.end());
+        }
+        std::sort(open.begin(), open.end());
+        size_t kept = 0;
+        for (const std::pair<float, float>& run : open) {
+            if (kept > 0 && run.first <= open[kept - 1].second) {
+                open[kept - 1].second = std::max(open[kept - 1].second, run.second);
+            } else {
+                open[kept++] = run;
+            }
+        }
+        open.resize(kept);
+    }
+
+    bool MaySee(const Box& o) const {
+        if (box.DistanceTo(o) <= near) return true;
+        // The offsets from the piece's box to the other: a rectangle apart
+        // from the origin, so less than half a turn of directions wide,
+        // its centre's direction among them. Every offset's direction lies
+        // between those of its corners; the margin covers the rounding.
+        static constexpr float kMargin = 1e-3f;
+        const auto x0 = static_cast<float>(o.minX - box.maxX);
+        const auto x1 = static_cast<float>(o.maxX - box.minX);
+        const auto y0 = static_cast<float>(o.minY - box.maxY);
+        const auto y1 = static_cast<float>(o.maxY - box.minY);
+        const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+        float lo = 0.0f;
+        float hi = 0.0f;
+        for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+            float d = DiamondAngle(cx, cy) - centre;
+            if (d >= 2.0f) d -= 4.0f;
+            if (d < -2.0f) d += 4.0f;
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        lo += centre - kMargin;
+        hi += centre + kMargin;
+        if (lo < 0.0f && AnyOpen(lo + 4.0f, 4.0f)) return true;
+        if (hi > 4.0f && AnyOpen(0.0f, hi - 4.0f)) return true;
+        return AnyOpen(std::max(lo, 0.0f), std::min(hi, 4.0f));
+    }
+
+private:
+    // Whether an open run meets [lo, hi].
+    bool AnyOpen(float lo, float hi) const {
+        const auto run = std::partition_point(open.begin(), open.end(),
+                                              [&](const std::pair<float, float>& r) { return r.second < lo; });
+        return run != open.end() && run->first <= hi;
+    }
 };
 
 // The straight line from one tile's position towards another's: unit steps,
@@ -498,24 +566,26 @@ public:
             uint8_t* const row = walkable.data() + y * w;
             for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
         }
-        if (m_coverRings != rings) {
-            m_coverRings = rings;
-            m_covers.assign(static_cast<size_t>((2 * rings + 1) * (2 * rings + 1) * kWallShapes), WallCover{});
-            m_rings = RingsOf(rings);
-        }
-        const auto coverAt = [&](int64_t dx, int64_t dy, uint8_t shape) -> const WallCover& {
-            const auto i =
-                static_cast<size_t>(((dy + rings) * (2 * rings + 1) + dx + rings) * kWallShapes + (shape >> 1));
+        // The rings of a smaller count are the first ones of a larger.
+        if (std::ssize(m_rings) < rings) m_rings = RingsOf(rings);
+        if (m_covers.empty())
+            m_covers.assign(static_cast<size_t>((2 * kCoverRings + 1) * (2 * kCoverRings + 1) * kWallShapes),
+                            WallCover{});
+        const auto coverAt = [&](int64_t dx, int64_t dy, uint8_t shape) {
+            if (std::abs(dx) > kCoverRings || std::abs(dy) > kCoverRings) return CoverOf(dx, dy, shape);
+            const auto i = static_cast<size_t>(
+                ((dy + kCoverRings) * (2 * kCoverRings + 1) + dx + kCoverRings) * kWallShapes + (shape >> 1));
             if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
             return m_covers[i];
         };
+        const std::span<const Ring> within(m_rings.data(), static_cast<size_t>(rings));
         // The rings nearer than a tile's reach hold no wall: its sight
         // starts at the first that may.
         sights.reserve(tiles.size());
         for (const Point p : tiles) {
             const auto clear = static_cast<size_t>(std::min(Reach(p.x, p.y), rings + 1));
             sights.push_back(
-                SightFrom(p.x - left, p.y - bottom, m_rings, clear > 0 ? clear - 1 : 0, walkable.data(), w, coverAt));
+                SightFrom(p.x - left, p.y - bottom, within, clear > 0 ? clear - 1 : 0, walkable.data(), w, coverAt));
         }
         return sights;
     }
@@ -798,7 +868,7 @@ private:
     // the places before the first that may reach the next open run. Round
     // a walled-in piece most places are walls, in directions closed already.
     template <class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, const std::vector<Ring>& rings, size_t from, const uint8_t* walkable,
+    static Sight SightFrom(int64_t bx, int64_t by, std::span<const Ring> rings, size_t from, const uint8_t* walkable,
                            int64_t w, CoverAt& coverAt) {
         const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
@@ -879,13 +949,15 @@ private:
     int64_t m_h = 0;
     int64_t m_stride = 0;
     std::vector<uint8_t> m_reach;
-    // What each wall shape covers at each offset within the rings of the
-    // last sights asked for, worked out when first met: a wall's directions
-    // depend only on where it lies from the tile, and every sight of every
-    // piece looks at the same few offsets and shapes.
+    // What each wall shape covers at each offset within kCoverRings, worked
+    // out when first met: a wall's directions depend only on where it lies
+    // from the tile, and every sight of every piece looks at the same few
+    // offsets and shapes there (farther out, sights look only along the few
+    // directions left open, each at offsets of its own). And the rings of
+    // the most asked for so far.
+    static constexpr int64_t kCoverRings = 16;
     mutable std::vector<WallCover> m_covers;
     mutable std::vector<Ring> m_rings;
-    mutable int32_t m_coverRings = -1;
 };
 
 }  // namespace
@@ -1299,8 +1371,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     static constexpr float kNone = std::numeric_limits<float>::infinity();
     static constexpr int32_t kMissesBeforeWidening = 128;
     // How far round each of its tiles a piece that has missed that often
-    // looks at the walls to learn where main tiles may see it from.
+    // looks at the walls to learn where main tiles may see it from, and how
+    // far when some of them stay open and it misses once more.
     static constexpr int32_t kSightRings = 16;
+    static constexpr int32_t kWideSightRings = 64;
     struct Best {
         float d2 = kNone;
         uint32_t ai = 0;
@@ -1364,9 +1438,19 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         bool joined = false;
         std::vector<Point> at;  // the piece's tiles
         // Where main tiles may see each of its tiles, once it has missed
-        // often: it is then most likely walled in.
-        std::vector<Sight> sights;
+        // often (it is then most likely walled in): from the walls within
+        // kSightRings, then, if some of them stay open and it misses again,
+        // within kWideSightRings. A main tile may see one of its tiles only
+        // where each of them says it may (the wider says nothing within its
+        // own rings).
+        std::vector<std::vector<Sight>> sights;
         std::vector<std::vector<uint32_t>> lists;  // the tiles of its listed batches
+        // While some of its tiles are open: where main tiles may see it
+        // from, after each of its sights, and for each cell of the grid (see
+        // maySee) whether they may see it from there (0 not known yet, 1
+        // they may, 2 they cannot).
+        std::vector<PieceSight> views;
+        std::vector<uint8_t> seenFrom;
     };
     // What every pass reads of every piece, apart from the rest: its box,
     // the distance beyond which main tiles cannot decide a pass for it (its
@@ -1459,6 +1543,40 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
     for (const int64_t key : mainKeys) mainAt.push_back(keyPoint(key));
+    // Square cells of 2^kCellShift positions a side over the box of every
+    // tile (the tiles added later lie on lines between two of them): a piece
+    // that may be seen from a few directions only learns once per cell
+    // whether main tiles there may see it, and passes over the tiles of the
+    // cells they cannot.
+    static constexpr int32_t kCellShift = 4;
+    Box all;
+    for (const Point p : mainAt) all.Add(p);
+    for (const Candidate& c : candidates) all.Add(c.box);
+    const int64_t cellsX = mainAt.empty() ? 0 : ((int64_t{all.maxX} - all.minX) >> kCellShift) + 1;
+    const int64_t cellsY = mainAt.empty() ? 0 : ((int64_t{all.maxY} - all.minY) >> kCellShift) + 1;
+    // Whether main tiles in the box may see the piece after each of its views.
+    const auto seenFromBox = [](const Candidate& c, const Box& box) {
+        return std::all_of(c.views.begin(), c.views.end(), [&](const PieceSight& view) { return view.MaySee(box); });
+    };
+    // Whether the main tile at `a` may see any of the piece's tiles; false
+    // only when none of its tiles' sights reaches it.
+    const auto maySee = [&](Candidate& c, Point a) {
+        if (c.views.empty()) return true;
+        const int64_t cx = (int64_t{a.x} - all.minX) >> kCellShift;
+        const int64_t cy = (int64_t{a.y} - all.minY) >> kCellShift;
+        if (a.x < all.minX || a.y < all.minY || cx >= cellsX || cy >= cellsY)
+            return seenFromBox(c, Box{a.x, a.x, a.y, a.y});
+        uint8_t& known = c.seenFrom[static_cast<size_t>(cy * cellsX + cx)];
+        if (known == 0) {
+            const auto x0 = static_cast<int32_t>(all.minX + (cx << kCellShift));
+            const auto y0 = static_cast<int32_t>(all.minY + (cy << kCellShift));
+            const Box cell{x0, x0 + (1 << kCellShift) - 1, y0, y0 + (1 << kCellShift) - 1};
+            known = seenFromBox(c, cell) ? 1 : 2;
+        }
+        return known == 1;
+    };
+    // Whether any main tile in the box may see any of the piece's tiles.
+    const auto maySeeBox = [&](const Candidate& c, const Box& box) { return seenFromBox(c, box); };
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen. `mainAt`
     // holds the positions of all the main tiles: on a large map the tiles
@@ -1516,7 +1634,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     std::push_heap(c.far.begin(), c.far.end(), laterPass);
                     continue;
                 }
-                if (next.nearest > cutoff) continue;
+                if (next.nearest > cutoff || !maySeeBox(c, runBox(next.level, next.pass))) continue;
                 if (next.level > 0) {
                     // A run: its two halves, each with its own distance.
                     for (const uint32_t half : {2 * next.pass + 1, 2 * next.pass})
@@ -1553,7 +1671,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // The cutoff only comes nearer, so a pass beyond it when it came
         // is beyond it now.
         const auto takeIn = [&](const FarPass& in) {
-            if (in.nearest > cutoff) return;
+            if (in.nearest > cutoff || !maySeeBox(c, passes[in.pass].box)) return;
             if (in.nearest <= near) {
                 const Pass& pass = passes[in.pass];
                 c.pending.push_back({in.nearest, pass.from, pass.to, -1, false});
@@ -1575,6 +1693,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             while (!split.empty()) {
                 const FarPass e = split.back();
                 split.pop_back();
+                if (e.level > 0 && !maySeeBox(c, runBox(e.level, e.pass))) continue;
                 if (e.level == 0) {
                     takeIn(e);
                 } else if (e.nearest <= near) {
@@ -1607,9 +1726,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             Batch& batch = c.pending.back();
             batch.nearest = kNone;
             for (uint32_t ai = batch.from; ai < batch.to; ++ai)
-                batch.nearest = std::min(batch.nearest, c.box.DistanceTo(mainAt[ai]));
+                if (maySee(c, mainAt[ai])) batch.nearest = std::min(batch.nearest, c.box.DistanceTo(mainAt[ai]));
             batch.exact = true;
-            if (batch.nearest > std::min(c.best.d2, c.seen)) {
+            // None of its tiles may see the piece, or none is near enough.
+            if (batch.nearest == kNone || batch.nearest > std::min(c.best.d2, c.seen)) {
                 c.pending.pop_back();
             } else {
                 std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
@@ -1641,12 +1761,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const auto take = [&](uint32_t ai, float box) {
             if (!(box <= c.best.d2)) return;
             const Point a = mainAt[ai];
+            if (!maySee(c, a)) return;
             for (size_t bi = 0; bi < c.at.size(); ++bi) {
                 const auto dx = static_cast<float>(c.at[bi].x - a.x);
                 const auto dy = static_cast<float>(c.at[bi].y - a.y);
                 const float d2 = dx * dx + dy * dy;
                 if (d2 > c.best.d2) continue;
-                if (!c.sights.empty() && !c.sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
+                if (!std::all_of(c.sights.begin(), c.sights.end(), [&](const std::vector<Sight>& sights) {
+                        return sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y);
+                    }))
+                    continue;
                 pairs.push_back({d2, ai, static_cast<uint32_t>(bi)});
             }
         };
@@ -1665,7 +1789,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     const float box = c.box.DistanceTo(mainAt[ai]);
                     if (box <= within) {
                         take(ai, box);
-                    } else {
+                    } else if (maySee(c, mainAt[ai])) {
                         tiles[kept++] = ai;
                         nearest = std::min(nearest, box);
                     }
@@ -1681,6 +1805,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     take(ai, box);
                     continue;
                 }
+                if (!maySee(c, mainAt[ai])) continue;
                 if (far == nullptr) {
                     rest.push_back({kNone, 0, 0, static_cast<int32_t>(c.lists.size()), true});
                     far = &c.lists.emplace_back();
@@ -1787,9 +1912,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (!c.pending.empty() && !c.pending.front().exact) {
                 refine(c);
             } else if (settled(first)) {
-                pieceTree.SetKey(first, kNone);
-                if (c.best.found) winner = first;
-                break;
+                // The passes it took in may all lie where no main tile can
+                // see it: it may then have nothing left to compare, or its
+                // pair be farther than the key it came to the front with,
+                // and another piece come first. It is queued anew then (off
+                // the queue without a pair, until a pass comes near).
+                if (c.best.found && c.best.d2 <= firstBound) {
+                    pieceTree.SetKey(first, kNone);
+                    winner = first;
+                    break;
+                }
             } else {
                 // A piece without a pair compares up to the next piece's
                 // bound; after many such compares it searches at least
@@ -1802,12 +1934,24 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 compare(c, within);
                 if (!c.best.found) {
                     c.searched = within;
-                    if (++c.misses == kMissesBeforeWidening) {
-                        c.sights = reach.SightsFrom(c.at, kSightRings);
+                    ++c.misses;
+                    if (c.misses == kMissesBeforeWidening || (c.sights.size() == 1 && c.seen == kNone)) {
+                        c.sights.push_back(reach.SightsFrom(c.at, c.sights.empty() ? kSightRings : kWideSightRings));
+                        // A tile whose sight is closed is seen only within
+                        // that sight's rings, the first that closes it.
                         c.seen = 0.0f;
-                        for (const Sight& sight : c.sights) {
-                            c.seen = sight.open.empty() ? std::max(c.seen, sight.beyond) : kNone;
-                            if (c.seen == kNone) break;
+                        for (size_t bi = 0; bi < c.at.size() && c.seen != kNone; ++bi) {
+                            float seen = kNone;
+                            for (const std::vector<Sight>& sights : c.sights) {
+                                if (!sights[bi].open.empty()) continue;
+                                seen = sights[bi].beyond;
+                                break;
+                            }
+                            c.seen = std::max(c.seen, seen);
+                        }
+                        if (c.seen == kNone || !c.views.empty()) {
+                            c.views.emplace_back(c.box, c.sights.back());
+                            c.seenFrom.assign(static_cast<size_t>(cellsX * cellsY), 0);
                         }
                     }
                 }
@@ -1842,6 +1986,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.lists = {};
         c.inbox = {};
         c.at = {};
+        c.views = {};
+        c.seenFrom = {};
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "mapgen/CustomTerrain.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
+#include "mapgen/TileMeshData.h"
 
 namespace tolvane::test {
 namespace {
@@ -171,6 +173,51 @@ TEST_F(CaveDigestTest, RestoredLargeCaveIsTheSameGround) {
                                      std::make_shared<std::vector<int32_t>>(block), nullptr, decorations));
     EXPECT_EQ(CaveDigest(again), CaveDigest(made));
 }
+
+// The walkable path of the doubling benchmark's five caves at sides 200
+// and 400, and of the two that grow fastest at 800. Their walled-in pieces
+// (those no clear line reaches from the nearest main tiles: up to 61 at
+// side 800) are searched for over the main path only where it may see
+// them; the digest of the path's tiles pins which pieces join, in what
+// order and over which pair (the bridge's tiles), as the search over the
+// whole main path made them.
+struct PathCase {
+    int32_t side;
+    const char* seed;
+    uint64_t digest;
+};
+
+class WalkablePathDigestTest : public MapGenTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(WalkablePathDigestTest, JoinsTheSamePiecesOverTheSamePairs) {
+    const PathCase c = GetParam();
+    GeneratorObject o;
+    Build(o, c.side, c.seed);
+    MeshGenerator::TileList path;
+    MeshGenerator::WalkableFilter(*o.gen.GetMeshData(), path, 5, true);
+    Fnv1a h;
+    h.Add(static_cast<int32_t>(path.size()));
+    for (const TileMeshData::TilePtr& tile : path) {
+        h.Add(tile->m_SmallGridX);
+        h.Add(tile->m_SmallGridY);
+    }
+    EXPECT_EQ(h.Value(), c.digest) << std::hex << "0x" << h.Value() << "ull";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, WalkablePathDigestTest,
+    ::testing::Values(
+        PathCase{200, "doubling", 0x7f6dcf9072dcbf9bull}, PathCase{200, "doubling 1", 0x98ef0b4a02c7c251ull},
+        PathCase{200, "doubling 2", 0x11464c933e064079ull}, PathCase{200, "doubling 3", 0x57d926233a0a934cull},
+        PathCase{200, "doubling 4", 0xd555216f83ff260aull}, PathCase{400, "doubling", 0x610c099991729ebaull},
+        PathCase{400, "doubling 1", 0x625d098e1230cceaull}, PathCase{400, "doubling 2", 0xb97043ff6078da94ull},
+        PathCase{400, "doubling 3", 0x169e154b5b11d543ull}, PathCase{400, "doubling 4", 0x3af7a64e84ff3c48ull},
+        PathCase{800, "doubling 2", 0xf53620d771e0d81eull}, PathCase{800, "doubling 3", 0xe11d182324050e77ull}),
+    [](const ::testing::TestParamInfo<PathCase>& info) {
+        std::string name = "Side" + std::to_string(info.param.side) + "_" + info.param.seed;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace tolvane::test
