@@ -112,6 +112,18 @@ public:
     static constexpr std::string_view kGiftCode = "TOLVANE2026";  // the one activity code this server knows
     static constexpr std::string_view kGiftReward = "银两*1000";  // what it gives, as the server names it
 
+    // The map that allows monster bursts (WorldMapCfg 7, 乱石坡: every
+    // 4-unit step bursts once the role has left its arrival point) and
+    // where the burst role stands on it, away from the map's born point
+    // (5, 5) and from the bandits' camp.
+    static constexpr int32_t kBurstMap = 7;
+    static constexpr float kBurstMapX = 4.0f;
+    static constexpr float kBurstMapZ = 20.0f;
+    static constexpr int32_t kBurstEncounter = 10;   // the map's burst encounter (SceneMapPoint 10)
+    static constexpr int32_t kBurstMapStamina = 10;  // the role's stamina; the encounter costs 1
+    // The snapshot's role last stood on the burst map, at the point above.
+    static std::string BurstMapSnapshot();
+
     // The tour's role: the snapshot's role standing at the main city's born
     // point, its daily task done once today and its first achievement
     // reached (neither claimed), the field map explored through, the
