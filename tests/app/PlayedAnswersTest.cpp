@@ -1,6 +1,7 @@
 // Windows that the server's answers and the walk open, played: the monster
 // burst's alert on the map that allows bursts, which holds the role while
-// its tween plays, closes and asks for the burst's fight; the fight's
+// its tween plays, closes and asks for the burst's fight; the rest at an
+// inn, whose window plays and closes by itself after its clip; the fight's
 // attacker panel in a fight the server decides, redrawn for each attacker
 // once the clip of the one before has played. Nothing here ends a clip or
 // sets what the game would do: the clicks, the server's frames and the
@@ -18,9 +19,11 @@
 #include "LoopbackWorldScript.h"
 #include "PlayedTour.h"
 #include "core/GameState.h"
+#include "environment/GameTime.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "messages/BattleMessages.h"
+#include "messages/TravelRequests.h"
 #include "platform/CameraViews.h"
 #include "platform/Input.h"
 #include "platform/UIEventSystem.h"
@@ -150,6 +153,52 @@ struct PanelFrame {
     bool bClipPlaying = false;
     size_t nPlays = 0;
 };
+
+// The role logs in on the riverside inn's map for the first time: the
+// innkeeper's arrival talk offers the rest. Choosing it asks the server,
+// whose answer plays the rest window and sets the clock to the morning;
+// the window stays up while its clip plays and closes by itself after it.
+TEST_F(PlayedAnswersTest, TheRestWindowPlaysAndClosesByItselfAfterTheInnsRest) {
+    script.login.strSnapshot = Script::InnSnapshot();
+    const std::string rest = "NpcChatDialog/" + std::to_string(Script::kRestOperation);
+    auto shownFrames = std::make_shared<int>(0);
+    Play({
+        {"the innkeeper's talk offers the rest",
+         [this, rest] {
+             if (!WindowShown("NpcChatDialog") || !driver.IsActive(rest)) return false;
+             EXPECT_EQ(driver.LabelText(rest + "/Label_Title"), "歇息");
+             EXPECT_FALSE(WindowShown("Sleep"));
+             return true;
+         }},
+        Click(rest),
+        {"the rest asked for",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqSleep>();
+             if (!req) return false;
+             EXPECT_EQ(req->nEventID, Script::kRestOperation);
+             return true;
+         }},
+        {"the rest window plays and the clock is the morning's",
+         [this] {
+             if (!WindowShown("Sleep")) return false;
+             const auto root = driver.Find("Sleep");
+             const auto* clip = root ? root->GetComponent<platform::UIPlayAnimation>() : nullptr;
+             EXPECT_TRUE(clip && clip->isPlaying()) << "the rest's clip plays";
+             EXPECT_EQ(GameTime::Instance().ToHour(), 6) << GameTime::Instance().GetGameTime();
+             return true;
+         }},
+        {"the rest window closes by itself after its clip",
+         [shownFrames] {
+             if (WindowShown("Sleep")) {
+                 ++*shownFrames;
+                 return false;
+             }
+             EXPECT_GT(*shownFrames, 5) << "the window stayed up while its clip played";
+             EXPECT_EQ(GameTime::Instance().ToHour(), 6) << "the role woke in the morning";
+             return true;
+         }},
+    });
+}
 
 // The road's fight against the bandit, decided by the server (fight
 // version 2): the attacker panel shows the first attacker's head; each
