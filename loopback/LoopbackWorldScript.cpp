@@ -468,6 +468,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
         default:
             out = AnswerHeroSide(frame, what);
             if (out.empty()) out = AnswerTour(frame, what);
+            if (out.empty()) out = AnswerInn(frame, what);
             break;
     }
     return out;

@@ -41,8 +41,8 @@ namespace tolvane::test {
 // the main hero's weapon off (19 -> 1019), and the features of the played
 // tour's world side (AnswerTour), the return to the city among them (50 ->
 // 1084), a flight to a map (43 -> 1076) and entering one through a map
-// operation (115 -> 1223). Pings are echoed; every other request is left
-// unanswered.
+// operation (115 -> 1223), and the rest at an inn (114 -> 1222). Pings are
+// echoed; every other request is left unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
 // client sends and decides nothing the client does not also compute.
@@ -111,6 +111,29 @@ public:
     static constexpr int32_t kTalkQuest = 1;  // Quest: 初入江湖, offered in the peach-blossom map's arrival talk
     static constexpr std::string_view kGiftCode = "TOLVANE2026";  // the one activity code this server knows
     static constexpr std::string_view kGiftReward = "银两*1000";  // what it gives, as the server names it
+
+    // The map that allows monster bursts (WorldMapCfg 7, 乱石坡: every
+    // 4-unit step bursts once the role has left its arrival point) and
+    // where the burst role stands on it, away from the map's born point
+    // (5, 5) and from the bandits' camp.
+    static constexpr int32_t kBurstMap = 7;
+    static constexpr float kBurstMapX = 4.0f;
+    static constexpr float kBurstMapZ = 20.0f;
+    static constexpr int32_t kBurstEncounter = 10;   // the map's burst encounter (SceneMapPoint 10)
+    static constexpr int32_t kBurstMapStamina = 10;  // the role's stamina; the encounter costs 1
+    // The snapshot's role last stood on the burst map, at the point above.
+    static std::string BurstMapSnapshot();
+
+    // The riverside inn (WorldMapCfg 8): its arrival talk, the innkeeper's
+    // (plot 7004), offers the rest (NpcOperate 5, 10 money); the rest lasts
+    // until 6 in the morning (game time 2100).
+    static constexpr int32_t kInnMap = 8;
+    static constexpr int32_t kRestOperation = 5;
+    static constexpr int32_t kRestPrice = 10;
+    static constexpr int32_t kRestGameTime = 2100;
+    // The hero side's grown role standing on the inn's map, which it has
+    // opened and not entered yet.
+    static std::string InnSnapshot();
 
     // The tour's role: the snapshot's role standing at the main city's born
     // point, its daily task done once today and its first achievement
@@ -195,6 +218,8 @@ private:
     // flight to a map (43 -> 1076) and entering one (115 -> 1223);
     // nothing for any other request.
     std::vector<std::vector<uint8_t>> AnswerTour(const WireFrame& frame, std::string& what);
+    // The rest at an inn (114 -> 1222); nothing for any other request.
+    std::vector<std::vector<uint8_t>> AnswerInn(const WireFrame& frame, std::string& what);
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
     std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,

@@ -149,6 +149,7 @@ std::string UIInput::DisplayText() const {
 
 void UIPlayAnimation::Play(Direction eDirection) {
     plays.push_back({eDirection});
+    if (showsOnPlay && hasGameObject() && !gameObject().activeSelf()) gameObject().SetActive(true);
     if (eDirection == Direction::Toggle)
         eDirection = m_eDirection == Direction::Forward ? Direction::Reverse : Direction::Forward;
     m_eDirection = eDirection;

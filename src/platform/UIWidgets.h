@@ -378,7 +378,11 @@ public:
 
     UIPlayAnimation() = default;
     UIPlayAnimation(const UIPlayAnimation& other)
-        : Behaviour(), plays(other.plays), onFinished(other.onFinished), clipLength(other.clipLength) {}
+        : Behaviour(),
+          plays(other.plays),
+          onFinished(other.onFinished),
+          clipLength(other.clipLength),
+          showsOnPlay(other.showsOnPlay) {}
     UIPlayAnimation& operator=(const UIPlayAnimation&) = delete;
     // A copy of an object gets the trigger with its events, not playing.
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIPlayAnimation>(*this); }
@@ -388,6 +392,10 @@ public:
     // Named end events; they run in order when the clip has played.
     std::vector<std::pair<std::string, std::function<void()>>> onFinished;
     float clipLength = kDefaultClipLength;
+    // The template's choice for a clip played while its object is hidden:
+    // the object is shown first, so that the clip plays (otherwise it waits
+    // until something shows the object).
+    bool showsOnPlay = false;
 
     // Starts the clip from its beginning (Toggle turns the last direction).
     void Play(Direction direction);

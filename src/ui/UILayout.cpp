@@ -61,6 +61,10 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
             obj.AddComponent<Animation>();
             obj.AddComponent<UIPlayAnimation>();
             break;
+        case UIWidgetKind::AnimatedShown:
+            obj.AddComponent<Animation>();
+            obj.AddComponent<UIPlayAnimation>().showsOnPlay = true;
+            break;
         case UIWidgetKind::TweenSprite:
             obj.AddComponent<UISprite>().spriteName = decl.text;
             obj.AddComponent<TweenPosition>();

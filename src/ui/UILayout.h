@@ -28,8 +28,9 @@ enum class UIWidgetKind : int32_t {
     ClippedScrollView,  // a scroll view with the clipping panel it moves its content by
     Panel,              // clipping panel
     WrapList,
-    Animated,     // an object with an animation player and its play trigger
-    TweenSprite,  // a sprite (declared text) with a position tween
+    Animated,       // an object with an animation player and its play trigger
+    AnimatedShown,  // the same, whose clip, played while the object is hidden, shows it
+    TweenSprite,    // a sprite (declared text) with a position tween
 };
 
 // One declared widget: its name, kind, the name of its parent among the

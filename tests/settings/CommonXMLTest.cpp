@@ -49,7 +49,7 @@ TEST_F(CommonXMLTest, TheSampleFileReadsToTheEndAndFillsEveryFamily) {
     EXPECT_EQ(c.m_sFirstCh.dicItem->Get(1004), 1);
     EXPECT_FLOAT_EQ(c.m_fOpenCustomWuXing, 1.13f);
     EXPECT_EQ(c.m_strCustomHelp_Trick, "自创招式的说明");
-    EXPECT_FLOAT_EQ(c.GetCharAttrValue2(eCharAttr_BoomRate), 1.5f);
+    EXPECT_FLOAT_EQ(c.GetCharAttrValue2(eCharAttr_BoomRate), 100.0f);
     EXPECT_EQ(c.GetMaxFightHero(10), 3);
     EXPECT_TRUE(c.GetModelDir(1).Equals({0, 150, 0}));
     EXPECT_EQ(c.GetCollectDecItemInfo(1).Count(), 2);

@@ -27,8 +27,11 @@ SleepUI::SleepUI(platform::GameObject& root)
 }
 
 UIWindowLayout SleepUI::Layout() {
+    // The root carries the rest's clip; playing it shows the window, and its
+    // end hides it again.
     return {kWindow,
-            {DeclWidget("Sprite_Scene1", UIWidgetKind::Sprite, ""),
+            {DeclWidget(kWindow, UIWidgetKind::AnimatedShown, kWindowRootParent),
+             DeclWidget("Sprite_Scene1", UIWidgetKind::Sprite, ""),
              DeclWidget("Sprite_Scene2", UIWidgetKind::Sprite, ""), DeclWidget("Sleep", UIWidgetKind::Object, "")}};
 }
 

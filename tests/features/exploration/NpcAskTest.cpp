@@ -506,12 +506,13 @@ protected:
 };
 
 TEST_F(NpcAskNetTest, ARestTakesTheLockAndADoneRestPlaysTheRestAndSetsTheClock) {
-    // The rest window's template with its animation.
+    // The rest window's template carries its animation on the root.
     SleepLogic& sleep = *Window<SleepLogic>();
     const auto root = sleep.GetRootObj();
     ASSERT_TRUE(root);
-    root->AddComponent<platform::Animation>();
-    auto& play = root->AddComponent<platform::UIPlayAnimation>();
+    ASSERT_TRUE(root->GetComponent<platform::Animation>());
+    ASSERT_TRUE(root->GetComponent<platform::UIPlayAnimation>());
+    auto& play = *root->GetComponent<platform::UIPlayAnimation>();
 
     NpcAskNet::Instance().ReqSleep(kRest);
     EXPECT_TRUE(LogicCommonNet::IsLock());
@@ -622,6 +623,8 @@ TEST_F(NpcAskNetTest, AnotherCodeIsAcceptedAndIgnored) {
 
 TEST_F(NpcAskTest, ARestWindowWithoutAnAnimationNeitherPlaysNorHides) {
     SleepLogic& sleep = *Window<SleepLogic>();
+    // A template without the rest's clip.
+    sleep.GetRootObj()->RemoveComponents<platform::UIPlayAnimation>();
     sleep.SetVisible(true);
     sleep.Show();
     Settle();
