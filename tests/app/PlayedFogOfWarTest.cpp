@@ -8,8 +8,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "PlayedTour.h"
+#include "PlayedTaps.h"
 #include "environment/FogOfWar3D.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Script = LoopbackWorldScript;
 
-class PlayedFogOfWarTest : public PlayedTourTest {};
+class PlayedFogOfWarTest : public PlayedTapsTest {};
 
 // The role's place on the fog plane's material, once the role's lifter has
 // fed it.
@@ -45,7 +46,7 @@ float GroundDistance(const platform::Vector4& lifted, platform::Vector3 at) {
 TEST_F(PlayedFogOfWarTest, TheFogPlaneFitsTheTerrainModelAndFollowsTheWalkingRole) {
     script.login.strSnapshot = Script::HeroSideSnapshot(Script::kFieldMap);
     platform::Vector4 lifted0;
-    Play({
+    std::vector<Step> steps{
         {"on the field map, the fog plane fed where the role stands",
          [] {
              if (GameLogicManager::GetInstance().CurMapID() != Script::kFieldMap) return false;
@@ -104,22 +105,19 @@ TEST_F(PlayedFogOfWarTest, TheFogPlaneFitsTheTerrainModelAndFollowsTheWalkingRol
              EXPECT_FLOAT_EQ(mask->localScale.z, row->m_fDefineView * 0.125f);
              return true;
          }},
-        // What a tap on the ground to the east asks of the role.
-        {"the walk asked",
-         [] {
-             GameMain::MainRole()->MoveToPos(10.0f, 1.0f, eCM_mouse, 0, nullptr, false);
-             return true;
-         }},
-        {"the role arrived", [] { return GameMain::MainRole()->GetPos().x > 9.5f; }},
-        {"the lift followed the role",
-         [&lifted0] {
-             const platform::Vector4 lifted = *LiftedAt();
-             const platform::Vector3 at = GameMain::MainRole()->GetPos();
-             if (GroundDistance(lifted, at) > 1.0f) return false;
-             EXPECT_GT(GroundDistance(lifted, {lifted0.x, lifted0.y, lifted0.z}), 3.0f);
-             return true;
-         }},
-    });
+    };
+    // A tap on the ground to the east walks the role there.
+    auto ground = std::make_shared<platform::Vector3>();
+    for (Step& step : TapGroundAt(ground, 10.0f, 1.0f)) steps.push_back(std::move(step));
+    steps.push_back(Arrived(ground));
+    steps.push_back({"the lift followed the role", [&lifted0] {
+                         const platform::Vector4 lifted = *LiftedAt();
+                         const platform::Vector3 at = GameMain::MainRole()->GetPos();
+                         if (GroundDistance(lifted, at) > 1.0f) return false;
+                         EXPECT_GT(GroundDistance(lifted, {lifted0.x, lifted0.y, lifted0.z}), 3.0f);
+                         return true;
+                     }});
+    Play(std::move(steps));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(PlayedToysTest, TheLandmineBlinksUnderTheRoleAndBlowsUpWhenItStepsOff) {
     script.login.strSnapshot = Script::HeroSideSnapshot(Script::kFieldMap);
     float fSteppedOff = 0.0f;
     float fMostBlinked = 0.0f;
-    Play({
+    std::vector<Step> steps{
         {"on the field map, the mine placed and still",
          [] {
              if (GameLogicManager::GetInstance().CurMapID() != Script::kFieldMap) return false;
@@ -87,43 +87,45 @@ TEST_F(PlayedToysTest, TheLandmineBlinksUnderTheRoleAndBlowsUpWhenItStepsOff) {
                          controller->states[1].length == 1.0f && !controller->states[1].loop);
              return true;
          }},
-        // What a tap on the ground to the south-east asks of the role.
-        {"the walk asked",
-         [] {
-             GameMain::MainRole()->MoveToPos(30.0f, 1.0f, eCM_mouse, 0, nullptr, false);
-             return true;
-         }},
-        {"the mine blinks under the role",
-         [&fMostBlinked] {
-             if (!MineClip().IsName("arm")) return false;
-             fMostBlinked = MineClip().normalizedTime;
-             const float x = GameMain::MainRole()->GetPos().x;
-             EXPECT_NEAR(x, 15.5f, 0.6f) << "it arms as the role steps into its box";
-             return true;
-         }},
-        {"the role steps off: the mine blows up, still to be seen",
-         [&] {
-             const platform::AnimatorStateInfo clip = MineClip();
-             if (clip.IsName("arm")) fMostBlinked = clip.normalizedTime;
-             if (!clip.IsName("boom")) return false;
-             fSteppedOff = platform::Time::GetInstance().time;
-             EXPECT_TRUE(PlacedObject("field_landmine")->activeInHierarchy());
-             EXPECT_GT(GameMain::MainRole()->GetPos().x, 18.0f) << "it goes off as the role leaves its box";
-             return true;
-         }},
-        {"the blast played out, the mine gone",
-         [&fSteppedOff] {
-             if (PlacedObject("field_landmine")->activeSelf()) {
-                 EXPECT_LE(MineClip().normalizedTime, 1.0f + 1.0f / 30.0f) << "the blast holds at its end";
-                 return false;
-             }
-             const float fBlast = platform::Time::GetInstance().time - fSteppedOff;
-             EXPECT_GE(fBlast, 1.0f - 1.0f / 60.0f) << "gone only once its one-second blast has played";
-             EXPECT_LT(fBlast, 1.2f);
-             return true;
-         }},
-        {"the role walks on to the jar", [] { return GameMain::MainRole()->GetPos().x > 26.0f; }},
-    });
+    };
+    // Taps on the ground east of the road: up to the mine, then over it and
+    // on to the jar.
+    const auto tap = [this, &steps](float x, float z) {
+        auto ground = std::make_shared<platform::Vector3>();
+        for (Step& step : TapGroundAt(ground, x, z)) steps.push_back(std::move(step));
+        return ground;
+    };
+    steps.push_back(Arrived(tap(14.0f, 3.6f)));
+    tap(20.0f, 2.1f);
+    steps.push_back({"the mine blinks under the role", [&fMostBlinked] {
+                         if (!MineClip().IsName("arm")) return false;
+                         fMostBlinked = MineClip().normalizedTime;
+                         const float x = GameMain::MainRole()->GetPos().x;
+                         EXPECT_NEAR(x, 15.5f, 0.6f) << "it arms as the role steps into its box";
+                         return true;
+                     }});
+    steps.push_back({"the role steps off: the mine blows up, still to be seen", [&] {
+                         const platform::AnimatorStateInfo clip = MineClip();
+                         if (clip.IsName("arm")) fMostBlinked = clip.normalizedTime;
+                         if (!clip.IsName("boom")) return false;
+                         fSteppedOff = platform::Time::GetInstance().time;
+                         EXPECT_TRUE(PlacedObject("field_landmine")->activeInHierarchy());
+                         EXPECT_GT(GameMain::MainRole()->GetPos().x, 18.0f) << "it goes off as the role leaves its box";
+                         return true;
+                     }});
+    steps.push_back({"the blast played out, the mine gone", [&fSteppedOff] {
+                         if (PlacedObject("field_landmine")->activeSelf()) {
+                             EXPECT_LE(MineClip().normalizedTime, 1.0f + 1.0f / 30.0f) << "the blast holds at its end";
+                             return false;
+                         }
+                         const float fBlast = platform::Time::GetInstance().time - fSteppedOff;
+                         EXPECT_GE(fBlast, 1.0f - 1.0f / 60.0f) << "gone only once its one-second blast has played";
+                         EXPECT_LT(fBlast, 1.2f);
+                         return true;
+                     }});
+    tap(30.0f, 1.0f);
+    steps.push_back({"the role walks on to the jar", [] { return GameMain::MainRole()->GetPos().x > 26.0f; }});
+    Play(std::move(steps));
     // The blink played on, and came round, all the while the role crossed
     // the mine.
     EXPECT_GT(fMostBlinked, 1.0f);
