@@ -36,6 +36,7 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 #include "ui/UiDriver.h"
 
 namespace tolvane::test {
@@ -213,16 +214,9 @@ TEST(PlayedAttackerPanelTest, TheAttackerPanelShowsTheSecondAttackerOnceTheFirst
     auto sink = std::make_shared<RecordingLogSink>();
     UiDriver driver;
     std::vector<PanelFrame> frames;
-    app::ClientOptions opt;
-    opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-    opt.data = data.Path().string();
-    opt.frames = 3000;
-    opt.seed = 7;
-    opt.quitSignals = false;
-    opt.paceWallClock = false;
+    app::ClientOptions opt =
+        LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.Path().string(), server.Port(), 3000, sink);
     opt.betweenFrames = [&server] { server.CatchUp(); };
-    opt.logSink = sink;
-    opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = true;
     std::string heroHead, banditHead;
     opt.afterFrame = [&] {

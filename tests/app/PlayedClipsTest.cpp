@@ -39,6 +39,7 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 #include "ui/CenterEffectUI.h"
 
 namespace tolvane::test {
@@ -234,16 +235,9 @@ protected:
         LoopbackWorldScript script;
         LoopbackGameServer server;
         server.SetResponder(script.Responder());
-        app::ClientOptions opt;
-        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-        opt.data = data.Path().string();
-        opt.frames = 3000;
-        opt.seed = 7;
-        opt.quitSignals = false;
-        opt.paceWallClock = false;
+        app::ClientOptions opt =
+            LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.Path().string(), server.Port(), 3000, sink);
         opt.betweenFrames = [&server] { server.CatchUp(); };
-        opt.logSink = sink;
-        opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
         opt.playFight = true;
         opt.stageOut = [this](const std::string& stage) { stages.push_back(stage); };
         opt.afterFrame = [&watch] {

@@ -22,6 +22,7 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UiDriver.h"
 #include "world/GameLogicManager.h"
@@ -61,16 +62,9 @@ protected:
     void Play(std::vector<Step> steps, int frames = 9000) {
         size_t next = 0;
         bool bInWorld = false;
-        app::ClientOptions opt;
-        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-        opt.data = data.Path().string();
-        opt.frames = frames;
-        opt.seed = 7;
-        opt.quitSignals = false;
-        opt.paceWallClock = false;
+        app::ClientOptions opt =
+            LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.Path().string(), server.Port(), frames, sink);
         opt.betweenFrames = [this] { server.CatchUp(); };
-        opt.logSink = sink;
-        opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
         opt.stageOut = [&bInWorld](const std::string& stage) {
             if (stage == "in the world") bInWorld = true;
         };

@@ -24,6 +24,7 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 #include "world/GameSceneItemMgr.h"
 
 namespace tolvane::test {
@@ -40,15 +41,7 @@ protected:
         ::unsetenv("TOLVANE_PASSWORD");
     }
     app::ClientOptions Options(uint16_t port) {
-        app::ClientOptions opt;
-        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-        opt.data = data.Path().string();
-        opt.frames = 3000;
-        opt.seed = 7;
-        opt.quitSignals = false;
-        opt.paceWallClock = false;
-        opt.logSink = sink;
-        opt.login = app::LoginRunOptions{{"127.0.0.1", port}, {"runner01", "loopback01"}, "柳如烟", 5};
+        app::ClientOptions opt = LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.Path().string(), port, 3000, sink);
         opt.stageOut = [this](const std::string& stage) { stages.push_back(stage); };
         return opt;
     }

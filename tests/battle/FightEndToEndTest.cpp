@@ -41,6 +41,7 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
@@ -113,16 +114,9 @@ FightRun PlayTheFieldMapFight(Script& script, int frames = 3000) {
     LoopbackGameServer server;
     server.SetResponder(script.Responder());
 
-    app::ClientOptions opt;
-    opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-    opt.data = data.Path().string();
-    opt.frames = frames;
-    opt.seed = 7;
-    opt.quitSignals = false;
-    opt.paceWallClock = false;
+    app::ClientOptions opt =
+        LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.Path().string(), server.Port(), frames, sink);
     opt.betweenFrames = [&server] { server.CatchUp(); };
-    opt.logSink = sink;
-    opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = true;
     opt.stageOut = [&](const std::string& stage) {
         run.stages.push_back(stage);

@@ -21,6 +21,7 @@
 #include "core/HashHelper.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 
 namespace tolvane::test {
 
@@ -67,16 +68,9 @@ inline void ExpectCleanRunPlaysThrough(const std::filesystem::path& data) {
     server.SetResponder(script.Responder());
     auto sink = std::make_shared<RecordingLogSink>();
     std::vector<std::string> stages;
-    app::ClientOptions opt;
-    opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-    opt.data = data.string();
-    opt.frames = kFaultRunFrames;
-    opt.seed = 7;
-    opt.quitSignals = false;
-    opt.paceWallClock = false;
+    app::ClientOptions opt =
+        LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.string(), server.Port(), kFaultRunFrames, sink);
     opt.betweenFrames = [&] { server.CatchUp(); };
-    opt.logSink = sink;
-    opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = true;
     opt.stageOut = [&](const std::string& stage) { stages.push_back(stage); };
     const int code = app::RunClient(opt);

@@ -22,6 +22,7 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 
 namespace tolvane::test {
 namespace {
@@ -45,16 +46,9 @@ TEST(LateVerdictTest, WhereTheLocalResultStandsALateVerdictTakesOverAndTheFightE
 
     ::setenv("TOLVANE_ACCOUNT", "runner01", 1);
     ::setenv("TOLVANE_PASSWORD", "loopback01", 1);
-    app::ClientOptions opt;
-    opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-    opt.data = data.Path().string();
-    opt.frames = 5400;
-    opt.seed = 7;
-    opt.quitSignals = false;
-    opt.paceWallClock = false;
+    app::ClientOptions opt =
+        LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.Path().string(), server.Port(), 5400, sink);
     opt.betweenFrames = [&server] { server.CatchUp(); };
-    opt.logSink = sink;
-    opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = true;
     opt.stageOut = [&](const std::string& stage) {
         stages.push_back(stage);
