@@ -48,6 +48,26 @@ float DiamondAngle(float x, float y) {
     return x < 0.0f ? 2.0f - y / (-x - y) : 3.0f + x / (x - y);
 }
 
+// The directions of the rectangle [x0, x1] x [y0, y1], which lies less than
+// half a turn wide round its centre's direction: that direction, and its
+// corners' lowest and highest turns from it, starting from [lo, hi].
+struct CornerTurns {
+    float centre;
+    float lo;
+    float hi;
+};
+CornerTurns TurnsOf(float x0, float y0, float x1, float y1, float lo, float hi) {
+    const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+    for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+        float d = DiamondAngle(cx, cy) - centre;
+        if (d >= 2.0f) d -= 4.0f;
+        if (d < -2.0f) d += 4.0f;
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+    return {centre, lo, hi};
+}
+
 // Where a tile may be that has a clear line to a given walkable tile: within
 // `beyond` (a squared distance) of it, or in one of the `open` directions
 // (diamond angles, ascending runs).
@@ -149,18 +169,9 @@ struct PieceSight {
         const auto x1 = static_cast<float>(o.maxX - box.minX);
         const auto y0 = static_cast<float>(o.minY - box.maxY);
         const auto y1 = static_cast<float>(o.maxY - box.minY);
-        const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
-        float lo = 0.0f;
-        float hi = 0.0f;
-        for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
-            float d = DiamondAngle(cx, cy) - centre;
-            if (d >= 2.0f) d -= 4.0f;
-            if (d < -2.0f) d += 4.0f;
-            lo = std::min(lo, d);
-            hi = std::max(hi, d);
-        }
-        lo += centre - kMargin;
-        hi += centre + kMargin;
+        const CornerTurns turns = TurnsOf(x0, y0, x1, y1, 0.0f, 0.0f);
+        const float lo = turns.lo + (turns.centre - kMargin);
+        const float hi = turns.hi + (turns.centre + kMargin);
         if (lo < 0.0f && AnyOpen(lo + 4.0f, 4.0f)) return true;
         if (hi > 4.0f && AnyOpen(0.0f, hi - 4.0f)) return true;
         return AnyOpen(std::max(lo, 0.0f), std::min(hi, 4.0f));
@@ -796,18 +807,9 @@ private:
         if (x0 >= x1 || y0 >= y1) return wall;
         // The rectangle stays clear of the tile's own square, so it spans
         // less than half a turn round its centre's direction.
-        const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
-        float lo = 2.0f;
-        float hi = -2.0f;
-        for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
-            float d = DiamondAngle(cx, cy) - centre;
-            if (d >= 2.0f) d -= 4.0f;
-            if (d < -2.0f) d += 4.0f;
-            lo = std::min(lo, d);
-            hi = std::max(hi, d);
-        }
-        lo += centre;
-        hi += centre;
+        const CornerTurns turns = TurnsOf(x0, y0, x1, y1, 2.0f, -2.0f);
+        const float lo = turns.lo + turns.centre;
+        const float hi = turns.hi + turns.centre;
         if (lo < 0.0f) wall.run[wall.runs++] = {lo + 4.0f, 4.0f};
         if (hi > 4.0f) wall.run[wall.runs++] = {0.0f, hi - 4.0f};
         wall.run[wall.runs++] = {std::max(lo, 0.0f), std::min(hi, 4.0f)};
