@@ -58,6 +58,7 @@
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "platform/Timeline.h"
 #include "platform/UITexture.h"
 #include "player/CMainRole.h"
 #include "resources/GlobleConfig_IP.h"
@@ -149,6 +150,8 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
     object->AddComponent<CameraZoom>().SetUp();
     object->AddComponent<GameMainCamera>().SetUp();
     object->AddComponent<FogOfWar3D>();
+    // The cut scenes' camera tracks bind to the main camera through it.
+    object->AddComponent<platform::CinemachineBrain>();
     // Held weakly through its object: a destroyed object is no main camera.
     platform::Camera::SetMain(std::shared_ptr<platform::Camera>(object, &camera));
     return object;

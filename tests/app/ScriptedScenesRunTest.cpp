@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/SceneObjects.h"
+#include "platform/Timeline.h"
 #include "scripted/GameSceneAnimationMgr.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
@@ -55,14 +58,34 @@ protected:
         server.SetResponder(script.Responder());
         app::ClientOptions opt = Options(server.Port());
         opt.playFight = true;
+        opt.afterFrame = [this] {
+            NoteCameraTracks();
+            return false;
+        };
         EXPECT_EQ(app::RunClient(opt), app::kExitDone) << sink->Text();
         return sink->Text();
+    }
+    // Each playing cut's camera tracks, and whether the main camera is what
+    // they drive.
+    void NoteCameraTracks() {
+        const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
+        for (const auto& root : platform::SceneObjects::Roots())
+            root->ForEachInHierarchy([&](platform::GameObject& obj) {
+                const platform::PlayableDirector* director = obj.GetComponent<platform::PlayableDirector>();
+                if (!director || !director->IsPlaying()) return;
+                for (const platform::PlayableBinding& track : director->outputs())
+                    if (track.typeName == "CinemachineTrack")
+                        cameraTracks[obj.name] =
+                            camera && camera->hasGameObject() &&
+                            director->GetGenericBinding(track.sourceObject) == &camera->gameObject();
+            });
     }
     static bool Has(const std::string& log, const std::string& line) { return log.find(line) != std::string::npos; }
 
     TempFolder data{"tolvane-scenes-run"};
     std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
     std::vector<std::string> stages;
+    std::map<std::string, bool> cameraTracks;
 };
 
 TEST_F(ScriptedScenesRunTest, TheWalkPlaysTheVolumesCutOncePerCharacterAndTheFightLetsItsEndCutsGo) {
@@ -75,6 +98,8 @@ TEST_F(ScriptedScenesRunTest, TheWalkPlaysTheVolumesCutOncePerCharacterAndTheFig
     EXPECT_TRUE(Has(first, "tolvane: cut scene CutScene_3_endEffect_right seen"));
     EXPECT_FALSE(Has(first, "没有动画")) << "every cut the run asks for is in the pack";
     EXPECT_FALSE(Has(first, "not ready"));
+    // The road's cut drives the main camera with its camera track.
+    EXPECT_TRUE(cameraTracks["CutScene_2_BanditRoad"]) << cameraTracks.size() << " cuts with a camera track played";
 
     // The same data folder: the saved character has seen the road's cut.
     const std::string second = FightRun();
