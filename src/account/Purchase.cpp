@@ -8,6 +8,7 @@
 
 #include "account/ByteDanceAds.h"
 #include "account/GameAds.h"
+#include "account/HYKBData.h"
 #include "account/LoginLogic.h"
 #include "account/QuonSDKBridge.h"
 #include "account/QuonSdk.h"
@@ -119,6 +120,7 @@ void Purchase::CreatePlatformObjects(platform::GameObject* boot) {
     boot->AddComponent<GameAds>();
     boot->AddComponent<TXAds>();
     boot->AddComponent<TapTapData>();
+    boot->AddComponent<HYKBData>();
     boot->AddComponent<ByteDanceAds>().Awake();
 }
 
