@@ -1028,34 +1028,31 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         if (!detail::ChargeEntries<M>(look, e)) return false;
         if (!detail::PrepareList(target, this->list, array.Size())) return true;
         detail::Reserve(target, look);
-        std::size_t index = 0;
+        // Two entries a step: the array holds at least `look` whole pairs.
+        auto entry = array.begin();
         KeyType pairKey{};
-        for (const platform::JsonValue entry : array) {
-            const std::size_t pair = index / 2;
-            if (pair >= look) break;
-            if (index % 2 == 0) {
-                if (detail::ReadValue<kText>(entry, pairKey, opt.strict, opt.keyRule, 1, e) == detail::Step::Fail) {
-                    detail::PrefixIndex(e, index);
-                    return false;
-                }
-            } else {
-                ValueType pairValue{};
-                if (detail::ReadValue<kText>(entry, pairValue, opt.strict, opt.valueRule, opt.scale, e) ==
-                    detail::Step::Fail) {
-                    detail::PrefixIndex(e, index);
-                    return false;
-                }
-                if ((opt.positiveKeys && !detail::IsPositiveValue(pairKey)) ||
-                    (opt.keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue)))) {
-                    ++index;
-                    continue;
-                }
-                if (!Store(target, pair, pairKey, std::move(pairValue), e)) {
-                    detail::PrefixIndex(e, index - 1);
-                    return false;
-                }
+        for (std::size_t pair = 0; pair < look; ++pair) {
+            const platform::JsonValue keyEntry = *entry;
+            ++entry;
+            const platform::JsonValue valueEntry = *entry;
+            ++entry;
+            if (detail::ReadValue<kText>(keyEntry, pairKey, opt.strict, opt.keyRule, 1, e) == detail::Step::Fail) {
+                detail::PrefixIndex(e, 2 * pair);
+                return false;
             }
-            ++index;
+            ValueType pairValue{};
+            if (detail::ReadValue<kText>(valueEntry, pairValue, opt.strict, opt.valueRule, opt.scale, e) ==
+                detail::Step::Fail) {
+                detail::PrefixIndex(e, 2 * pair + 1);
+                return false;
+            }
+            if ((opt.positiveKeys && !detail::IsPositiveValue(pairKey)) ||
+                (opt.keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue))))
+                continue;
+            if (!Store(target, pair, pairKey, std::move(pairValue), e)) {
+                detail::PrefixIndex(e, 2 * pair);
+                return false;
+            }
         }
         return true;
     }

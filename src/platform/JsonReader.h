@@ -148,6 +148,17 @@ template <uint64_t kPacked>
     return at + 1 + (kind == 'l' || kind == 'u' || kind == 'd');
 }
 
+// The word after the array element that starts at `at`. An array's elements
+// are mostly of one kind, so the step is taken by a branch the processor
+// predicts: the walk then runs ahead of the loads of the elements' kind
+// words, where a step computed from each word (TapeAfter) waits for its load.
+[[gnu::always_inline]] inline const uint64_t* TapeAfterElement(const JsonTape& tape, const uint64_t* at) {
+    const uint64_t word = *at;
+    if (TapeKind(word) == 'l') [[likely]]
+        return at + 2;
+    return TapeAfter(tape, at);
+}
+
 }  // namespace detail
 
 class JsonValue {
@@ -266,7 +277,8 @@ public:
             else return JsonValue::At(m_tape, m_at);
         }
         Iterator& operator++() {
-            m_at = TapeAfter(*m_tape, m_at + (kKeyed ? 1 : 0));
+            if constexpr (kKeyed) m_at = TapeAfter(*m_tape, m_at + 1);
+            else m_at = TapeAfterElement(*m_tape, m_at);
             return *this;
         }
         bool operator==(const Iterator& other) const { return m_at == other.m_at; }
@@ -301,7 +313,7 @@ public:
                 if (!f(key, value)) return false;
             } else {
                 const JsonValue value = JsonValue::At(m_tape, at);
-                at = TapeAfter(*m_tape, at);
+                at = TapeAfterElement(*m_tape, at);
                 if (!f(value)) return false;
             }
         }

@@ -638,6 +638,9 @@ TEST(WireRecord, PairArrays) {
     EXPECT_EQ(p.lstReward[1].nCount, 2);
 
     EXPECT_EQ(Refused<Pairs>(R"({"1AS":[7,2,7,3]})").Text(), "1AS[2]: repeated key");
+    EXPECT_EQ(Refused<Pairs>(R"({"1AS":[7,2,"8",3]})").Text(), "1AS[2]: not a number");
+    EXPECT_EQ(Refused<Pairs>(R"({"1AS":[7,2,8,"3"]})").Text(), "1AS[3]: not a number");
+    EXPECT_EQ(Refused<Pairs>(R"({"7RW":[11,1,12,null]})").Text(), "7RW[3]: not a number");
 
     // A bag of 5 numbers fills two entries; 200 numbers fill all 50 (the cap of the array).
     const auto small = Decoded<Pairs>(R"({"6WG":[1,10,2,20,3]})");
