@@ -72,6 +72,16 @@ protected:
         Command(*creature, StateID_Move);
         return creature;
     }
+    // The seconds the walk took, frame by frame from the one that started
+    // it, until its path is used up; -1 when 20 frames do not end it.
+    static float SecondsUntilStopped(CBiology& creature) {
+        const float fStart = Now() - Delta();
+        for (int i = 0; i < 20; ++i) {
+            if (creature.movePaths.empty()) return Now() - fStart;
+            Step(creature);
+        }
+        return -1.0f;
+    }
     static MoveState* Walk(const CBiology& creature) { return dynamic_cast<MoveState*>(creature.m_curState.get()); }
     static std::shared_ptr<WalkingRole> Role() {
         CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
@@ -94,12 +104,7 @@ TEST_F(CreatureMoveStateTest, FourStraightCellsAtAFifthOfASecondTakeAboutEightTe
         MoveState* walk = Walk(*creature);
         ASSERT_NE(walk, nullptr);
         EXPECT_FLOAT_EQ(walk->speed, 2.5f);
-        const float fStart = Now() - Delta();
-        float fStopped = -1.0f;
-        for (int i = 0; i < 20 && fStopped < 0.0f; ++i) {
-            if (creature->movePaths.empty()) fStopped = Now() - fStart;
-            if (fStopped < 0.0f) Step(*creature);
-        }
+        const float fStopped = SecondsUntilStopped(*creature);
         ASSERT_GE(fStopped, 0.0f) << "the walk ended";
         EXPECT_GE(fStopped, 0.8f - 1e-4f);
         EXPECT_LE(fStopped, 0.9f + 1e-4f);
@@ -120,12 +125,7 @@ TEST_F(CreatureMoveStateTest, AStraightLineWithoutItsEndCellStillEndsOnTheEndPoi
     path.back().position = SearchPosition{vEnd.x, vEnd.y};
     auto creature = Walker(path);
     ASSERT_NE(Walk(*creature), nullptr);
-    const float fStart = Now() - Delta();
-    float fStopped = -1.0f;
-    for (int i = 0; i < 20 && fStopped < 0.0f; ++i) {
-        if (creature->movePaths.empty()) fStopped = Now() - fStart;
-        if (fStopped < 0.0f) Step(*creature);
-    }
+    const float fStopped = SecondsUntilStopped(*creature);
     ASSERT_GE(fStopped, 0.0f) << "the walk ended";
     EXPECT_FLOAT_EQ(creature->Ground().x, vEnd.x);
     EXPECT_FLOAT_EQ(creature->Ground().y, vEnd.y);
