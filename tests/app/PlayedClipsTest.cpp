@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClientRun.h"
@@ -33,6 +36,7 @@
 #include "platform/Camera.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneObjects.h"
+#include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
@@ -154,6 +158,9 @@ struct WorldWatch {
     size_t nFieldFogBytesAtEntry = 0;       // ... when the field map first showed
     bool bGateEntered = false;              // the role walked into the gate's trigger
     bool bGateDownInside = false;           // the gate came down while the role stood in it
+    // The fighters over whom a hit's number floated, by name and side (the
+    // player's side is the red one).
+    std::set<std::string> lstNumbersOverRivals, lstNumbersOverOwn;
 
     static platform::GameObject* Gate() {
         platform::GameObject* gate = nullptr;
@@ -181,6 +188,23 @@ struct WorldWatch {
         fOffsetStray = std::max(fOffsetStray, platform::Vector3::Distance(vOffset, *vFirstOffset));
     }
 
+    // A floating number is the digit sprites of a fighter's layer (named by
+    // the fighter's id) shown above it.
+    void SeeNumbers(GameHUDMgr& hud) {
+        const platform::Transform& layers = hud.gameObject().transform();
+        for (int32_t i = 0; i < layers.childCount(); ++i) {
+            const platform::GameObject& layer = layers.GetChild(i).gameObject();
+            bool bDigits = false;
+            for (const platform::UISprite* sprite : layer.GetComponentsInChildren<platform::UISprite>(false))
+                bDigits |= sprite->spriteName.size() == std::string_view("player_vs_monster00").size() &&
+                           sprite->spriteName.starts_with("player_vs_monster0") &&
+                           std::isdigit(static_cast<unsigned char>(sprite->spriteName.back()));
+            if (!bDigits) continue;
+            const auto fighter = GameMain::FindBiology(std::stoull(layer.name));
+            if (fighter) (fighter->IsRed() ? lstNumbersOverOwn : lstNumbersOverRivals).insert(fighter->GetName());
+        }
+    }
+
     void Frame() {
         Follow();
         if (platform::PlayerPrefs::HasKey(CameraZoom::kPrefKey)) bZoomSaved = true;
@@ -190,7 +214,10 @@ struct WorldWatch {
         if (camera && camera->hasGameObject() && camera->gameObject().GetComponent<FogOfWar3D>() &&
             camera->gameObject().GetComponent<CameraZoom>())
             bCameraParts = true;
-        if (GameHUDMgr::getSingleton()) bHUDManager = true;
+        if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) {
+            bHUDManager = true;
+            if (GameMain::GetInstance().GetGameState() == eGameState::eFight) SeeNumbers(*hud);
+        }
         if (CenterEffectUI::Inst()) bCenterEffect = true;
         if (const auto start = platform::SceneObjects::Find("StartScene")) {
             for (const SplashScreen* splash : start->GetComponentsInChildren<SplashScreen>(true))
@@ -259,6 +286,10 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     EXPECT_EQ(stages.back(), "back in the world") << sink->Text();
     EXPECT_TRUE(first.bCameraParts) << "fog of war and zoom ride on the main camera";
     EXPECT_TRUE(first.bHUDManager);
+    // The fight floats the hits' numbers over the bandit and over the hero
+    // the bandit strikes.
+    EXPECT_EQ(first.lstNumbersOverRivals, std::set<std::string>{"山贼"});
+    EXPECT_FALSE(first.lstNumbersOverOwn.empty());
     EXPECT_TRUE(first.bCenterEffect);
     EXPECT_TRUE(first.bSplashPlayed);
     EXPECT_TRUE(first.bLoadingSkin);
