@@ -8,6 +8,7 @@
 #include "mapgen/MeshGenerator.h"
 #include "platform/Material.h"
 #include "platform/MeshComponents.h"
+#include "platform/NavMeshBuilder.h"
 #include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "scene/AutoGenMapInfo.h"
@@ -15,6 +16,12 @@
 namespace tolvane {
 
 using platform::Vector3;
+
+namespace {
+
+constexpr float kDungeonNavHeight = 10.0f;
+
+}  // namespace
 
 DungeonMap::MapCfg DefaultWallCfg() {
     DungeonMap::MapCfg cfg;
@@ -77,6 +84,9 @@ MapGenObjects RegisterMapGenerators() {
         objects.dungeon = platform::GameObject::Create("MapGenerator2D");
         objects.dungeon->AddComponent<Generator2D>();
         objects.dungeon->AddComponent<DungeonMap>();
+        // The builder the new map's navigation is baked by, as high as the
+        // walls stand and then some.
+        objects.dungeon->AddComponent<platform::LocalNavMeshBuilder>().size.y = kDungeonNavHeight;
         platform::SceneObjects::Add(objects.dungeon);
     }
     if (auto* map = objects.dungeon->GetComponent<DungeonMap>(); map != nullptr && map->MapCfgs.empty())

@@ -11,7 +11,8 @@ namespace tolvane {
 // The two map-generator objects of the start-up scene, which the scene loader
 // finds by name and drives through its generator interfaces:
 // "ProducalMapGenerator" with the cave generator and its mesh builder, and
-// "MapGenerator2D" with the room dungeon generator and its map builder.
+// "MapGenerator2D" with the room dungeon generator, its map builder and the
+// local navigation-mesh builder a new map's navigation is baked by.
 struct MapGenObjects {
     std::shared_ptr<platform::GameObject> cave;
     std::shared_ptr<platform::GameObject> dungeon;

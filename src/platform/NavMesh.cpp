@@ -23,8 +23,10 @@ struct NavMeshState {
     std::vector<Vector3> walkable;
 };
 
+// Never destroyed: a builder held by a scene object may give its data back
+// while the process's statics are being destroyed.
 NavMeshState& State() {
-    static NavMeshState state;
+    static NavMeshState& state = *new NavMeshState;
     return state;
 }
 
@@ -46,6 +48,12 @@ bool NavMesh::IsValid(NavMeshDataInstance instance) {
 
 void NavMesh::RemoveNavMeshData(NavMeshDataInstance instance) {
     std::erase_if(State().added, [&](const Added& a) { return a.id == instance.id; });
+}
+
+std::shared_ptr<NavMeshData> NavMesh::Data(NavMeshDataInstance instance) {
+    for (const Added& a : State().added)
+        if (a.id == instance.id) return a.data;
+    return nullptr;
 }
 
 size_t NavMesh::Count() { return State().added.size(); }

@@ -33,6 +33,8 @@ public:
     static bool IsValid(NavMeshDataInstance instance);
     // Removes the data (an unknown or spent handle does nothing).
     static void RemoveNavMeshData(NavMeshDataInstance instance);
+    // The data the handle added, or none.
+    static std::shared_ptr<NavMeshData> Data(NavMeshDataInstance instance);
     static size_t Count();
     static void Reset();
 

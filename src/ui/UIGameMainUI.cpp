@@ -6,6 +6,7 @@
 #include "frame/GameData.h"
 #include "frame/GameLaunch.h"
 #include "platform/SceneComponents.h"
+#include "platform/UIWidgets.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
 #include "ui/UIDefines.h"
@@ -53,6 +54,9 @@ UIGameMainUI::~UIGameMainUI() {
 UIGameMainUI& UIGameMainUI::Attach(platform::GameObject& mainUI) {
     if (UIGameMainUI* view = mainUI.GetComponent<UIGameMainUI>()) return *view;
     UIGameMainUI& view = mainUI.AddComponent<UIGameMainUI>();
+    // The template's root is the toolkit's UI root, laid out for the design
+    // height: the screen-fit widgets and the city's view scale by it.
+    if (!mainUI.GetComponent<platform::UIRoot>()) mainUI.AddComponent<platform::UIRoot>();
     if (mainUI.transform().childCount() == 0) view.DeclareRegions();
     view.Awake();
     return view;

@@ -34,6 +34,7 @@
 #include "frame/SplashScreen.h"
 #include "messages/ItemRequests.h"
 #include "platform/Camera.h"
+#include "platform/NavMeshBuilder.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
@@ -142,6 +143,8 @@ struct WorldWatch {
     bool bCenterEffect = false;      // the centre-screen banners
     bool bSplashPlayed = false;      // the start scene's splash ran to its end
     bool bLoadingSkin = false;       // the start scene's loading screen skin
+    bool bUIRoot = false;            // the main UI's root is the toolkit's UI root
+    bool bDungeonNav = false;        // the room dungeon's generator bakes its navigation
     bool bRoleKnown = false;         // the fog's viewer is the role's model
     bool bNamePlate = false;         // the role's plate shows no HP bar
     bool bGateUp = false;            // the road's gate stands in the field map
@@ -219,6 +222,10 @@ struct WorldWatch {
             if (GameMain::GetInstance().GetGameState() == eGameState::eFight) SeeNumbers(*hud);
         }
         if (CenterEffectUI::Inst()) bCenterEffect = true;
+        if (const auto& ui = data.GetGameMainUI(); ui && ui->GetComponent<platform::UIRoot>()) bUIRoot = true;
+        if (const auto generator = platform::SceneObjects::Find("MapGenerator2D");
+            generator && generator->GetComponent<platform::LocalNavMeshBuilder>())
+            bDungeonNav = true;
         if (const auto start = platform::SceneObjects::Find("StartScene")) {
             for (const SplashScreen* splash : start->GetComponentsInChildren<SplashScreen>(true))
                 if (splash->Finished) bSplashPlayed = true;
@@ -293,6 +300,8 @@ TEST_F(PlayedWorldRoadTest, TheWorldAsPlayedCarriesItsSceneComponentsWhereTheyAr
     EXPECT_TRUE(first.bCenterEffect);
     EXPECT_TRUE(first.bSplashPlayed);
     EXPECT_TRUE(first.bLoadingSkin);
+    EXPECT_TRUE(first.bUIRoot);
+    EXPECT_TRUE(first.bDungeonNav);
     EXPECT_TRUE(first.bRoleKnown) << "the loaded model is the role's, and the fog's viewer";
     EXPECT_TRUE(first.bNamePlate) << "a player figure's plate hides its HP bar";
     EXPECT_TRUE(first.bGateUp) << "the field map's gate stands on the road";

@@ -11,7 +11,9 @@
 #include "core/StreamWrapper.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
+#include "mapgen/MapGenObjects.h"
 #include "platform/DebugDraw.h"
+#include "platform/NavMesh.h"
 #include "platform/NavMeshBuilder.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
@@ -129,21 +131,38 @@ TEST_F(RoomDungeonTest, RecoverFromACopyGivesTheSameMapWithoutDrawing) {
     EXPECT_EQ(again.map.BorderLinePoints, made.map.BorderLinePoints);
 }
 
-TEST_F(RoomDungeonTest, NewMapIsScaledAndGetsASynchronousNavigationMesh) {
+TEST_F(RoomDungeonTest, NewMapIsScaledAndItsNavigationIsBakedOverItsWalls) {
+    // The start-up's generator object, with the builder it carries.
+    const MapGenObjects objects = RegisterMapGenerators();
     auto parent = platform::GameObject::Create("maps");
-    DungeonObject d;
-    d.object->transform().SetParent(&parent->transform());
-    auto& nav = d.object->AddComponent<platform::LocalNavMeshBuilder>();
-    d.map.MapCfgs = {SquareCfg()};
-    d.map.MapCfgs[0].Scale = 1.5f;
-    ASSERT_TRUE(d.map.CreateMap(0, {12, 12}, 12, 0.125f));
+    objects.dungeon->transform().SetParent(&parent->transform());
+    auto& map = *objects.dungeon->GetComponent<DungeonMap>();
+    const auto& nav = *objects.dungeon->GetComponent<platform::LocalNavMeshBuilder>();
+    map.MapCfgs = {SquareCfg()};
+    map.MapCfgs[0].Scale = 1.5f;
+    ASSERT_TRUE(map.CreateMap(0, {12, 12}, 12, 0.125f));
     EXPECT_EQ(parent->transform().localScale.x, 1.5f);
     EXPECT_EQ(parent->transform().localScale.y, 1.0f);
-    EXPECT_EQ(nav.rebuildCount, 1);
-    EXPECT_EQ(nav.lastAgentRadius, 0.3f);
-    EXPECT_TRUE(nav.lastSynchronous);
-    EXPECT_TRUE(nav.useCenter);
-    EXPECT_GT(nav.size.x, 0.0f);
+    // The world holds the map's navigation, over the walls' box, for the
+    // agents' radius.
+    const auto baked = platform::NavMesh::Data(nav.Instance());
+    ASSERT_NE(baked, nullptr);
+    ASSERT_NE(nav.LastBake(), nullptr);
+    platform::Bounds walls(map.WallMesh->vertices.front(), Vector3::zero);
+    for (const Vector3& v : map.WallMesh->vertices) walls.Encapsulate(v);
+    EXPECT_EQ(nav.LastBake()->center, walls.center + map.gameObject().transform().position);
+    EXPECT_EQ(nav.LastBake()->size.x, walls.size().x);
+    EXPECT_EQ(nav.LastBake()->size.z, walls.size().z);
+    EXPECT_GT(nav.LastBake()->size.y, 0.0f) << "the builder's own height";
+    EXPECT_EQ(nav.LastBake()->agentRadius, 0.3f);
+    // The next map's bake takes the place of this one's, and the builder
+    // gone takes its navigation with it.
+    ASSERT_TRUE(map.CreateMap(0, {12, 12}, 12, 0.125f));
+    EXPECT_NE(platform::NavMesh::Data(nav.Instance()), baked);
+    EXPECT_EQ(platform::NavMesh::Count(), 1u);
+    const platform::NavMeshDataInstance last = nav.Instance();
+    objects.dungeon->RemoveComponents<platform::LocalNavMeshBuilder>();
+    EXPECT_FALSE(platform::NavMesh::IsValid(last));
 }
 
 TEST_F(RoomDungeonTest, RateZeroKeepsTheTreeAndStillRecordsADrawPerOtherEdge) {

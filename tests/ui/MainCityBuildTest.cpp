@@ -140,8 +140,10 @@ TEST_F(MainCityBuildTest, AButtonPressOpensItsBuildingsFeatureAndBadgesFollowThe
 }
 
 TEST_F(MainCityBuildTest, ASmallUIRootScaleRaisesTheBornPointAndTheGymPosition) {
+    // The main UI's root is the toolkit's UI root, scaled here as a screen
+    // of another height would scale it.
     auto& mainUI = *GameData::GetInstance().GetGameMainUI();
-    mainUI.AddComponent<platform::UIRoot>();
+    ASSERT_NE(mainUI.GetComponent<platform::UIRoot>(), nullptr);
     CommonXML::Instance().m_vecWSPlayerPos = platform::Vector3{1.0f, 2.0f, 3.0f};
     struct Case {
         float scale;
