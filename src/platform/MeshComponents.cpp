@@ -47,8 +47,6 @@ private:
 MeshCollider::MeshCollider(const MeshCollider& other)
     : CloneableComponent<MeshCollider>(other), sharedMesh(other.sharedMesh), m_bPlaced(true) {}
 
-MeshCollider::~MeshCollider() { Leave(); }
-
 Bounds MeshCollider::bounds() const {
     const Transform& placed = gameObject().transform();
     const MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
@@ -58,23 +56,11 @@ Bounds MeshCollider::bounds() const {
 }
 
 void MeshCollider::OnActiveInHierarchy(bool active) {
-    if (!active || !m_bPlaced || !hasGameObject()) {
-        Leave();
+    if (!hasGameObject()) {
+        m_shape.Leave();
         return;
     }
-    if (m_shape) return;
-    auto shape = std::make_shared<MeshBoxShape>();
-    shape->name = gameObject().name;
-    shape->tag = gameObject().tag;
-    shape->gameObject = gameObject().weak_from_this();
-    m_shape = shape;
-    Physics::AddCollider(std::move(shape));
-}
-
-void MeshCollider::Leave() {
-    if (!m_shape) return;
-    Physics::RemoveCollider(m_shape.get());
-    m_shape.reset();
+    m_shape.Follow(active && m_bPlaced, gameObject(), [] { return std::make_shared<MeshBoxShape>(); });
 }
 
 }  // namespace tolvane::platform

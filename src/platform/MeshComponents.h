@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/Physics.h"
 #include "platform/SceneComponents.h"  // MeshFilter, MeshRenderer
 #include "platform/Vector2.h"
 
@@ -25,7 +26,6 @@ public:
     MeshCollider() = default;
     MeshCollider(const MeshCollider& other);
     MeshCollider& operator=(const MeshCollider&) = delete;
-    ~MeshCollider() override;
 
     std::shared_ptr<Mesh> sharedMesh;
 
@@ -37,10 +37,8 @@ public:
     const Collider* shape() const { return m_shape.get(); }
 
 private:
-    void Leave();
-
     bool m_bPlaced = false;  // a copy placed in the scene
-    std::shared_ptr<Collider> m_shape;
+    PlacedShape m_shape;
 };
 
 // A 2D collider along a line of points (x, y in the 2D physics plane).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/ProcessState.h"
@@ -220,6 +221,27 @@ void Physics::AddCollider(std::shared_ptr<Collider> collider) {
 void Physics::RemoveCollider(const Collider* collider) {
     auto& colliders = Registry();
     std::erase_if(colliders, [collider](const auto& c) { return c.get() == collider; });
+}
+
+void PlacedShape::Follow(bool wanted, GameObject& object, const std::function<std::shared_ptr<Collider>()>& make) {
+    if (!wanted) {
+        Leave();
+        return;
+    }
+    if (m_shape) return;
+    std::shared_ptr<Collider> shape = make();
+    if (!shape) return;
+    shape->name = object.name;
+    shape->tag = object.tag;
+    shape->gameObject = object.weak_from_this();
+    m_shape = shape;
+    Physics::AddCollider(std::move(shape));
+}
+
+void PlacedShape::Leave() {
+    if (!m_shape) return;
+    Physics::RemoveCollider(m_shape.get());
+    m_shape.reset();
 }
 
 void Physics::ClearColliders() { Registry().clear(); }

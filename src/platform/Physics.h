@@ -111,6 +111,27 @@ public:
     Bounds bounds() const override;
 };
 
+// The shape a scene component stands in the physics scene for its object
+// while the object is shown (a placed terrain's ground, a mesh collider's
+// box): made the first time it is wanted, named, tagged and held for the
+// object, and taken out when the object is hidden or the holder goes.
+class PlacedShape {
+public:
+    PlacedShape() = default;
+    PlacedShape(const PlacedShape&) = delete;
+    PlacedShape& operator=(const PlacedShape&) = delete;
+    ~PlacedShape() { Leave(); }
+
+    // In the scene while `wanted`, with the shape make() gives (none: not
+    // yet); out of it otherwise.
+    void Follow(bool wanted, GameObject& object, const std::function<std::shared_ptr<Collider>()>& make);
+    void Leave();
+    const Collider* get() const { return m_shape.get(); }
+
+private:
+    std::shared_ptr<Collider> m_shape;
+};
+
 // The physics scene: the colliders, and the engine's static ray casts over
 // them. Casts visit colliders in the order they were added, so results are
 // the same from run to run; a collider that is disabled or whose layer is

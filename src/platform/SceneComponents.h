@@ -210,7 +210,6 @@ public:
     Terrain() = default;
     Terrain(const Terrain& other);
     Terrain& operator=(const Terrain&) = delete;
-    ~Terrain() override;
 
     std::shared_ptr<TerrainData> terrainData;
 
@@ -233,10 +232,8 @@ public:
     const Collider* ground() const { return m_ground.get(); }
 
 private:
-    void LeaveGround();
-
     bool m_bPlaced = false;  // a copy placed in the scene
-    std::shared_ptr<Collider> m_ground;
+    PlacedShape m_ground;
 };
 
 // A planned navigation path: its corners from start to end.

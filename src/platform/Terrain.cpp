@@ -90,32 +90,22 @@ Terrain::Terrain(const Terrain& other)
       lightmapScaleOffset(other.lightmapScaleOffset),
       m_bPlaced(true) {}
 
-Terrain::~Terrain() { LeaveGround(); }
-
 void Terrain::OnActiveInHierarchy(bool active) {
-    if (!active || !m_bPlaced || !hasGameObject()) {
-        LeaveGround();
+    if (!hasGameObject()) {
+        m_ground.Leave();
         return;
     }
-    if (m_ground || !terrainData || terrainData->heightmapResolution() < 2) return;
-    auto ground = std::make_shared<TerrainCollider>();
-    const int32_t resolution = terrainData->heightmapResolution();
-    ground->name = gameObject().name;
-    ground->tag = gameObject().tag;
-    ground->gameObject = gameObject().weak_from_this();
-    ground->origin = gameObject().transform().position;
-    ground->cellSize = terrainData->size.x / static_cast<float>(resolution - 1);
-    ground->samplesX = resolution;
-    ground->samplesZ = resolution;
-    ground->heights = terrainData->heights();
-    m_ground = ground;
-    Physics::AddCollider(std::move(ground));
-}
-
-void Terrain::LeaveGround() {
-    if (!m_ground) return;
-    Physics::RemoveCollider(m_ground.get());
-    m_ground.reset();
+    m_ground.Follow(active && m_bPlaced, gameObject(), [this]() -> std::shared_ptr<Collider> {
+        if (!terrainData || terrainData->heightmapResolution() < 2) return nullptr;
+        auto ground = std::make_shared<TerrainCollider>();
+        const int32_t resolution = terrainData->heightmapResolution();
+        ground->origin = gameObject().transform().position;
+        ground->cellSize = terrainData->size.x / static_cast<float>(resolution - 1);
+        ground->samplesX = resolution;
+        ground->samplesZ = resolution;
+        ground->heights = terrainData->heights();
+        return ground;
+    });
 }
 
 std::shared_ptr<Terrain> Terrain::activeTerrain() { return Active(); }
