@@ -41,6 +41,7 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LoopbackRunOptions.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameItemMgr.h"
@@ -132,15 +133,9 @@ protected:
         ::unsetenv("TOLVANE_PASSWORD");
     }
     int Run(uint16_t port, bool bFight, int frames = 3000) {
-        app::ClientOptions opt;
-        opt.content = content.string();
-        opt.data = (dataFolder.empty() ? data.Path() : dataFolder).string();
-        opt.frames = frames;
+        app::ClientOptions opt = LoopbackRunOptions(
+            content.string(), (dataFolder.empty() ? data.Path() : dataFolder).string(), port, frames, sink);
         opt.seed = seed;
-        opt.quitSignals = false;
-        opt.paceWallClock = false;
-        opt.logSink = sink;
-        opt.login = app::LoginRunOptions{{"127.0.0.1", port}, {"runner01", "loopback01"}, "柳如烟", 5};
         opt.playFight = bFight;
         opt.betweenFrames = betweenFrames;
         opt.stageOut = [this](const std::string& stage) {

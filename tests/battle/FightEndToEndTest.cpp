@@ -319,13 +319,8 @@ TEST(FightEndToEndTest, APointsSingleMonsterEntryWaitsUntilTheRoleWalkedBackInto
     };
     const auto onTheMap = [] { return GameMain::GetInstance().GetGameState() == eGameState::eProbe; };
 
-    app::ClientOptions opt;
-    opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-    opt.data = data.Path().string();
-    opt.frames = 6000;
-    opt.seed = 7;
-    opt.quitSignals = false;
-    opt.paceWallClock = false;
+    app::ClientOptions opt =
+        LoopbackRunOptions(TOLVANE_SAMPLE_PACKAGE_DIR, data.Path().string(), server.Port(), 6000, sink);
     // The encounter's ready state counts the device clock. Here that clock
     // keeps to the run's game time, a frame's step a frame, so the wait is
     // frames however loaded the machine is.
@@ -336,8 +331,6 @@ TEST(FightEndToEndTest, APointsSingleMonsterEntryWaitsUntilTheRoleWalkedBackInto
         server.CatchUp();
         wall->Set(wall->LocalTicks() + lFrameTicks);
     };
-    opt.logSink = sink;
-    opt.login = app::LoginRunOptions{{"127.0.0.1", server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
     opt.playFight = true;
     opt.stageOut = [&stages](const std::string& stage) { stages.push_back(stage); };
     opt.afterFrame = [&]() -> bool {
