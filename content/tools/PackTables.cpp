@@ -74,6 +74,7 @@
 #include "platform/Terrain.h"
 #include "platform/Texture2D.h"
 #include "platform/Timeline.h"
+#include "platform/UIWidgets.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "scene/AnimatorControllerHelper.h"
@@ -95,6 +96,7 @@
 #include "scripted/TLCollider.h"
 #include "scripted/TLDirector.h"
 #include "tables/AllTableDefines.h"
+#include "ui/ComAtlasUI.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/WoodEffCtrl.h"
 
@@ -252,6 +254,13 @@ int PackXml(const std::string& dir, DataPackWriter& writer, const std::map<std::
 //                                        resource NAME carries an animator
 //                                        state of a clip that long, looping
 //                                        when LOOP is 1)
+//   atlas NAME KIND ATLAS               (the atlas window's view on the object
+//                                        of resource NAME lists the sprite
+//                                        atlas ATLAS among its atlases of KIND:
+//                                        Hero, Item, Material, HeroHead,
+//                                        StoryPic or NPC; in line order)
+//   sprites ATLAS WIDTH HEIGHT NAME...  (sprites of that size in pixels in
+//                                        the atlas an earlier line named)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -322,7 +331,27 @@ struct Manifest {
     // The bone models that lift the fog of war, with the fog plane's number
     // they feed.
     std::map<std::string, int32_t> fogLifters;
+    // The atlas window's view by the name of the resource whose object
+    // carries it: its atlases with their kinds, in line order; and every
+    // atlas by its name.
+    std::map<std::string, std::vector<std::pair<eAtlasShowType, std::shared_ptr<platform::UIAtlas>>>> atlasViews;
+    std::map<std::string, std::shared_ptr<platform::UIAtlas>> atlases;
 };
+
+// The atlas kind a manifest line names; false for a kind the view holds no
+// atlases of.
+bool AtlasKind(const std::string& text, eAtlasShowType& kind) {
+    static const std::pair<const char*, eAtlasShowType> kNames[] = {
+        {"Hero", eAtlasShowType::eShowType_Hero},         {"Item", eAtlasShowType::eShowType_Item},
+        {"Material", eAtlasShowType::eShowType_Material}, {"HeroHead", eAtlasShowType::eShowType_HeroHead},
+        {"StoryPic", eAtlasShowType::eShowType_StoryPic}, {"NPC", eAtlasShowType::eShowType_NPC}};
+    for (const auto& [name, value] : kNames)
+        if (text == name) {
+            kind = value;
+            return true;
+        }
+    return false;
+}
 
 std::string TagOf(const Manifest& manifest, const std::string& name) {
     const auto found = manifest.tags.find(name);
@@ -958,6 +987,25 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                     cfg.BorderGroupResIDs.push_back(std::move(group));
                 }
             }
+        } else if (kind == "atlas") {
+            std::string name, kindText, atlasName;
+            eAtlasShowType atlasKind{};
+            ok = static_cast<bool>(fields >> name >> kindText >> atlasName) && AtlasKind(kindText, atlasKind) &&
+                 !manifest.atlases.contains(atlasName);
+            if (ok) {
+                auto atlas = std::make_shared<platform::UIAtlas>(atlasName);
+                manifest.atlases[atlasName] = atlas;
+                manifest.atlasViews[name].emplace_back(atlasKind, std::move(atlas));
+            }
+        } else if (kind == "sprites") {
+            std::string atlasName;
+            int32_t width = 0;
+            int32_t height = 0;
+            ok = static_cast<bool>(fields >> atlasName >> width >> height) && width >= 0 && height >= 0 &&
+                 manifest.atlases.contains(atlasName);
+            for (std::string sprite; ok && fields >> sprite;)
+                manifest.atlases[atlasName]->spriteList.push_back(
+                    platform::UISpriteData{.name = sprite, .width = width, .height = height});
         } else if (kind == "jump") {
             std::string name, child;
             TLCollider::CJumpInfo jump;
@@ -1050,11 +1098,16 @@ std::vector<uint8_t> BoneModelBundle(const std::string& name, const Manifest& ma
 
 // An object resource with its tagged children (the scene markers a fight
 // map places its fighters on); a scene block also carries its time-of-day
-// lighting and its area search, and a terrain resource its ground.
+// lighting and its area search, a terrain resource its ground, and the
+// atlas window's sub-window resource its view.
 std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Manifest::Child>& children,
                                   const std::vector<std::shared_ptr<platform::GameObject>>& volumes,
                                   const Manifest& manifest) {
     auto object = platform::GameObject::Create(name);
+    if (const auto view = manifest.atlasViews.find(name); view != manifest.atlasViews.end()) {
+        auto& atlases = object->AddComponent<ComAtlasUI>();
+        for (const auto& [kind, atlas] : view->second) atlases.AtlasesOf(kind)->push_back(atlas);
+    }
     if (const auto terrain = manifest.terrains.find(name); terrain != manifest.terrains.end())
         object->AddComponent<platform::Terrain>().terrainData = terrain->second;
     if (const auto lights = manifest.dayLights.find(name); lights != manifest.dayLights.end()) {
@@ -1197,6 +1250,7 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     SceneBundleKinds::Register();
     RegisterSceneTriggerBundleKinds();
     AutoSceneMapInfos::RegisterBundleKind();
+    ComAtlasUI::RegisterBundleKind();
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
 

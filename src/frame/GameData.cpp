@@ -60,6 +60,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CFormularTable.h"
 #include "tables/SceneInfo.h"
+#include "ui/ComAtlasUI.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GamePointMgr.h"
@@ -256,6 +257,8 @@ void GameData::RegisterAllResourceInstance() {
     ScriptedBundleKinds::Register();
     RegisterSceneTriggerBundleKinds();
     AutoSceneMapInfos::RegisterBundleKind();
+    // The atlas window's sub-window resource carries its view.
+    ComAtlasUI::RegisterBundleKind();
     // The launch packs carry their registries' holders.
     SceneBundleKinds::Register();
     ResourceManagerFactory::InstallFrameTicks();

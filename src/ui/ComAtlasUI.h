@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,23 @@ using AtlasList = std::vector<std::shared_ptr<platform::UIAtlas>>;
 
 // The atlas window's view: the shared atlases of each kind, set in the
 // window's template, and the map-texture pack once it is loaded.
+//
+// The template ships in the package's "ui_ComAtlas" sub-window resource, the
+// view as bundle component kind 80: for each kind with atlases here, in the
+// order Hero, Item, Material, HeroHead, StoryPic, NPC, int32 n atlases, per
+// atlas string name, int32 m sprites, per sprite string name, int32 width,
+// int32 height (neither negative).
 class ComAtlasUI : public platform::CloneableComponent<ComAtlasUI> {
 public:
+    static constexpr uint8_t kBundleKind = 80;
+    // The kinds with atlases here, in their record's order.
+    static constexpr eAtlasShowType kKinds[] = {eAtlasShowType::eShowType_Hero,     eAtlasShowType::eShowType_Item,
+                                                eAtlasShowType::eShowType_Material, eAtlasShowType::eShowType_HeroHead,
+                                                eAtlasShowType::eShowType_StoryPic, eAtlasShowType::eShowType_NPC};
+    // Idempotent: the game registers it at start-up, the content tool before
+    // it writes the package.
+    static void RegisterBundleKind();
+
     AtlasList m_Atlas_Hero;
     AtlasList m_Atlas_Item;
     AtlasList m_Atlas_Material;
@@ -47,6 +63,7 @@ public:
 
     // The atlases of a kind; null for a kind without atlases here.
     const AtlasList* AtlasesOf(eAtlasShowType eShowType) const;
+    AtlasList* AtlasesOf(eAtlasShowType eShowType);
 };
 
 }  // namespace tolvane

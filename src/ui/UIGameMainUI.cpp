@@ -78,7 +78,12 @@ void UIGameMainUI::DeclareRegions() {
         CustomUIMain* region = &m_ModuleUI;
         for (const RegionOf& r : kRegions)
             if (r.id == window.id) region = &(this->*r.region);
-        region->m_ChildUI.push_back({UILayouts::Build(std::string(window.name)), std::string(window.name)});
+        // A window the package ships as a sub-window resource is loaded from
+        // it, with what its template sets on the root; the others are built
+        // from their declared layouts at once.
+        const std::string name(window.name);
+        const bool bShipped = ResInfosResource::GetResInfo("ui_" + Lower(name), true) != nullptr;
+        region->m_ChildUI.push_back({bShipped ? nullptr : UILayouts::Build(name), name});
     }
 }
 
