@@ -4,10 +4,25 @@
 // that double (100, 200, 400, 800), timed side by side in one run (each round
 // builds every side once, the order rotating; the quickest build of each side
 // counts, so that a stall of the shared machine does not). Reports the time
-// of each side ("t100_ms" ...) and, for each side after the first, its time
-// over the side before ("x200", "x400", "x800"): work linear in the area
-// quadruples per doubling. A build whose ratio is over kMaxRatio grows
-// clearly faster than its area: the benchmark fails with an error naming it.
+// of each side ("t100_ms" ...), for each side after the first its time over
+// the side before ("x200", "x400", "x800"), and the growth per doubling from
+// the first side to the last ("per_doubling"): work linear in the area
+// quadruples per doubling. The benchmark fails with an error naming the
+// sides when the build grows clearly faster than its area: a doubling from
+// a side of kJudgedFrom or more, or the growth per doubling over all of
+// them, over kMaxRatio.
+//
+// A doubling from a smaller side is printed, not judged on its own: a map
+// that small has so few pieces that one hard corner of it decides its time.
+// On five caves of side 100 the walkable path takes from 1.0 to 5.4 ms (from
+// 17 to 21 ms at side 400), so with the same code their doublings to 200
+// range from 1.0 to 7.6, while from 100 to 800 each grows 2.7 to 4.7 times
+// per doubling. The map of side 200 whose doubling is 7.6 takes 7.6 times
+// the instructions of its side 100 but half of those of its side 400: four
+// of its 367 pieces walk nearly half of its line steps. Growth that comes
+// with the map's size shows at the larger sides, where each doubling is
+// judged; the span over all sides still counts the small one, spread over
+// every doubling.
 //
 //     bench::DoublingCheck growth(bench::DoublingCheck::UpTo(state.range(0)));
 //     for (auto _ : state) growth.Round([&](int32_t side) { Build(side); });
@@ -21,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -35,6 +51,8 @@ public:
     // Linear in the area is 4 per doubling; n log n of the area about 4.5;
     // quadratic in the side's cube would be 8.
     static constexpr double kMaxRatio = 6.5;
+    // The smallest side a doubling is judged from on its own.
+    static constexpr int32_t kJudgedFrom = 200;
 
     explicit DoublingCheck(std::vector<int32_t> sides)
         : m_sides(std::move(sides)), m_best(m_sides.size(), std::numeric_limits<double>::infinity()) {}
@@ -74,9 +92,19 @@ public:
             const double ratio = m_best[s] / m_best[s - 1];
             state.counters["x" + side] = ratio;
             figures += " x" + side + "=" + std::to_string(ratio);
-            if (ratio > kMaxRatio && over.empty())
+            if (m_sides[s - 1] >= kJudgedFrom && ratio > kMaxRatio && over.empty())
                 over = what + " grows faster than its area: side " + side + " takes " + std::to_string(ratio) +
                        " times as long as side " + std::to_string(m_sides[s - 1]);
+        }
+        const std::size_t last = m_sides.empty() ? 0 : m_sides.size() - 1;
+        if (last > 0 && m_best[0] > 0.0) {
+            const double perDoubling = std::pow(m_best[last] / m_best[0], 1.0 / static_cast<double>(last));
+            state.counters["per_doubling"] = perDoubling;
+            figures += " per_doubling=" + std::to_string(perDoubling);
+            if (perDoubling > kMaxRatio && over.empty())
+                over = what + " grows faster than its area: from side " + std::to_string(m_sides[0]) + " to " +
+                       std::to_string(m_sides[last]) + " its time grows " + std::to_string(perDoubling) +
+                       " times per doubling";
         }
         // A skipped benchmark shows no counters: the error carries the ratios.
         if (!over.empty()) state.SkipWithError((over + " (" + figures.substr(1) + ")").c_str());

@@ -492,6 +492,9 @@ public:
     static constexpr size_t kLinesAtOnce = 16;
     static constexpr size_t kLanes = 4;
 
+    // The most rings a sight looks at.
+    static constexpr int32_t kMostSightRings = 64;
+
     // Whether every step of each of the n lines (kLinesAtOnce at the most)
     // lands on a walkable tile.
     //
@@ -556,6 +559,7 @@ public:
     [[gnu::noinline]] std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
         std::vector<Sight> sights;
         if (tiles.empty()) return sights;
+        rings = std::min(rings, kMostSightRings);
         Box around;
         for (const Point p : tiles) around.Add(p);
         // Whether each position within rings + 1 of the tiles' box holds a
@@ -578,7 +582,7 @@ public:
             for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
         }
         // The rings of a smaller count are the first ones of a larger.
-        if (std::ssize(m_rings) < rings) m_rings = RingsOf(rings);
+        const std::vector<Ring>& allRings = Rings();
         if (m_covers.empty())
             m_covers.assign(static_cast<size_t>((2 * kCoverRings + 1) * (2 * kCoverRings + 1) * kWallShapes),
                             WallCover{});
@@ -589,7 +593,7 @@ public:
             if (!m_covers[i].known) m_covers[i] = CoverOf(dx, dy, shape);
             return m_covers[i];
         };
-        const std::span<const Ring> within(m_rings.data(), static_cast<size_t>(rings));
+        const std::span<const Ring> within(allRings.data(), static_cast<size_t>(rings));
         // The rings nearer than a tile's reach hold no wall: its sight
         // starts at the first that may.
         sights.reserve(tiles.size());
@@ -836,6 +840,15 @@ private:
         float widest = 0.0f;
     };
 
+    // The rings up to kMostSightRings, the same round every tile of every
+    // map: worked out once. The widest sight's rings take about as long to
+    // work out as a tenth of the whole path of a map of side 200, and a map
+    // needs them as soon as one of its pieces is walled in.
+    static const std::vector<Ring>& Rings() {
+        static const std::vector<Ring> rings = RingsOf(kMostSightRings);
+        return rings;
+    }
+
     static std::vector<Ring> RingsOf(int32_t rings) {
         static constexpr float kMargin = 1e-3f;
         std::vector<Ring> all(static_cast<size_t>(rings));
@@ -955,11 +968,9 @@ private:
     // out when first met: a wall's directions depend only on where it lies
     // from the tile, and every sight of every piece looks at the same few
     // offsets and shapes there (farther out, sights look only along the few
-    // directions left open, each at offsets of its own). And the rings of
-    // the most asked for so far.
+    // directions left open, each at offsets of its own).
     static constexpr int64_t kCoverRings = 16;
     mutable std::vector<WallCover> m_covers;
-    mutable std::vector<Ring> m_rings;
 };
 
 }  // namespace
@@ -1377,6 +1388,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // far when some of them stay open and it misses once more.
     static constexpr int32_t kSightRings = 16;
     static constexpr int32_t kWideSightRings = 64;
+    static_assert(kWideSightRings <= WalkableReach::kMostSightRings);
     struct Best {
         float d2 = kNone;
         uint32_t ai = 0;
