@@ -118,8 +118,9 @@ void FightWalk::Frame() {
     if (HeroBattleLogic* lineUp = Window<HeroBattleLogic>(); lineUp && lineUp->IsShow() && !m_bResult) {
         driver.Click("HeroBattle/Button_Battle");
     }
-    // A fight whose creatures cannot play (a monster row spoiled or gone)
-    // stands still on the fight map: it has its bound as an answer has.
+    // A fight that stands still on the fight map has its bound as an
+    // answer has (a rival whose monster row is gone or names no model is
+    // seen sooner, as the fight is laid out).
     if (!m_bResult) {
         const float fNow = platform::Time::GetInstance().realtimeSinceStartup;
         if (m_fStartedAt < 0.0f) m_fStartedAt = fNow;

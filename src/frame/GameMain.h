@@ -353,6 +353,12 @@ public:
     // from a shuffled deck of nine and handed out in ascending order.
     void LoadBattleRival(const DictionaryView<int32_t, int32_t>* dicRival);
     void AddNeedLoadFightModel(uint64_t uId) { m_lstNeedLoadFightModel.push_back(uId); }
+    // Why the fight laid out last cannot be played: a rival whose monster
+    // row is gone, or whose row names a model the resource index lacks (its
+    // body would never load and the fight clock would wait for it). Empty
+    // for a playable fight; each lay-out starts it empty again. The rival
+    // is left out or placed as before: only the cause is kept.
+    const std::string& FightSetUpFault() const { return m_strFightSetUpFault; }
     // One loaded model report. Reports are counted, not matched by id: the
     // fight starts once there are as many reports as awaited creatures.
     void CheckStartFightTime(uint64_t uId);
@@ -540,12 +546,15 @@ private:
 
     void LoadingStep();
     void InitNineGrid();
+    // Keeps and logs the first cause a lay-out finds.
+    void NoteFightSetUpFault(const std::string& strCause);
 
     eGameState m_eGameState = eGameState::eLoadGameFirstData;
     stChangeLandInfo m_stChangeLandInfo;
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo;
     TestInUserInfo m_CallBackTestInUserInfo;
     ReqEnterWorldTimeoutCheck m_FunCallReqEnterWorldTimeoutCheckInvoker;
+    std::string m_strFightSetUpFault;
 };
 
 }  // namespace tolvane

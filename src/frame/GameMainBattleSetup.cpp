@@ -22,6 +22,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/CGlobalVariables.h"
 #include "core/CRandom.h"
+#include "core/CommonDefine.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
@@ -38,6 +39,7 @@
 #include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
+#include "resources/ResInfosResource.h"
 #include "scripted/CutSceneMgr.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CHeroTable.h"
@@ -214,6 +216,25 @@ void FillArenaSlots(CTimeManger::CMember& member, const SArenaHeroInfo& info) {
     }
 }
 
+// Why a rival of that monster row cannot stand in a fight, empty when it
+// can: there is no row, or its model is in no entry of the resource index
+// (the rival's body never loads, and the fight clock waits for every body).
+// Hit points below 1 are named beside a missing model but are no cause of
+// their own: such a rival falls at once and the server's verdict settles
+// the fight. A number cell the table could not read was loaded as 0.
+std::string UnplayableRival(int32_t nMonsterID, const CMonsterPair* row) {
+    const std::string strWho = "the fight's rival, the monster " + IntToString(nMonsterID) + ", ";
+    if (!row) return strWho + "has no row in the monster table (Monster)";
+    // A com-core build dresses a rival in a model drawn from the whole table.
+    if (CommonDefine::ComCore() || !ResInfosResource::HasLoaded() || ResInfosResource::HasResInfo(row->m_nResID))
+        return {};
+    std::string strCause = strWho + "cannot be played from its row in the monster table (Monster): its model id " +
+                           IntToString(row->m_nResID) + " is in no entry of the resource index";
+    if (row->m_nHP < 1) strCause += ", and its HP is " + IntToString(row->m_nHP);
+    if (row->m_nResID == 0 || row->m_nHP == 0) strCause += " (a number cell that cannot be read loads as 0)";
+    return strCause;
+}
+
 }  // namespace
 
 // ---- the whole set-up ------------------------------------------------------------------------
@@ -294,6 +315,7 @@ void GameMain::LoadTeamMember() {
         return;
     }
     server.m_bNeedLoadTeam = false;
+    m_strFightSetUpFault.clear();
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();
     ServerFightMgrEx::Instance().ClearFightTime();
@@ -581,6 +603,7 @@ void GameMain::LoadServerMonsterRival() {
     const CMonsterTable* monsters = CMonsterTable::Instance();
     for (const SMonsterInfo& entry : lstMonster) {
         const CMonsterPair* row = monsters ? monsters->GetMonsterPair(entry.nMonsterID) : nullptr;
+        if (monsters) NoteFightSetUpFault(UnplayableRival(entry.nMonsterID, row));
         if (!row) continue;
         if (int32_t* count = rivals.Find(entry.nMonsterID)) ++*count;
         else rivals.Add(entry.nMonsterID, 1);
@@ -617,6 +640,7 @@ void GameMain::LoadBattleRival(const DictionaryView<int32_t, int32_t>* dicRival)
     std::size_t nNext = 0;
     for (const auto& [nMonsterID, nCount] : entries) {
         const CMonsterPair* row = monsters ? monsters->GetMonsterPair(nMonsterID) : nullptr;
+        if (monsters && nCount >= 1) NoteFightSetUpFault(UnplayableRival(nMonsterID, row));
         if (!row || nCount < 1) continue;
         for (int32_t i = 0; i < nCount && nNext < cells.size(); ++i) {
             const int32_t e = cells[nNext++];
@@ -637,6 +661,12 @@ void GameMain::LoadBattleRival(const DictionaryView<int32_t, int32_t>* dicRival)
             Place(*this, place);
         }
     }
+}
+
+void GameMain::NoteFightSetUpFault(const std::string& strCause) {
+    if (strCause.empty() || !m_strFightSetUpFault.empty()) return;
+    m_strFightSetUpFault = strCause;
+    DebugCustom::LogError("GameMain: " + strCause);
 }
 
 // ---- the fight's start and end -----------------------------------------------------------------

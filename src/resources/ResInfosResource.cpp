@@ -96,6 +96,8 @@ std::shared_ptr<ResInfo> ResInfosResource::GetResInfo(int64_t nResID) {
     return MarkDownloaded(it->second);
 }
 
+bool ResInfosResource::HasResInfo(int64_t nResID) { return State().m_mapAllResinfo.contains(nResID); }
+
 bool ResInfosResource::HasLoaded() { return !State().m_mapAllResinfoByName.empty(); }
 
 int32_t ResInfosResource::GetResCount() { return static_cast<int32_t>(State().m_mapAllResinfo.size()); }

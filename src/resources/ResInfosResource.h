@@ -33,6 +33,9 @@ public:
     static std::shared_ptr<ResInfo> GetResInfo(const std::string& strName, bool bIgnoreNull);
     // By id; a miss is always logged.
     static std::shared_ptr<ResInfo> GetResInfo(int64_t nResID);
+    // Whether the catalogue has an entry of that id; nothing is logged or
+    // marked.
+    static bool HasResInfo(int64_t nResID);
     static bool HasLoaded();
     static int32_t GetResCount();
     // A dependency bundle's entry, numbered after the index entries.

@@ -86,6 +86,10 @@ struct FaultCase {
     bool saveUnchanged = false;
     // The password the client is given (the loopback account's when empty).
     std::string password = {};
+    // The run ends within this many seconds of game time (0: within the
+    // frame budget): a cause the client sees at once is not left to a
+    // watchdog that would end the run a minute later.
+    double gameSeconds = 0;
 };
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
@@ -208,8 +212,6 @@ std::vector<FaultCase> MoreCases() {
     gone.atStage = "rewards";
     gone.onStage = [](const fs::path& data) { fs::remove_all(data); };
     // Content that cannot be read ends the run naming the file or the row.
-    const std::string kFightStill =
-        " did not end within 60 s of its start (see its row in the monster table) after stage fight started";
     FaultCase& cut = add("scene file cut in half", true, 4, {"could not be loaded: its scene config ", "cfg_scene2"});
     cut.copyContent = true;
     cut.before = [](const fs::path& content, const fs::path&) {
@@ -227,14 +229,34 @@ std::vector<FaultCase> MoreCases() {
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     };
-    FaultCase& rowGone = add("bandit row gone", true, 4, {kFightStill});
+    // A fight whose rival cannot stand (its monster row gone, or naming a
+    // model the resource index lacks) ends the run as it is laid out, not a
+    // minute later when the fight has not ended.
+    const std::string kRival = "tolvane: the fight's rival, the monster 5001, ";
+    FaultCase& rowGone =
+        add("bandit row gone", true, 4, {kRival + "has no row in the monster table (Monster) after stage "});
     rowGone.copyContent = true;
     rowGone.before = [](const fs::path& content, const fs::path&) { RepackMonsters(content, ""); };
-    FaultCase& spoiled = add("bandit row spoiled", true, 4, {kFightStill});
+    rowGone.gameSeconds = 10;
+    FaultCase& spoiled =
+        add("bandit row spoiled", true, 4,
+            {kRival + "cannot be played from its row in the monster table (Monster): its model id 0 is in no entry "
+                      "of the resource index, and its HP is 0 (a number cell that cannot be read loads as 0) after "
+                      "stage "});
     spoiled.copyContent = true;
     spoiled.before = [](const fs::path& content, const fs::path&) {
         RepackMonsters(content,
                        "5001,山贼,Bandit,head_bandit,1,,x4001,4101,2,0,0,0,1001|1002,1|1,abc,40,10,2.5,0,50,0,0,0,"
+                       "0,0,0,0,0,0,0,20,5,10,1,0,-1,0,3,3,");
+    };
+    spoiled.gameSeconds = 10;
+    // HP alone spoiled stops nothing: the rival falls at once and the
+    // server's verdict settles the fight, which plays through.
+    FaultCase& noHp = add("bandit HP spoiled", true, 0, {});
+    noHp.copyContent = true;
+    noHp.before = [](const fs::path& content, const fs::path&) {
+        RepackMonsters(content,
+                       "5001,山贼,Bandit,head_bandit,1,,4001,4101,2,0,0,0,1001|1002,1|1,abc,40,10,2.5,0,50,0,0,0,"
                        "0,0,0,0,0,0,0,20,5,10,1,0,-1,0,3,3,");
     };
     // What a run killed while it made its install key left is removed.
@@ -401,7 +423,9 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     // would run out the answer's own bound (seconds of game time in a few
     // milliseconds) before the bound closes the channel.
     const auto frameStep = std::chrono::duration<double>(1.0 / opt.fps);
+    int frames = 0;
     opt.betweenFrames = [&] {
+        ++frames;
         if (c.peer == FaultCase::Peer::Noise) noise.CatchUp();
         else proxy.CatchUp(server);
         // So does a run whose request was dropped: its answer's bound counts
@@ -448,6 +472,9 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     // stopped long before its frames ran out.
     EXPECT_EQ(log.find("frames ran out"), std::string::npos);
     EXPECT_LT(seconds, 60.0) << "the case took " << seconds << " s\n" << log;
+    if (c.gameSeconds > 0) {
+        EXPECT_LE(frames / opt.fps, c.gameSeconds) << "the case took " << frames << " frames\n" << log;
+    }
     if (c.unsettled) {
         EXPECT_EQ(std::find_if(stages.begin(), stages.end(),
                                [](const std::string& s) { return s.rfind("fight result", 0) == 0 || s == "rewards"; }),
