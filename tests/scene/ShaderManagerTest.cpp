@@ -77,7 +77,7 @@ TEST_F(ShaderManagerTest, APropSwapsToCopiesAndBackToItsOwnMaterials) {
     const uint32_t res = AddModel("mdl_house");
     auto& tpl = models->templates["mdl_house"];
     auto& wall = tpl->AddComponent<platform::Renderer>();
-    wall.setSharedMaterials({Named("wall", "Standard", "tex_wall")});
+    wall.setSharedMaterial(Named("wall", "Standard", "tex_wall"));
     const uint32_t handle = EntityManager::CreateEntity(eStaticEntity, {}, Record(res, true, "house"));
     Frame();
     Entity* entity = EntityManager::GetEntity(handle, true);
