@@ -8,6 +8,7 @@
 #include "platform/SceneComponents.h"
 #include "platform/UIWidgets.h"
 #include "resources/ResInfosResource.h"
+#include "resources/ResText.h"
 #include "resources/ResourceManagerFactory.h"
 #include "ui/UIDefines.h"
 #include "ui/UILayout.h"
@@ -16,11 +17,8 @@ namespace tolvane {
 
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
+// The index name of the sub-window resource a window ships as.
+std::string SubWindowResName(const std::string& window) { return "ui_" + restext::ToLower(window); }
 
 std::string WithoutUIPrefix(std::string name) {
     for (size_t at; (at = name.find("ui_")) != std::string::npos;) name.erase(at, 3);
@@ -82,7 +80,7 @@ void UIGameMainUI::DeclareRegions() {
         // it, with what its template sets on the root; the others are built
         // from their declared layouts at once.
         const std::string name(window.name);
-        const bool bShipped = ResInfosResource::GetResInfo("ui_" + Lower(name), true) != nullptr;
+        const bool bShipped = ResInfosResource::GetResInfo(SubWindowResName(name), true) != nullptr;
         region->m_ChildUI.push_back({bShipped ? nullptr : UILayouts::Build(name), name});
     }
 }
@@ -118,7 +116,7 @@ void UIGameMainUI::InitData(CustomUIMain* region) {
             TempChildUI->transform().SetParent(&region->m_ParentObj->transform());
             continue;
         }
-        if (!ResInfosResource::GetResInfo("ui_" + Lower(child.ObjName), false)) continue;
+        if (!ResInfosResource::GetResInfo(SubWindowResName(child.ObjName), false)) continue;
         if (std::find(waittingLoadUIs.begin(), waittingLoadUIs.end(), child.ObjName) == waittingLoadUIs.end())
             waittingLoadUIs.push_back(child.ObjName);
     }
@@ -129,7 +127,7 @@ void UIGameMainUI::LoadSubUIs() {
     std::weak_ptr<platform::GameObject> self =
         hasGameObject() ? gameObject().weak_from_this() : std::weak_ptr<platform::GameObject>{};
     for (const std::string& name : queued) {
-        const auto info = ResInfosResource::GetResInfo("ui_" + Lower(name), true);
+        const auto info = ResInfosResource::GetResInfo(SubWindowResName(name), true);
         if (!info) continue;
         // The component lives on the main UI for the whole run; a load that
         // lands after the main UI is gone finds nothing to fill.
@@ -151,7 +149,7 @@ void UIGameMainUI::OnSubUILoaded(Resource* res) {
         DebugCustom::LogError("UI sub-window failed to load: " + indexName);
     }
     const auto it = std::find_if(waittingLoadUIs.begin(), waittingLoadUIs.end(),
-                                 [&indexName](const std::string& name) { return "ui_" + Lower(name) == indexName; });
+                                 [&indexName](const std::string& name) { return SubWindowResName(name) == indexName; });
     if (it != waittingLoadUIs.end()) waittingLoadUIs.erase(it);
     CheckComplete();
 }
