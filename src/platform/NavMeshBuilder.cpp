@@ -18,7 +18,9 @@ void PutFloat(std::vector<uint8_t>& bytes, float value) {
 
 }  // namespace
 
-LocalNavMeshBuilder::~LocalNavMeshBuilder() {
+LocalNavMeshBuilder::~LocalNavMeshBuilder() { TakeOutBake(); }
+
+void LocalNavMeshBuilder::TakeOutBake() {
     // Only its own bake: after a reset of the world the handle may name
     // another's data.
     if (m_data && NavMesh::Data(m_instance) == m_data) NavMesh::RemoveNavMeshData(m_instance);
@@ -33,7 +35,7 @@ void LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate, float agentRadius) {
     data->name = (hasGameObject() ? gameObject().name : std::string()) + " local navigation";
     for (const float f : {middle.x, middle.y, middle.z, size.x, size.y, size.z, agentRadius}) PutFloat(data->bytes, f);
     // The new bake replaces the last one in the world.
-    if (m_data && NavMesh::Data(m_instance) == m_data) NavMesh::RemoveNavMeshData(m_instance);
+    TakeOutBake();
     m_instance = NavMesh::AddNavMeshData(data);
     m_data = std::move(data);
 }

@@ -40,6 +40,9 @@ public:
     NavMeshDataInstance Instance() const { return m_instance; }
 
 private:
+    // Takes its last bake out of the world, if that is still there.
+    void TakeOutBake();
+
     std::shared_ptr<NavMeshData> m_data;
     NavMeshDataInstance m_instance;
     Baked m_baked;
