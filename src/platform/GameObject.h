@@ -350,11 +350,15 @@ private:
     // shown flag and walk counts.
     int32_t m_instanceId = 0;
     uint32_t m_nComponentChanges = 0;
-    bool m_activeSelf = true;
     // Per frame walk: the components it looks for here and in every
     // descendant.
     std::array<int32_t, kFrameWalkCount> m_frameWalked{};
     uint32_t m_nFrameWalkChanges = 0;
+    bool m_activeSelf = true;
+    // Where the frame keeps this object's placement relative to its parent
+    // (in what would otherwise be padding).
+    friend struct PlacementSlot;
+    int32_t m_nPlacement = -1;
     CompactList<HeldComponent> m_components;
     // Components that hear activation changes, here and in every descendant
     // (read when the object is shown, hidden or moved, not by the frame).

@@ -88,5 +88,41 @@ TEST_F(TransformPlacementTest, APlacementRelativeToTheParentSetsTheWorldOneAtOnc
     EXPECT_EQ(part->transform().position, left);
 }
 
+TEST_F(TransformPlacementTest, WhatStoodStillForFramesFollowsWhenItsBranchMovesAgain) {
+    for (int i = 0; i < 3; ++i) BehaviourLoop::Tick(0.1f);
+    // A bone placed relative to its still parent carries the part with it.
+    TransformPlacement::SetLocalPosition(bone->transform(), {0.0f, 3.0f, 0.0f});
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(part->transform().position, {0.0f, 3.0f, 0.0f});
+    for (int i = 0; i < 3; ++i) BehaviourLoop::Tick(0.1f);
+    model->transform().position = {0.0f, 0.0f, 7.0f};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(bone->transform().position, {0.0f, 3.0f, 7.0f});
+    ExpectNear(part->transform().position, {0.0f, 3.0f, 7.0f});
+    // Moved back to where it stood, the branch comes back with it.
+    model->transform().position = {};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(part->transform().position, {0.0f, 3.0f, 0.0f});
+}
+
+TEST_F(TransformPlacementTest, AnObjectMovedToAnotherParentFollowsThatOne) {
+    auto other = Scene("other");
+    other->transform().position = {4.0f, 0.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    part->transform().SetParent(&other->transform());
+    model->transform().position = {0.0f, 9.0f, 0.0f};
+    other->transform().position = {6.0f, 0.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(part->transform().position, {2.0f, 1.0f, 0.5f});
+    ExpectNear(bone->transform().position, {0.0f, 10.0f, 0.5f});
+    // Out to the root and back under the model, from where it then stands.
+    part->transform().SetParent(nullptr);
+    BehaviourLoop::Tick(0.1f);
+    part->transform().SetParent(&model->transform());
+    model->transform().position = {0.0f, 10.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(part->transform().position, {2.0f, 2.0f, 0.5f});
+}
+
 }  // namespace
 }  // namespace tolvane::platform
