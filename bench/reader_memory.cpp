@@ -3,7 +3,8 @@
 // each hold an animation or a skinned mesh renderer, one animation whose
 // clips each carry one event, a character save of the smallest fog records
 // (in the current layout and in the version 1 layout, which has no map keys,
-// also with one masked point a record), and a surname list of empty names.
+// also with one masked point a record), a cut-scene holder of empty
+// objects, and a surname list of empty names.
 // Each shape is read at 64 KiB and at 2 MiB (the fog records also where
 // every map id is taken once, which is as many records as a save keeps),
 // and each read may hold at most sixteen times its input plus 256 KiB (the
@@ -28,6 +29,7 @@
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
 #include "core/StreamWrapper.h"
+#include "frame/GameData.h"
 #include "platform/AssetBundle.h"
 #include "platform/ProcessState.h"
 #include "settings/BaiJiaXingXML.h"
@@ -68,6 +70,25 @@ std::vector<uint8_t> ChildrenOfOneComponent(size_t bytes, uint8_t kind) {
         PutU32(out, 0);
         PutU32(out, 0);  // no children
     }
+    return out;
+}
+
+// One object with a cut-scene holder (34) of as many empty cut objects as
+// fit in `bytes`.
+std::vector<uint8_t> CutHolderOfEmptyObjects(size_t bytes) {
+    std::vector<uint8_t> out = OneObjectBundle();
+    constexpr size_t kObjectBytes = 4 + 1 + 4 + 4;
+    PutU32(out, 1);  // one component
+    out.push_back(34);
+    const size_t objects = (bytes - out.size() - 8) / kObjectBytes;
+    PutU32(out, static_cast<uint32_t>(objects));
+    for (size_t i = 0; i < objects; ++i) {
+        PutU32(out, 0);  // no name
+        out.push_back(1);
+        PutU32(out, 0);  // no components
+        PutU32(out, 0);  // no children
+    }
+    PutU32(out, 0);  // no children
     return out;
 }
 
@@ -186,6 +207,19 @@ void BM_BundleSkinnedChildrenMemory(benchmark::State& state) {
     CheckPeaks(state, shape, ReadBundle);
 }
 BENCHMARK(BM_BundleSkinnedChildrenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CutSceneHolderMemory(benchmark::State& state) {
+    // The holder is a game component: its kind is registered as the client
+    // registers it.
+    static const bool registered = (GameData::GetInstance().RegisterAllResourceInstance(), true);
+    (void)registered;
+    const Shape shape{"the cut-scene holder of empty objects",
+                      {{"x64k", CutHolderOfEmptyObjects(k64KiB)},
+                       {"x2m", CutHolderOfEmptyObjects(k2MiB)},
+                       {"x4m", CutHolderOfEmptyObjects(2 * k2MiB)}}};
+    CheckPeaks(state, shape, ReadBundle);
+}
+BENCHMARK(BM_CutSceneHolderMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_AnimationClipsOfOneEventMemory(benchmark::State& state) {
     const Shape shape{"the animation of clips of one event each",

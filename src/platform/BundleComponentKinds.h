@@ -74,6 +74,9 @@ public:
     // A whole object record nested in the component (a template it holds),
     // one level deeper; none after a failure.
     std::shared_ptr<GameObject> Object();
+    // The nesting depth of the object whose component is read (0 for an
+    // asset's own object).
+    int32_t Depth() const { return m_depth; }
 
 private:
     void* m_reader;

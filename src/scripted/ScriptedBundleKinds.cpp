@@ -159,6 +159,11 @@ void CommandFields(Io& io, Cmd& cmd) {
 
 void ReadObjectList(BundleReader& in, std::vector<std::shared_ptr<GameObject>>& list, const char* what) {
     const int32_t n = in.Count(10, what);
+    // The count is held to what the bytes left can hold: on an asset's own
+    // object the list takes its room once instead of growing through every
+    // size. Deeper lists grow as they are read, or a count that lies at each
+    // level of a chain of holders would reserve for the same bytes again.
+    if (in.Ok() && in.Depth() == 0) list.reserve(list.size() + static_cast<size_t>(n));
     for (int32_t i = 0; i < n && in.Ok(); ++i)
         if (auto object = in.Object()) list.push_back(std::move(object));
 }
