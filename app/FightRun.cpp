@@ -9,10 +9,12 @@
 #include "battle/DoneBattleLogic.h"
 #include "battle/DoneBattleNet.h"
 #include "battle/DoneBattleUI.h"
+#include "battle/FightVerifyMgr.h"
 #include "battle/HeroBattleLogic.h"
 #include "battle/ServerFightMgrEx.h"
 #include "character/CharInfo.h"
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
 #include "character/RWCharData.h"
 #include "core/DebugCustom.h"
 #include "creatures/CMonster.h"
@@ -25,6 +27,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
 #include "ui/UiDriver.h"
+#include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
@@ -96,8 +99,18 @@ void FightWalk::Frame() {
         // Each request the way to the fight waits on has its bound: the
         // connection and its pings may be fine while an answer never comes.
         const std::string bound = std::to_string(static_cast<int>(kAnswerBound)) + " s";
-        if (DoneBattleNet::GetInstance().m_bIsReqBattle) m_startAnswer.Start();
-        if (m_startAnswer.Over(kAnswerBound)) {
+        // The start-fight answer (1252) brings the fight's key; from it on
+        // the client lays the fight out on its own.
+        if (DoneBattleNet::GetInstance().m_bIsReqBattle) {
+            if (FightVerifyMgr::GetInstance().GetKey() > 0) m_layOut.Start();
+            else m_startAnswer.Start();
+        }
+        if (m_layOut.Over(kAnswerBound)) {
+            Fail("the fight was not laid out within " + bound +
+                 " of the game server's start-fight answer (1252): its map or its creatures did not load");
+            return;
+        }
+        if (!m_layOut.Started() && m_startAnswer.Over(kAnswerBound)) {
             Fail("the game server did not answer the start-fight request (201) within " + bound);
             return;
         }
@@ -105,10 +118,20 @@ void FightWalk::Frame() {
             m_mapAnswer.Start();
             WalkToTheEncounter();
             // The map's monsters come with the answer to the map-loaded
-            // request.
+            // request; a map that has it and still no monster to fight
+            // lacks them for a reason of its own.
             if (m_uTarget == 0 && m_mapAnswer.Over(kAnswerBound)) {
-                Fail("no monster came on the field map within " + bound +
-                     " of its load (the map-loaded request (44) went unanswered)");
+                const uint32_t uScene = scenes.GetCurSceneID();
+                if (LogicCommonNet::GetInstance().m_nMapElementsID != GameLogicManager::GetInstance().CurMapID()) {
+                    Fail("no monster came on the field map within " + bound +
+                         " of its load (the map-loaded request (44) went unanswered)");
+                } else {
+                    Fail("no monster to fight stood on the field map (scene " + std::to_string(uScene) + ") within " +
+                         bound + " of its load, though the map-loaded request (44) was answered: " +
+                         std::to_string(GameMonsterMgr::GetInstance().MonsterMgr().Count()) +
+                         " monsters on the map, none on a map point with hit points (see the map points and their "
+                         "rows in the monster table)");
+                }
                 return;
             }
         }
@@ -120,13 +143,22 @@ void FightWalk::Frame() {
     }
     // A fight that stands still on the fight map has its bound as an
     // answer has (a rival whose monster row is gone or names no model is
-    // seen sooner, as the fight is laid out).
-    if (!m_bResult) {
+    // seen sooner, as the fight is laid out); so has the way back from its
+    // result.
+    {
         const float fNow = platform::Time::GetInstance().realtimeSinceStartup;
         if (m_fStartedAt < 0.0f) m_fStartedAt = fNow;
-        if (fNow - m_fStartedAt > kFightBound) {
-            Fail("the fight with the monster " + std::to_string(m_nTargetRow) + " did not end within " +
-                 std::to_string(static_cast<int>(kFightBound)) + " s of its start (see its row in the monster table)");
+        if (!m_bResult && m_nRivalRow == 0) m_nRivalRow = RivalRow();
+        const std::string bound = std::to_string(static_cast<int>(kFightBound)) + " s";
+        if (!m_bResult && fNow - m_fStartedAt > kFightBound) {
+            Fail("the fight with its rival, the monster " + std::to_string(m_nRivalRow) + ", did not end within " +
+                 bound + " of its start (see its row in the monster table)");
+            return;
+        }
+        if (m_bResult && m_fResultAt < 0.0f) m_fResultAt = fNow;
+        if (m_bResult && fNow - m_fResultAt > kFightBound) {
+            Fail("the fight's result (" + std::string(m_bWon ? "won" : "lost") +
+                 ") did not lead back to the world within " + bound);
             return;
         }
     }
@@ -145,17 +177,17 @@ void FightWalk::Frame() {
         const DoneBattleUI* ui = result.GetUI();
         const bool bWon = ui && ui->GetDoneBattleSuccedObject() && ui->GetDoneBattleSuccedObject()->activeSelf();
         m_bResult = true;
+        m_bWon = bWon;
         Stage(std::string("fight result ") + (bWon ? "1" : "0"));
         return;
     }
     if (!m_bRewards) {
-        if (!result.m_mapRewardItemInfo.empty() || result.GetDropEquipCount() > 0) {
+        // A lost fight has none to show: its window is confirmed as it is.
+        const bool bShown = !result.m_mapRewardItemInfo.empty() || result.GetDropEquipCount() > 0;
+        if (bShown || !m_bWon || !result.IsShow()) {
             m_bRewards = true;
             m_nSavesBefore = RWCharData::GetInstance().SavesWritten();
-            Stage("rewards");
-        } else if (!result.IsShow()) {
-            m_bRewards = true;  // a lost fight has none to show
-            m_nSavesBefore = RWCharData::GetInstance().SavesWritten();
+            if (bShown) Stage("rewards");
         }
         return;
     }
@@ -174,10 +206,19 @@ void FightWalk::Frame() {
         m_bSaved = true;
         Stage("saved");
     }
-    if (m_bSaved && OnTheMap(state) && scenes.IsLoaded() && scenes.GetCurSceneID() == m_uFieldScene) {
+    // A won fight goes back to its field map; a lost one to wherever the
+    // game sends the beaten role (the main city).
+    if (m_bSaved && OnTheMap(state) && scenes.IsLoaded() && (!m_bWon || scenes.GetCurSceneID() == m_uFieldScene)) {
         m_bBack = true;
         Stage("back in the world");
     }
+}
+
+int32_t FightWalk::RivalRow() const {
+    // The monsters the fight was asked against; the map creature that
+    // started it stands for them only before the request names them.
+    for (const auto& entry : GameLogicManager::GetInstance().m_dicCurBattleRival) return entry.Key;
+    return m_nTargetRow;
 }
 
 void FightWalk::WalkToTheEncounter() {

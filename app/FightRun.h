@@ -15,7 +15,8 @@ namespace tolvane::app {
 // nearest map-point monster, the encounter starts the fight, the line-up
 // window's start is pressed when it asks, the creatures play the fight, the
 // result window's confirm is pressed once the server's result has come, and
-// the role is back on the field map. Each stage reached is reported once, in
+// the role is back on the field map (after a lost fight, wherever the game
+// sends the beaten role). Each stage reached is reported once, in
 // order: "fight started", "fight result N" (1 won, 0 lost), "rewards",
 // "saved" (a character save completed after the rewards), "back in the
 // world". The walk fails, naming the cause, when the connection is lost,
@@ -46,6 +47,8 @@ private:
     void Stage(const std::string& strStage);
     void WalkToTheEncounter();
     void Fail(const std::string& strCause);
+    // The monster row of the fight's rival.
+    int32_t RivalRow() const;
 
     std::filesystem::path m_dataFolder;
     StageOut m_stageOut;
@@ -56,6 +59,7 @@ private:
     int m_nFramesInFight = 0;
     bool m_bStarted = false;
     bool m_bResult = false;
+    bool m_bWon = false;
     bool m_bRewards = false;
     bool m_bConfirmed = false;
     bool m_bSaved = false;
@@ -67,9 +71,14 @@ private:
     // went.
     AnswerWait m_mapAnswer;
     AnswerWait m_startAnswer;
-    // When the fight started, and the monster row of its rival.
+    // From when the start-fight answer came.
+    AnswerWait m_layOut;
+    // When the fight started and when its result came; the monster row of
+    // the map creature walked to and of the fight's rival.
     float m_fStartedAt = -1.0f;
+    float m_fResultAt = -1.0f;
     int32_t m_nTargetRow = 0;
+    int32_t m_nRivalRow = 0;
     // Why the connection last closed itself when the walk began: a newer
     // cause is a loss even when the client has connected again since.
     std::optional<std::string> m_strCloseAtStart;

@@ -9,6 +9,7 @@
 #include "RunFaults.h"
 #include "account/AgreementLogic.h"
 #include "account/CreateLogic.h"
+#include "account/CreateNet.h"
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
 #include "character/CharInfo.h"
@@ -26,6 +27,7 @@
 #include "settings/ServerListXML.h"
 #include "tables/eString_EnumType.h"
 #include "ui/MessageBoxLogic.h"
+#include "ui/MessageTipsLogic.h"
 #include "ui/UiDriver.h"
 #include "world/Window.h"
 
@@ -178,6 +180,15 @@ void LoginWalk::Frame() {
     if (m_bCreatePressed && !m_bCreated && GameMain::MainRole() && !GameMain::MainRole()->Name().empty()) {
         m_bCreated = true;
         Stage("role created");
+    }
+    // A role the server refused leaves the create window open with its tip:
+    // the run cannot choose another name for the player.
+    if (const std::optional<int32_t>& ret = CreateNet::GetInstance().m_nLastCreateRet;
+        m_bCreatePressed && !m_bCreated && ret && *ret != 0) {
+        std::string tip = MessageTipsLogic::LastTips();
+        if (tip.empty()) tip = "(no tip)";
+        Fail("the game server refused the role (create result " + std::to_string(*ret) + "): " + tip);
+        return;
     }
     // A create-role request the server never answers would hold the road on
     // the create window for good (the connection and its pings are fine).

@@ -31,6 +31,7 @@ void CreateNet::ReqCreate(const std::string& strName, int32_t nSex, int32_t nGen
     msg->nRoleID = nRoleID;
     MsgMgr::InsertMsg(msg, 0, true);
     m_bCreated = false;
+    m_nLastCreateRet.reset();
 }
 
 bool CreateNet::ProcessMsg(MsgBase* msg) {
@@ -45,6 +46,7 @@ void CreateNet::OnMsgAckCreate(const Msg_S_C_Ack_Create& msg) {
                                 ") after the role was created is ignored");
         return;
     }
+    m_nLastCreateRet = msg.nResult;
     eString_EnumType eTip = eEnumType_DataError_ReLogin;
     switch (msg.nResult) {
         case 0:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -24,6 +25,9 @@ public:
     // True for every message it is given.
     bool ProcessMsg(MsgBase* msg);
     void OnMsgAckCreate(const Msg_S_C_Ack_Create& msg);
+
+    // The result of the last answer to a request (none before one came).
+    std::optional<int32_t> m_nLastCreateRet;
 
 private:
     bool m_bCreated = false;

@@ -562,9 +562,10 @@ bool LoginLogic::TakeSaveForLogin(CMainRole& role, int32_t nSelect) {
     const std::string strOldAccount = role.AccountName();
     role.GetCharInfo().Clear();
     RWCharData& files = RWCharData::GetInstance();
-    // Seconds of the device's local clock: they name and order the old copies.
+    // Milliseconds of the device's local clock: they name and order the old
+    // copies (two set aside within one second keep both).
     const int64_t lNow =
-        (platform::GetWallClock().LocalTicks() - platform::kUnixEpochTicks) / platform::kTicksPerSecond;
+        (platform::GetWallClock().LocalTicks() - platform::kUnixEpochTicks) / platform::kTicksPerMillisecond;
     if (!files.ChangOldDataName(strOldAccount, lNow, nLast)) {
         // The old account's save still lies where the restore and this run's
         // saves would write: both files stay as they are.

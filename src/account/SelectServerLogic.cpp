@@ -140,10 +140,12 @@ void SelectServerLogic::ClearAll() {
 
 void SelectServerLogic::Refresh() {
     ServerListXML& servers = ServerListXML::Instance();
+    // A last server no longer listed names the one the connection would
+    // take instead (the highest id).
+    if (const std::shared_ptr<ServerInfo> last = servers.GetServerInfo(m_nLastServerID))
+        widget::SetLabel(m_labelLastServer, last->strServerName);
     // The list is a copy: what Find points into must outlive the look-up.
     const ServerListXML::ServerMap list = servers.GetServerList();
-    if (const auto last = list.Find(m_nLastServerID); last && *last)
-        widget::SetLabel(m_labelLastServer, (*last)->strServerName);
     if (!m_grid || !m_serverItem) return;
     m_serverItem->SetActive(false);
     if (m_nSelectServerID <= 0) InitDefaultServer();

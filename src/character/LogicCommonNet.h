@@ -171,6 +171,9 @@ public:
     // Back to the start values (registered with the process state).
     static void ResetStatics();
 
+    // The map whose elements (1077) last came, 0 before any.
+    int32_t m_nMapElementsID = 0;
+
 private:
     // Rebuilds the saved layout of a generated map from the server's
     // elements; false when no free tile is left.

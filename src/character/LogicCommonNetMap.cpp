@@ -286,6 +286,7 @@ bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
     CMainRole* role = GameMain::MainRole();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (!role || ack->nMapID != hub.CurMapID()) return false;
+    m_nMapElementsID = ack->nMapID;
     AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo;
     // The saved layout still fits unless it belongs to another explore map.
     bool bFits = false;

@@ -193,11 +193,10 @@ bool LogicCommonNet::OnMsgAckCreateBoxShop(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_CreateBoxShop*>(msg);
     if (!ack) return false;
     // The shop comes with every result: the server made it either way. An
-    // answer without one adds nothing: an empty record of no NPC would only
-    // be carried in every later save.
-    if (!ack->sShopData) return true;
+    // answer without one still adds its record, empty and of no NPC (box
+    // shops live only for the session: no save carries them).
     auto shop = std::make_shared<CNpcShopDataInfo>();
-    shop->SetServerData(&*ack->sShopData);
+    shop->SetServerData(ack->sShopData ? &*ack->sShopData : nullptr);
     CMainRole* role = GameMain::MainRole();
     OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
     if (other) other->AddBoxShop(shop);

@@ -11,10 +11,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/DebugCustom.h"
+#include "platform/Storage.h"
 
 namespace tolvane {
 
@@ -50,6 +53,32 @@ std::optional<pid_t> TemporaryWriter(const std::string& name) {
     const long value = std::stol(pid);
     if (value <= 0 || value > INT32_MAX) return std::nullopt;
     return static_cast<pid_t>(value);
+}
+
+// An older client named its install key's new file "install.key.new-"
+// followed by a random tag (URL-safe Base64) and never said which process
+// wrote it: no client writes that form any more, so any one left is stale.
+bool IsOldKeyTemporary(const std::string& name) {
+    constexpr std::string_view kPrefix = "install.key.new-";
+    if (name.size() <= kPrefix.size() || !name.starts_with(kPrefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kPrefix.size()), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '=';
+    });
+}
+
+// Whether the target lies in the persistent-data folder, where every file
+// is its owner's only.
+bool InDataFolder(const fs::path& target) {
+    const fs::path& data = platform::GetPersistentDataPath();
+    if (data.empty()) return false;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(data, ec);
+    if (ec) return false;
+    const fs::path file = fs::weakly_canonical(target, ec);
+    if (ec) return false;
+    const auto end = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first;
+    return end == folder.end() || (std::next(end) == folder.end() && end->empty());
 }
 
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -95,8 +124,10 @@ std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& requested) {
         DebugCustom::LogError("AtomicFile: cannot create " + temporary.string() + ": " + SystemError(errno));
         return nullptr;
     }
-    // The replacement keeps the old file's permissions.
-    if (exists) fs::permissions(temporary, static_cast<fs::perms>(info.st_mode & 07777), ec);
+    // Outside the data folder the replacement keeps the old file's
+    // permissions; inside it, every file is its owner's only, also one an
+    // older client or another program left open to others.
+    if (exists && !InDataFolder(target)) fs::permissions(temporary, static_cast<fs::perms>(info.st_mode & 07777), ec);
     return std::unique_ptr<AtomicFile>(new AtomicFile(std::move(target), temporary, std::move(stream)));
 }
 
@@ -144,10 +175,12 @@ int AtomicFile::RemoveStaleTemporaries(const fs::path& folder) {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec)) {
-        const auto writer = TemporaryWriter(it->path().filename().string());
-        if (!writer || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        const std::string name = it->path().filename().string();
+        const auto writer = TemporaryWriter(name);
+        const bool bOldKey = IsOldKeyTemporary(name);
+        if ((!writer && !bOldKey) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
         // Another client running on the same folder still writes its own.
-        if (*writer == ::getpid() || !ProcessIsGone(*writer)) continue;
+        if (writer && (*writer == ::getpid() || !ProcessIsGone(*writer))) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) {
             ++removed;
@@ -160,6 +193,18 @@ int AtomicFile::RemoveStaleTemporaries(const fs::path& folder) {
         DebugCustom::LogWarning("AtomicFile: removed " + std::to_string(removed) + " stale temporary file" +
                                 (removed == 1 ? "" : "s") + " of interrupted writes under " + folder.string());
     return removed;
+}
+
+bool AtomicFile::MakeOwnerFolders(const fs::path& folder) {
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec)) return true;
+    if (!MakeOwnerFolders(folder.parent_path())) return false;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        DebugCustom::LogError("AtomicFile: cannot make the folder " + folder.string() + ": " + SystemError(errno));
+        return false;
+    }
+    // The umask may take bits away, never add them: 0700 stands.
+    return fs::is_directory(folder, ec);
 }
 
 void AtomicFile::Discard() {

@@ -21,7 +21,8 @@ namespace tolvane {
 // files nobody reads back in place of an older copy.
 //
 // A new target is made readable and writable by its owner only; a replaced
-// one keeps its permissions.
+// one keeps its permissions, except in the persistent-data folder, where
+// every file written is its owner's only (0600) whatever the old one was.
 //
 // A target that is not a regular file (a device such as /dev/null, a pipe)
 // cannot be replaced and is written in place; a symbolic link is followed, so
@@ -38,9 +39,15 @@ public:
     static bool Write(const std::filesystem::path& target, const std::function<bool(StreamWrapper&)>& write);
 
     // Removes, under `folder` and its subfolders, the new files of writes
-    // that were interrupted (their writer's process is gone); the targets
-    // they stood for are untouched. Returns how many were removed.
+    // that were interrupted (their writer's process is gone), and the new
+    // install-key files of older clients; the targets they stood for are
+    // untouched. Returns how many were removed.
     static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+    // Makes the folder and its missing parents, each its owner's only
+    // (0700); folders that exist are left as they are. False (logged) when
+    // one cannot be made.
+    static bool MakeOwnerFolders(const std::filesystem::path& folder);
 
     // Without a successful Commit the new file is removed and the target stays
     // as it was.

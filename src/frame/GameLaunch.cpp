@@ -261,6 +261,15 @@ void GameLaunch::LoadNecessaryResources() {
         const auto info = ResInfosResource::GetResInfo(row->m_strName, true);
         if (!info) {
             DebugCustom::LogError("必备资源不存在，名字：" + row->m_strName);
+            // From a damaged index it may be one of the entries lost: the
+            // game would run on without a resource it cannot do without.
+            if (const int32_t nLost = ResInfosResource::UnreadableEntries(); nLost > 0) {
+                DebugCustom::LogError("the launch stops: the necessary resource " + row->m_strName +
+                                      " is in no readable entry of the resource index (" + IntToString(nLost) +
+                                      " of its entries could not be read)");
+                m_bStopped = true;
+                return;
+            }
             // Counted as done, so that the main UI is still requested and
             // login opens without the missing resource.
             --m_iNecessaryCount;

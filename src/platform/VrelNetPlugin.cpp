@@ -523,6 +523,7 @@ private:
                 if (n > 0) {
                     m_stream.insert(m_stream.end(), chunk, chunk + n);
                     m_lastByteMs.store(NowMs(), std::memory_order_relaxed);
+                    m_bReceivedAny = true;
                     continue;  // TLS may hold more decrypted bytes than the socket shows
                 }
                 return err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE;
@@ -532,6 +533,7 @@ private:
             if (n > 0) {
                 m_stream.insert(m_stream.end(), chunk, chunk + n);
                 m_lastByteMs.store(NowMs(), std::memory_order_relaxed);
+                m_bReceivedAny = true;
                 if (once || !m_readWholeChunk) return true;
                 continue;
             }
@@ -600,7 +602,13 @@ private:
         const bool open = ReadSome(once);
         if (!CutMessages()) return false;
         if (!open) {
-            if (!m_stream.empty()) SetCloseReason("the connection ended inside a message, after " + Incomplete());
+            if (!m_stream.empty()) {
+                SetCloseReason("the connection ended inside a message, after " + Incomplete());
+            } else if (!m_bReceivedAny && !m_stop.load()) {
+                // A peer that takes the connection and ends it unheard is
+                // no game server that went quiet.
+                SetCloseReason("the peer closed the connection before sending anything");
+            }
             return false;
         }
         return true;
@@ -674,6 +682,7 @@ private:
     std::mutex m_readMutex;
     std::vector<uint8_t> m_stream;
     bool m_readWholeChunk = false;  // the last read filled its chunk: the socket may hold more
+    bool m_bReceivedAny = false;    // a byte came since the connection stood
     std::atomic<int64_t> m_lastByteMs{0};
     // When the frame last asked for a message.
     std::atomic<int64_t> m_frameAskedMs{std::numeric_limits<int64_t>::min() / 2};

@@ -365,7 +365,18 @@ void Launcher::TableStage() {
 }
 
 void Launcher::OnCsvLoaded(Resource& res) {
-    if (!LauncherHooks::CsvParsed(res)) return;
+    if (Retried(res, &Launcher::OnCsvLoaded)) return;
+    if (!LauncherHooks::CsvParsed(res)) {
+        // A pack that came but does not parse (a body cut short) is a failed
+        // download too; one of the installed package stops the launch.
+        DebugCustom::LogError(res.GetFullUrl() + ": the table pack could not be read");
+        if (m_bDownload) {
+            RetryDownload(res, Step(&Launcher::OnCsvLoaded));
+        } else {
+            m_bStopped = true;
+        }
+        return;
+    }
     GlobleConfig::m_bInitCsvOk = true;
     LauncherHooks::Formulas();
     AssetDependenceResource::LoadResDepend(LauncherHooks::XmlFile("ResDepend.xml"));

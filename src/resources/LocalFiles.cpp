@@ -1,9 +1,13 @@
 #include "resources/LocalFiles.h"
 
+#include <cstdint>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <system_error>
 
+#include "core/AtomicFile.h"
+#include "core/StreamWrapper.h"
 #include "platform/Storage.h"
 
 namespace tolvane::localfiles {
@@ -40,12 +44,14 @@ bool ReadText(std::string_view fileName, std::string& text, std::string* error) 
 
 bool WriteText(std::string_view fileName, std::string_view text, std::string* error) {
     const auto path = PathOf(fileName);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
+    // Whole or not at all, and its owner's only, as every file of the data
+    // folder.
+    const bool written =
+        AtomicFile::MakeOwnerFolders(path.parent_path()) && AtomicFile::Write(path, [text](StreamWrapper& stream) {
+            stream.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+            return true;
+        });
+    if (!written) {
         SetError(error, "cannot write " + path.string());
         return false;
     }
@@ -53,17 +59,14 @@ bool WriteText(std::string_view fileName, std::string_view text, std::string* er
 }
 
 bool AppendText(std::string_view fileName, std::string_view text, std::string* error) {
-    const auto path = PathOf(fileName);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        SetError(error, "cannot append to " + path.string());
-        return false;
-    }
-    return true;
+    // The files appended to are short lists: the whole is written again, so
+    // that a cut write never leaves half a line.
+    std::string whole;
+    if (Exists(fileName) && !ReadText(fileName, whole, error)) return false;
+    whole += text;
+    if (WriteText(fileName, whole)) return true;
+    SetError(error, "cannot append to " + PathOf(fileName).string());
+    return false;
 }
 
 bool CreateIfMissing(std::string_view fileName) {

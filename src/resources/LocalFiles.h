@@ -8,7 +8,8 @@ namespace tolvane::localfiles {
 
 // The launcher's own files (version state, downloaded-file record, saved
 // settings) live directly in the persistent-data folder under their fixed
-// names. Every write of a whole file goes through WriteText.
+// names. Every write goes through WriteText: atomic (a cut write keeps the
+// old file), and the file and the folders it makes are their owner's only.
 
 std::filesystem::path PathOf(std::string_view fileName);
 bool Exists(std::string_view fileName);

@@ -121,8 +121,12 @@ void PathchFileList::ReadSetFetchedBytes(std::vector<uint8_t> bytes) {
 }
 
 bool PathchFileList::LoadResourceWhenDownloaded() {
+    // A list that did not come, or did not parse, stays a failed resource:
+    // marked as parsed it would pass for an empty list, and the launch would
+    // take a patch it never saw as applied.
+    if (!m_bListRead) return false;
     UnloadParesedResource();
-    return m_bListRead;
+    return true;
 }
 
 void PathchFileList::ReadSetResourceLocalRaw() {

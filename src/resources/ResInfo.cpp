@@ -77,9 +77,8 @@ std::string NotRightType(ResType type) { return ResTypeName(type) + " is not the
 
 // An encrypted text of the index file: missing, cut short or undecryptable
 // texts end the entry.
-bool ReadEncrypted(StreamWrapper& stream, std::string& out) {
-    std::optional<std::string> text;
-    if (!stream.ReadString(text) || !text) return false;
+bool Decrypt(const std::optional<std::string>& text, std::string& out) {
+    if (!text) return false;
     try {
         out = AESHelper::AESDecrypt(*text, true);
     } catch (const std::exception&) {
@@ -99,17 +98,23 @@ std::string ResTypeName(ResType type) {
     return IntToString(static_cast<int32_t>(type));
 }
 
-bool ResInfo::Load(StreamWrapper& stream) {
-    std::string typeWord;
-    if (!ReadEncrypted(stream, typeWord)) return false;
-    if (!ReadEncrypted(stream, strUrl)) return false;
-    if (!ReadEncrypted(stream, strName)) return false;
+bool ResInfo::Load(StreamWrapper& stream, bool* pInStep) {
+    if (pInStep) *pInStep = false;
+    // The whole entry is read before any text is opened: an entry whose text
+    // does not decrypt still ends where the next one starts.
+    std::optional<std::string> sealedType, sealedUrl, sealedName, sealedFakeUrl;
+    if (!stream.ReadString(sealedType) || !stream.ReadString(sealedUrl) || !stream.ReadString(sealedName)) return false;
     if (stream.ReadInt(iVersion) != StreamWrapper::s_IntSize) return false;
     if (stream.ReadInt(iSize) != StreamWrapper::s_IntSize) return false;
     if (stream.ReadUInt(nResID) != StreamWrapper::s_UIntSize) return false;
     if (stream.ReadUInt(nCacheflags) != StreamWrapper::s_UIntSize) return false;
     if (stream.ReadUInt(nResExr) != StreamWrapper::s_UIntSize) return false;
-    if (!ReadEncrypted(stream, strFakeUrl)) return false;
+    if (!stream.ReadString(sealedFakeUrl)) return false;
+    if (pInStep) *pInStep = true;
+    std::string typeWord;
+    if (!Decrypt(sealedType, typeWord) || !Decrypt(sealedUrl, strUrl) || !Decrypt(sealedName, strName) ||
+        !Decrypt(sealedFakeUrl, strFakeUrl))
+        return false;
     iType = String2Type(typeWord);
     strUrl = StringHelper::ConvFileName(strUrl);
     strName = restext::ToLower(strName);

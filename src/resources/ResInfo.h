@@ -143,8 +143,11 @@ public:
     // texts), version, size (int32), id, cache flags, extra (uint32), fake
     // url (encrypted text). Load normalises url and fake url to lower case
     // with "/" and lower-cases the name. It returns false, with the fields
-    // read so far, when a text is missing, cut short or does not decrypt.
-    bool Load(StreamWrapper& stream);
+    // read so far, when a text is missing, cut short or does not decrypt;
+    // `pInStep` (when given) tells whether the entry's bytes were all there,
+    // so that the stream stands at the next entry even though this one is
+    // unreadable.
+    bool Load(StreamWrapper& stream, bool* pInStep = nullptr);
     void Save(StreamWrapper& stream) const;
 
     // Type to type word and back; "未知" and -1 (logged) when there is none.

@@ -18,6 +18,7 @@ struct Catalogue {
     std::unordered_map<int64_t, std::shared_ptr<ResInfo>> m_mapAllResinfo;
     std::unordered_map<std::string, std::shared_ptr<ResInfo>, platform::TextHash> m_mapAllResinfoByName;
     int32_t m_MaxOrigResID = 0;
+    int32_t m_nUnreadable = 0;
 };
 
 Catalogue& State() {
@@ -46,15 +47,26 @@ const bool kReset = platform::RegisterProcessReset(&ResInfosResource::ClearCatal
 bool ResInfosResource::LoadResourceWhenDownloaded() {
     if (m_byte.empty()) return false;
     Catalogue& cat = State();
+    cat.m_nUnreadable = 0;
     {
         StreamWrapper stream{std::span<uint8_t>(m_byte)};
         int32_t count = 0;
         if (stream.ReadInt(count) != StreamWrapper::s_IntSize) count = 0;
         for (int32_t i = 0; i < count; ++i) {
             auto info = std::make_shared<ResInfo>();
-            if (!info->Load(stream)) {
+            bool bInStep = false;
+            if (!info->Load(stream, &bInStep)) {
+                // A bad entry costs itself alone; a cut one hides the rest.
+                if (bInStep) {
+                    ++cat.m_nUnreadable;
+                    DebugCustom::LogError("res index entry " + IntToString(i) + " of " + IntToString(count) +
+                                          " is unreadable and skipped" +
+                                          (info->strName.empty() ? std::string() : " (" + info->strName + ")"));
+                    continue;
+                }
+                cat.m_nUnreadable += count - i;
                 DebugCustom::LogError("res index entry " + IntToString(i) + " of " + IntToString(count) +
-                                      " is unreadable; the rest of the index is skipped");
+                                      " is cut short; the rest of the index cannot be read");
                 break;
             }
             if (cat.m_mapAllResinfo.contains(info->nResID)) {
@@ -99,6 +111,8 @@ std::shared_ptr<ResInfo> ResInfosResource::GetResInfo(int64_t nResID) {
 bool ResInfosResource::HasResInfo(int64_t nResID) { return State().m_mapAllResinfo.contains(nResID); }
 
 bool ResInfosResource::HasLoaded() { return !State().m_mapAllResinfoByName.empty(); }
+
+int32_t ResInfosResource::UnreadableEntries() { return State().m_nUnreadable; }
 
 int32_t ResInfosResource::GetResCount() { return static_cast<int32_t>(State().m_mapAllResinfo.size()); }
 

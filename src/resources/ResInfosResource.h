@@ -38,6 +38,10 @@ public:
     static bool HasResInfo(int64_t nResID);
     static bool HasLoaded();
     static int32_t GetResCount();
+    // The entries of the loaded index that could not be read (a bad entry
+    // alone, or every entry after a cut), 0 for a whole index: a resource
+    // missing from a damaged index may be one of them.
+    static int32_t UnreadableEntries();
     // A dependency bundle's entry, numbered after the index entries.
     static void AddDependResInfo(std::shared_ptr<ResInfo> resInfo);
     // Room for that many more dependency entries, added together.

@@ -223,12 +223,11 @@ bool Config::SaveConfig() {
     });
 
     const std::filesystem::path path = GetConfigPath();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    const bool ok = AtomicFile::Write(path, [&](StreamWrapper& stream) {
-        stream.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-        return true;
-    });
+    const bool ok =
+        AtomicFile::MakeOwnerFolders(path.parent_path()) && AtomicFile::Write(path, [&](StreamWrapper& stream) {
+            stream.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+            return true;
+        });
     if (!ok) {
         DebugCustom::LogError("Cannot write " + path.string());
         return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/UIWidgets.h"
+#include "platform/WallClock.h"
 #include "settings/PersonalXML.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GamePlayerMgr.h"
@@ -314,10 +316,19 @@ TEST_F(SaveSwapTest, ASecondAccountKeepsTheFirstsSaveAndLoggingBackRestoresIt) {
     EXPECT_EQ(Role().GetMoney(), 0) << "the first account's data went aside with it";
     Role().SetMoney(222, EScriptKeyWord::SKW_SET, false);
     Role().SaveData();
-    // The first account's copy is named after that account.
+    // The first account's copy is named after that account, the server and
+    // the time in milliseconds of the device's clock.
     bool named = false;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
-        named |= entry.path().filename().string().rfind("charinfo_old_firstone_1_", 0) == 0;
+    const int64_t lNowMs =
+        (platform::GetWallClock().LocalTicks() - platform::kUnixEpochTicks) / platform::kTicksPerMillisecond;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save")) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("charinfo_old_firstone_1_", 0) != 0) continue;
+        named = true;
+        const int64_t lStamp = std::stoll(name.substr(name.rfind('_') + 1));
+        EXPECT_LE(lStamp, lNowMs);
+        EXPECT_GT(lStamp, lNowMs - 60'000) << name << " is not named by milliseconds";
+    }
     EXPECT_TRUE(named);
 
     Login().m_stAccount.szID = "firstone";

@@ -85,8 +85,8 @@ TEST_F(SelectServerTest, FromTheLoginScreenOkTakesTheMarkedServerAndRefreshesThe
     EXPECT_FALSE(Select().IsShow());
 }
 
-// The list names the server last played on (read from a copy of the list
-// that outlives the look-up).
+// The list names the server last played on; one no longer listed names the
+// server the connection would take instead, the highest id.
 TEST_F(SelectServerTest, OpeningTheListNamesTheLastServerPlayed) {
     SetServers({Server(1, "一服"), Server(2, "二服")});
     StartUI();
@@ -94,6 +94,11 @@ TEST_F(SelectServerTest, OpeningTheListNamesTheLastServerPlayed) {
     Select().ShowServerList(true, false);
     ASSERT_TRUE(Select().IsShow());
     EXPECT_EQ(driver.LabelText("SelectServer/Label_LastServer"), "二服");
+
+    SetServers({Server(3, "三服"), Server(1, "一服")});
+    Select().m_nLastServerID = 2;
+    Select().Refresh();
+    EXPECT_EQ(driver.LabelText("SelectServer/Label_LastServer"), "三服");
 }
 
 TEST_F(SelectServerTest, FromTheSettingsAChangeMustBeConfirmedAndQuits) {

@@ -286,10 +286,12 @@ TEST_F(LogicCommonNetTest, ABoxShopAnswerAddsItsShopWhateverTheResult) {
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->HasBoxShop(88));
 
-    // An answer that carries no shop adds no record.
+    // An answer that carries no shop adds an empty record of no NPC, once.
     ack.sShopData.reset();
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(other->GetBoxShopInfo().Count(), 1);
+    Net().ProcessMsg(&ack);
+    EXPECT_EQ(other->GetBoxShopInfo().Count(), 2);
+    EXPECT_TRUE(other->HasBoxShop(0));
 }
 
 TEST_F(LogicCommonNetTest, SmallRewardAnswersTipAndFreeTheLock) {

@@ -17,6 +17,7 @@
 #include "core/CsvExWrapper.h"
 #include "core/DataBlockFile.h"
 #include "platform/ProcessState.h"
+#include "platform/Storage.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
@@ -269,6 +270,31 @@ TEST_F(AtomicFileTest, StaleTemporariesOfGoneWritersAreRemoved) {
     EXPECT_TRUE(fs::exists(PathOf(".x.tmp-abc-1")));
     EXPECT_TRUE(fs::is_symlink(m_dir / (".link.tmp-" + goneId + "-2")));
     EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(m_dir / "missing"), 0);
+
+    // An older client's install-key temporary names no writer: it goes.
+    Put(PathOf("install.key.new-q3Zx_0-Ab1k"), "half a key");
+    Put(PathOf("install.key.new-"), "no tag: not one");
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(m_dir), 1);
+    EXPECT_FALSE(fs::exists(PathOf("install.key.new-q3Zx_0-Ab1k")));
+    EXPECT_TRUE(fs::exists(PathOf("install.key.new-")));
+}
+
+// In the data folder every file written is its owner's only, also one an
+// older client left open to others; the folders a write makes there are too.
+TEST_F(AtomicFileTest, InTheDataFolderEveryFileAndFolderIsTheOwnersOnly) {
+    platform::SetPersistentDataPath(m_dir);
+    const fs::path settings = PathOf("LoginConfig.ini");
+    Put(settings, "old");
+    ::chmod(settings.c_str(), 0666);
+    const mode_t old = ::umask(022);
+    const bool written = AtomicFile::Write(settings, [](StreamWrapper& stream) { return stream.WriteString("new"); });
+    const bool made = AtomicFile::MakeOwnerFolders(m_dir / "downloadcache" / "res");
+    ::umask(old);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(fs::status(settings).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    for (const fs::path& folder : {m_dir / "downloadcache", m_dir / "downloadcache" / "res"})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
 }
 
 }  // namespace

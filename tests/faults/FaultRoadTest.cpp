@@ -31,8 +31,12 @@
 #include "FaultRun.h"
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
+#include "core/ByteStream.h"
 #include "core/HashHelper.h"
+#include "core/StreamWrapper.h"
+#include "platform/AssetBundle.h"
 #include "platform/VrelNetPlugin.h"
+#include "resources/ResInfo.h"
 #include "testsupport/FaultProxy.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
@@ -70,7 +74,8 @@ struct FaultCase {
     enum class Peer {
         Proxy,       // the server through the proxy
         ClosedPort,  // a port nobody listens on
-        Noise        // a server that answers with bytes that are no messages
+        Noise,       // a server that answers with bytes that are no messages
+        Closing      // a peer that takes the connection and ends it at once
     };
     Peer peer = Peer::Proxy;
     // Spoils the run's copy of the package (given when set) and its data
@@ -90,6 +95,13 @@ struct FaultCase {
     // frame budget): a cause the client sees at once is not left to a
     // watchdog that would end the run a minute later.
     double gameSeconds = 0;
+    // The game server plays from the run's copy of the package (its fights
+    // are decided on the copy's rows).
+    bool serverOnCopy = false;
+    // The server's answer to the role's creation (none: it accepts it).
+    std::optional<int32_t> createResult = {};
+    // Stages the run must reach.
+    std::vector<std::string> stagesMet = {};
 };
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
@@ -142,6 +154,48 @@ void RepackMonsters(const fs::path& content, const std::string& row) {
                              (content / "config" / "csv.kestra").string() + "' '" + csv.string() + "' >/dev/null";
     ASSERT_EQ(std::system(pack.c_str()), 0) << pack;
     fs::remove_all(csv);
+}
+
+// The package's resource index written again with the entry of that name
+// spoiled: its type word is no cipher text, the rest of it in place.
+void SpoilIndexEntry(const fs::path& content, const std::string& name) {
+    const fs::path file = content / "config" / "res.kestra";
+    const std::vector<uint8_t> packed = ReadFaultBytes(file);
+    const auto bundle = platform::AssetBundle::LoadFromMemory(packed);
+    ASSERT_TRUE(bundle && bundle->LoadAllAssets().size() == 1 && bundle->LoadAllAssets().front().text);
+    std::vector<uint8_t> bytes = bundle->LoadAllAssets().front().text->bytes;
+    StreamWrapper in{std::span<uint8_t>(bytes)};
+    int32_t count = 0;
+    in.ReadInt(count);
+    MemoryStream memory;
+    StreamWrapper out(&memory);
+    out.WriteInt(count);
+    bool spoiled = false;
+    for (int32_t i = 0; i < count; ++i) {
+        ResInfo info;
+        ASSERT_TRUE(info.Load(in)) << "entry " << i;
+        if (info.strName != name) {
+            info.Save(out);
+            continue;
+        }
+        spoiled = true;
+        out.WriteString("not a cipher text");
+        MemoryStream rest;
+        StreamWrapper restOut(&rest);
+        info.Save(restOut);
+        // The saved entry without its own type word.
+        std::vector<uint8_t> whole = rest.ToArray();
+        StreamWrapper skip{std::span<uint8_t>(whole)};
+        std::optional<std::string> typeWord;
+        skip.ReadString(typeWord);
+        out.Write(std::span<const uint8_t>(whole).subspan(static_cast<size_t>(skip.GetOffset())));
+    }
+    ASSERT_TRUE(spoiled) << name << " has no entry in the index";
+    const std::vector<uint8_t> index = memory.ToArray();
+    const std::vector<uint8_t> repacked =
+        platform::AssetBundleWriter().AddText(bundle->LoadAllAssets().front().name, index).Finish();
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(repacked.data()), static_cast<std::streamsize>(repacked.size()));
 }
 
 // The cases off the wire, or of the wire the client writes.
@@ -259,9 +313,47 @@ std::vector<FaultCase> MoreCases() {
                        "5001,山贼,Bandit,head_bandit,1,,4001,4101,2,0,0,0,1001|1002,1|1,abc,40,10,2.5,0,50,0,0,0,"
                        "0,0,0,0,0,0,0,20,5,10,1,0,-1,0,3,3,");
     };
+    // A rival the role cannot beat, the client and the server on the same
+    // package: the lost fight is confirmed, saved, and the role is back in
+    // the world.
+    FaultCase& strong = add("rival the role cannot beat", true, 0, {});
+    strong.copyContent = true;
+    strong.serverOnCopy = true;
+    strong.before = [](const fs::path& content, const fs::path&) {
+        RepackMonsters(
+            content,
+            "5001,山贼,Bandit,head_bandit,1,,4001,4101,2,0,0,0,1001|1002,1|1,900000,90000,9000,2.5,0,500,0,0,"
+            "0,0,0,0,0,0,0,0,20,5,10,1,0,-1,0,3,3,");
+    };
+    strong.stagesMet = {"fight started", "fight result 0", "saved", "back in the world"};
+    // A resource index with a bad entry loses that entry alone; a necessary
+    // resource it held stops the launch, named.
+    FaultCase& badEntry =
+        add("resource index with a bad entry", true, app::kExitNoLogin,
+            {"res index entry ", " is unreadable and skipped",
+             "the launch stops: the necessary resource anim_package is in no readable entry of the resource index (1 "
+             "of its entries could not be read)",
+             "tolvane: the launch stopped at stage "});
+    badEntry.copyContent = true;
+    badEntry.before = [](const fs::path& content, const fs::path&) { SpoilIndexEntry(content, "anim_package"); };
+    badEntry.gameSeconds = 10;
+    // A role the server refuses is named as refused, not as unanswered.
+    add("refused role", false, 4, {"tolvane: the game server refused the role (create result 26): "}).createResult = 26;
+    // A peer that takes the connection and ends it before a byte: the close
+    // is named, then the loss or the login's time-out after it, whichever
+    // the client sees first.
+    FaultCase& closes =
+        add("peer that closes at once", false, 4,
+            {"VrelNetPlugin: channel 0 closed: the peer closed the connection before sending anything"});
+    closes.peer = FaultCase::Peer::Closing;
+    closes.anyLine = {kLost, "after the connection closed: the peer closed the connection before sending anything"};
     // What a run killed while it made its install key left is removed.
     add("key temporary left by a killed run", false, 0, {}).before = [](const fs::path&, const fs::path& data) {
         std::ofstream(data / (".install.key.tmp-" + std::to_string(GonePid()) + "-12345")) << "half a key";
+    };
+    // So is what an older client left in the form it named them.
+    add("key temporary of an older client", false, 0, {}).before = [](const fs::path&, const fs::path& data) {
+        std::ofstream(data / "install.key.new-q3Zx_0-Ab1k") << "half a key";
     };
     return cases;
 }
@@ -378,8 +470,17 @@ protected:
 
 TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     const FaultCase& c = GetParam();
-    LoopbackWorldScript script(2, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront);
+    TempFolder package{"tolvane-fault-package"};
+    std::string content = TOLVANE_SAMPLE_PACKAGE_DIR;
+    if (c.copyContent) {
+        fs::copy(TOLVANE_SAMPLE_PACKAGE_DIR, package.Path(), fs::copy_options::recursive);
+        content = package.Path().string();
+    }
+    if (c.before) c.before(package.Path(), data.Path());
+    LoopbackWorldScript script(2, c.serverOnCopy ? content : std::string(TOLVANE_SAMPLE_PACKAGE_DIR),
+                               LoopbackWorldScript::Verdicts::UpFront);
     if (c.wrongPassword) script.login.nLoginRet = 1;
+    if (c.createResult) script.login.nCreateResult = *c.createResult;
     LoopbackGameServer server(std::chrono::seconds(120));
     server.SetResponder(script.Responder());
     FaultProxy proxy(server.Port(), c.fault, std::chrono::seconds(120));
@@ -389,16 +490,12 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
         const std::string text = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
         return std::vector<std::vector<uint8_t>>{std::vector<uint8_t>(text.begin(), text.end())};
     });
+    // A peer that hangs up on whoever calls.
+    LoopbackGameServer closing(std::chrono::seconds(120));
     uint16_t port = proxy.Port();
     if (c.peer == FaultCase::Peer::ClosedPort) port = LoopbackGameServer::ClosedPort();
     if (c.peer == FaultCase::Peer::Noise) port = noise.Port();
-    TempFolder package{"tolvane-fault-package"};
-    std::string content = TOLVANE_SAMPLE_PACKAGE_DIR;
-    if (c.copyContent) {
-        fs::copy(TOLVANE_SAMPLE_PACKAGE_DIR, package.Path(), fs::copy_options::recursive);
-        content = package.Path().string();
-    }
-    if (c.before) c.before(package.Path(), data.Path());
+    if (c.peer == FaultCase::Peer::Closing) port = closing.Port();
     const fs::path save = data.Path() / "save" / "charinfo.bytes";
     std::optional<std::vector<uint8_t>> saveAtFault;
     if (c.receiveTimeoutMs > 0) {
@@ -426,8 +523,14 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     int frames = 0;
     opt.betweenFrames = [&] {
         ++frames;
-        if (c.peer == FaultCase::Peer::Noise) noise.CatchUp();
-        else proxy.CatchUp(server);
+        if (c.peer == FaultCase::Peer::Noise) {
+            noise.CatchUp();
+        } else if (c.peer == FaultCase::Peer::Closing) {
+            closing.CatchUp();
+            if (closing.HasClient()) closing.DropConnection();
+        } else {
+            proxy.CatchUp(server);
+        }
         // So does a run whose request was dropped: its answer's bound counts
         // the wall clock too.
         if ((c.fault.kind == Kind::Cut || c.fault.kind == Kind::DropRequest) && proxy.Struck())
@@ -458,6 +561,9 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     }
     EXPECT_EQ(code, c.exitCode) << log;
     for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    for (const std::string& stage : c.stagesMet)
+        EXPECT_NE(std::find(stages.begin(), stages.end(), stage), stages.end()) << "never reached " << stage << "\n"
+                                                                                << log;
     if (!c.anyLine.empty()) {
         EXPECT_NE(std::find_if(c.anyLine.begin(), c.anyLine.end(),
                                [&](const std::string& line) { return log.find(line) != std::string::npos; }),

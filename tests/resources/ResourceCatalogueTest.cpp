@@ -91,26 +91,39 @@ TEST_F(ResourceCatalogueTest, EmptyOrZeroCountIndexReportsFailure) {
     EXPECT_EQ(ResInfosResource::GetResCount(), 0);
 }
 
-TEST_F(ResourceCatalogueTest, TruncatedOrCorruptIndexKeepsTheEntriesBeforeTheBadOne) {
+// A cut index keeps the entries before the cut; a bad entry whose bytes are
+// all there costs itself alone, and the entries after it are read.
+TEST_F(ResourceCatalogueTest, ACutIndexKeepsTheEntriesBeforeTheCutAndABadEntryOnlyItself) {
     CapturedLog log;
     std::vector<uint8_t> bytes = IndexBytes({Entry(1, "mdl_a", "a"), Entry(2, "mdl_b", "b")}, 3);
     EXPECT_TRUE(ParseIndex(bytes));  // the third entry is missing
     EXPECT_EQ(ResInfosResource::GetResCount(), 2);
+    EXPECT_EQ(ResInfosResource::UnreadableEntries(), 1);
 
     ResInfosResource::ClearCatalogue();
     bytes = IndexBytes({Entry(1, "mdl_a", "a"), Entry(2, "mdl_b", "b")});
     bytes.resize(bytes.size() - 5);  // the second entry is cut short
     EXPECT_TRUE(ParseIndex(bytes));
     EXPECT_EQ(ResInfosResource::GetResCount(), 1);
+    EXPECT_TRUE(log.Contains("res index entry 1 of 2 is cut short; the rest of the index cannot be read"));
 
     ResInfosResource::ClearCatalogue();
-    // A text that is not Base64 of cipher text.
+    // The first entry's texts are not Base64 of cipher text; the second is whole.
     MemoryStream memory;
     StreamWrapper stream(&memory);
-    stream.WriteInt(1);
+    stream.WriteInt(2);
+    for (int i = 0; i < 3; ++i) stream.WriteString("not cipher text");
+    for (int i = 0; i < 5; ++i) stream.WriteInt(7);
     stream.WriteString("not cipher text");
-    EXPECT_FALSE(ParseIndex(memory.ToArray()));
-    EXPECT_TRUE(log.Contains("is unreadable"));
+    Entry(2, "mdl_b", "b").Save(stream);
+    EXPECT_TRUE(ParseIndex(memory.ToArray()));
+    EXPECT_TRUE(log.Contains("res index entry 0 of 2 is unreadable and skipped"));
+    EXPECT_EQ(ResInfosResource::GetResCount(), 1);
+    EXPECT_NE(ResInfosResource::GetResInfo("mdl_b", true), nullptr) << "the entry after the bad one";
+    EXPECT_EQ(ResInfosResource::UnreadableEntries(), 1);
+
+    ResInfosResource::ClearCatalogue();
+    EXPECT_EQ(ResInfosResource::UnreadableEntries(), 0);
 }
 
 TEST_F(ResourceCatalogueTest, DependencyEntriesAreNumberedAboveTheIndex) {
