@@ -26,8 +26,9 @@ set(TOLVANE_PCH_HEADERS
   "${PROJECT_SOURCE_DIR}/src/platform/Mathf.h" "${PROJECT_SOURCE_DIR}/src/platform/Quaternion.h"
   "${PROJECT_SOURCE_DIR}/src/platform/Vector2.h" "${PROJECT_SOURCE_DIR}/src/platform/Vector3.h"
   "${PROJECT_SOURCE_DIR}/src/platform/Vector4.h")
-# A target of fewer sources compiles its few files faster than the header.
-set(TOLVANE_PCH_MIN_SOURCES 8)
+# A target of fewer compile steps (batches where its files are batched)
+# compiles them faster than it would compile the header first.
+set(TOLVANE_PCH_MIN_STEPS 3)
 
 # Warnings and the project-wide definitions for a target of our own code.
 function(tolvane_own_target target)
@@ -39,7 +40,15 @@ function(tolvane_own_target target)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources count)
-    if(count GREATER_EQUAL TOLVANE_PCH_MIN_SOURCES)
+    get_target_property(kind ${target} TYPE)
+    set(batch 1)
+    if(kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_TESTS)
+      set(batch 8)
+    elseif(NOT kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_LIBS)
+      set(batch 16)
+    endif()
+    math(EXPR steps "(${count} + ${batch} - 1) / ${batch}")
+    if(steps GREATER_EQUAL TOLVANE_PCH_MIN_STEPS)
       target_precompile_headers(${target} PRIVATE ${TOLVANE_PCH_HEADERS})
     endif()
   endif()
