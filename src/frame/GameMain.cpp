@@ -176,6 +176,8 @@ bool GameMain::IsPickingState() const { return InMask(m_eGameState, kPickingStat
 
 bool GameMain::InGameStateMask(uint32_t mask) const { return InMask(m_eGameState, mask); }
 
+bool GameMain::IsWorldLoaded() const { return m_sceneProcessInfo && m_sceneProcessInfo->m_bDone; }
+
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;
     if (shifted >= 0 && shifted < 32 && ((kLoadedAtOnceStates >> shifted) & 1u) != 0) return true;
