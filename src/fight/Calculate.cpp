@@ -93,31 +93,38 @@ std::string ResultText(float value) {
     return value < 0.0f ? "[" + text + "]" : text;
 }
 
-// Applies every operator of one rank, left to right. False for an operator
-// without an operand after it or an operand that is not a number.
+// Applies every operator of one rank, left to right, in one pass: each
+// operator of the rank folds its right operand into the result kept on the
+// left. False for an operator without an operand after it or an operand that
+// is not a number.
 bool ApplyRank(std::vector<std::string>& tokens, char first, char second, bool emptyIsZero) {
-    while (tokens.size() > 1) {
-        size_t i = 1;
-        while (i < tokens.size() && !(IsOperatorToken(tokens[i]) && (tokens[i][0] == first || tokens[i][0] == second)))
-            ++i;
-        if (i >= tokens.size()) return true;
+    if (tokens.size() < 2) return true;
+    std::vector<std::string> kept;
+    kept.reserve(tokens.size());
+    kept.push_back(std::move(tokens.front()));
+    for (size_t i = 1; i < tokens.size(); ++i) {
+        const std::string& token = tokens[i];
+        if (!(IsOperatorToken(token) && (token[0] == first || token[0] == second))) {
+            kept.push_back(std::move(tokens[i]));
+            continue;
+        }
         if (i + 1 >= tokens.size() || IsOperatorToken(tokens[i + 1])) return false;
-        const std::string& left = tokens[i - 1];
+        const std::string& left = kept.back();
         const std::string& right = tokens[i + 1];
         float a = 0.0f, b = 0.0f;
         if (!(emptyIsZero && left.empty()) && !ParseOperand(left, a)) return false;
         if (!(emptyIsZero && right.empty()) && !ParseOperand(right, b)) return false;
         float r = 0.0f;
-        switch (tokens[i][0]) {
+        switch (token[0]) {
             case '*': r = a * b; break;
             case '/': r = std::isnan(b) ? 1.0f : a / b; break;
             case '+': r = a + b; break;
             default: r = a - b; break;
         }
-        tokens[i - 1] = ResultText(r);
-        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
-                     tokens.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        kept.back() = ResultText(r);
+        ++i;  // the right operand is folded in
     }
+    tokens = std::move(kept);
     return true;
 }
 
@@ -130,18 +137,31 @@ bool EvaluateFlat(std::string_view text, std::string& result) {
     return true;
 }
 
-bool Evaluate(std::string text, float& value) {
-    // The bracket opened last is the innermost one.
-    for (size_t open = text.rfind('('); open != std::string::npos; open = text.rfind('(')) {
-        const size_t close = text.find(')', open);
-        if (close == std::string::npos) return false;
-        std::string token;
-        if (!EvaluateFlat(std::string_view(text).substr(open + 1, close - open - 1), token)) return false;
-        text.replace(open, close - open + 1, token);
-    }
-    if (text.find(')') != std::string::npos) return false;
+// One pass over the text: a bracket's content is evaluated at its closing
+// bracket and its result text takes its place, so every bracket is the
+// innermost one when it closes, and the result is spliced into the text
+// around it exactly as written (a result right after a number joins it).
+bool Evaluate(std::string_view text, float& value) {
+    std::string flat;
+    flat.reserve(text.size());
+    std::vector<size_t> opened;
     std::string token;
-    if (!EvaluateFlat(text, token)) return false;
+    for (const char c : text) {
+        if (c == '(') {
+            opened.push_back(flat.size());
+        } else if (c == ')') {
+            if (opened.empty()) return false;
+            const size_t start = opened.back();
+            opened.pop_back();
+            if (!EvaluateFlat(std::string_view(flat).substr(start), token)) return false;
+            flat.resize(start);
+            flat += token;
+        } else {
+            flat.push_back(c);
+        }
+    }
+    if (!opened.empty()) return false;
+    if (!EvaluateFlat(flat, token)) return false;
     return ParseOperand(token, value);
 }
 
@@ -151,7 +171,7 @@ bool Calculate::TryRun(std::string_view text, float& result) {
     result = 0.0f;
     if (text.empty()) return true;
     float value = 0.0f;
-    if (!IsArithmeticText(text) || !Evaluate(std::string(text), value)) {
+    if (!IsArithmeticText(text) || !Evaluate(text, value)) {
         DebugCustom::LogError("Calculate.Run: the formula is not plain arithmetic: " + std::string(text));
         return false;
     }

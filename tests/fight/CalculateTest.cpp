@@ -70,6 +70,85 @@ TEST_F(CalculateTest, AnythingButArithmeticFailsTheFormulaWithALogLine) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// Odd but readable shapes a downloaded formula may take: a bracket's result
+// is spliced into the text as written, so it joins a number beside it, and
+// only a sign right after "[" belongs to a number.
+TEST_F(CalculateTest, HostileShapesKeepTheirResults) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        float expected;
+    };
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"(1)(2)", true, 12},
+        {"2(3)", true, 23},
+        {"(1.)(5)", true, 1.5},
+        {"((((1))))", true, 1},
+        {"(-1)", true, -1},
+        {"2*(-1)", false, 0},
+        {"2*(0-1)", true, -2},
+        {"(0-1)*(0-2)", true, 2},
+        {"1-(0-1)", true, 2},
+        {"(1)-(2)", true, -1},
+        {"(1+2)3", true, 33},
+        {"(2)E+1", false, 0},
+        {"((2-5))*2", true, -6},
+        {"[-3]*2", true, -6},
+        {"[[-3]]", true, -3},
+        {"()", true, 0},
+        {"(())+1", true, 1},
+        {"1+()", true, 1},
+        {"1E+07+1-1", true, 9999999},
+        {"(2-5)(1)", true, -31},
+        {"3-(2-5)", true, 6},
+        {"1--1", true, 0},
+        {"1+-1", true, 0},
+        {"-(1)", true, -1},
+        {"+(2)", true, 2},
+        {"(+2)", true, 2},
+        {"(2+)", false, 0},
+        {"1/(1-1)", true, kInf},
+        {"(1/3)*3", true, 0.999999881},
+        {"2*(3*(4*(5*(6*(7*(8*(9)))))))", true, 362880},
+        {"((1+2)*(3+4))/(5-6)", true, -21},
+        {"1.2.3", false, 0},
+        {"(1.2)(.3)", false, 0},
+        {" ( 2 ) * 3", true, 6},
+        {"(0-0)", true, 0},
+        {"0-0", true, 0},
+        {"-0*1", true, 0},
+        {"(1E+07)(1)", false, 0},
+        {"9999999+1", true, 10000000},
+        {"16777217*1", true, 16777220},
+        {"(0.1+0.2)*(0.1+0.2)", true, 0.0900000036},
+        {".5+.5", true, 1},
+        {"5.+1", true, 6},
+        {"[-1]-[-1]", true, 0},
+        {"1-[-1]", true, 2},
+        {"(1)-1", true, 0},
+    };
+    for (const Case& c : cases) {
+        test::CapturedLog log;
+        float value = 99.0f;
+        EXPECT_EQ(Calculate::TryRun(c.text, value), c.accepted) << c.text;
+        EXPECT_EQ(value, c.expected) << c.text;
+    }
+}
+
+// A long formula is read in one pass: a nesting as deep as the text is long
+// and a chain of a thousand operators give the same result as their short forms.
+TEST_F(CalculateTest, LongFormulasEvaluateAsTheirShortForms) {
+    std::string chain = "1";
+    for (int i = 0; i < 1000; ++i) chain += "+1";
+    EXPECT_EQ(Calculate::GetInstance().Run(chain), 1001.0f);
+    const std::string nested = std::string(5000, '(') + "2*3" + std::string(5000, ')') + "-1";
+    EXPECT_EQ(Calculate::GetInstance().Run(nested), 5.0f);
+    test::CapturedLog log;
+    float value = 1.0f;
+    EXPECT_FALSE(Calculate::TryRun(std::string(5000, '(') + "1" + std::string(4999, ')'), value));
+}
+
 TEST_F(CalculateTest, DivisionByZeroCarriesOnAsInfinityAndByNaNGivesOne) {
     EXPECT_EQ(Calculate::GetInstance().Run("1/0"), std::numeric_limits<float>::infinity());
     EXPECT_EQ(Calculate::GetInstance().Run("0-1/0"), -std::numeric_limits<float>::infinity());
