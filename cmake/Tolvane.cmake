@@ -13,11 +13,44 @@ else()
   set(TOLVANE_LIBRARY_KIND STATIC)
 endif()
 
+# The standard headers most files include, and the platform layer's value
+# types and scene object, precompiled once per target (TOLVANE_PCH): the
+# presets that compile in batches parse them once per target instead of once
+# per batch. The default-options build has no precompiled header, so that it
+# still proves every file's own includes (scripts/check-compile-alone.sh).
+set(TOLVANE_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstddef> <cstdint> <cstring> <deque> <functional> <limits> <map>
+  <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility>
+  <vector>
+  "${PROJECT_SOURCE_DIR}/src/platform/Color.h" "${PROJECT_SOURCE_DIR}/src/platform/GameObject.h"
+  "${PROJECT_SOURCE_DIR}/src/platform/Mathf.h" "${PROJECT_SOURCE_DIR}/src/platform/Quaternion.h"
+  "${PROJECT_SOURCE_DIR}/src/platform/Vector2.h" "${PROJECT_SOURCE_DIR}/src/platform/Vector3.h"
+  "${PROJECT_SOURCE_DIR}/src/platform/Vector4.h")
+# A target of fewer compile steps (batches where its files are batched)
+# compiles them faster than it would compile the header first.
+set(TOLVANE_PCH_MIN_STEPS 3)
+
 # Warnings and the project-wide definitions for a target of our own code.
 function(tolvane_own_target target)
   target_compile_options(${target} PRIVATE ${TOLVANE_WARNINGS})
   if(TOLVANE_DEV_TOOLS)
     target_compile_definitions(${target} PUBLIC TOLVANE_DEV_TOOLS=1)
+  endif()
+  if(TOLVANE_PCH)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources count)
+    get_target_property(kind ${target} TYPE)
+    set(batch 1)
+    if(kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_TESTS)
+      set(batch 8)
+    elseif(NOT kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_LIBS)
+      set(batch 16)
+    endif()
+    math(EXPR steps "(${count} + ${batch} - 1) / ${batch}")
+    if(steps GREATER_EQUAL TOLVANE_PCH_MIN_STEPS)
+      target_precompile_headers(${target} PRIVATE ${TOLVANE_PCH_HEADERS})
+    endif()
   endif()
 endfunction()
 

@@ -15,6 +15,7 @@
 #include "core/CommonDefine.h"
 #include "core/DataBlockType.h"
 #include "core/DebugCustom.h"
+#include "core/FileStream.h"
 #include "core/HashHelper.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/ByteStream.h"
+#include "core/FileStream.h"
 #include "core/StreamWrapper.h"
 
 namespace tolvane {

@@ -1,4 +1,5 @@
 #include "core/ByteStream.h"
+#include "core/FileStream.h"
 
 #include <fcntl.h>
 #include <unistd.h>

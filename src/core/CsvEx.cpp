@@ -18,6 +18,7 @@
 #include "core/AtomicFile.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
+#include "core/FileStream.h"
 #include "core/NumberText.h"
 #include "platform/KeyedHash.h"
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -68,9 +69,9 @@ TextReader TextReader::FromStream(IByteStream& stream, TextEncoding encoding) {
     return FromBytes(bytes, encoding);
 }
 
-TextReader TextReader::FromFile(const std::filesystem::path& path, TextEncoding encoding) {
+TextReader TextReader::FromFile(const std::string& path, TextEncoding encoding) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw std::system_error(errno, std::generic_category(), path.string());
+    if (!file) throw std::system_error(errno, std::generic_category(), path);
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
     size_t n = 0;
@@ -78,7 +79,7 @@ TextReader TextReader::FromFile(const std::filesystem::path& path, TextEncoding 
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
     std::fclose(file);
-    if (failed) throw std::system_error(error, std::generic_category(), path.string());
+    if (failed) throw std::system_error(error, std::generic_category(), path);
     return FromBytes(bytes, encoding);
 }
 

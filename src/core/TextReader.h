@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,7 +28,7 @@ public:
     static TextReader FromStream(IByteStream& stream, TextEncoding encoding);
     // Throws std::system_error with the system's message when the file cannot
     // be opened or read.
-    static TextReader FromFile(const std::filesystem::path& path, TextEncoding encoding);
+    static TextReader FromFile(const std::string& path, TextEncoding encoding);
 
     // The UTF-8 text of the bytes, the byte-order mark removed.
     static std::string Decode(std::span<const uint8_t> bytes, TextEncoding encoding);

@@ -19,7 +19,10 @@
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "resources/Launcher.h"
+#include "resources/LauncherLog.h"
 #include "scene/DynamicEntity.h"
+#include "scene/Scene.h"
 #include "scene/SceneManager.h"
 #include "scripted/CutSceneMgr.h"
 #include "settings/GameXMLMgr.h"
@@ -175,6 +178,8 @@ void GameMain::SwitchGameState(eGameState eState) {
 bool GameMain::IsPickingState() const { return InMask(m_eGameState, kPickingStates); }
 
 bool GameMain::InGameStateMask(uint32_t mask) const { return InMask(m_eGameState, mask); }
+
+bool GameMain::IsWorldLoaded() const { return m_sceneProcessInfo && m_sceneProcessInfo->m_bDone; }
 
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;

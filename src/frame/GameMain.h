@@ -10,9 +10,6 @@
 #include "core/DictionaryView.h"
 #include "core/GameState.h"
 #include "core/Singleton.h"
-#include "creatures/CThing.h"
-#include "environment/HotKey.h"
-#include "environment/MouseState.h"
 #include "fight/CTurnBased.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
@@ -20,20 +17,26 @@
 #include "platform/Quaternion.h"
 #include "platform/Ray.h"
 #include "platform/Vector2.h"
-#include "resources/Launcher.h"
-#include "resources/LauncherLog.h"
-#include "scene/Scene.h"
 
 namespace tolvane {
 
 class CBiology;
+class HotKey;
 class CMainRole;
 class CMonster;
 class CHeroMonster;
 class CPlayer;
 struct CWorldMapCfgPair;
+struct LoadProcessInfo;
+class MouseState;
 struct SceneData;
 class Entity;
+enum eLauncherLogType : int32_t;
+enum eResLoadStage : int32_t;
+enum tEntity_Class : int32_t;
+namespace platform {
+class SceneCamera;
+}
 
 // The start-up map-change record: where the first map change goes and how
 // the client loads. Fields in declaration order; the boot object overwrites
@@ -500,7 +503,7 @@ public:
     void EnterWineHouseMap(int32_t nWineHouseMapID);
     void EnterTreasureHouseMap(int32_t nTHouseMapID);
     static bool IsTHouseMap(int32_t nMapID);
-    bool IsWorldLoaded() const { return m_sceneProcessInfo && m_sceneProcessInfo->m_bDone; }
+    bool IsWorldLoaded() const;
     void UpdateGameMainCamera(bool bMainCity);
     // The cameras, the creature tilt and the navigation agent for the kind
     // of the map being loaded (the hub's current map for 0).

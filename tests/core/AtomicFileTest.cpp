@@ -16,6 +16,7 @@
 
 #include "core/CsvExWrapper.h"
 #include "core/DataBlockFile.h"
+#include "core/FileStream.h"
 #include "platform/ProcessState.h"
 #include "platform/Storage.h"
 #include "testsupport/CapturedLog.h"

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/FileStream.h"
 #include "core/GlobleConfig.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileStream.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/TempFolder.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/FileStream.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TempFolder.h"
 

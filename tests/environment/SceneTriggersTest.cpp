@@ -16,6 +16,7 @@
 #include "frame/GameModules.h"
 #include "platform/Animator.h"
 #include "platform/AssetBundle.h"
+#include "platform/Camera.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/GameMainLogic.h"
