@@ -144,6 +144,25 @@ public:
     // tower, the peach-blossom maps, gift codes, prayer, fates), as the hub's switch
     // list (control text 1101).
     static std::string TourSwitches();
+    // The roles this server can serve, as a game server has accounts at
+    // several stages. New: the nameless role of Snapshot, on the field map,
+    // one level-1 unit, no switches. Grown: an account past the package's
+    // level gates (its main unit at the level the package's top quality
+    // allows), every other hero of the package twice in the roster, a full
+    // stack of every material kind in the bag and one of each in the
+    // warehouse, every trick and every fate of the package, plenty of money,
+    // silver and training, and the feature switches on (GrownSwitches); it
+    // stands on `nMapID` (the city's tour of CitySnapshot done the same way).
+    enum class Role { New, Grown };
+    // Serves that role from the next login on. The grown role is read from
+    // the script's package, which boots in this process for it: call it
+    // before a client runs beside the script. False, with the reason in
+    // `why`, when the package cannot give it (the role stays as it was).
+    bool UseRole(Role role, std::string& why, int32_t nMapID = kFieldMap);
+    static std::optional<std::string> GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
+                                                    std::string& why);
+    static std::string GrownSwitches();
+
     // The hub's switch list; when set, the server sends it with its answer
     // to the first map-loaded report, once the role stands in the world.
     std::string strHubSwitches;
