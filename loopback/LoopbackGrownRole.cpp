@@ -3,16 +3,20 @@
 // package's own rows so that it follows the package.
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "LoopbackFightVerdict.h"
+#include "LoopbackGrownRole.h"
 #include "LoopbackWorldScript.h"
 #include "messages/SnapshotRecords.h"
+#include "tables/CEquipMakeTable.h"
 #include "tables/CFateTables.h"
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
 
 namespace tolvane::test {
@@ -44,8 +48,9 @@ bool IsGrownMaterial(const CItemPair& row) {
     return row.IsMaterial() || row.IsEquipment();
 }
 
-// Fills the grown role from the rows of the booted package.
-void Grow(SCharInfo& info) {
+// Fills the grown role from the rows of the booted package, and what the
+// server keeps of it.
+void Grow(SCharInfo& info, loopback::GrownRole& kept) {
     const CQualityTable* qualities = CQualityTable::Instance();
     const CHeroTable* heroes = CHeroTable::Instance();
     const CItemTable* items = CItemTable::Instance();
@@ -68,6 +73,7 @@ void Grow(SCharInfo& info) {
     attr[1] = 1000000;
     attr[2] = 100000;
     attr[3] = 1000000;
+    kept.lMoney = attr[1];
 
     // The roster: the main unit grown to the top, every other unit the
     // package has (not the fight-only ones) at its first level with two
@@ -81,6 +87,11 @@ void Grow(SCharInfo& info) {
             unit.nStarLevel = 2;
             unit.vBaseAttr = {0, top ? top->m_nWuXinMax : 150, 100, 20, 20, 20, 20, 20};
             unit.nAddPoint = unit.nAddPointSum = 10;
+            for (const S_CharSkill& skill : unit.lstSkillID) {
+                const CSkillTable* skills = CSkillTable::Instance();
+                const CSkillPair* row = skills ? skills->GetSkillPair(skill.nSkillID) : nullptr;
+                kept.dicSkillSlots[skill.nSkillID] = row ? std::max(row->m_nTrickCount, 1) : 1;
+            }
         }
     int64_t lUnitOnlyID = kFirstUnitOnlyID;
     if (heroes)
@@ -117,6 +128,7 @@ void Grow(SCharInfo& info) {
             for (int i = 0; i < nStacks; ++i) {
                 const S_CharItem stack = Stack(row->m_nID, row->IsEquipment() ? 1 : nCount, nQuality, lStackOnlyID++);
                 bag.dicPackItem.Set(stack.nOnlyInt, stack);
+                kept.dicBag[stack.nOnlyInt] = {row->m_nID, stack.ustItemCount};
             }
             const S_CharItem stored = Stack(row->m_nID, 1, nQuality, lStoredOnlyID++);
             store.dicPackItem.Set(stored.nOnlyInt, stored);
@@ -128,6 +140,7 @@ void Grow(SCharInfo& info) {
             trick.nSkillSecretID = row->m_nID;
             trick.nCount = 3;
             info.iteminfo->cSkillSecretBag.dicPackItem.Set(trick.nSkillSecretID, trick);
+            kept.dicTricks[trick.nSkillSecretID] = trick.nCount;
         }
     int64_t lFateOnlyID = kFirstFateOnlyID;
     if (fates)
@@ -139,12 +152,23 @@ void Grow(SCharInfo& info) {
                 fate.nLevel = 1;
                 info.iteminfo->cFateBag.dicPackItem.Set(fate.nOnlyID, fate);
             }
+    if (const CEquipMakeTable* recipes = CEquipMakeTable::Instance())
+        for (const auto& row : recipes->GetList())
+            kept.lstRecipe.push_back({row->m_nNeedMat1, row->m_nNeedMat2, row->m_nEquipID, row->m_nNeedItemID,
+                                      row->m_nNeedItemCount, row->m_nNeedMoney});
+    kept.lNextOnlyID = lStackOnlyID;
 }
 
 }  // namespace
 
 std::optional<std::string> LoopbackWorldScript::GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
                                                               std::string& why) {
+    loopback::GrownRole kept;
+    return GrownSnapshot(content, nMapID, why, kept);
+}
+
+std::optional<std::string> LoopbackWorldScript::GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
+                                                              std::string& why, loopback::GrownRole& kept) {
     SCharInfo info;
     if (!info.InitJson(CitySnapshot())) {
         why = "the city role's snapshot does not read";
@@ -155,7 +179,7 @@ std::optional<std::string> LoopbackWorldScript::GrownSnapshot(const std::filesys
         info.baseinfo->fPosX = kFieldBornX;
         info.baseinfo->fPosZ = kFieldBornZ;
     }
-    if (!AtPackageLoginScreen(content, [&] { Grow(info); }, why)) return std::nullopt;
+    if (!AtPackageLoginScreen(content, [&] { Grow(info, kept); }, why)) return std::nullopt;
     return info.ToJson();
 }
 
@@ -179,16 +203,19 @@ bool LoopbackWorldScript::UseRole(Role role, std::string& why, int32_t nMapID) {
     if (role == Role::New) {
         login.strSnapshot = Snapshot();
         strHubSwitches.clear();
+        m_pGrown.reset();
         return true;
     }
     // The package boots in this process to be read: before any client runs
     // beside the script.
-    const std::optional<std::string> grown = GrownSnapshot(m_content, nMapID, why);
+    auto kept = std::make_shared<loopback::GrownRole>();
+    const std::optional<std::string> grown = GrownSnapshot(m_content, nMapID, why, *kept);
     if (!grown) return false;
     login.strSnapshot = *grown;
     strHubSwitches = GrownSwitches();
     // The verdicts stand on the role's units: decided again for this one.
     std::lock_guard lock(m_mutex);
+    m_pGrown = std::move(kept);
     m_lstDecided.clear();
     m_strUndecided.clear();
     if (m_nFightVersion >= 2 && m_eVerdicts == Verdicts::UpFront) VerdictFor(RoleLineUp(), why, true);

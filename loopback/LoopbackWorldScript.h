@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -19,6 +20,10 @@
 #include "testsupport/LoopbackLoginScript.h"
 
 namespace tolvane::test {
+
+namespace loopback {
+struct GrownRole;
+}
 
 // The game server's side of a whole short session, for the loopback game
 // server: the login road and role creation (LoopbackLoginScript), the
@@ -161,6 +166,9 @@ public:
     bool UseRole(Role role, std::string& why, int32_t nMapID = kFieldMap);
     static std::optional<std::string> GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
                                                     std::string& why);
+    // The same, with what the server keeps of the role to answer its windows.
+    static std::optional<std::string> GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
+                                                    std::string& why, loopback::GrownRole& kept);
     static std::string GrownSwitches();
 
     // The hub's switch list; when set, the server sends it with its answer
@@ -239,6 +247,13 @@ private:
     std::vector<std::vector<uint8_t>> AnswerTour(const WireFrame& frame, std::string& what);
     // The rest at an inn (114 -> 1222); nothing for any other request.
     std::vector<std::vector<uint8_t>> AnswerInn(const WireFrame& frame, std::string& what);
+    // The grown role's windows (LoopbackGrownAnswers.cpp): making an item at
+    // the forge (99 -> 1048 1048 1048 1044 1047 1201), putting a trick into
+    // a skill (329 -> 1523 1521); nothing for any other request, nor
+    // without the grown role.
+    std::vector<std::vector<uint8_t>> AnswerGrown(const WireFrame& frame, std::string& what);
+    // What the server keeps of the grown role; none for the new one.
+    std::shared_ptr<loopback::GrownRole> m_pGrown;
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
     std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,
