@@ -537,12 +537,10 @@ TEST_F(LoopbackServerTest, AChangedRowChangesTheServersVerdictAndTheClientAgrees
 // up his spot, and back on the map the boxes stand there and a tip tells
 // of them.
 TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
-    const std::string kNewBoxesTip = "首领的宝箱散落在四周";
+    const std::string kNewBoxesTip = "首领的宝箱散落在四周";  // the sample's text 257
     ChangedPackage chief([&](const fs::path& csv) {
         ChangedPackage::ReplaceRow(csv / "MapPoint.csv", "2,山贼头目,2,0,2,30,40,BOSS|首领,5003,0,,寨门,180,1,0,0",
                                    "2,山贼头目,2,0,2,30,40,BOSS|首领,10,0,,寨门,180,0,0,0");
-        ChangedPackage::AddRows(csv / "String.csv",
-                                "257,BossNewDropInfo|BossNewDropInfo," + kNewBoxesTip + ",Boss chests lie around\n");
         ChangedPackage::AddRows(csv / "Effect.csv", "1060,3004,首领宝箱现身,TianBiaoKongZhi|填表控制,5,,,0,\n");
     });
     content = chief.Path();
