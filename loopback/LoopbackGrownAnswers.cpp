@@ -11,6 +11,8 @@
 #include "messages/ItemMessages.h"
 #include "messages/ItemRequests.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/MapMessages.h"
+#include "messages/QuestRequests.h"
 #include "messages/SkillMessages.h"
 
 namespace tolvane::test {
@@ -140,6 +142,19 @@ std::vector<std::vector<uint8_t>> EquipTrick(GrownRole& role, const Msg_C_S_ReqE
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
     std::vector<std::vector<uint8_t>> out;
+    if (frame.code == 48) {
+        // A counter the client asks to set (the guide's progress among
+        // them): the server sets it and tells the client so.
+        what = "set counter";
+        if (const auto req = ReadRequest<Msg_C_S_SetQuest>(frame, what)) {
+            Msg_S_C_AckQuest counter;
+            counter.stType = req->stType;
+            counter.nTaskID = req->nTaskID;
+            counter.lValue = req->lValue;
+            out.push_back(Frame(counter));
+        }
+        return out;
+    }
     if (!m_pGrown) return out;
     switch (frame.code) {
         case 99: {

@@ -247,10 +247,11 @@ private:
     std::vector<std::vector<uint8_t>> AnswerTour(const WireFrame& frame, std::string& what);
     // The rest at an inn (114 -> 1222); nothing for any other request.
     std::vector<std::vector<uint8_t>> AnswerInn(const WireFrame& frame, std::string& what);
-    // The grown role's windows (LoopbackGrownAnswers.cpp): making an item at
-    // the forge (99 -> 1048 1048 1048 1044 1047 1201), putting a trick into
-    // a skill (329 -> 1523 1521); nothing for any other request, nor
-    // without the grown role.
+    // A counter set at the client's asking, the guide's progress among them
+    // (48 -> 1080), for any role; and the grown role's windows
+    // (LoopbackGrownAnswers.cpp): making an item at the forge (99 -> 1048
+    // 1048 1048 1044 1047 1201), putting a trick into a skill (329 -> 1523
+    // 1521); nothing for any other request, nor without the grown role.
     std::vector<std::vector<uint8_t>> AnswerGrown(const WireFrame& frame, std::string& what);
     // What the server keeps of the grown role; none for the new one.
     std::shared_ptr<loopback::GrownRole> m_pGrown;
