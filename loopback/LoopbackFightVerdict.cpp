@@ -137,7 +137,8 @@ bool AtPackageLoginScreen(const std::filesystem::path& content, const std::funct
     // The run's error lines, for the reason of the failure.
     if (std::string lines = errors->Errors(); !lines.empty()) {
         lines.pop_back();
-        for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at)) lines.replace(at, 1, "; ");
+        for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at))
+            lines.replace(at, 1, "; ");
         error += ": " + lines;
     }
     return false;
@@ -146,7 +147,8 @@ bool AtPackageLoginScreen(const std::filesystem::path& content, const std::funct
 std::optional<SServerFightData_v2> DecideLoopbackFight(const LoopbackFight& fight, std::string& error) {
     error.clear();
     std::optional<SServerFightData_v2> verdict;
-    AtPackageLoginScreen(fight.content, [&] { verdict = Simulate(fight, error); }, error);
+    AtPackageLoginScreen(
+        fight.content, [&] { verdict = Simulate(fight, error); }, error);
     return verdict;
 }
 

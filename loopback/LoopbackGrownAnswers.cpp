@@ -114,8 +114,8 @@ std::vector<std::vector<uint8_t>> EquipTrick(GrownRole& role, const Msg_C_S_ReqE
         return std::get<0>(entry.first) == req.lHeroOnlyID && std::get<1>(entry.first) == req.nSkillID &&
                entry.second == req.nTrickID;
     });
-    if (req.lHeroOnlyID != LoopbackWorldScript::kHeroOnlyID || skill == role.dicSkillSlots.end() ||
-        req.nIndex < 0 || req.nIndex >= skill->second) {
+    if (req.lHeroOnlyID != LoopbackWorldScript::kHeroOnlyID || skill == role.dicSkillSlots.end() || req.nIndex < 0 ||
+        req.nIndex >= skill->second) {
         ack.nResult = 3;  // no such skill or slot
     } else if (owned == role.dicTricks.end() || owned->second < 1) {
         ack.nResult = 4;  // no such trick in the bag

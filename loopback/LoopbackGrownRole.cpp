@@ -42,11 +42,8 @@ S_CharItem Stack(int32_t nItemID, int32_t nCount, int32_t nQuality, int64_t lOnl
     return item;
 }
 
-
 // What a grown account holds: materials of every kind the windows take.
-bool IsGrownMaterial(const CItemPair& row) {
-    return row.IsMaterial() || row.IsEquipment();
-}
+bool IsGrownMaterial(const CItemPair& row) { return row.IsMaterial() || row.IsEquipment(); }
 
 // Fills the grown role from the rows of the booted package, and what the
 // server keeps of it.
@@ -179,7 +176,9 @@ std::optional<std::string> LoopbackWorldScript::GrownSnapshot(const std::filesys
         info.baseinfo->fPosX = kFieldBornX;
         info.baseinfo->fPosZ = kFieldBornZ;
     }
-    if (!AtPackageLoginScreen(content, [&] { Grow(info, kept); }, why)) return std::nullopt;
+    if (!AtPackageLoginScreen(
+            content, [&] { Grow(info, kept); }, why))
+        return std::nullopt;
     return info.ToJson();
 }
 

@@ -25,7 +25,7 @@ struct GrownRole {
         int32_t nCount = 0;
     };
     std::vector<Recipe> lstRecipe;
-    std::map<int64_t, Stack> dicBag;    // main-bag stacks by only id
+    std::map<int64_t, Stack> dicBag;       // main-bag stacks by only id
     std::map<int32_t, int32_t> dicTricks;  // trick id -> count in the trick bag
     // The tricks put into the skills: (unit, skill, slot) -> trick id.
     std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "PlayedTour.h"
+#include "fight/CCharOtherData.h"
 #include "messages/ItemRequests.h"
 #include "messages/SkillMessages.h"
-#include "fight/CCharOtherData.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"

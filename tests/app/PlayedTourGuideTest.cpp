@@ -39,8 +39,7 @@ protected:
 TEST_F(PlayedTourGuideTest, ANewRoleIsLedThroughTheGuideOnItsFirstEntry) {
     Play({
         Pointing("查看侠客"),
-        {"the guide begun on the wire",
-         [this] { return !CounterValues().empty() && CounterValues().front() == 1; }},
+        {"the guide begun on the wire", [this] { return !CounterValues().empty() && CounterValues().front() == 1; }},
         Click("Guide/Sprite_GuildCutOutBg"),
         Shown("Hero"),
         Pointing("点这里回去"),

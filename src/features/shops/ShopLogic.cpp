@@ -462,8 +462,7 @@ void ShopLogic::ShopByCallBack(bool bYesBtn) {
             if (const CShopTable* table = CShopTable::Instance()) bRow = take(table->GetShopPair(m_nSelID));
             break;
         case eShelfType_Cart:
-            if (const CCartShopTable* table = CCartShopTable::Instance())
-                bRow = take(table->GetCartShopPair(m_nSelID));
+            if (const CCartShopTable* table = CCartShopTable::Instance()) bRow = take(table->GetCartShopPair(m_nSelID));
             break;
         case eShelfType_Secret:
             if (const CSecretShopTable* table = CSecretShopTable::Instance())
