@@ -76,13 +76,7 @@ std::vector<std::vector<uint8_t>> MakeEquip(GrownRole& role, const Msg_C_S_ReqMa
         out.push_back(Take(role, req.vSpeMaterial[1], 1));
         if (lExtra) out.push_back(Take(role, lExtra, recipe->nNeedItemCount));
         role.lMoney -= recipe->nNeedMoney;
-        MSG_S_C_AckMoneyChange money;
-        money.m_eType = EMatType_Enum::eMatT_Money;
-        money.m_nValue = -recipe->nNeedMoney;
-        money.m_eOpeType = EScriptKeyWord::SKW_SETSUB;
-        money.m_nTotalValue = role.lMoney;
-        money.m_bShowTips = true;
-        out.push_back(Frame(money));
+        out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -recipe->nNeedMoney, role.lMoney));
         MSG_S_C_AckAddItem made;
         made.m_ePackType = ePackType::eType_Pack;
         made.m_sItem = S_CharItem{};

@@ -1,7 +1,8 @@
-// The sample's guide as a new player meets it: on the role's first entry the
-// field screen's guide points at the hero button, then at the hero list's
-// close button; the player taps each highlight and the guide ends, its
-// progress kept by the server.
+// The sample's guide as a new player meets it: on the role's first entry into
+// the city the main screen's guide points at the hero tab, then at the city
+// tab; the player taps each highlight and the guide ends, its progress kept
+// by the server. (The guide holds back the world's cut scenes while it runs,
+// so the field map's road has none.)
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ namespace {
 
 class PlayedTourGuideTest : public PlayedTourTest {
 protected:
+    // A new role standing in the city.
+    PlayedTourGuideTest() { script.login.strSnapshot = LoopbackWorldScript::CitySnapshot(); }
+
     // The values the guide counter was asked to take, oldest first.
     std::vector<int64_t> CounterValues() const {
         std::vector<int64_t> values;
@@ -42,9 +46,9 @@ TEST_F(PlayedTourGuideTest, ANewRoleIsLedThroughTheGuideOnItsFirstEntry) {
         {"the guide begun on the wire", [this] { return !CounterValues().empty() && CounterValues().front() == 1; }},
         Click("Guide/Sprite_GuildCutOutBg"),
         Shown("Hero"),
-        Pointing("点这里回去"),
+        Pointing("点这里回城"),
         Click("Guide/Sprite_GuildCutOutBg"),
-        {"back on the field screen, the guide over",
+        {"back on the city's screen, the guide over",
          [this] {
              if (WindowShown("Hero") || !OnMainScreen() || !GuideData::GetInstance().IsGuideOver()) return false;
              EXPECT_FALSE(WindowShown("Guide"));

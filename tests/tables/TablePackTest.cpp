@@ -378,9 +378,9 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     ASSERT_NE(CAchLevelTable::Instance(), nullptr);
     EXPECT_EQ(CAchLevelTable::Instance()->m_nMaxAchLevel, 3);
     ASSERT_NE(CGuideTable::Instance(), nullptr);
-    EXPECT_EQ(CGuideTable::Instance()->GetGuideList(eGuide_GuideTypeScope::eGuideType_MainProbe)->size(), 1u);
+    EXPECT_EQ(CGuideTable::Instance()->GetGuideList(eGuide_GuideTypeScope::eGuideType_GameMain)->size(), 1u);
     ASSERT_NE(CGuideStepCfgTable::Instance(), nullptr);
-    EXPECT_EQ(CGuideStepCfgTable::Instance()->GetGuideStepCfgPair(2)->m_strUIName, "Hero");
+    EXPECT_EQ(CGuideStepCfgTable::Instance()->GetGuideStepCfgPair(2)->m_strCtrlName, "MainButton_MainCity");
     ASSERT_NE(CHero_JingMaiTable::Instance(), nullptr);
     EXPECT_EQ(CHero_JingMaiTable::Instance()->GetJingMaiByIndex(0)->m_nID, 1);  // listed by predecessor
     EXPECT_EQ(CHero_JingMaiTable::Instance()->GetNextJingMaiID(1), 2);
