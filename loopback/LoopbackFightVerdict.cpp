@@ -111,15 +111,14 @@ std::optional<SServerFightData_v2> Simulate(const LoopbackFight& fight, std::str
 
 }  // namespace
 
-std::optional<SServerFightData_v2> DecideLoopbackFight(const LoopbackFight& fight, std::string& error) {
-    error.clear();
-    TempFolder data{"tolvane-loopback-verdict"};
+bool AtPackageLoginScreen(const std::filesystem::path& content, const std::function<void()>& atLogin,
+                          std::string& error) {
+    TempFolder data{"tolvane-loopback-package"};
     auto errors = std::make_shared<RecordingLogSink>();
-    std::optional<SServerFightData_v2> verdict;
-    bool bTried = false;
+    bool bReached = false;
 
     app::ClientOptions opt;
-    opt.content = fight.content.string();
+    opt.content = content.string();
     opt.data = data.Path().string();
     opt.frames = 3000;
     opt.seed = 1;
@@ -128,21 +127,28 @@ std::optional<SServerFightData_v2> DecideLoopbackFight(const LoopbackFight& figh
     opt.afterFrame = [&] {
         LoginLogic* login = Window<LoginLogic>();
         if (!login || !login->IsShow() || !GameMain::MainRole()) return false;
-        bTried = true;
-        verdict = Simulate(fight, error);
+        bReached = true;
+        atLogin();
         return true;
     };
     const int nExit = app::RunClient(opt);
-    if (!bTried) {
-        error = "the content did not boot to the login screen (exit " + std::to_string(nExit) + ")";
-        // The run's error lines, for the reason of the failure.
-        if (std::string lines = errors->Errors(); !lines.empty()) {
-            lines.pop_back();
-            for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at))
-                lines.replace(at, 1, "; ");
-            error += ": " + lines;
-        }
+    if (bReached) return true;
+    error = "the content did not boot to the login screen (exit " + std::to_string(nExit) + ")";
+    // The run's error lines, for the reason of the failure.
+    if (std::string lines = errors->Errors(); !lines.empty()) {
+        lines.pop_back();
+        for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at))
+            lines.replace(at, 1, "; ");
+        error += ": " + lines;
     }
+    return false;
+}
+
+std::optional<SServerFightData_v2> DecideLoopbackFight(const LoopbackFight& fight, std::string& error) {
+    error.clear();
+    std::optional<SServerFightData_v2> verdict;
+    AtPackageLoginScreen(
+        fight.content, [&] { verdict = Simulate(fight, error); }, error);
     return verdict;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +38,13 @@ struct LoopbackFight {
 // nothing else may use the game's state in this process meanwhile (no
 // client runs beside it). Nothing on failure, with the reason in `error`.
 std::optional<SServerFightData_v2> DecideLoopbackFight(const LoopbackFight& fight, std::string& error);
+
+// Boots the game on the package to its login screen, in this process's own
+// game state with a data folder of its own, and runs `atLogin` there once;
+// the process is back at its start-up state when this returns (no client may
+// run beside it). False, with the reason in `error`, when the package did not
+// boot that far.
+bool AtPackageLoginScreen(const std::filesystem::path& content, const std::function<void()>& atLogin,
+                          std::string& error);
 
 }  // namespace tolvane::test

@@ -9,6 +9,10 @@
 #include "net/JSON.h"
 #include "testsupport/LoopbackGameServer.h"
 
+namespace tolvane {
+enum class EMatType_Enum : int32_t;
+}
+
 // What the loopback server's script files share: the answer frame of a
 // message, the request of a frame and the pieces of a role's snapshot.
 namespace tolvane::test::loopback {
@@ -40,6 +44,9 @@ struct RoleSnapshotParts {
 // The role stands at its map's born point.
 std::string RoleSnapshot(const RoleSnapshotParts& role);
 std::string BagStackRecord(int32_t nItemID, int32_t nCount, int32_t nQuality, int64_t lOnlyID);
+// A currency's new total after a change by nValue (the server shows the
+// change as a tip).
+std::vector<uint8_t> MoneyFrame(EMatType_Enum eType, int32_t nValue, int64_t lTotal);
 // The role's main hero unit: its skill in the first outer slot, its weapon
 // in the weapon slot, in the line-up.
 std::string MainHeroRecord();

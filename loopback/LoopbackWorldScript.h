@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -19,6 +20,10 @@
 #include "testsupport/LoopbackLoginScript.h"
 
 namespace tolvane::test {
+
+namespace loopback {
+struct GrownRole;
+}
 
 // The game server's side of a whole short session, for the loopback game
 // server: the login road and role creation (LoopbackLoginScript), the
@@ -144,6 +149,28 @@ public:
     // tower, the peach-blossom maps, gift codes, prayer, fates), as the hub's switch
     // list (control text 1101).
     static std::string TourSwitches();
+    // The roles this server can serve, as a game server has accounts at
+    // several stages. New: the nameless role of Snapshot, on the field map,
+    // one level-1 unit, no switches. Grown: an account past the package's
+    // level gates (its main unit at the level the package's top quality
+    // allows), every other hero of the package twice in the roster, a full
+    // stack of every material kind in the bag and one of each in the
+    // warehouse, every trick and every fate of the package, plenty of money,
+    // silver and training, and the feature switches on (GrownSwitches); it
+    // stands on `nMapID` (the city's tour of CitySnapshot done the same way).
+    enum class Role { New, Grown };
+    // Serves that role from the next login on. The grown role is read from
+    // the script's package, which boots in this process for it: call it
+    // before a client runs beside the script. False, with the reason in
+    // `why`, when the package cannot give it (the role stays as it was).
+    bool UseRole(Role role, std::string& why, int32_t nMapID = kFieldMap);
+    static std::optional<std::string> GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
+                                                    std::string& why);
+    // The same, with what the server keeps of the role to answer its windows.
+    static std::optional<std::string> GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
+                                                    std::string& why, loopback::GrownRole& kept);
+    static std::string GrownSwitches();
+
     // The hub's switch list; when set, the server sends it with its answer
     // to the first map-loaded report, once the role stands in the world.
     std::string strHubSwitches;
@@ -220,6 +247,14 @@ private:
     std::vector<std::vector<uint8_t>> AnswerTour(const WireFrame& frame, std::string& what);
     // The rest at an inn (114 -> 1222); nothing for any other request.
     std::vector<std::vector<uint8_t>> AnswerInn(const WireFrame& frame, std::string& what);
+    // A counter set at the client's asking, the guide's progress among them
+    // (48 -> 1080), for any role; and the grown role's windows
+    // (LoopbackGrownAnswers.cpp): making an item at the forge (99 -> 1048
+    // 1048 1048 1044 1047 1201), putting a trick into a skill (329 -> 1523
+    // 1521); nothing for any other request, nor without the grown role.
+    std::vector<std::vector<uint8_t>> AnswerGrown(const WireFrame& frame, std::string& what);
+    // What the server keeps of the grown role; none for the new one.
+    std::shared_ptr<loopback::GrownRole> m_pGrown;
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
     std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,

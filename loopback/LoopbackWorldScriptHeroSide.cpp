@@ -24,6 +24,20 @@
 
 namespace tolvane::test {
 
+namespace loopback {
+
+std::vector<uint8_t> MoneyFrame(EMatType_Enum eType, int32_t nValue, int64_t lTotal) {
+    MSG_S_C_AckMoneyChange money;
+    money.m_eType = eType;
+    money.m_nValue = nValue;
+    money.m_eOpeType = nValue < 0 ? EScriptKeyWord::SKW_SETSUB : EScriptKeyWord::SKW_SETADD;
+    money.m_nTotalValue = lTotal;
+    money.m_bShowTips = true;
+    return Frame(money);
+}
+
+}  // namespace loopback
+
 namespace {
 
 using namespace loopback;
@@ -47,17 +61,6 @@ std::vector<uint8_t> RemovedFrame(int64_t lOnlyID, int32_t nItemID) {
     removed.m_nItemCnt = 1;
     removed.m_ePackType = ePackType::eType_Pack;
     return Frame(removed);
-}
-
-// A currency's new total after a change by nValue.
-std::vector<uint8_t> MoneyFrame(EMatType_Enum eType, int32_t nValue, int64_t lTotal) {
-    MSG_S_C_AckMoneyChange money;
-    money.m_eType = eType;
-    money.m_nValue = nValue;
-    money.m_eOpeType = nValue < 0 ? EScriptKeyWord::SKW_SETSUB : EScriptKeyWord::SKW_SETADD;
-    money.m_nTotalValue = lTotal;
-    money.m_bShowTips = true;
-    return Frame(money);
 }
 
 // A counter of the character set by the server.

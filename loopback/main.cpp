@@ -10,9 +10,16 @@
 // goes there, so a reader that stops after that line cannot end the server. It runs until
 // SIGINT or SIGTERM, or until its lifetime runs out (exit code 0), so a
 // forgotten server cannot stay behind. Exit codes: 1 the port could not be
-// bound, 2 usage error.
+// bound, 2 usage error (a grown role the package cannot give among them).
+//
+// --role chooses the account it serves: "new" (the default), a new role on
+// the field map, or "grown", an account past the package's level gates with
+// units, materials, tricks and fates to raise and the features switched on.
 
 #include <CLI/CLI.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -27,6 +34,7 @@ int main(int argc, char** argv) {
     int fightVersion = 1;
     int lifetime = 600;
     std::string content = TOLVANE_SAMPLE_CONTENT_DIR;
+    std::string role = "new";
     CLI::App app{"Tolvane loopback game server (a test fake of the server's side of the wire)"};
     app.add_option("--port", port, "port on 127.0.0.1 (0: a free one, printed on standard output)")
         ->check(CLI::Range(0, 65535));
@@ -35,6 +43,10 @@ int main(int argc, char** argv) {
     app.add_option("--lifetime", lifetime, "seconds before the server ends by itself")->check(CLI::Range(1, 86400));
     app.add_option("--content", content, "the package the client plays, whose rows decide the fights")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--role", role,
+                   "new: a new role on the field map; grown: an account past the package's level gates, with "
+                   "units, materials, tricks and fates to raise and the features open")
+        ->check(CLI::IsMember({"new", "grown"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -52,6 +64,26 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 
     tolvane::test::LoopbackWorldScript script(fightVersion, content);
+    // The grown role is read from the package, before the server runs; the
+    // package's boot reports on standard output, which keeps its one line.
+    using Role = tolvane::test::LoopbackWorldScript::Role;
+    std::string why;
+    std::fflush(stdout);
+    const int savedOut = dup(STDOUT_FILENO);
+    if (const int null = open("/dev/null", O_WRONLY); null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    const bool bRole = script.UseRole(role == "grown" ? Role::Grown : Role::New, why);
+    std::fflush(stdout);
+    if (savedOut >= 0) {
+        dup2(savedOut, STDOUT_FILENO);
+        close(savedOut);
+    }
+    if (!bRole) {
+        std::fprintf(stderr, "tolvane-loopback-server: no grown role from %s: %s\n", content.c_str(), why.c_str());
+        return 2;
+    }
     std::unique_ptr<tolvane::test::LoopbackGameServer> server;
     try {
         server = std::make_unique<tolvane::test::LoopbackGameServer>(static_cast<uint16_t>(port),
@@ -69,8 +101,8 @@ int main(int argc, char** argv) {
     // The game run that decides a fight reports on standard output too.
     if (!std::freopen("/dev/null", "w", stdout))
         std::fprintf(stderr, "tolvane-loopback-server: standard output stays open\n");
-    std::fprintf(stderr, "tolvane-loopback-server: listening on 127.0.0.1:%u, fight version %d\n",
-                 static_cast<unsigned>(server->Port()), fightVersion);
+    std::fprintf(stderr, "tolvane-loopback-server: listening on 127.0.0.1:%u, fight version %d, %s role\n",
+                 static_cast<unsigned>(server->Port()), fightVersion, role.c_str());
 
     timespec wait{lifetime, 0};
     const int sig = sigtimedwait(&quit, nullptr, &wait);

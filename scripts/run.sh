@@ -6,7 +6,12 @@
 # against the field map's monster (the server decides it, the client
 # simulates it itself and its creatures play every hit), its result and
 # rewards, the save and back in the world. The server ends with the run; the
-# exit code is the client's. Extra arguments go to the client.
+# exit code is the client's. Extra arguments go to the client, but for the
+# server's own:
+#
+# --role new|grown: the account the server serves (new, the default: a new
+# role; grown: an account past the package's level gates, with units,
+# materials, tricks and fates to raise and the features open).
 #
 # --offline (first argument): the client alone, from boot to the login
 # screen, without a game server.
@@ -26,6 +31,27 @@ if ((offline)); then
   exec "$client" --content "$content" "$@"
 fi
 
+# The server's own arguments go to it, the others to the client.
+server_args=()
+client_args=()
+while (($#)); do
+  case "$1" in
+    --role)
+      server_args+=("$1" "${2:-}")
+      shift $(($# > 1 ? 2 : 1))
+      ;;
+    --role=*)
+      server_args+=("$1")
+      shift
+      ;;
+    *)
+      client_args+=("$1")
+      shift
+      ;;
+  esac
+done
+set -- "${client_args[@]+"${client_args[@]}"}"
+
 # The server prints "port N" once it listens; its request log goes to
 # standard error, prefixed, beside the client's.
 work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-run.XXXXXX")
@@ -39,7 +65,7 @@ cleanup() {
 }
 trap cleanup EXIT
 mkfifo "$work/port"
-build/release/loopback/tolvane-loopback-server --port 0 --lifetime 600 --fight-version 2 >"$work/port" &
+build/release/loopback/tolvane-loopback-server --port 0 --lifetime 600 --fight-version 2 "${server_args[@]+"${server_args[@]}"}" >"$work/port" &
 server_pid=$!
 port=
 read -r word port <"$work/port" || true

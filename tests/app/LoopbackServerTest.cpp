@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
+#include "messages/SnapshotRecords.h"
 #include "messages/WireLayout.h"
 #include "net/IntptrToObject.h"
 #include "platform/LogSink.h"
@@ -535,12 +537,10 @@ TEST_F(LoopbackServerTest, AChangedRowChangesTheServersVerdictAndTheClientAgrees
 // up his spot, and back on the map the boxes stand there and a tip tells
 // of them.
 TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
-    const std::string kNewBoxesTip = "首领的宝箱散落在四周";
+    const std::string kNewBoxesTip = "首领的宝箱散落在四周";  // the sample's text 257
     ChangedPackage chief([&](const fs::path& csv) {
         ChangedPackage::ReplaceRow(csv / "MapPoint.csv", "2,山贼头目,2,0,2,30,40,BOSS|首领,5003,0,,寨门,180,1,0,0",
                                    "2,山贼头目,2,0,2,30,40,BOSS|首领,10,0,,寨门,180,0,0,0");
-        ChangedPackage::AddRows(csv / "String.csv",
-                                "257,BossNewDropInfo|BossNewDropInfo," + kNewBoxesTip + ",Boss chests lie around\n");
         ChangedPackage::AddRows(csv / "Effect.csv", "1060,3004,首领宝箱现身,TianBiaoKongZhi|填表控制,5,,,0,\n");
     });
     content = chief.Path();
@@ -675,6 +675,86 @@ TEST_F(LoopbackServerTest, TheProgramDecidesAServerFightAndTheClientAgrees) {
     EXPECT_EQ(server.Stop(SIGTERM), 0);
     EXPECT_NE(server.Err().find("loopback: 201 start fight -> 1252 1303 1393\n"), std::string::npos) << server.Err();
     EXPECT_EQ(server.Out(), "port " + std::to_string(port) + "\n");
+}
+
+// The grown role goes the same road and fight as the new one, its switches
+// on once it stands in the world.
+TEST_F(LoopbackServerTest, TheProgramPlaysTheRoadAndTheFightWithTheGrownRole) {
+    ServerProcess server({"--port", "0", "--fight-version", "2", "--role", "grown", "--content",
+                          TOLVANE_SAMPLE_PACKAGE_DIR, "--lifetime", "120"});
+    const uint16_t port = server.Port();
+    ASSERT_NE(port, 0) << server.Err();
+    EXPECT_EQ(RunAgainstProcess(port, true), app::kExitDone) << sink->Text();
+    const auto at = std::find(stages.begin(), stages.end(), "fight started");
+    ASSERT_NE(at, stages.end()) << sink->Text();
+    EXPECT_EQ(std::vector<std::string>(at, stages.end()),
+              (std::vector<std::string>{"fight started", "fight result 1", "rewards", "saved", "back in the world"}));
+    EXPECT_EQ(sink->Errors(), "");
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_NE(server.Err().find("fight version 2, grown role"), std::string::npos) << server.Err();
+    EXPECT_NE(server.Err().find("loopback: 44 map loaded -> 1077 1014\n"), std::string::npos)
+        << "the switches follow the first map loaded\n"
+        << server.Err();
+    EXPECT_EQ(server.Out(), "port " + std::to_string(port) + "\n");
+}
+
+TEST_F(LoopbackServerTest, TheProgramRefusesARoleItDoesNotKnow) {
+    ServerProcess server({"--port", "0", "--role", "veteran"});
+    EXPECT_EQ(server.Wait(), 2);
+    EXPECT_NE(server.Err().find("--role"), std::string::npos) << server.Err();
+    EXPECT_EQ(server.Out(), "");
+}
+
+// The grown role is read from the package: a changed package changes it.
+TEST(LoopbackWorldScript, TheGrownRoleIsReadFromThePackagesRows) {
+    struct Grown {
+        int32_t nMainLevel = 0;
+        std::vector<int32_t> lstRows;  // the roster's hero rows
+        std::set<int32_t> setBag;      // the item rows in the bag
+        std::set<int32_t> setStored;   // in the warehouse
+        size_t nTricks = 0;
+        size_t nFates = 0;
+    };
+    const auto grow = [](const fs::path& content) {
+        std::string why;
+        const auto json = LoopbackWorldScript::GrownSnapshot(content, LoopbackWorldScript::kCityMap, why);
+        Grown grown;
+        SCharInfo info;
+        EXPECT_TRUE(json && info.InitJson(*json)) << why;
+        if (!json || !info.InitJson(*json)) return grown;
+        EXPECT_EQ(info.baseinfo->cCharAttr.nAttr[4], LoopbackWorldScript::kCityMap);
+        for (const S_Hero& unit : info.heroinfo->lstHero) {
+            if (unit.bMainRole) grown.nMainLevel = unit.ustLevel;
+            grown.lstRows.push_back(unit.nID);
+        }
+        for (const auto& stack : info.iteminfo->cItemBag.dicPackItem) grown.setBag.insert(stack.Value.ustItemID);
+        for (const auto& stack : info.iteminfo->cSpoilBag.dicPackItem) grown.setStored.insert(stack.Value.ustItemID);
+        grown.nTricks = info.iteminfo->cSkillSecretBag.dicPackItem.Count();
+        grown.nFates = info.iteminfo->cFateBag.dicPackItem.Count();
+        return grown;
+    };
+    const Grown sample = grow(TOLVANE_SAMPLE_PACKAGE_DIR);
+    // Quality 3, the sample's top, lets a unit reach level 50: past the
+    // meridians' (10), the cauldron's (10) and the hero states' (40) gates.
+    EXPECT_EQ(sample.nMainLevel, 50);
+    EXPECT_EQ(sample.lstRows, (std::vector<int32_t>{1, 2, 2, 6, 6}));
+    for (const int32_t nItem : {101, 102, 103, 104}) {
+        EXPECT_TRUE(sample.setBag.contains(nItem)) << nItem;
+        EXPECT_TRUE(sample.setStored.contains(nItem)) << nItem;
+    }
+    EXPECT_EQ(sample.nTricks, 5u);
+    EXPECT_EQ(sample.nFates, 6u);
+
+    ChangedPackage changed([](const fs::path& csv) {
+        ChangedPackage::ReplaceRow(csv / "Quality.csv", "3,250,50,", "3,250,45,");
+        ChangedPackage::AddRows(csv / "Item.csv",
+                                "105,乌金,Black gold,1*100,Material|材料,材料,,,,,,,0,,,icon_iron,False,0,0,0,0,0,,0,"
+                                "0,,0,0,True,0,,,,0,0,,0,0,0,99,0,0,,0,0,False,0,0,False\n");
+    });
+    const Grown other = grow(changed.Path());
+    EXPECT_EQ(other.nMainLevel, 45);
+    EXPECT_TRUE(other.setBag.contains(105));
+    EXPECT_TRUE(other.setStored.contains(105));
 }
 
 }  // namespace

@@ -380,7 +380,7 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     ASSERT_NE(CGuideTable::Instance(), nullptr);
     EXPECT_EQ(CGuideTable::Instance()->GetGuideList(eGuide_GuideTypeScope::eGuideType_GameMain)->size(), 1u);
     ASSERT_NE(CGuideStepCfgTable::Instance(), nullptr);
-    EXPECT_EQ(CGuideStepCfgTable::Instance()->GetGuideStepCfgPair(1)->GetQuestID(0), 7001);
+    EXPECT_EQ(CGuideStepCfgTable::Instance()->GetGuideStepCfgPair(2)->m_strCtrlName, "MainButton_MainCity");
     ASSERT_NE(CHero_JingMaiTable::Instance(), nullptr);
     EXPECT_EQ(CHero_JingMaiTable::Instance()->GetJingMaiByIndex(0)->m_nID, 1);  // listed by predecessor
     EXPECT_EQ(CHero_JingMaiTable::Instance()->GetNextJingMaiID(1), 2);

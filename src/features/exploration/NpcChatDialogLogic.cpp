@@ -313,7 +313,12 @@ void NpcChatDialogLogic::RefreshShowPos(std::string strName, bool bHead, const C
         pic->SetActive(!bHead);
         if (!bHead) pic->transform().position = bRole ? m_vecPicRightPos : platform::Vector3{};
     }
-    if (const auto name = ui.Get("Label_NpcName")) name->transform().position.x = bRole ? 431.0f : 38.0f;
+    if (const auto name = ui.Get("Label_NpcName")) {
+        // The role's name ends at the right, another speaker's starts at the left.
+        if (auto* label = name->GetComponent<platform::UILabel>())
+            label->pivot = bRole ? platform::UIWidget::Pivot::Right : platform::UIWidget::Pivot::Left;
+        name->transform().position.x = bRole ? 431.0f : 38.0f;
+    }
     if (const auto talk = ui.Get("Label_NpcDialogInfo")) {
         if (auto* label = talk->GetComponent<platform::UILabel>()) label->width = bHead ? 522 : 640;
         talk->transform().position.x = bRole ? -88.0f : (bHead ? 38.0f : -79.0f);

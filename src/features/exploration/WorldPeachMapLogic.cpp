@@ -277,7 +277,10 @@ void WorldPeachMapLogic::RefreshPeachExpCount() {
     const int32_t nUsed = GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_PeachMapCnt);
     const CRefreshConsumeTable* costs = CRefreshConsumeTable::Instance();
     const int32_t nFree = costs ? costs->GetPeachMapFreeCount() : 0;
+    // Hidden once the day's entries ran out; shown again when the daily
+    // reset brings them back.
     if (nUsed >= 0 && nFree > 0 && nFree - nUsed > 0) {
+        count->SetActive(true);
         SetText(count, IntToString(nFree - nUsed));
         SetText(title, Text(eEnumType_ExpMapTitle));
         return;
@@ -288,6 +291,7 @@ void WorldPeachMapLogic::RefreshPeachExpCount() {
         return;
     }
     const CRefreshConsumePair* price = costs ? costs->GetRefreshConsumePairEx(nUsed) : nullptr;
+    count->SetActive(true);
     SetText(count, IntToString(price ? price->m_nPeachMapCount : 0));
     const CItemPair* item = ItemRow(xml.m_nPeachMapNeedItemID);
     SetText(title, item ? FormatComposite(Text(eEnumType_ExpPeachMapTitle), {item->GetItemName()}) : std::string());

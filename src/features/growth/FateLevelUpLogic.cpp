@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "character/BagRecords.h"
 #include "character/HeroRecords.h"
@@ -26,20 +27,7 @@ namespace {
 
 using FatePtr = std::shared_ptr<CFate>;
 
-std::vector<int64_t>& Marked() { return *HeroData::GetInstance().GetSelFateMat(); }
-
-bool IsMarked(int64_t lOnlyID) {
-    const auto& marked = Marked();
-    return lOnlyID > 0 && std::find(marked.begin(), marked.end(), lOnlyID) != marked.end();
-}
-
-// Marks the fate, or unmarks it when marked.
-void ToggleMarked(int64_t lOnlyID) {
-    if (lOnlyID < 1) return;
-    auto& marked = Marked();
-    if (const auto at = std::find(marked.begin(), marked.end(), lOnlyID); at != marked.end()) marked.erase(at);
-    else marked.push_back(lOnlyID);
-}
+const std::vector<int64_t>& Marked() { return *HeroData::GetInstance().GetSelFateMat(); }
 
 std::vector<FatePtr> BagFates() {
     CMainRole* role = GameMain::MainRole();
@@ -101,7 +89,7 @@ void FateLevelUpLogic::SetVisible(bool bVisible) {
 void FateLevelUpLogic::Refresh(bool bReset) {
     if (bReset) {
         SetSelAll(false);
-        Marked().clear();
+        HeroData::GetInstance().ClearSelFateMat();
     }
     RefreshSelInfo();
     RefreshFateList(bReset);
@@ -112,13 +100,13 @@ void FateLevelUpLogic::SetSelAll(bool bSelAll) { widget::SetToggle(Widget("Toggl
 void FateLevelUpLogic::Button_CloseOnButtonClick() {
     SetVisible(false);
     SetSelAll(false);
-    Marked().clear();
+    HeroData::GetInstance().ClearSelFateMat();
 }
 
 void FateLevelUpLogic::Icon_FateItemOnButtonClick(platform::GameObject& obj) {
     const auto* cell = obj.GetComponent<IconFateItemCtrl>();
     if (!cell || cell->GetOnlyID() <= 0) return;
-    ToggleMarked(cell->GetOnlyID());
+    HeroData::GetInstance().SetSelFateMat(cell->GetOnlyID());
     RefreshSelInfo();
     RefreshFateList(false);
 }
@@ -177,8 +165,10 @@ void FateLevelUpLogic::RefreshFateList(bool bReset) {
     const auto grid = Widget("Grid_FateItem");
     IconFateItemCtrl::FillPool(
         m_lstFateObj, templ, grid, shown,
-        [](const CFate& fate) { return !fate.IsNull() && fate.m_nOnlyInt >= 1 && IsMarked(fate.m_nOnlyInt); }, *this,
-        [this](platform::GameObject& o) { Icon_FateItemOnButtonClick(o); });
+        [](const CFate& fate) {
+            return !fate.IsNull() && fate.m_nOnlyInt >= 1 && HeroData::GetInstance().IsFateSelMat(fate.m_nOnlyInt);
+        },
+        *this, [this](platform::GameObject& o) { Icon_FateItemOnButtonClick(o); });
     if (auto* layout = grid ? grid->GetComponent<platform::UIGrid>() : nullptr) layout->Reposition();
     if (bReset && grid) UICommon::SetScrollViewInitPos(grid.get(), false);
     InitViewClip();
@@ -194,12 +184,12 @@ void FateLevelUpLogic::RefreshSelFateList(bool bSelect) {
 void FateLevelUpLogic::SelectAllBatFate(bool bSelect) {
     if (bSelect) {
         // Every bag fate, however many: the list has no cap.
-        std::vector<int64_t> all;
+        auto all = std::make_shared<std::vector<int64_t>>();
         for (const FatePtr& fate : BagFates())
-            if (fate && !fate->IsNull()) all.push_back(fate->m_nOnlyInt);
-        Marked() = std::move(all);
+            if (fate && !fate->IsNull()) all->push_back(fate->m_nOnlyInt);
+        HeroData::GetInstance().SetSelFateMatRange(all, true);
     } else {
-        Marked().clear();
+        HeroData::GetInstance().ClearSelFateMat();
     }
     RefreshSelInfo();
     RefreshSelFateList(bSelect);

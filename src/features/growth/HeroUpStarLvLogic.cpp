@@ -94,11 +94,7 @@ void HeroUpStarLvLogic::Button_CloseOnButtonClick() {
 
 void HeroUpStarLvLogic::Refresh(bool bReset) {
     HeroData& data = HeroData::GetInstance();
-    if (bReset) {
-        data.m_lstSelectList.clear();
-        data.m_nWaitAddValue = 0;
-        data.m_nCurSelItemID = 0;
-    }
+    if (bReset) data.ClearHeroUpgrade();
     const auto hero = SelHero();
     if (!hero) return;
     RefreshSelQualityObj();

@@ -382,8 +382,9 @@ void ShopLogic::TryByItem(int32_t nID, std::shared_ptr<CCharItem> pCharItem) {
     if (!role) return;
     const bool bTourn = m_eCurShopType == eShelfType_Tourn;
     const ShelfCheck check = CheckOf(m_eCurShopType, *role);
-    // The row the check reads is the row the purchase sends: tournament
-    // rows on the tournament shelf, main-shop rows on every other.
+    // The check reads tournament rows on the tournament shelf and main-shop
+    // rows on every other (the rows the list shows); the purchase then goes
+    // out for the current shelf.
     int32_t nPrice = 0;
     bool bSoldOut = false;
     eShopGoods eGoods = eShopGoods::eNone;
@@ -418,7 +419,7 @@ void ShopLogic::TryByItem(int32_t nID, std::shared_ptr<CCharItem> pCharItem) {
         }
         m_nSelID = nID;
         m_pSelCharItem = std::move(pCharItem);
-        m_eSelShopType = bTourn ? eShelfType_Tourn : eShelfType_Shop;
+        m_eSelShopType = m_eCurShopType;
         const std::string strText = FormatComposite(ShopTexts::Text(check.nConfirmText), {lTotal, *pName});
         if (strText.empty()) return;
         MessageBoxLogic::Show(
@@ -438,27 +439,42 @@ void ShopLogic::TryByItem(int32_t nID, std::shared_ptr<CCharItem> pCharItem) {
     }
     m_nSelID = nID;
     m_pSelCharItem = std::move(pCharItem);
-    m_eSelShopType = bTourn ? eShelfType_Tourn : eShelfType_Shop;
+    m_eSelShopType = m_eCurShopType;
     ShopByCallBack(true);
 }
 
 void ShopLogic::ShopByCallBack(bool bYesBtn) {
     if (!bYesBtn || m_nSelID <= 0) return;
+    // The purchase names the shelf the selection was made on and its own
+    // table's row of the selected id (on the cart and secret shelves the
+    // check before it read the main shop's row, as their list does).
     const std::string* pName = nullptr;
     int32_t nPrice = 0;
-    if (m_eSelShopType == eShelfType_Tourn) {
-        const CTournShopTable* table = CTournShopTable::Instance();
-        const CTournShopPair* pair = table ? table->GetTournShopPair(m_nSelID) : nullptr;
-        if (!pair) return;
+    const auto take = [&](const auto* pair) {
+        if (!pair) return false;
         pName = &pair->GetShopItemName();
         nPrice = pair->m_sPrice.GetData();
-    } else {
-        const CShopTable* table = CShopTable::Instance();
-        const CShopPair* pair = table ? table->GetShopPair(m_nSelID) : nullptr;
-        if (!pair) return;
-        pName = &pair->GetShopItemName();
-        nPrice = pair->m_sPrice.GetData();
+        return true;
+    };
+    bool bRow = false;
+    switch (m_eSelShopType) {
+        case eShelfType_Shop:
+            if (const CShopTable* table = CShopTable::Instance()) bRow = take(table->GetShopPair(m_nSelID));
+            break;
+        case eShelfType_Cart:
+            if (const CCartShopTable* table = CCartShopTable::Instance()) bRow = take(table->GetCartShopPair(m_nSelID));
+            break;
+        case eShelfType_Secret:
+            if (const CSecretShopTable* table = CSecretShopTable::Instance())
+                bRow = take(table->GetSecretShopPair(m_nSelID));
+            break;
+        case eShelfType_Tourn:
+            if (const CTournShopTable* table = CTournShopTable::Instance())
+                bRow = take(table->GetTournShopPair(m_nSelID));
+            break;
+        default: break;
     }
+    if (!bRow) return;
     // The analytics value is a 32-bit figure; a total beyond it wraps.
     const auto nValue = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(nPrice) * m_Count));
     DataAnalyst::GetInstance().GAOnGameEventAttributeValue("Consume", {{"Name", *pName}}, nValue);

@@ -12,6 +12,7 @@
 #include "features/exploration/NpcAskLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "frame/GameData.h"
+#include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "scripted/MapPlotMgr.h"
 #include "tables/CHeroTable.h"
@@ -278,12 +279,17 @@ TEST_F(NpcChatDialogTest, TheRoleWithoutANameSpeaksUnderItsBornName) {
     EXPECT_FLOAT_EQ(driver.Find("NpcChatDialog/Label_NpcDialogInfo")->transform().position.x, -88.0f);
     EXPECT_FLOAT_EQ(driver.Find("NpcChatDialog/Label_NpcDialogInfo")->transform().position.y, -15.0f);
     EXPECT_FLOAT_EQ(driver.Find("NpcChatDialog/Label_NpcName")->transform().position.x, 431.0f);
+    const auto pivot = [this] {
+        return driver.Find("NpcChatDialog/Label_NpcName")->GetComponent<platform::UILabel>()->pivot;
+    };
+    EXPECT_EQ(pivot(), platform::UIWidget::Pivot::Right) << "the role's name ends at its place";
 
     // Another speaker: the NPC panel's NPC names the line.
     Dialog().Close();
     Dialog().ShowMapPlot(kPlot, nullptr);
     EXPECT_FLOAT_EQ(driver.Find("NpcChatDialog/Sprite_NpcNameBg")->transform().localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(driver.Find("NpcChatDialog/Label_NpcName")->transform().position.x, 38.0f);
+    EXPECT_EQ(pivot(), platform::UIWidget::Pivot::Left) << "another speaker's name starts at its place";
 }
 
 TEST_F(NpcChatDialogTest, WithTheInterfaceRootHiddenTheLineWaitsUntranslatedThenTypes) {

@@ -125,6 +125,16 @@ TEST_F(WorldPeachMapTest, TheCountShowsTheFreeEntriesLeftThenThePriceOfTheNext) 
     Used(5);
     ASSERT_TRUE(OpenWindow());
     EXPECT_FALSE(driver.IsActive("WorldPeachMap/Label_ExpMapCount")) << "the daily maximum";
+
+    // The daily reset brings the entries back, and the count with them.
+    for (const int32_t nUsed : {0, 3}) {
+        Used(nUsed);
+        ASSERT_TRUE(OpenWindow());
+        EXPECT_TRUE(driver.IsActive("WorldPeachMap/Label_ExpMapCount")) << nUsed;
+        EXPECT_EQ(driver.LabelText("WorldPeachMap/Label_ExpMapCount"), nUsed == 0 ? "3" : "5");
+        Used(5);
+        ASSERT_TRUE(OpenWindow());
+    }
 }
 
 TEST_F(WorldPeachMapTest, EveryRowGetsACellThatShowsItsStateAndRewards) {

@@ -267,19 +267,32 @@ TEST_F(ShopPurchaseTest, ConfirmingTheHeroBoxSendsThePurchaseAndClosesTheCard) {
     EXPECT_FALSE(Card()->IsShow());
 }
 
-TEST_F(ShopPurchaseTest, WithTheCartShelfSelectedAHeroBoughtThroughTheCardGoesOutAsTheMainShopRowOnShelfOne) {
-    // The cart table has a row of the same id selling something else.
+// On the cart and secret shelves the list and the check read the main
+// shop's rows; the purchase then goes out for the shelf itself, with its own
+// table's row of the id, and without such a row nothing goes out.
+TEST_F(ShopPurchaseTest, WithTheCartOrSecretShelfSelectedThePurchaseGoesOutForThatShelf) {
+    // The cart table has a row of the same id selling something else; the
+    // secret table has none.
     LoadGoods<CCartShopTable>({{.nID = 2, .nSubject = 1002, .nPrice = 3, .strName = "Cart ore"}});
     Silver(1000);
-    shop->CurShopType(eShelfType_Cart);
-    shop->Refresh(false);
-    BuyHeroThroughCard(2);
-    EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"), "cart: buy Swordsman for 40?");
-    ASSERT_TRUE(AnswerBox(true));
-    const auto sent = Sent<Msg_C_S_ReqTryByShopItemEx>();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]->nShopID, 2);
-    EXPECT_EQ(sent[0]->nShopType, 1);
+    struct Case {
+        eShop_ShelfType eShelf;
+        bool bSent;
+    };
+    for (const Case& c : {Case{eShelfType_Cart, true}, Case{eShelfType_Secret, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.eShelf));
+        ClearSent();
+        Window<MessageBoxLogic>()->ClearEnable();
+        shop->CurShopType(c.eShelf);
+        shop->Refresh(false);
+        BuyHeroThroughCard(2);
+        ASSERT_TRUE(AnswerBox(true));
+        const auto sent = Sent<Msg_C_S_ReqTryByShopItemEx>();
+        ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
+        if (!c.bSent) continue;
+        EXPECT_EQ(sent[0]->nShopID, 2);
+        EXPECT_EQ(sent[0]->nShopType, static_cast<int32_t>(c.eShelf));
+    }
 }
 
 TEST_F(ShopPurchaseTest, SuccessOverTheWineHouseHidesTheShopAndThePreviewCard) {

@@ -1,0 +1,170 @@
+// The server's answers to the grown role's windows: what the server changes
+// of the role comes first (the bag, the money, the trick bag), the answer to
+// the request last, as the server sends them.
+
+#include <algorithm>
+#include <tuple>
+
+#include "LoopbackGrownRole.h"
+#include "LoopbackRoleParts.h"
+#include "LoopbackWorldScript.h"
+#include "messages/ItemMessages.h"
+#include "messages/ItemRequests.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/MapMessages.h"
+#include "messages/QuestRequests.h"
+#include "messages/SkillMessages.h"
+
+namespace tolvane::test {
+
+namespace {
+
+using loopback::Frame;
+using loopback::GrownRole;
+using loopback::ReadRequest;
+
+// Takes that many of the stack out of the bag (the whole stack when it runs
+// out), as the server tells the client.
+std::vector<uint8_t> Take(GrownRole& role, int64_t lOnlyID, int32_t nCount) {
+    GrownRole::Stack& stack = role.dicBag[lOnlyID];
+    MSG_S_C_AckRemoveItem removed;
+    // A stack named by its only id goes whole; part of one is named by its
+    // item.
+    removed.m_lOnlyID = nCount < stack.nCount ? 0 : lOnlyID;
+    removed.m_nItemID = stack.nItemID;
+    removed.m_nItemCnt = nCount;
+    removed.m_ePackType = ePackType::eType_Pack;
+    stack.nCount -= nCount;
+    if (stack.nCount <= 0) role.dicBag.erase(lOnlyID);
+    return Frame(removed);
+}
+
+// A bag stack of the item holding at least that many; 0 when none does.
+int64_t StackOf(const GrownRole& role, int32_t nItemID, int32_t nCount) {
+    for (const auto& [lOnlyID, stack] : role.dicBag)
+        if (stack.nItemID == nItemID && stack.nCount >= nCount) return lOnlyID;
+    return 0;
+}
+
+// Making an item at the forge (99): the two materials pick the recipe; the
+// recipe's extra item and money go with them, the made item comes into the
+// bag and the answer names it (1201).
+std::vector<std::vector<uint8_t>> MakeEquip(GrownRole& role, const Msg_C_S_ReqMakeEquip& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_AckMakeEquip ack;
+    const auto held = [&role](int64_t lOnlyID) {
+        const auto at = role.dicBag.find(lOnlyID);
+        return at == role.dicBag.end() ? 0 : at->second.nItemID;
+    };
+    const int32_t nMat1 = held(req.vSpeMaterial[0]);
+    const int32_t nMat2 = held(req.vSpeMaterial[1]);
+    const auto recipe = std::find_if(role.lstRecipe.begin(), role.lstRecipe.end(), [&](const GrownRole::Recipe& r) {
+        return r.nEquipID == req.nNewEquipID &&
+               ((r.nMat1 == nMat1 && r.nMat2 == nMat2) || (r.nMat1 == nMat2 && r.nMat2 == nMat1));
+    });
+    const int64_t lExtra = recipe == role.lstRecipe.end() || recipe->nNeedItemID <= 0
+                               ? 0
+                               : StackOf(role, recipe->nNeedItemID, recipe->nNeedItemCount);
+    if (recipe == role.lstRecipe.end() || req.vSpeMaterial[0] == req.vSpeMaterial[1]) {
+        ack.nResult = 1;  // no such recipe of these materials
+    } else if (recipe->nNeedItemID > 0 && lExtra == 0) {
+        ack.nResult = 4;  // the extra item is short
+    } else if (role.lMoney < recipe->nNeedMoney) {
+        ack.nResult = 14;  // too little money
+    } else {
+        out.push_back(Take(role, req.vSpeMaterial[0], 1));
+        out.push_back(Take(role, req.vSpeMaterial[1], 1));
+        if (lExtra) out.push_back(Take(role, lExtra, recipe->nNeedItemCount));
+        role.lMoney -= recipe->nNeedMoney;
+        out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -recipe->nNeedMoney, role.lMoney));
+        MSG_S_C_AckAddItem made;
+        made.m_ePackType = ePackType::eType_Pack;
+        made.m_sItem = S_CharItem{};
+        made.m_sItem->ustItemID = static_cast<uint16_t>(recipe->nEquipID);
+        made.m_sItem->ustItemCount = 1;
+        made.m_sItem->nQuality = 2;
+        made.m_sItem->nOnlyInt = role.lNextOnlyID++;
+        role.dicBag[made.m_sItem->nOnlyInt] = {recipe->nEquipID, 1};
+        out.push_back(Frame(made));
+        ack.lItemOnlyID = made.m_sItem->nOnlyInt;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+// Putting an owned trick into an empty slot of a skill of the main unit
+// (329): the trick leaves the trick bag (1523), the slot holds it at level
+// 1 (1521).
+std::vector<std::vector<uint8_t>> EquipTrick(GrownRole& role, const Msg_C_S_ReqEquipSkillTrick& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_AckUpdateSkillTrick ack;
+    ack.lHeroOnlyID = req.lHeroOnlyID;
+    ack.nSkillID = req.nSkillID;
+    ack.nIndex = req.nIndex;
+    const auto skill = role.dicSkillSlots.find(req.nSkillID);
+    const auto owned = role.dicTricks.find(req.nTrickID);
+    const auto slot = std::make_tuple(req.lHeroOnlyID, req.nSkillID, req.nIndex);
+    const bool bOnSkill = std::any_of(role.dicSlotTrick.begin(), role.dicSlotTrick.end(), [&](const auto& entry) {
+        return std::get<0>(entry.first) == req.lHeroOnlyID && std::get<1>(entry.first) == req.nSkillID &&
+               entry.second == req.nTrickID;
+    });
+    if (req.lHeroOnlyID != LoopbackWorldScript::kHeroOnlyID || skill == role.dicSkillSlots.end() || req.nIndex < 0 ||
+        req.nIndex >= skill->second) {
+        ack.nResult = 3;  // no such skill or slot
+    } else if (owned == role.dicTricks.end() || owned->second < 1) {
+        ack.nResult = 4;  // no such trick in the bag
+    } else if (role.dicSlotTrick.contains(slot)) {
+        ack.nResult = 7;  // the slot holds a trick
+    } else if (bOnSkill) {
+        ack.nResult = 8;  // the skill holds that trick already
+    } else {
+        --owned->second;
+        role.dicSlotTrick[slot] = req.nTrickID;
+        Msg_S_C_DeleteTrickItem taken;
+        taken.nTrickID = req.nTrickID;
+        taken.nSubCnt = 1;
+        taken.nNewCnt = owned->second;
+        out.push_back(Frame(taken));
+        ack.nTrickID = req.nTrickID;
+        ack.nTrickLv = 1;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
+    std::vector<std::vector<uint8_t>> out;
+    if (frame.code == 48) {
+        // A counter the client asks to set (the guide's progress among
+        // them): the server sets it and tells the client so.
+        what = "set counter";
+        if (const auto req = ReadRequest<Msg_C_S_SetQuest>(frame, what)) {
+            Msg_S_C_AckQuest counter;
+            counter.stType = req->stType;
+            counter.nTaskID = req->nTaskID;
+            counter.lValue = req->lValue;
+            out.push_back(Frame(counter));
+        }
+        return out;
+    }
+    if (!m_pGrown) return out;
+    switch (frame.code) {
+        case 99: {
+            what = "make equipment";
+            if (const auto req = ReadRequest<Msg_C_S_ReqMakeEquip>(frame, what)) out = MakeEquip(*m_pGrown, *req);
+            break;
+        }
+        case 329: {
+            what = "equip trick";
+            if (const auto req = ReadRequest<Msg_C_S_ReqEquipSkillTrick>(frame, what))
+                out = EquipTrick(*m_pGrown, *req);
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
+}  // namespace tolvane::test

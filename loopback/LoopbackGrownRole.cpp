@@ -1,0 +1,224 @@
+// The grown role of the loopback server: an account past the package's level
+// gates, with a roster, materials, tricks and fates to raise, built from the
+// package's own rows so that it follows the package.
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "LoopbackFightVerdict.h"
+#include "LoopbackGrownRole.h"
+#include "LoopbackWorldScript.h"
+#include "messages/SnapshotRecords.h"
+#include "tables/CEquipMakeTable.h"
+#include "tables/CFateTables.h"
+#include "tables/CHeroTable.h"
+#include "tables/CItemTable.h"
+#include "tables/CQualityTable.h"
+#include "tables/CSkillTable.h"
+#include "tables/CTrickTables.h"
+
+namespace tolvane::test {
+
+namespace {
+
+// The field map's born point (the new role's snapshot stands there).
+constexpr float kFieldBornX = 5.0f;
+constexpr float kFieldBornZ = 5.0f;
+
+// Only ids of what the grown role holds, above those of the new role's.
+constexpr int64_t kFirstUnitOnlyID = 100;
+constexpr int64_t kFirstStackOnlyID = 20001;
+constexpr int64_t kFirstStoredOnlyID = 30001;
+constexpr int64_t kFirstFateOnlyID = 40001;
+
+S_CharItem Stack(int32_t nItemID, int32_t nCount, int32_t nQuality, int64_t lOnlyID) {
+    S_CharItem item;
+    item.ustItemID = static_cast<uint16_t>(nItemID);
+    item.ustItemCount = nCount;
+    item.nQuality = static_cast<uint16_t>(nQuality);
+    item.nOnlyInt = lOnlyID;
+    return item;
+}
+
+// What a grown account holds: materials of every kind the windows take.
+bool IsGrownMaterial(const CItemPair& row) { return row.IsMaterial() || row.IsEquipment(); }
+
+// Fills the grown role from the rows of the booted package, and what the
+// server keeps of it.
+void Grow(SCharInfo& info, loopback::GrownRole& kept) {
+    const CQualityTable* qualities = CQualityTable::Instance();
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CItemTable* items = CItemTable::Instance();
+    const CTrickTable* tricks = CTrickTable::Instance();
+    const CFateTable* fates = CFateTable::Instance();
+
+    // The top quality a unit can have, and the level it lets a unit reach:
+    // the role's main unit stands there, past the level gates of the
+    // settings below it.
+    const CQualityPair* top = nullptr;
+    if (qualities)
+        for (const auto& row : qualities->GetList())
+            if (!top || row->m_nQuality > top->m_nQuality) top = row.get();
+    const int32_t nTopQuality = top ? top->m_nQuality : 1;
+    const int32_t nTopLevel = top ? top->m_nHeroMaxLv : 1;
+
+    // The character values by the server's attribute list: money 1, silver
+    // 2, training 3.
+    auto& attr = info.baseinfo->cCharAttr.nAttr;
+    attr[1] = 1000000;
+    attr[2] = 100000;
+    attr[3] = 1000000;
+    kept.lMoney = attr[1];
+
+    // The roster: the main unit grown to the top, every other unit the
+    // package has (not the fight-only ones) at its first level with two
+    // stars, outside the line-up, so that it can be levelled, starred up
+    // or fed to another one.
+    std::vector<S_Hero>& roster = info.heroinfo->lstHero;
+    for (S_Hero& unit : roster)
+        if (unit.bMainRole) {
+            unit.nQuality = static_cast<uint16_t>(nTopQuality);
+            unit.ustLevel = static_cast<uint16_t>(nTopLevel);
+            unit.nStarLevel = 2;
+            unit.vBaseAttr = {0, top ? top->m_nWuXinMax : 150, 100, 20, 20, 20, 20, 20};
+            unit.nAddPoint = unit.nAddPointSum = 10;
+            for (const S_CharSkill& skill : unit.lstSkillID) {
+                const CSkillTable* skills = CSkillTable::Instance();
+                const CSkillPair* row = skills ? skills->GetSkillPair(skill.nSkillID) : nullptr;
+                kept.dicSkillSlots[skill.nSkillID] = row ? std::max(row->m_nTrickCount, 1) : 1;
+            }
+        }
+    int64_t lUnitOnlyID = kFirstUnitOnlyID;
+    if (heroes)
+        for (const auto& row : heroes->GetList()) {
+            if (row->m_bIsBattle || row->m_nID == LoopbackWorldScript::kHeroRow) continue;
+            // Two of each: one to raise, one to give up for it.
+            for (int copy = 0; copy < 2; ++copy) {
+                S_Hero unit;
+                unit.dwOnlyID = lUnitOnlyID++;
+                unit.nID = row->m_nID;
+                unit.nQuality = static_cast<uint16_t>(std::min(nTopQuality, 3));
+                unit.nStarLevel = 2;
+                unit.ustLevel = 1;
+                unit.vBaseAttr = {0, 150, 100, 20, 20, 20, 20, 20};
+                unit.nHP = 150;
+                roster.push_back(unit);
+            }
+        }
+
+    // The bag and the warehouse: a full stack of every material kind in the
+    // bag, one stack of each in the warehouse.
+    S_Pack& bag = info.iteminfo->cItemBag;
+    S_Pack& store = info.iteminfo->cSpoilBag;
+    store.eCurPackType = ePackType::eType_Spoil;
+    int64_t lStackOnlyID = kFirstStackOnlyID;
+    int64_t lStoredOnlyID = kFirstStoredOnlyID;
+    if (items)
+        for (const auto& row : items->GetList()) {
+            if (!IsGrownMaterial(*row)) continue;
+            const int32_t nCount = std::clamp(row->m_nBagCount, 1, 99);
+            const int32_t nQuality = row->GetFirstQuality();
+            // Equipment materials do not stack: two single ones.
+            const int nStacks = row->IsEquipment() ? 2 : 1;
+            for (int i = 0; i < nStacks; ++i) {
+                const S_CharItem stack = Stack(row->m_nID, row->IsEquipment() ? 1 : nCount, nQuality, lStackOnlyID++);
+                bag.dicPackItem.Set(stack.nOnlyInt, stack);
+                kept.dicBag[stack.nOnlyInt] = {row->m_nID, stack.ustItemCount};
+            }
+            const S_CharItem stored = Stack(row->m_nID, 1, nQuality, lStoredOnlyID++);
+            store.dicPackItem.Set(stored.nOnlyInt, stored);
+        }
+    // Three of every trick, two of every fate.
+    if (tricks)
+        for (const auto& row : tricks->GetList()) {
+            S_SkillSecret trick;
+            trick.nSkillSecretID = row->m_nID;
+            trick.nCount = 3;
+            info.iteminfo->cSkillSecretBag.dicPackItem.Set(trick.nSkillSecretID, trick);
+            kept.dicTricks[trick.nSkillSecretID] = trick.nCount;
+        }
+    int64_t lFateOnlyID = kFirstFateOnlyID;
+    if (fates)
+        for (const auto& row : fates->GetList())
+            for (int copy = 0; copy < 2; ++copy) {
+                S_Fate fate;
+                fate.nOnlyID = lFateOnlyID++;
+                fate.nFateID = row->m_nID;
+                fate.nLevel = 1;
+                info.iteminfo->cFateBag.dicPackItem.Set(fate.nOnlyID, fate);
+            }
+    if (const CEquipMakeTable* recipes = CEquipMakeTable::Instance())
+        for (const auto& row : recipes->GetList())
+            kept.lstRecipe.push_back({row->m_nNeedMat1, row->m_nNeedMat2, row->m_nEquipID, row->m_nNeedItemID,
+                                      row->m_nNeedItemCount, row->m_nNeedMoney});
+    kept.lNextOnlyID = lStackOnlyID;
+}
+
+}  // namespace
+
+std::optional<std::string> LoopbackWorldScript::GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
+                                                              std::string& why) {
+    loopback::GrownRole kept;
+    return GrownSnapshot(content, nMapID, why, kept);
+}
+
+std::optional<std::string> LoopbackWorldScript::GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
+                                                              std::string& why, loopback::GrownRole& kept) {
+    SCharInfo info;
+    if (!info.InitJson(CitySnapshot())) {
+        why = "the city role's snapshot does not read";
+        return std::nullopt;
+    }
+    info.baseinfo->cCharAttr.nAttr[4] = nMapID;
+    if (nMapID == kFieldMap) {
+        info.baseinfo->fPosX = kFieldBornX;
+        info.baseinfo->fPosZ = kFieldBornZ;
+    }
+    if (!AtPackageLoginScreen(
+            content, [&] { Grow(info, kept); }, why))
+        return std::nullopt;
+    return info.ToJson();
+}
+
+std::string LoopbackWorldScript::GrownSwitches() {
+    // Every feature of the hub's switch list that a grown account has open:
+    // 2 forgetting skills, 3 the boss, 4 the market, 5 the altar, 9
+    // adventures, 10 special weapons, 11 custom skills, 12 the tower, 13 the
+    // arena, 16 the ranks, 20 gems, 22 the solo arena, 23 the practice
+    // room's cauldron, 24 its event items, 26 and 27 NPC visits, 29 the
+    // cart, 30 the peach-blossom maps, 33 skill secrets, 35 the treasure
+    // house, 36 the tournament, 37 pets, 38 the boundless buff, 39 gift
+    // codes, 40 the month's sign-in, 41 the prayer terrace, 42 fates. The
+    // switches of the adverts, the server-run fights and monsters, the
+    // position log and the account binding stay off: they change the road,
+    // not what the role may open.
+    return "2*1|3*1|4*1|5*1|9*1|10*1|11*1|12*1|13*1|16*1|20*1|22*1|23*1|24*1|26*1|27*1|29*1|30*1|33*1|35*1|36*1|"
+           "37*1|38*1|39*1|40*1|41*1|42*1";
+}
+
+bool LoopbackWorldScript::UseRole(Role role, std::string& why, int32_t nMapID) {
+    if (role == Role::New) {
+        login.strSnapshot = Snapshot();
+        strHubSwitches.clear();
+        m_pGrown.reset();
+        return true;
+    }
+    // The package boots in this process to be read: before any client runs
+    // beside the script.
+    auto kept = std::make_shared<loopback::GrownRole>();
+    const std::optional<std::string> grown = GrownSnapshot(m_content, nMapID, why, *kept);
+    if (!grown) return false;
+    login.strSnapshot = *grown;
+    strHubSwitches = GrownSwitches();
+    // The verdicts stand on the role's units: decided again for this one.
+    std::lock_guard lock(m_mutex);
+    m_pGrown = std::move(kept);
+    m_lstDecided.clear();
+    m_strUndecided.clear();
+    if (m_nFightVersion >= 2 && m_eVerdicts == Verdicts::UpFront) VerdictFor(RoleLineUp(), why, true);
+    return true;
+}
+
+}  // namespace tolvane::test

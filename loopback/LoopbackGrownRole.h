@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+// What the loopback server keeps of the grown role while it plays: what the
+// answers to its windows take from it and give it.
+namespace tolvane::test::loopback {
+
+struct GrownRole {
+    // A forge recipe of the package (EquipMake): the two materials, what it
+    // makes, the extra item and the money it takes.
+    struct Recipe {
+        int32_t nMat1 = 0;
+        int32_t nMat2 = 0;
+        int32_t nEquipID = 0;
+        int32_t nNeedItemID = 0;
+        int32_t nNeedItemCount = 0;
+        int32_t nNeedMoney = 0;
+    };
+    struct Stack {
+        int32_t nItemID = 0;
+        int32_t nCount = 0;
+    };
+    std::vector<Recipe> lstRecipe;
+    std::map<int64_t, Stack> dicBag;       // main-bag stacks by only id
+    std::map<int32_t, int32_t> dicTricks;  // trick id -> count in the trick bag
+    // The tricks put into the skills: (unit, skill, slot) -> trick id.
+    std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;
+    std::map<int64_t, int32_t> dicSkillSlots;  // a skill of the main unit -> its trick slots
+    int64_t lMoney = 0;
+    int64_t lNextOnlyID = 0;  // the next item made gets this only id
+};
+
+}  // namespace tolvane::test::loopback

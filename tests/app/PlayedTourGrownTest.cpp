@@ -1,0 +1,170 @@
+// The grown role of the loopback server, as a player who has played a while
+// meets it: the windows its level and the server's switches open, from the
+// city's main screen, each to its main action.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayedTour.h"
+#include "fight/CCharOtherData.h"
+#include "messages/ItemRequests.h"
+#include "messages/SkillMessages.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
+
+namespace tolvane::test {
+namespace {
+
+using Script = LoopbackWorldScript;
+
+constexpr int32_t kKnife = 2001;  // Item 2001: 青钢刀, what the forge's recipe makes
+constexpr int32_t kIron = 101;    // Item 101: 铁矿, the recipe's extra item
+constexpr int32_t kTrick = 4;     // Trick 4: 穿云, a sword trick
+
+class PlayedTourGrownTest : public PlayedTourTest {
+protected:
+    // The server's grown role, as the program serves it with --role grown,
+    // standing in the city.
+    PlayedTourGrownTest() {
+        std::string why;
+        EXPECT_TRUE(script.UseRole(Script::Role::Grown, why, Script::kCityMap)) << why;
+    }
+
+    // The switches have reached the role (they follow it into the world).
+    static Step Switched() {
+        return {"the server's switches", [] {
+                    const CMainRole* role = GameMain::MainRole();
+                    return role && role->IsOpenBowl() && role->IsOpenFate();
+                }};
+    }
+
+    // The list cell of the forge's make page showing that icon; empty when
+    // none is shown.
+    std::string MakeCell(const std::string& icon) {
+        for (int32_t i = 0; i < 16; ++i) {
+            const std::string cell = "Equip/EquipInfo_" + std::to_string(i);
+            if (!driver.Find(cell)) break;
+            if (driver.IsActive(cell) && driver.SpriteName(cell + "/Item_Icon") == icon) return cell;
+        }
+        return "";
+    }
+    Step ClickMakeCell(const std::string& icon) {
+        return {"the make list's " + icon, [this, icon] {
+                    const std::string cell = MakeCell(icon);
+                    return !cell.empty() && driver.Click(cell);
+                }};
+    }
+};
+
+int64_t BagCount(int32_t nItemID) {
+    CMainRole* role = GameMain::MainRole();
+    return role ? role->GetItemCount(nItemID) : -1;
+}
+
+// The forge's make page lists the bag's forge materials; two of different
+// kinds pick the recipe (EquipMake 1: 精钢锭 and 寒铁锭 make the 青钢刀 with
+// five 铁矿 and 500 money) and the make button sends them; the server's
+// answer brings the made knife into the bag and the tips show it.
+TEST_F(PlayedTourGrownTest, MakeAnItemAtTheForge) {
+    int64_t lIronBefore = 0;
+    Play({
+        Switched(),
+        {"the forge's button", [this] { return driver.IsActive("GameMain/build8"); }},
+        {"the iron held",
+         [&lIronBefore] {
+             lIronBefore = BagCount(kIron);
+             return lIronBefore >= 5;
+         }},
+        Click("GameMain/build8"),
+        Shown("Equip"),
+        {"the make page", [this] { return driver.IsActive("Equip/EquipMakeInfo"); }},
+        ClickMakeCell("icon_steel"),
+        // The steel's kind leaves the list; the cold iron stays.
+        {"the steel in the first slot",
+         [this] { return MakeCell("icon_steel").empty() && !MakeCell("icon_coldiron").empty(); }},
+        ClickMakeCell("icon_coldiron"),
+        {"the make button enabled", [this] { return driver.IsEnabled("Equip/Button_Make"); }},
+        Click("Equip/Button_Make"),
+        {"the make on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqMakeEquip>();
+             if (!req) return false;
+             EXPECT_EQ(req->nNpcID, 0);
+             EXPECT_EQ(req->nNewEquipID, kKnife);
+             EXPECT_NE(req->vSpeMaterial[0], 0);
+             EXPECT_NE(req->vSpeMaterial[1], 0);
+             return true;
+         }},
+        {"the knife in the bag, shown",
+         [this, &lIronBefore] {
+             if (BagCount(kKnife) != 1 || !WindowShown("ItemInfoTips")) return false;
+             EXPECT_EQ(driver.SpriteName("ItemInfoTips/ItemInfo/Item_Icon"), "icon_knife");
+             EXPECT_EQ(BagCount(kIron), lIronBefore - 5);
+             EXPECT_EQ(BagCount(103), 1) << "one steel ingot of two used";
+             EXPECT_EQ(BagCount(104), 1);
+             return true;
+         }},
+    });
+}
+
+// The main unit's sword skill takes a sword trick (type 4, the skill's child
+// type): the hero detail's skill tab opens the tricks window on the skill's
+// slot, the trick chosen from the list goes into it, and the window shows it
+// there once the server's answer came.
+TEST_F(PlayedTourGrownTest, PutATrickIntoASkill) {
+    const std::string cell = "SkillTrick/" + std::to_string(kTrick);
+    Play({
+        Switched(),
+        Click("GameMainHome/MainButton_Hero"),
+        Shown("Hero"),
+        {"the main unit's cell", [this] { return driver.IsActive("Hero/" + std::to_string(Script::kHeroOnlyID)); }},
+        Click("Hero/" + std::to_string(Script::kHeroOnlyID)),
+        Shown("HeroDetail"),
+        Click("HeroDetail/Button_Skill"),
+        {"the change-trick button", [this] { return driver.IsActive("HeroDetail/Button_TrickChange"); }},
+        Click("HeroDetail/Button_TrickChange"),
+        Shown("SkillTrick"),
+        {"the sword tricks listed", [this, cell] { return driver.IsActive(cell) && driver.IsActive("SkillTrick/5"); }},
+        Click(cell),
+        {"the trick chosen",
+         [this] {
+             if (!driver.IsActive("SkillTrick/Button_Learn")) return false;
+             EXPECT_NE(driver.LabelText("SkillTrick/Label_NewName").find("穿云"), std::string::npos)
+                 << driver.LabelText("SkillTrick/Label_NewName");
+             return true;
+         }},
+        Click("SkillTrick/Button_Learn"),
+        {"the trick on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqEquipSkillTrick>();
+             if (!req) return false;
+             EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
+             EXPECT_EQ(req->nSkillID, Script::kHeroSkill);
+             EXPECT_EQ(req->nIndex, 0);
+             EXPECT_EQ(req->nTrickID, kTrick);
+             return true;
+         }},
+        {"the slot holds the trick",
+         [this, cell] {
+             const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+             CCharSkill* skill = hero ? hero->GetSkillByID(Script::kHeroSkill) : nullptr;
+             const CSkillTrick* trick = skill ? skill->GetTrickData(0) : nullptr;
+             if (!trick || trick->GetTrickID() != kTrick) return false;
+             EXPECT_EQ(trick->GetTrickLv(), 1);
+             EXPECT_EQ(GameMain::MainRole()->GetTrickCountByID(kTrick), 2) << "one of three taken from the bag";
+             return true;
+         }},
+        // The window's next redraw shows it in the slot and no more in the
+        // list.
+        {"the window shows the trick in the slot",
+         [this, cell] {
+             return driver.LabelText("SkillTrick/Label_CurName").find("穿云") != std::string::npos &&
+                    !driver.IsActive(cell) && driver.IsActive("SkillTrick/5");
+         }},
+    });
+}
+
+}  // namespace
+}  // namespace tolvane::test
