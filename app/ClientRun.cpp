@@ -83,6 +83,13 @@ volatile std::sig_atomic_t g_quitRequested = 0;
 
 extern "C" void RequestQuit(int sig) { g_quitRequested = sig; }
 
+// Set when the terminal asked the run to stop (SIGTSTP, Ctrl-Z); the frame
+// loop pauses the game, stops the process and resumes the game once the
+// process is continued (SIGCONT).
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+extern "C" void RequestStop(int) { g_stopRequested = 1; }
+
 // A closed terminal (SIGHUP) ends the run as SIGTERM does: through the quit
 // sequence, which says goodbye to the server and saves, not by the default
 // action that kills the process on the spot.
@@ -93,6 +100,19 @@ void InstallQuitSignals() {
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    struct sigaction stop {};
+    stop.sa_handler = &RequestStop;
+    sigemptyset(&stop.sa_mask);
+    ::sigaction(SIGTSTP, &stop, nullptr);
+}
+
+// The desktop's pause: the game hears it is paused, the process stops until
+// it is continued, and the game hears it runs again. SIGSTOP, unlike the
+// terminal's stop, cannot be caught, so the stop itself is raised here.
+void StopUntilContinued(Game& game) {
+    game.OnApplicationPause(true);
+    ::raise(SIGSTOP);
+    game.OnApplicationPause(false);
 }
 
 const char* SignalName(int sig) {
@@ -445,6 +465,7 @@ int RunClient(const ClientOptions& opt) {
     DebugCustom::Log("tolvane: random seed " + std::to_string(seed));
 
     g_quitRequested = 0;
+    g_stopRequested = 0;
     if (opt.quitSignals) InstallQuitSignals();
 
 #if defined(TOLVANE_DEV_TOOLS)
@@ -521,6 +542,12 @@ int RunClient(const ClientOptions& opt) {
     float fRetryWaited = 0.0f;
     bool bRetryAbandoned = false;
     for (; i < opt.frames && !g_quitRequested; ++i) {
+        if (g_stopRequested) {
+            g_stopRequested = 0;
+            StopUntilContinued(game);
+            // The time stopped is not made up for with a burst of frames.
+            nextFrame = std::chrono::steady_clock::now();
+        }
         if (walk && opt.paceWallClock) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(wallStep);
             GameFrame::GetInstance().WaitForNextFrame(nextFrame);

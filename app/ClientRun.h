@@ -37,8 +37,9 @@ struct ClientOptions {
     bool downloadScene = false;
     // Print the open windows at every game-state change and at the end.
     bool dumpUi = false;
-    // SIGINT, SIGTERM and SIGHUP end the run early (off for a run inside a
-    // test).
+    // SIGINT, SIGTERM and SIGHUP end the run early, and SIGTSTP pauses the
+    // game and stops the process until it is continued (off for a run
+    // inside a test).
     bool quitSignals = true;
     // Where log lines go; standard error when none.
     std::shared_ptr<platform::ILogSink> logSink;

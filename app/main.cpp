@@ -1,7 +1,9 @@
 // The headless client: wakes the boot component on its scene object, starts
 // it and runs it for a fixed number of frames at a fixed step on the given
 // content, then quits through the boot component. SIGINT, SIGTERM and SIGHUP
-// end the run early: the next frame runs the quit sequence instead.
+// end the run early: the next frame runs the quit sequence instead. SIGTSTP
+// (Ctrl-Z) pauses the game and stops the process; once it is continued
+// (SIGCONT) the game resumes.
 //
 // The content folder is the installed package the launch chain reads; the
 // run logs each launch stage it reaches and each game state it enters.

@@ -29,7 +29,7 @@ void BM_CreateDungeon(benchmark::State& state) {
     const tolvane::platform::Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
                                               {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
     for (size_t d = 0; d < 8; ++d)
-        cfg.walls[d] = {"Wall", at[d], tolvane::platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+        cfg.walls[d] = {"Wall", at[d], tolvane::platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f}), nullptr};
     map.MapCfgs = {cfg};
     tolvane::platform::SetRandomSource(std::make_shared<tolvane::platform::SeededRandomSource>(7));
     for (auto _ : state) benchmark::DoNotOptimize(map.CreateMap(0, {side, side}, side, 0.125f));

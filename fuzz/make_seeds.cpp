@@ -197,7 +197,8 @@ std::vector<uint8_t> SavedMap() {
     DungeonMap::MapCfg walls;
     const platform::Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
                                      {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
-    for (size_t d = 0; d < 8; ++d) walls.walls[d] = {"Wall", at[d], platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+    for (size_t d = 0; d < 8; ++d)
+        walls.walls[d] = {"Wall", at[d], platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f}), nullptr};
     dungeon.MapCfgs = {walls};
     dungeon.CreateMap(0, {16, 16}, 16, 0.5f);
     WriteSavedDungeon(stream, dungeon.SavedRecoverData.get());

@@ -27,7 +27,8 @@ DungeonMap::MapCfg SquareCfg() {
     DungeonMap::MapCfg cfg;
     const platform::Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
                                      {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
-    for (size_t d = 0; d < 8; ++d) cfg.walls[d] = {"Wall", at[d], platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+    for (size_t d = 0; d < 8; ++d)
+        cfg.walls[d] = {"Wall", at[d], platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f}), nullptr};
     return cfg;
 }
 

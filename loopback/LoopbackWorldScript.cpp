@@ -290,6 +290,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
         }
         case 45: {
             what = "save map elements";
+            RememberElements(frame);
             out.push_back(Frame(Msg_S_C_AckSaveMapElement{}));
             break;
         }
@@ -470,6 +471,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             if (out.empty()) out = AnswerTour(frame, what);
             if (out.empty()) out = AnswerInn(frame, what);
             if (out.empty()) out = AnswerGrown(frame, what);
+            if (out.empty()) out = AnswerPick(frame, what);
             break;
     }
     return out;

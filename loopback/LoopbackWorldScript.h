@@ -16,6 +16,7 @@
 
 #include "LoopbackFightVerdict.h"
 #include "messages/FightRecords.h"
+#include "messages/eMapPoint_MatchType.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/LoopbackLoginScript.h"
 
@@ -96,9 +97,10 @@ public:
     static constexpr int32_t kShopGoods = 2;         // Shop 2: 铁矿 x5 for 20 silver
     static constexpr int32_t kShopGoodsPrice = 20;
     static constexpr int32_t kShopGoodsCount = 5;
-    static constexpr int64_t kBoughtOnlyID = 9501;  // the bought stack's only id in the bag
-    static constexpr int32_t kSigninQuest = 61;     // common.xml SigninDay quest7: the days signed
-    static constexpr int32_t kSigninTimeSlot = 48;  // the role's time slot of the last sign-in
+    static constexpr int64_t kBoughtOnlyID = 9501;     // the bought stack's only id in the bag
+    static constexpr int64_t kFirstPickOnlyID = 9601;  // the first picked-up stack's only id in the bag
+    static constexpr int32_t kSigninQuest = 61;        // common.xml SigninDay quest7: the days signed
+    static constexpr int32_t kSigninTimeSlot = 48;     // the role's time slot of the last sign-in
     // The rows the world side of the played tour stands on
     // (LoopbackWorldTour.cpp).
     static constexpr int32_t kPeachMap = 4;            // WorldMapExporeCfg: 桃花林, a peach-blossom map
@@ -255,6 +257,11 @@ private:
     std::vector<std::vector<uint8_t>> AnswerGrown(const WireFrame& frame, std::string& what);
     // What the server keeps of the grown role; none for the new one.
     std::shared_ptr<loopback::GrownRole> m_pGrown;
+    // The element points the client saved (45), kept to answer a pick-up;
+    // taking one (46 -> 1047 1079: an item or a box puts what it held into
+    // the bag) (LoopbackWorldPicks.cpp); nothing for any other request.
+    void RememberElements(const WireFrame& frame);
+    std::vector<std::vector<uint8_t>> AnswerPick(const WireFrame& frame, std::string& what);
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
     std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,
@@ -300,6 +307,13 @@ private:
         bool bWeaponOff = false;  // the main hero's weapon taken off
         bool bBootsWorn = false;
     } m_heroSide;
+    struct SavedElement {
+        eMapPoint_MatchType eType = eMatchType_None;
+        int32_t nID = 0;
+        int32_t nCount = 0;
+    };
+    std::map<int32_t, SavedElement> m_dicElements;  // by element point
+    int64_t m_lNextPickOnlyID = kFirstPickOnlyID;
     // The maps the role has stood on since the login (their map-loaded
     // reports): a flight back to one of them is no new exploration.
     std::set<int32_t> m_setEntered;

@@ -577,6 +577,19 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                                    size.z);
             if (ok)
                 TriggerBox(manifest, name, child, pos, size).AddComponent<BuildColliderCtrl>().m_nBuildID = nBuildID;
+        } else if (kind == "fly") {
+            // A fly point: its trigger box and the point a flight from it
+            // reports, with the map it flies to.
+            std::string name, child;
+            int32_t nFlyMapID = 0;
+            platform::Vector3 at, pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> nFlyMapID >> at.x >> at.y >> at.z >> pos.x >> pos.y >>
+                                   pos.z >> size.x >> size.y >> size.z);
+            if (ok) {
+                auto& fly = TriggerBox(manifest, name, child, pos, size).AddComponent<FlyColliderCtrl>();
+                fly.m_FlyMapID = nFlyMapID;
+                fly.m_vecPos = at;
+            }
         } else if (kind == "sound") {
             std::string name;
             float seconds = 0.0f;

@@ -187,8 +187,11 @@ bool TableCommon::CreateBiology(const CMapPointPair& rPair, eMapPoint_MatchType 
         giveUId();
     };
     const auto createItem = [&](int32_t nItemID, int32_t nCount, bool bBox) {
-        auto item =
-            items.Create(uId, static_cast<uint16_t>(nItemID), static_cast<uint16_t>(nCount), 0, false, -1.0f, 1, 1);
+        // A dropped item, so that the automatic pick finds it in the drop table.
+        auto item = GameMain::GetInstance().CreateItem(tEntity_Class_Item, uId, static_cast<uint16_t>(nItemID),
+                                                       static_cast<uint16_t>(nCount), 0, false, -1.0f, pair->m_fX,
+                                                       pair->m_fY, 1, 1);
+        if (!item) return;
         item->m_bBox = bBox;
         item->m_bOldMapPoint = true;
         item->m_nPointIndex = pointID;

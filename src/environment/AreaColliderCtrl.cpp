@@ -15,14 +15,6 @@ namespace {
 bool Counts(const platform::GameObject& other) { return GameQuestMgr::HasInstance() && IsMainRoleCollider(other); }
 }  // namespace
 
-AreaColliderCtrl::~AreaColliderCtrl() {
-    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
-}
-
-void AreaColliderCtrl::Start() {
-    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
-}
-
 void AreaColliderCtrl::OnTriggerEnter(platform::GameObject& other) {
     if (!Counts(other)) return;
     LogTriggerLine(other, "进入任务碰撞", gameObject());

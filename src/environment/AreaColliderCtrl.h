@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "environment/SceneTriggerBox.h"
 #include "platform/Behaviour.h"
-#include "platform/Physics.h"
 
 namespace tolvane {
 
@@ -19,14 +19,13 @@ public:
     void CheckTirgger() {}
     // The object's trigger box joins the physics scene: the role walking in
     // and out of it reaches the two handlers above.
-    void Start() override;
-    ~AreaColliderCtrl() override;
+    void Start() override { m_box.Add(gameObject()); }
 
     // Scene data; only the scene reads it.
     int32_t AreaEventID = 0;
 
 private:
-    std::shared_ptr<platform::Collider> m_trigger;
+    SceneTriggerBox m_box;
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "environment/SceneTriggerBox.h"
 #include "platform/Behaviour.h"
 
 namespace tolvane {
@@ -14,6 +15,10 @@ public:
     std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<ManWangColliderCtrl>(*this); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
+    void Start() override { m_box.Add(gameObject()); }
+
+private:
+    SceneTriggerBox m_box;
 };
 
 }  // namespace tolvane

@@ -86,15 +86,15 @@ std::shared_ptr<platform::Collider> AddTriggerBoxToPhysics(platform::GameObject&
     return trigger;
 }
 
-// ---- TriggerController ----
-
-TriggerController::~TriggerController() {
+SceneTriggerBox::~SceneTriggerBox() {
     if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
 }
 
-void TriggerController::Start() {
-    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(gameObject());
+void SceneTriggerBox::Add(platform::GameObject& object) {
+    if (!m_trigger) m_trigger = AddTriggerBoxToPhysics(object);
 }
+
+// ---- TriggerController ----
 
 bool TriggerController::Check(std::string& strDesc) const {
     if (m_fnCheck) return m_fnCheck(m_nMapColliderID, strDesc);
@@ -177,7 +177,7 @@ namespace {
 //     48 Weather: float time of day
 //     49 Delay: float delay; 50 MyBillBoard: uint8 look at the camera
 //     51 UVAnimCtrl: uint8 loop, float speed, columns, rows, offset x, y,
-//        uint8 offset
+//        uint8 offset, float scroll step x, y
 //     toys, each with string name, int32 toy id, uint8 trigger, int32 index,
 //     uint8 rigid body, then (collider toys) uint8 collider enabled:
 //     52 TyTrap: int32 script id; 53 TyBomb_Landmine: int32 hurt, string
@@ -417,6 +417,8 @@ void RegisterSceneTriggerBundleKinds() {
         Field(io, c.offsetX, "uv offset x");
         Field(io, c.offsetY, "uv offset y");
         Field(io, c.isOffset, "uv offset");
+        Field(io, c.ox, "uv scroll x");
+        Field(io, c.oy, "uv scroll y");
     }));
     RegisterBundleComponentKind(
         ToyKind<TyTrap>(kTrapBundleKind, [](auto& io, TyTrap& c) { Field(io, c.m_nScriptID, "trap script"); }));

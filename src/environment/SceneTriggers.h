@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "environment/SceneTriggerBox.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/Material.h"
@@ -32,8 +33,7 @@ public:
     // not. The shared table check when unset.
     using ColliderCheck = std::function<bool(int32_t nMapColliderID, std::string& strDesc)>;
 
-    ~TriggerController() override;
-    void Start() override;
+    void Start() override { m_box.Add(gameObject()); }
     void Update() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
@@ -52,7 +52,7 @@ public:
 
 private:
     bool Check(std::string& strDesc) const;
-    std::shared_ptr<platform::Collider> m_trigger;
+    SceneTriggerBox m_box;
 };
 
 // A building of the main city: registers itself with the main screen every
@@ -61,10 +61,14 @@ class BuildColliderCtrl : public platform::Behaviour {
 public:
     // A scene instantiates its objects from their loaded templates.
     std::unique_ptr<platform::Component> Clone() const override;
+    void Start() override { m_box.Add(gameObject()); }
     void Update() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     int32_t m_nBuildID = 0;
+
+private:
+    SceneTriggerBox m_box;
 };
 
 // The scene's buildings in the asset-bundle format, kind 39
@@ -100,6 +104,7 @@ public:
     std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<FlyColliderCtrl>(*this); }
     static constexpr float kMinHeight = 10.0f;
 
+    void Start() override { m_box.Add(gameObject()); }
     void Update() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     // Leaving always recomputes the view and the hero light.
@@ -107,24 +112,35 @@ public:
 
     platform::Vector3 m_vecPos;
     int32_t m_FlyMapID = 0;
+
+private:
+    SceneTriggerBox m_box;
 };
 
 // Markers that only log the main role's entries and exits.
 class FishColliderCtrl : public platform::Behaviour {
 public:
     std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<FishColliderCtrl>(*this); }
+    void Start() override { m_box.Add(gameObject()); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     int32_t m_nFishID = 0;
+
+private:
+    SceneTriggerBox m_box;
 };
 
 class GrowColliderCtrl : public platform::Behaviour {
 public:
     std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<GrowColliderCtrl>(*this); }
+    void Start() override { m_box.Add(gameObject()); }
     void OnTriggerEnter(platform::GameObject& other) override;
     void OnTriggerExit(platform::GameObject& other) override;
     // The trigger's child at that index; null outside 0 to count - 1.
     platform::GameObject* GetChildObjByIndex(int32_t nIndex) const;
+
+private:
+    SceneTriggerBox m_box;
 };
 
 // Two fixed poses of a bridge, called by scene bindings.

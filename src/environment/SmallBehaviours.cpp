@@ -26,7 +26,7 @@ void MyBillBoard::LateUpdate() {
     t.rotation = platform::Quaternion::LookRotation(forward);
 }
 
-void UVAnimCtrl::Awake() {
+void UVAnimCtrl::Start() {
     singleTextureSize = platform::Vector2{1.0f / countX, 1.0f / countY};
     if (auto* renderer = gameObject().GetComponent<platform::Renderer>())
         for (const auto& material : renderer->sharedMaterials())

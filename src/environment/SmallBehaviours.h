@@ -33,9 +33,9 @@ public:
 class UVAnimCtrl : public platform::Behaviour {
 public:
     std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<UVAnimCtrl>(*this); }
-    // Sets every material's main texture scale to one cell (the engine's
-    // creation step; call once the renderer is on the object).
-    void Awake();
+    // The creation step, once the scene has put the renderer on the
+    // object: every material's main texture scale becomes one cell.
+    void Start() override;
     void Update() override;
     bool isEnable() const { return _isEnable; }
     void setIsEnable(bool value);

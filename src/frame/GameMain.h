@@ -25,6 +25,7 @@ class HotKey;
 class CMainRole;
 class CMonster;
 class CHeroMonster;
+class CItem;
 class CPlayer;
 struct CWorldMapCfgPair;
 struct LoadProcessInfo;
@@ -232,8 +233,14 @@ public:
     // its point and named; 0 when none was made.
     uint64_t CreateNpc(int32_t nNpcID, float fX, float fY, float fAngle, bool bTransport, bool bShowName,
                        int32_t nIndex, bool bNpcQuYu, int32_t nHideMapEnter);
-    // An item or box of a map point under a new unique id, placed; 0 when
-    // none was made.
+    // A dropped item under that unique id, in the drop table (which the
+    // automatic pick reads) and the item registry, at ground position (fx,
+    // fy); none when the table holds the id already. The type is not read.
+    std::shared_ptr<CItem> CreateItem(int32_t nType, uint64_t uID, uint32_t uItemBaseID, uint32_t uItemCnt,
+                                      uint64_t owner, bool bSingleOwner, float fProtectTime, float fx, float fy,
+                                      int32_t nQuality, int32_t nIntensifyLv);
+    // An item or box of a map point under a new unique id, a dropped item
+    // placed at the point; 0 when none was made.
     uint64_t CreateItem(int32_t nItemID, int32_t nCount, float fX, float fY, float fAngle, int32_t nIndex, bool bBox,
                         float fProtectTime, bool bBossDropBox, bool bTreasureBox);
     // Places a created creature by position; false without one.

@@ -139,6 +139,8 @@ bool GameMain::ChangeLand(uint32_t uSceneID, float fx, float fy, float dir, int3
     SwitchGameState(eGameState::eLoading);
     const int32_t nLightMap = target && target->IsMainCity() ? GameTime::Instance().GetCurLightMapIndex() : 0;
     scenes.GoScene(uSceneID, m_sceneProcessInfo, nLightMap);
+    // The pointer of the map left means nothing on the new one.
+    GamePointMgr::GetInstance().SetPointer(eCommon);
     if (role) {
         EnterScene(role, fx, fy, dir, 0.0f, 0.0f, 0.0f, fPosY);
         if (m_bIsReLogining && bSameMap) SceneLoadedCallBack();

@@ -9,7 +9,7 @@
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "tables/CMonsterTable.h"
-#include "world/GameItemMgr.h"
+#include "world/GameDropItemMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -54,11 +54,20 @@ uint64_t GameMain::CreateNpc(int32_t nNpcID, float fX, float fY, float fAngle, b
     return uID;
 }
 
+std::shared_ptr<CItem> GameMain::CreateItem(int32_t nType, uint64_t uID, uint32_t uItemBaseID, uint32_t uItemCnt,
+                                            uint64_t owner, bool bSingleOwner, float fProtectTime, float fx, float fy,
+                                            int32_t nQuality, int32_t nIntensifyLv) {
+    (void)nType;
+    return GameDropItemMgr::GetInstance().AddDropItem(uID, static_cast<uint16_t>(uItemBaseID),
+                                                      static_cast<uint16_t>(uItemCnt), fx, fy, owner, bSingleOwner,
+                                                      fProtectTime, nQuality, nIntensifyLv);
+}
+
 uint64_t GameMain::CreateItem(int32_t nItemID, int32_t nCount, float fX, float fY, float fAngle, int32_t nIndex,
                               bool bBox, float fProtectTime, bool bBossDropBox, bool bTreasureBox) {
     const auto uID = static_cast<uint64_t>(UnManagedHelper::CreateOnlyID());
-    const std::shared_ptr<CItem> item = GameItemMgr::GetInstance().Create(
-        uID, static_cast<uint16_t>(nItemID), static_cast<uint16_t>(nCount), 0, false, fProtectTime, 1, 1);
+    const std::shared_ptr<CItem> item = CreateItem(tEntity_Class_Item, uID, static_cast<uint32_t>(nItemID),
+                                                   static_cast<uint32_t>(nCount), 0, false, fProtectTime, fX, fY, 1, 1);
     if (!item) return 0;
     item->m_nPointIndex = nIndex;
     item->m_bBox = bBox;

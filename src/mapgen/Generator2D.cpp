@@ -261,7 +261,9 @@ void Generator2D::PathfindHallways() {
 }
 
 void Generator2D::PlaceWallTile(Vector3 location, Vector3 size, const DungeonWallTemplate& wallTemplate) {
-    auto copy = platform::GameObject::Create(wallTemplate.name);
+    auto copy = wallTemplate.model ? platform::GameObject::Instantiate(*wallTemplate.model)
+                                   : platform::GameObject::Create(wallTemplate.name);
+    copy->name = wallTemplate.name;
     copy->transform().position = location;
     copy->transform().localScale = size;
     PlacedTiles.push_back(copy);

@@ -18,11 +18,13 @@ namespace tolvane {
 class DungeonMap;
 
 // A wall or corner piece as authored around one tile: its name (which groups
-// it), its position and its rendered box relative to that position.
+// it), its position, its rendered box relative to that position and the
+// object a placed piece is a copy of (none: the piece is an empty object).
 struct DungeonWallTemplate {
     std::string name;
     platform::Vector3 position;
     platform::Bounds localBounds;
+    std::shared_ptr<platform::GameObject> model;
 };
 
 // The room dungeon generator: scatters rooms on an integer grid without

@@ -20,6 +20,19 @@ using platform::Vector3;
 namespace {
 
 constexpr float kDungeonNavHeight = 10.0f;
+// The ground plane under a room dungeon, ten units a side before the mask
+// step scales it to the mask's width.
+constexpr float kDungeonPlaneSize = 10.0f;
+
+// A wall piece's model: it draws its box with a material of its own.
+std::shared_ptr<platform::GameObject> WallPiece(const std::string& name, const platform::Bounds& box) {
+    auto model = platform::GameObject::Create(name);
+    model->AddComponent<platform::MeshFilter>();
+    auto& renderer = model->AddComponent<platform::MeshRenderer>();
+    renderer.setBounds(box);
+    renderer.setSharedMaterial(std::make_shared<platform::Material>());
+    return model;
+}
 
 }  // namespace
 
@@ -31,10 +44,11 @@ DungeonMap::MapCfg DefaultWallCfg() {
     const std::array<Vector3, 8> at = {Vector3{-h, 0, 0}, {-h, 0, h}, {0, 0, h},  {h, 0, h},
                                        {h, 0, 0},         {h, 0, -h}, {0, 0, -h}, {-h, 0, -h}};
     const platform::Bounds piece(Vector3::zero, Vector3{0.5f, 3.0f, 0.5f});
-    for (size_t d = 0; d < at.size(); ++d) cfg.walls[d] = {names[d], at[d], piece};
+    for (size_t d = 0; d < at.size(); ++d) cfg.walls[d] = {names[d], at[d], piece, WallPiece(names[d], piece)};
     static const std::array<const char*, 4> corners = {"CornerLeftUp", "CornerUpRight", "CornerRightBottom",
                                                        "CornerBottomLeft"};
-    for (size_t c = 0; c < corners.size(); ++c) cfg.corners[c] = {corners[c], Vector3::zero, piece};
+    for (size_t c = 0; c < corners.size(); ++c)
+        cfg.corners[c] = {corners[c], Vector3::zero, piece, WallPiece(corners[c], piece)};
     return cfg;
 }
 
@@ -87,6 +101,13 @@ MapGenObjects RegisterMapGenerators() {
         // The builder the new map's navigation is baked by, as high as the
         // walls stand and then some.
         objects.dungeon->AddComponent<platform::LocalNavMeshBuilder>().size.y = kDungeonNavHeight;
+        auto& map = objects.dungeon->GetOrAddComponent<DungeonMap>();
+        // The wall mesh shows and collides; the ground plane shows the
+        // walkable mask.
+        map.Wall = MeshHolder("Wall", *objects.dungeon, true, true);
+        map.PlaneMask = MeshHolder("PlaneMask", *objects.dungeon, true, false);
+        map.PlaneMask->GetComponent<platform::MeshRenderer>()->setBounds(
+            platform::Bounds(Vector3::zero, Vector3{kDungeonPlaneSize, 0.0f, kDungeonPlaneSize}));
         platform::SceneObjects::Add(objects.dungeon);
     }
     if (auto* map = objects.dungeon->GetComponent<DungeonMap>(); map != nullptr && map->MapCfgs.empty())

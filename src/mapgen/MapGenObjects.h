@@ -26,10 +26,11 @@ MapGenObjects RegisterMapGenerators();
 class MeshGenerator;
 
 // The cave mesh builder's terrain: base, rim, noise and a splat layer that
-// mixes two more ground textures, so a map's ground texture resource holds
-// kCaveTerrainLayers + kCaveSplatTextures - 1 textures.
+// mixes its own texture with two more ground textures ("_Splat1" and
+// "_Splat2"), so a map's ground texture resource holds kCaveTerrainLayers +
+// kCaveSplatTextures - 1 textures.
 constexpr size_t kCaveTerrainLayers = 4;
-constexpr size_t kCaveSplatTextures = 2;
+constexpr size_t kCaveSplatTextures = 3;
 
 // What the builder shows its output with: the wall mesh holder and one mesh
 // holder per terrain layer (the base one solid), each under `object`.

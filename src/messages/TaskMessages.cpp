@@ -21,8 +21,8 @@ void RegisterTaskMessages() {
     AddMessage<Msg_S_C_Ack_TaskReward>("Msg_S_C_Ack_TaskReward");
     AddMessage<Msg_S_C_Ack_TaskScoreReward>("Msg_S_C_Ack_TaskScoreReward");
     AddMessage<Msg_S_C_Ack_TaskRewardRef>("Msg_S_C_Ack_TaskRewardRef");
-    // The quest NPC the server adds; the common request hub places it.
-    AddMessage<Msg_S_C_AckAddQuestNpc>("Msg_S_C_AckAddQuestNpc");
+    // Msg_S_C_AckAddQuestNpc (1258) is left out: the client never decodes
+    // the server's added quest NPC.
 }
 
 }  // namespace tolvane

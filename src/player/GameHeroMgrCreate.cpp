@@ -87,9 +87,10 @@ void FillFromRow(GameHeroMgr& roster, CHero& hero, const CHeroPair& row, bool bR
         record.m_lstSkillID.push_back(std::move(skill));
         hero.LearnTrick(skillID);
     }
-    hero.SetSelSkill(eSel_WaiGong, row.m_nDefineWaiGong, 1);
-    hero.SetSelSkill(eSel_XinFa, row.m_nDefineXinFa, 1);
-    hero.SetSelSkill(eSel_ShenFa, row.m_nDefineShenFa, 1);
+    // A defined skill the unit has not learned leaves its slot empty.
+    hero.SetSelSkill(eSel_WaiGong, row.m_nDefineWaiGong);
+    hero.SetSelSkill(eSel_XinFa, row.m_nDefineXinFa);
+    hero.SetSelSkill(eSel_ShenFa, row.m_nDefineShenFa);
 
     roster.SetInitFightLv1(&hero, &row, bRoll);
     roster.RandWuXin(&hero, &row, bRoll);

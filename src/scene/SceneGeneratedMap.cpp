@@ -333,6 +333,15 @@ void SceneManager::DestroyBorderGameObjects() {
     const std::vector<uint32_t> planted = std::move(m_LstBorderGo);
     m_LstBorderGo.clear();
     for (uint32_t handle : planted) EntityManager::DeleteEntity(handle, true, false);
+    // No decoration stands any more: a rebuilt map plants its records again
+    // as the role walks (the saved list shares them with the mesh builder).
+    const auto unmark = [](const std::shared_ptr<MapGameObjeInfoList>& records) {
+        if (!records) return;
+        for (const auto& record : *records)
+            if (record) record->m_bPlanted = false;
+    };
+    if (ICaveMapDecorations* mesh = GetMeshGenerator()) unmark(mesh->GetBorderGameObjects());
+    if (m_savedMapInfo) unmark(m_savedMapInfo->m_lstBorderGameObjects);
 }
 
 std::optional<GeneratedMapSpawnTile> SceneManager::RandomGetWalkableTile(

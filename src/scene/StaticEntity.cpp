@@ -63,10 +63,10 @@ void StaticEntity::ApplyMaterial(ShaderType shaderType) {
         return;
     }
     if (!m_bCollectedRenderers) {
-        mrs = m_Object->GetComponentsInChildren<platform::Renderer>(true);
+        mrs = m_Object->GetComponentsInChildren<platform::MeshRenderer>(true);
         m_bCollectedRenderers = true;
     }
-    for (platform::Renderer* renderer : mrs) {
+    for (platform::MeshRenderer* renderer : mrs) {
         auto special = ShaderManager::GetInstance().GetMaterial(shaderType);
         if (!special) continue;
         const std::string& name = renderer->gameObject().name;

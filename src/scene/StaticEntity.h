@@ -63,7 +63,8 @@ public:
     void ApplyMaterial(ShaderType shaderType) override;
     void RestoreMaterial(ShaderType shaderType) override;
 
-    std::vector<platform::Renderer*> mrs;
+    // Only the mesh renderers: particles and skinned meshes keep their own.
+    std::vector<platform::MeshRenderer*> mrs;
     DictionaryView<std::string, std::shared_ptr<platform::Material>> m_orgMat;
     std::vector<std::shared_ptr<platform::Material>> m_curMats;
     bool m_bCollectedRenderers = false;

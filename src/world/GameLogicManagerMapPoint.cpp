@@ -93,7 +93,9 @@ bool GameLogicManager::RecoverSceneMap(bool bRecover) {
     if (!block) return false;
     if (!block->IsSaved() && !m_bRecoverSceneMap) return false;
     m_bRecoverSceneMap = bRecover;
-    if (bRecover && !m_bInOldAutoMap) SceneManager::GetInstance().m_bReCoverMap = true;
+    // The scene manager rebuilds the saved layout only for the map that has
+    // one: a later map without one is generated anew.
+    SceneManager::GetInstance().m_bReCoverMap = bRecover && !m_bInOldAutoMap;
     return true;
 }
 

@@ -78,17 +78,20 @@ protected:
         EXPECT_EQ(next, steps.size()) << "stopped at: " << (next < steps.size() ? steps[next].what : "") << "\n"
                                       << sink->Text();
         EXPECT_EQ(MissingTexts(), "") << "texts the package lacks showed empty";
+        EXPECT_EQ(LinesWith("not loaded after"), "") << "a map change waited out its scene's load time-out";
     }
 
     // The log's lines naming a string id the package has no text for: each
     // showed the player an empty label or message where the client formats
     // one from the string table.
-    std::string MissingTexts() const {
-        std::string missing;
+    std::string MissingTexts() const { return LinesWith("no text for string id"); }
+    // The log's lines holding the text, one a line.
+    std::string LinesWith(const std::string& text) const {
+        std::string found;
         std::istringstream lines(sink->Text());
         for (std::string line; std::getline(lines, line);)
-            if (line.find("no text for string id") != std::string::npos) missing += line + "\n";
-        return missing;
+            if (line.find(text) != std::string::npos) found += line + "\n";
+        return found;
     }
 
     // The role stands in the world with its map loaded and the map's main

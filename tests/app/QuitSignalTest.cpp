@@ -58,4 +58,54 @@ TEST(QuitSignal, SigintAndSigtermRunTheQuitSequenceAndExit0) {
     }
 }
 
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// The terminal's stop (Ctrl-Z) pauses the game and stops the process; once
+// continued, the game resumes and runs on until it is asked to quit.
+TEST(QuitSignal, SigtstpPausesTheGameAndStopsTheProcessUntilSigcont) {
+    const fs::path dir = fs::temp_directory_path() / ("tolvane-stop-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path outPath = dir / "out";
+    const fs::path errPath = dir / "err";
+    const fs::path data = dir / "data";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen(outPath.c_str(), "w", stdout);
+        std::freopen(errPath.c_str(), "w", stderr);
+        ::execl(TOLVANE_APP_PATH, TOLVANE_APP_PATH, "--frames", "2000000000", "--data", data.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto waitFor = [&errPath](const std::string& part, size_t times) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Count(ReadFile(errPath), part) < times && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Count(ReadFile(errPath), part) >= times;
+    };
+    const std::string kPause = "Analyst: OnApplicationPause";
+    ASSERT_TRUE(waitFor("ping", 1));
+
+    ::kill(pid, SIGTSTP);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the process stops";
+    EXPECT_EQ(Count(ReadFile(errPath), kPause), 1u) << "the game heard the pause before the stop";
+    const size_t framesBefore = ReadFile(errPath).size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(ReadFile(errPath).size(), framesBefore) << "a stopped process runs no frame";
+
+    ::kill(pid, SIGCONT);
+    EXPECT_TRUE(waitFor(kPause, 2)) << "the game heard it runs again";
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(ReadFile(errPath).find("Analyst: OnApplicationQuit"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(LogicCommonNetTest, AServerTipThatMayNotBeClosedEndsTheSession) {
     EXPECT_FALSE(MsgMgrInstance::GetInstance().CanSendMsg);
 }
 
-TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNpc) {
+TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndNotTheAddedQuestNpc) {
     LogicCommonNet::InstallMsgHandlers();
     JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     auto build = Answer<Msg_S_C_InitBuildInfo>();
@@ -180,19 +180,16 @@ TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNp
     EXPECT_TRUE(router.ProcessJasonMsg(build)) << "1220 is handled without effect";
     EXPECT_EQ(GameLogicManager::GetInstance().m_DicSceneItemPoint->Count(), 0);
 
-    // The server's NPC points are placed while the dice NPCs are switched on.
+    // The added quest NPC is not handed over, even while the dice NPCs are
+    // switched on: no point is placed.
     role->SetIsOpenDuBoNPC(true);
     auto npc = Answer<Msg_S_C_AckAddQuestNpc>();
     npc.scenePoint.emplace();
     npc.scenePoint->m_iTileIndex = 12;
     npc.scenePoint->m_iID = 3;
     npc.scenePoint->m_itype = static_cast<eMapPoint_MatchType>(6);
-    EXPECT_TRUE(router.ProcessJasonMsg(npc));
-    npc.scenePoint->m_iID = 8;
-    EXPECT_TRUE(router.ProcessJasonMsg(npc));
-    const auto& points = *GameLogicManager::GetInstance().m_DicSceneItemPoint;
-    ASSERT_EQ(points.Count(), 1);
-    EXPECT_EQ((*points.Find(12))->m_iID, 3) << "the first point of a tile keeps it";
+    router.ProcessJasonMsg(npc);
+    EXPECT_EQ(GameLogicManager::GetInstance().m_DicSceneItemPoint->Count(), 0);
     EXPECT_FALSE(Net().ProcessMsg(nullptr));
 }
 

@@ -31,6 +31,7 @@
 #include "testsupport/LoadingBar.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/HUDTestKit.h"
+#include "world/GameDropItemMgr.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -175,6 +176,7 @@ TEST_F(TableCommonSpawnTest, MaterialPointsRollACountInTheirRange) {
     Fog(kMap);
     for (int32_t count : {2, 3, 4}) {
         GameItemMgr::GetInstance().CleanUp(true);
+        GameDropItemMgr::GetInstance().CleanUp(true);
         Base().ClearMat();
         Script({0, count});
         EXPECT_FALSE(Common().CreateBiology(row, eMatchType_Material, kMap, -1, m_point, false, false));
@@ -188,6 +190,7 @@ TEST_F(TableCommonSpawnTest, MaterialPointsRollACountInTheirRange) {
         EXPECT_EQ(item->m_ustItemCnt, count);
         EXPECT_TRUE(item->m_bOldMapPoint);
         EXPECT_FALSE(item->m_bBox);
+        EXPECT_EQ(GameDropItemMgr::GetInstance().Get(6), item) << "the automatic pick finds it";
     }
     EXPECT_TRUE(m_random->ints.empty());
 

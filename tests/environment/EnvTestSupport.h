@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "player/CMainRole.h"
@@ -54,6 +55,17 @@ protected:
     std::shared_ptr<platform::GameObject> Root(const std::string& name) {
         auto obj = platform::GameObject::Create(name);
         platform::SceneObjects::Add(obj);
+        return obj;
+    }
+
+    // A root object of the scene with a trigger box of four units a side
+    // around the point, as scenes place their triggers.
+    std::shared_ptr<platform::GameObject> TriggerAt(const std::string& name, platform::Vector3 at) {
+        auto obj = Root(name);
+        obj->transform().position = at;
+        auto& box = obj->AddComponent<platform::BoxColliderComponent>();
+        box.isTrigger = true;
+        box.size = {4.0f, 4.0f, 4.0f};
         return obj;
     }
 

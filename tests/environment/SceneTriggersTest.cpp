@@ -17,6 +17,7 @@
 #include "platform/Animator.h"
 #include "platform/AssetBundle.h"
 #include "platform/Camera.h"
+#include "platform/TriggerContacts.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/GameMainLogic.h"
@@ -140,14 +141,14 @@ TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntr
     UiDriver().StartUI();
     ASSERT_NE(Window<GameMainLogic>(), nullptr);
     role->SetMainHeroGeniusViewRange(2);
-    auto point = Root("fly");
+    auto point = TriggerAt("fly", {4.0f, 0.0f, 5.0f});
     point->AddComponent<FlyColliderCtrl>();
     Frame(0.1f);
     CapturedLog log;
     // No network: the entry is refused with the no-connection tip.
-    platform::BehaviourLoop::TriggerEnter(*point, *model);
+    platform::TriggerContacts::Update(*model, {4.0f, 0.0f, 5.0f});
     EXPECT_EQ(MessageTipsLogic::Tips().size(), 1u);
-    platform::BehaviourLoop::TriggerExit(*point, *model);
+    platform::TriggerContacts::Update(*model, {10.0f, 0.0f, 5.0f});
     EXPECT_FLOAT_EQ(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal(), 12.0f);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入碰撞fly", "MainRoleModel离开碰撞fly"}));
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "EnvTestSupport.h"
+#include "environment/SceneTriggers.h"
 #include "environment/SmallBehaviours.h"
+#include "platform/AssetBundle.h"
 #include "platform/Camera.h"
 #include "platform/Material.h"
 #include "platform/SceneComponents.h"
@@ -45,8 +48,6 @@ TEST_F(SmallBehavioursTest, ADelayKeepsItsObjectHiddenForItsTime) {
 
 TEST_F(SmallBehavioursTest, TheDefaultSheetTakesPointEightSecondsARowAndThreePointTwoASheet) {
     UVAnimCtrl& anim = AnimatedSheet("sheet");
-    anim.Awake();
-    EXPECT_EQ(materials[1]->textureScales.at("_MainTex"), (Vector2{0.25f, 0.25f}));
     anim.loop = false;
     // Frames of 0.2 s: a row is 4 frames, the sheet 16.
     std::vector<Vector2> offsets;
@@ -54,6 +55,9 @@ TEST_F(SmallBehavioursTest, TheDefaultSheetTakesPointEightSecondsARowAndThreePoi
         Frame(0.2f);
         offsets.push_back(Offset(0));
     }
+    // The creation step set every material to one cell of the sheet.
+    EXPECT_EQ(materials[0]->textureScales.at("_MainTex"), (Vector2{0.25f, 0.25f}));
+    EXPECT_EQ(materials[1]->textureScales.at("_MainTex"), (Vector2{0.25f, 0.25f}));
     EXPECT_EQ(offsets[0], (Vector2{0.25f, 0.0f}));
     EXPECT_EQ(offsets[2], (Vector2{0.75f, 0.0f}));
     EXPECT_EQ(offsets[3], (Vector2{1.0f, 0.25f}));  // 0.8 s ends row 0
@@ -94,6 +98,28 @@ TEST_F(SmallBehavioursTest, AScrollingTextureWithoutLoopStopsOnceAnOffsetLeavesM
             EXPECT_NEAR(xs[5], 0.8f, 1e-5f);
         }
     }
+}
+
+// A scrolling texture placed by a scene travels in its bundle with its
+// scroll step, and the placed copy scrolls by it every frame.
+TEST_F(SmallBehavioursTest, AScrollingTextureShippedInASceneBundleScrollsByItsStep) {
+    RegisterSceneTriggerBundleKinds();
+    auto water = platform::GameObject::Create("river");
+    auto& shipped = water->AddComponent<UVAnimCtrl>();
+    shipped.isOffset = true;
+    shipped.ox = 0.25f;
+    shipped.oy = -0.125f;
+    const std::vector<uint8_t> bytes = platform::AssetBundleWriter().AddObject(*water).Finish();
+    std::string why;
+    const auto bundle = platform::AssetBundle::LoadFromMemory(bytes, &why);
+    ASSERT_TRUE(bundle && bundle->mainAsset() && bundle->mainAsset()->gameObject) << why;
+    auto placed = platform::GameObject::Instantiate(*bundle->mainAsset()->gameObject);
+    platform::SceneObjects::Add(placed);
+    const UVAnimCtrl* anim = placed->GetComponent<UVAnimCtrl>();
+    ASSERT_TRUE(anim);
+    for (int i = 0; i < 3; ++i) Frame(0.1f);
+    EXPECT_EQ(anim->offsetX, 0.75f);
+    EXPECT_EQ(anim->offsetY, -0.375f);
 }
 
 TEST_F(SmallBehavioursTest, ADisabledAnimationSwitchesItselfOffUntilEnabledAgain) {

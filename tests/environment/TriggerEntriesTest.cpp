@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +110,7 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
         role->SetIsLoadingMap(c.hold == kLoading);
         role->SetFlyStopMove(c.hold == kStopped);
         GuideKit::RunGuide();
-        auto point = Root("fly");
+        auto point = TriggerAt("fly", {4.0f, 0.0f, 5.0f});
         auto& fly = point->AddComponent<FlyColliderCtrl>();
         fly.m_vecPos = platform::Vector3{4.0f, 3.0f, 5.0f};
         fly.m_FlyMapID = 7;
@@ -118,7 +119,9 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
         Frame(0.1f);
 
         CapturedLog log;
-        platform::BehaviourLoop::TriggerEnter(*point, c.hold == kOtherCollider ? *wolf : *model);
+        // The walker's frame takes it into the fly point's box.
+        platform::GameObject& walker = c.hold == kOtherCollider ? *wolf : *model;
+        platform::TriggerContacts::Update(walker, {4.5f, 0.0f, 5.5f});
         std::vector<Report> expected;
         for (const auto& tag : c.tags) expected.push_back({tag, at});
         EXPECT_EQ(Reports(), expected);
@@ -128,7 +131,63 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
                                       std::string("进入碰撞fly")};
         logs.insert(logs.end(), c.logs.begin(), c.logs.end());
         EXPECT_EQ(log.Texts(), logs);
+        platform::TriggerContacts::Update(walker, {20.0f, 0.0f, 20.0f});
         platform::SceneObjects::Remove(point.get());
+    }
+}
+
+// Every kind of scene trigger hears the role walk into its box and out of
+// it as the role's frames report where its model stands, with the scene's
+// box put into the physics scene when the trigger starts; another creature
+// walking through is logged by those that log every collider, and only by
+// them.
+TEST_F(TriggerEntriesTest, EachTriggerKindHearsTheRoleWalkInAndOutOfItsBox) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::GameObject&)> add;
+        const char* enter;  // the role's entry and exit lines
+        const char* leave;
+        bool bLogsOthers;
+    };
+    const Case cases[] = {
+        {"barrier", [](auto& o) { o.template AddComponent<TriggerController>(); }, "进入碰撞", "离开碰撞", true},
+        {"building", [](auto& o) { o.template AddComponent<BuildColliderCtrl>().m_nBuildID = 3; }, "进入碰撞",
+         "离开碰撞", true},
+        {"fly point", [](auto& o) { o.template AddComponent<FlyColliderCtrl>().m_FlyMapID = 2; }, "进入碰撞",
+         "离开碰撞", true},
+        {"fish", [](auto& o) { o.template AddComponent<FishColliderCtrl>().m_nFishID = 4; }, "进入碰撞", "离开碰撞",
+         true},
+        {"plant", [](auto& o) { o.template AddComponent<GrowColliderCtrl>(); }, "进入碰撞", "离开碰撞", true},
+        {"quest area", [](auto& o) { o.template AddComponent<AreaColliderCtrl>(); }, "进入任务碰撞", "离开任务碰撞",
+         false},
+        {"cave", [](auto& o) { o.template AddComponent<ManWangColliderCtrl>(); }, "进入蛮王洞碰撞", "离开蛮王洞碰撞",
+         false},
+    };
+    RegisterGameWindows();
+    UiDriver().StartUI();
+    GameQuestMgr::GetInstance();
+    auto wolf = platform::GameObject::Create("wolf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto trigger = TriggerAt("spot", {10.0f, 0.0f, 10.0f});
+        c.add(*trigger);
+        Frame(0.1f);  // the trigger starts
+
+        CapturedLog log;
+        platform::TriggerContacts::Update(*wolf, {10.0f, 0.0f, 10.0f});
+        platform::TriggerContacts::Update(*wolf, {20.0f, 0.0f, 10.0f});
+        for (const platform::Vector3 at : {platform::Vector3{4.0f, 0.0f, 10.0f}, platform::Vector3{9.0f, 0.0f, 10.5f},
+                                           platform::Vector3{11.0f, 0.0f, 9.0f}, platform::Vector3{15.0f, 0.0f, 10.0f}})
+            platform::TriggerContacts::Update(*model, at);
+        std::vector<std::string> lines;
+        if (c.bLogsOthers) lines = {std::string("wolf") + c.enter + "spot", std::string("wolf") + c.leave + "spot"};
+        lines.push_back(std::string("MainRoleModel") + c.enter + "spot");
+        lines.push_back(std::string("MainRoleModel") + c.leave + "spot");
+        std::vector<std::string> seen;
+        for (const std::string& line : log.Texts())
+            if (line.ends_with("spot")) seen.push_back(line);
+        EXPECT_EQ(seen, lines);
+        platform::SceneObjects::Remove(trigger.get());
     }
 }
 

@@ -29,10 +29,10 @@ DungeonMap::MapCfg SquareCfg() {
     const Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
                            {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
     for (size_t d = 0; d < 8; ++d)
-        cfg.walls[d] = {names[d], at[d] + Vector3{0, 0.5f, 0}, platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+        cfg.walls[d] = {names[d], at[d] + Vector3{0, 0.5f, 0}, platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f}), nullptr};
     const char* corners[4] = {"CornerLeftUp", "CornerUpRight", "CornerRightBottom", "CornerBottomLeft"};
     for (size_t c = 0; c < 4; ++c)
-        cfg.corners[c] = {corners[c], {0, 0.5f, 0}, platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+        cfg.corners[c] = {corners[c], {0, 0.5f, 0}, platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f}), nullptr};
     return cfg;
 }
 
@@ -337,7 +337,7 @@ TEST_F(DungeonMapTest, PiecesNearerTheFrontDrawWithHeightsNearerOne) {
 
 TEST_F(DungeonMapTest, PieceWithoutASideWordGoesStraightUnderTheWalls) {
     MapObject m({});
-    const DungeonWallTemplate pillar{"Pillar", {}, platform::Bounds({0, 1, 0}, {2, 2, 2})};
+    const DungeonWallTemplate pillar{"Pillar", {}, platform::Bounds({0, 1, 0}, {2, 2, 2}), nullptr};
     m.gen.PlaceWallTile({10, 0, 0}, {2, 2, 2}, pillar);
     ASSERT_EQ(m.gen.WallObjs->transform().childCount(), 1);
     EXPECT_EQ(m.gen.WallObjs->transform().GetChild(0).gameObject().name, "Pillar");

@@ -4,6 +4,9 @@
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
 #include "mapgen/MapGenObjects.h"
+#include "platform/Material.h"
+#include "platform/MeshComponents.h"
+#include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "scene/GeneratedMapDungeon.h"
 #include "scene/GeneratedMapGenerator.h"
@@ -47,6 +50,20 @@ TEST_F(MapGenObjectsTest, DefaultWallsLetANewDungeonBuildWithoutEditorSettings) 
     // wall shift twice over.
     EXPECT_FLOAT_EQ(map.MapCfgs[0].GridMoveDist, 7.5f);
     EXPECT_TRUE(dungeon->RandomGetSpawnSpot(true).has_value());
+    // The start-up's object shows what the build makes: the wall mesh on
+    // its holder, which also collides with it; the walkable mask on the
+    // ground plane; and every wall piece draws its box.
+    ASSERT_TRUE(map.Wall && map.PlaneMask);
+    EXPECT_EQ(map.Wall->GetComponent<platform::MeshFilter>()->mesh, map.WallMesh);
+    EXPECT_EQ(map.Wall->GetComponent<platform::MeshCollider>()->sharedMesh, map.WallMesh);
+    ASSERT_NE(map.MaskTexture, nullptr);
+    EXPECT_EQ(map.PlaneMask->GetComponent<platform::MeshRenderer>()->sharedMaterial()->GetTexture("_MainTex"),
+              map.MaskTexture);
+    for (const auto& piece : objects.dungeon->GetComponent<Generator2D>()->PlacedTiles) {
+        const auto* drawn = piece->GetComponent<platform::MeshRenderer>();
+        ASSERT_NE(drawn, nullptr) << piece->name << " is an empty object";
+        EXPECT_GT(drawn->bounds().size().y, 0.0f);
+    }
 
     // A configuration the editor left on the object is kept.
     auto object = platform::GameObject::Create("MapGenerator2D");

@@ -120,7 +120,7 @@ TEST_F(CodeTable, TheTableIsTheWholeCatalogue) {
             EXPECT_EQ(row.fromServer, code >= 1002) << code;
         }
     }
-    EXPECT_EQ(server, 277u);
+    EXPECT_EQ(server, 276u);
 }
 
 TEST_F(CodeTable, TheFactoryMakesEachCodeAsItsClassWithItsDirectionAndForm) {

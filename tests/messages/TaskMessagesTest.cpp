@@ -139,14 +139,10 @@ TEST(TaskMessages, AnswerWithoutItsRequiredRecordGoesNowhere) {
     receiver.ExpectRefused(1211, R"({"1MD":"12","2TM":[]})", "2TM");
 }
 
-TEST(TaskMessages, QuestNpcAnswerReachesTheCommonHub) {
+TEST(TaskMessages, TheAddedQuestNpcIsNeverDecodedWhateverItsBody) {
     MessageHarness receiver;
-    const auto m = receiver.ReceiveAs<Msg_S_C_AckAddQuestNpc>(1258, R"({"1PT":{"7ID":"3"},"2TD":"5"})");
-    ASSERT_TRUE(m);
-    EXPECT_EQ(receiver.hits[0].handler, "LogicCommonNet.ProcessMsg");
-    ASSERT_TRUE(m->scenePoint);
-    EXPECT_EQ(m->scenePoint->m_iID, 3);
-    EXPECT_EQ(m->nTypeID, 5);
+    for (const char* body : {R"({"1PT":{"7ID":"3"},"2TD":"5"})", "{}", "not json"})
+        receiver.ExpectDropped(1258, body, "1258 Not Find The Msg DoProcessMsg Funs!");
 }
 
 TEST(TaskMessages, QuestNpcAnswerHasItsWireFormAllTheSame) {

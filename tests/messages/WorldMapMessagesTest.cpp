@@ -133,12 +133,11 @@ TEST(WorldMapMessages, TravelThroughAnNpcIsMadeFor1270ButStampsTheInnCode) {
     EXPECT_STREQ(NetworkMsg::Find(1222)->className, "Msg_S_C_AckSleep");
 }
 
-TEST(WorldMapMessages, TheQuestNpcPlacementCodeIsMadeAndRoutedToTheCommonHub) {
+TEST(WorldMapMessages, TheFactoryMakesNothingForTheAddedQuestNpc) {
     MessageHarness kit;
-    ASSERT_NE(NetworkMsg::Find(1258), nullptr);
-    kit.Receive(1258, R"({"2TD":"1"})");
-    ASSERT_EQ(kit.hits.size(), 1u);
-    EXPECT_EQ(kit.hits[0].handler, "LogicCommonNet.ProcessMsg");
+    EXPECT_EQ(NetworkMsg::Find(1258), nullptr);
+    EXPECT_EQ(NetworkMsg::GetMsgByType(1258), nullptr);
+    EXPECT_NE(NetworkMsg::Find(1257), nullptr) << "the offer of a quest NPC is made";
 }
 
 TEST(WorldMapMessages, AnswersWithoutABodyReachTheirHubWithZeros) {

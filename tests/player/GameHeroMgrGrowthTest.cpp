@@ -71,6 +71,7 @@ TEST_F(GameHeroMgrGrowthTest, RandHeroBuildsAWineHouseUnitFromTheRow) {
                                              {CHeroTable::eHer_Level, "4"},
                                              {CHeroTable::eHer_DefineSkill, "1201|1305"},
                                              {CHeroTable::eHer_DefineWaiGong, "1201"},
+                                             {CHeroTable::eHer_DefineXinFa, "1402"},
                                              {CHeroTable::eHer_InitGenius, "33"},
                                              {CHeroTable::eHer_WuXinRate, "10*20"},
                                              {CHeroTable::eHer_InitFightLv1, "5*5|6*6|7*7|8*8|9*9"},
@@ -97,6 +98,7 @@ TEST_F(GameHeroMgrGrowthTest, RandHeroBuildsAWineHouseUnitFromTheRow) {
     }
     EXPECT_EQ(skills[1]->GetSkillID(), 1305);
     EXPECT_EQ(hero.GetSelSkill(0), 1201);
+    EXPECT_EQ(hero.GetSelSkill(eSel_XinFa), 0) << "a defined skill the unit has not learned stays off its card";
     EXPECT_TRUE(hero.GetHeroInfo().GetGeniusIDList().empty()) << "a fresh record has no genius slot";
     EXPECT_EQ(hero.GetBaseAttribute(eFightingLV1_GenGu), 5);
     EXPECT_EQ(hero.GetBaseAttribute(eFightingLV1_JiMing), 9);

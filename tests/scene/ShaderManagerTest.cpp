@@ -76,15 +76,32 @@ TEST_F(ShaderManagerTest, APropSwapsToCopiesAndBackToItsOwnMaterials) {
     LoadPack();
     const uint32_t res = AddModel("mdl_house");
     auto& tpl = models->templates["mdl_house"];
-    auto& wall = tpl->AddComponent<platform::Renderer>();
+    auto& wall = tpl->AddComponent<platform::MeshRenderer>();
     wall.setSharedMaterial(Named("wall", "Standard", "tex_wall"));
+    // The chimney's smoke and the flag's skinned cloth keep their own
+    // materials: only the mesh renderers see through.
+    auto smoke = platform::GameObject::Create("smoke");
+    smoke->AddComponent<platform::ParticleSystemRenderer>().setSharedMaterial(Named("smoke", "Particles", "tex_smoke"));
+    smoke->transform().SetParent(&tpl->transform());
+    auto flag = platform::GameObject::Create("flag");
+    flag->AddComponent<platform::SkinnedMeshRenderer>().setSharedMaterial(Named("flag", "Standard", "tex_flag"));
+    flag->transform().SetParent(&tpl->transform());
     const uint32_t handle = EntityManager::CreateEntity(eStaticEntity, {}, Record(res, true, "house"));
     Frame();
     Entity* entity = EntityManager::GetEntity(handle, true);
-    auto* renderer = entity->GetObject()->GetComponent<platform::Renderer>();
+    auto* renderer = entity->GetObject()->GetComponent<platform::MeshRenderer>();
     const auto own = renderer->sharedMaterials().front();
+    const platform::Transform* placedSmoke = entity->GetObject()->transform().Find("smoke");
+    const platform::Transform* placedFlag = entity->GetObject()->transform().Find("flag");
+    ASSERT_TRUE(placedSmoke && placedFlag);
+    auto* smokeRenderer = placedSmoke->gameObject().GetComponent<platform::ParticleSystemRenderer>();
+    auto* flagRenderer = placedFlag->gameObject().GetComponent<platform::SkinnedMeshRenderer>();
+    const auto smokeOwn = smokeRenderer->sharedMaterial();
+    const auto flagOwn = flagRenderer->sharedMaterial();
 
     entity->ApplyMaterial(ST_TRANSPARENT);
+    EXPECT_EQ(smokeRenderer->sharedMaterial(), smokeOwn);
+    EXPECT_EQ(flagRenderer->sharedMaterial(), flagOwn);
     const auto swapped = renderer->sharedMaterials().front();
     EXPECT_NE(swapped, own);
     EXPECT_NE(swapped, transparent);
