@@ -490,6 +490,8 @@ void GameLaunch::ContinueRunGame() {
         m_GameInitDataLoadedCallBackInvoker = nullptr;
         callback();
     }
+    // The launch is done: its bar stands full, and says so.
+    ShowStage(eResLoadStage_Succeed);
     DebugCustom::Log("Succeeded Load Game Necessary Data");
 }
 
