@@ -491,7 +491,7 @@ void GameLaunch::ContinueRunGame() {
         callback();
     }
     // The launch is done: its bar stands full, and says so.
-    ShowStage(eResLoadStage_Succeed);
+    ShowLaunchFinished();
     DebugCustom::Log("Succeeded Load Game Necessary Data");
 }
 

@@ -35,12 +35,13 @@ std::shared_ptr<platform::GameObject> MakeLoadingScreen(platform::GameObject& st
     skin.LoadingBGGO = Picture(*screen, "Texture_LoadLogo", {0.0f, 0.0f, 0.0f});
     skin.LogoGo = Picture(*screen, "GameLogo", {0.0f, 160.0f, 0.0f});
     // The bar along the bottom of the screen: its fill grows with the value.
-    auto bar = Part(*screen, "Slider_Logo", {0.0f, -300.0f, 0.0f});
+    const platform::Vector3 vBar{0.0f, -300.0f, 0.0f};
+    auto bar = Part(*screen, "Slider_Logo", vBar);
     auto& back = bar->AddComponent<platform::UISprite>();
     back.spriteName = "loading_bar_bg";
     back.width = 1000;
     back.height = 24;
-    auto fill = Part(*bar, "Sprite_Foreground", {0.0f, 0.0f, 0.0f});
+    auto fill = Part(*bar, "Sprite_Foreground", vBar);
     auto& front = fill->AddComponent<platform::UISprite>();
     front.spriteName = "loading_bar_fill";
     front.width = 1000;

@@ -32,20 +32,22 @@ TEST(PlayedLaunchTest, TheLoadingBarRisesToFullBeforeTheLoginScreen) {
     std::vector<float> shown;
     bool bLogin = false;
     std::string strAtLogin;
+    int nFramesAfterLogin = 0;
     opt.afterFrame = [&] {
         const auto bar = platform::SceneObjects::Find("Slider_Logo");
         const auto* slider = bar ? bar->GetComponent<platform::UISlider>() : nullptr;
         if (slider && (shown.empty() || shown.back() != slider->value)) shown.push_back(slider->value);
         if (GameMain::GetInstance().GetGameState() != eGameState::eLogin) return false;
+        // The login screen's first frames: the launch's screen as it is left.
+        if (!bLogin) strAtLogin = GameMain::GetInstance().GetLoadInfo();
         bLogin = true;
-        strAtLogin = GameMain::GetInstance().GetLoadInfo();
-        return true;
+        return ++nFramesAfterLogin == 3;
     };
     app::RunClient(opt);
     ASSERT_TRUE(bLogin) << "the login screen was not reached\n" << sink->Text();
     ASSERT_GE(shown.size(), 3u) << "the bar was drawn";
     EXPECT_LT(shown.front(), 0.5f) << "it starts low";
-    EXPECT_FLOAT_EQ(shown.back(), 1.0f) << "full when the login screen comes";
+    EXPECT_FLOAT_EQ(shown.back(), 1.0f) << "full when the login screen has come";
     EXPECT_EQ(strAtLogin, "加载完成");
     float fHighest = 0.0f;
     for (const float v : shown) fHighest = std::max(fHighest, v);

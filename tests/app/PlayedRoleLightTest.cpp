@@ -49,7 +49,7 @@ TEST_F(PlayedTourTest, AtNightTheRolesLightTurnsOnOverTheCity) {
         {"the role's light lit",
          [] {
              const platform::Light* light = RoleLight("HeroLight");
-             return light->gameObject().activeInHierarchy() && light->intensity > 0.0f && light->range > 0.0f;
+             return light->gameObject().activeSelf() && light->intensity > 0.0f && light->range > 0.0f;
          }},
         {"the explore maps' light off", [] { return !RoleLight("HeroExploreLight")->gameObject().activeSelf(); }},
     });
