@@ -34,8 +34,8 @@
 #include "frame/GameDownLoadWarm.h"
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
+#include "frame/GameLaunchScreen.h"
 #include "frame/GameMain.h"
-#include "frame/Skin.h"
 #include "frame/SplashScreen.h"
 #include "platform/AnimationEvents.h"
 #include "platform/Application.h"
@@ -261,9 +261,7 @@ std::shared_ptr<platform::GameObject> MakeStartScene() {
     logo.AnimCurve = platform::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.5f, 1.0f}, {2.0f, 0.0f}});
     logo.Texture = &picture->AddComponent<platform::UITexture>();
     splash.Splashes.push_back(logo);
-    auto loading = platform::GameObject::Create("LoadingScreen");
-    loading->transform().SetParent(&scene->transform());
-    loading->AddComponent<LoadingSkin>();
+    MakeLoadingScreen(*scene);
     return scene;
 }
 

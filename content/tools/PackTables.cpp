@@ -74,6 +74,7 @@
 #include "platform/Terrain.h"
 #include "platform/Texture2D.h"
 #include "platform/Timeline.h"
+#include "platform/UITweenPosition.h"
 #include "platform/UIWidgets.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
@@ -331,6 +332,25 @@ struct Manifest {
     // The bone models that lift the fog of war, with the fog plane's number
     // they feed.
     std::map<std::string, int32_t> fogLifters;
+    // The lights a bone model carries as its named children (the role's
+    // hero lights, which the in-game clock turns on at night).
+    struct ModelLight {
+        std::string strName;
+        platform::LightType type = platform::LightType::Point;
+        float fRange = 0.0f;
+        float fIntensity = 0.0f;
+    };
+    std::map<std::string, std::vector<ModelLight>> modelLights;
+    // The particle systems of effect resources by resource name: on the
+    // object itself (a part named after it) or on a child of it.
+    struct Particles {
+        std::string strPart;
+        float fSize = 1.0f;
+        float fLifetime = 1.0f;
+        float fMultiplier = 1.0f;
+        bool bShown = true;
+    };
+    std::map<std::string, std::vector<Particles>> particles;
     // The atlas window's view by the name of the resource whose object
     // carries it: its atlases with their kinds, in line order; and every
     // atlas by its name.
@@ -458,6 +478,71 @@ bool ReadManifestLines(const fs::path& path,
             return false;
         }
     }
+    return true;
+}
+
+// An on-screen part of a cut (cutpart CUT NAME KIND x y WIDTH HEIGHT):
+// tagged "CutScene" as the cut's volume looks its parts up, a widget of
+// that size at that place. A button takes touches there; a bar slides in
+// from its height beyond its place; a label starts empty, its line given by
+// the cut's dialogue track.
+bool CutPart(platform::GameObject& cut, std::istringstream& fields) {
+    std::string name, kind;
+    platform::Vector3 pos;
+    float fWidth = 0.0f, fHeight = 0.0f;
+    if (!(fields >> name >> kind >> pos.x >> pos.y >> fWidth >> fHeight) || fWidth <= 0.0f || fHeight <= 0.0f)
+        return false;
+    if (kind != "button" && kind != "sprite" && kind != "bar" && kind != "label" && kind != "panel") return false;
+    auto part = platform::GameObject::Create(name);
+    part->tag = "CutScene";
+    part->transform().position = pos;
+    const auto width = static_cast<int32_t>(fWidth);
+    const auto height = static_cast<int32_t>(fHeight);
+    if (kind == "label") {
+        auto& label = part->AddComponent<platform::UILabel>();
+        label.width = width;
+        label.height = height;
+        label.depth = 2;
+    } else {
+        auto& sprite = part->AddComponent<platform::UISprite>();
+        sprite.spriteName = "cut_" + name;
+        sprite.width = width;
+        sprite.height = height;
+        sprite.depth = kind == "button" ? 3 : 1;
+    }
+    if (kind == "button") {
+        part->AddComponent<platform::UIButton>().normalSprite = "cut_" + name;
+        part->AddComponent<platform::UICollider>().size = {fWidth, fHeight, 0.0f};
+    } else if (kind == "bar") {
+        auto& slide = part->AddComponent<platform::TweenPosition>();
+        slide.from = {pos.x, pos.y + (pos.y < 0.0f ? -fHeight : fHeight), pos.z};
+        slide.to = pos;
+        slide.duration = 0.5f;
+    } else if (kind == "panel") {
+        // Shown only while its dialogue line plays.
+        part->SetActive(false);
+    }
+    part->transform().SetParent(&cut.transform());
+    return true;
+}
+
+// A dialogue line of a cut (dialog CUT TRACK START END BACKGROUND LABEL
+// TEXT...): over its span the background shows and the label reads the
+// text (the rest of the line).
+bool DialogLine(platform::GameObject& cut, std::istringstream& fields) {
+    auto track = std::make_shared<platform::TrackAsset>();
+    track->m_strTypeName = "DialogTrack";
+    platform::TimelineClip clip;
+    auto line = std::make_shared<DialogcontrolClip>();
+    if (!(fields >> track->name >> clip.start >> clip.end >> line->BackgroundUI >> line->Label) ||
+        clip.end < clip.start)
+        return false;
+    std::getline(fields >> std::ws, line->templ.DialogText);
+    if (line->templ.DialogText.empty()) return false;
+    clip.displayName = track->name;
+    clip.asset = std::move(line);
+    track->clips.push_back(clip);
+    cut.GetComponent<platform::PlayableDirector>()->playableAsset->tracks.push_back(track);
     return true;
 }
 
@@ -707,6 +792,30 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                 fit->m_strSceneModels.push_back(child);
                 manifest.volumes[name].push_back(std::move(model));
             }
+        } else if (kind == "light") {
+            std::string name, type;
+            Manifest::ModelLight light;
+            ok = static_cast<bool>(fields >> name >> light.strName >> type >> light.fRange >> light.fIntensity) &&
+                 light.fRange >= 0.0f && light.fIntensity >= 0.0f && (type == "point" || type == "spot");
+            light.type = type == "spot" ? platform::LightType::Spot : platform::LightType::Point;
+            if (ok) manifest.modelLights[name].push_back(light);
+        } else if (kind == "particles") {
+            std::string name;
+            Manifest::Particles part;
+            int32_t shown = 1;
+            ok = static_cast<bool>(fields >> name >> part.strPart >> part.fSize >> part.fLifetime >> part.fMultiplier >>
+                                   shown) &&
+                 part.fSize > 0.0f && part.fLifetime > 0.0f && part.fMultiplier > 0.0f;
+            part.bShown = shown != 0;
+            if (ok) manifest.particles[name].push_back(part);
+        } else if (kind == "cutpart") {
+            std::string name;
+            const auto cut = fields >> name ? Named(manifest.cuts, name) : nullptr;
+            ok = cut && CutPart(*cut, fields);
+        } else if (kind == "dialog") {
+            std::string name;
+            const auto cut = fields >> name ? Named(manifest.cuts, name) : nullptr;
+            ok = cut && DialogLine(*cut, fields);
         } else if (kind == "foglifter") {
             std::string name;
             int32_t number = 0;
@@ -1106,6 +1215,15 @@ std::vector<uint8_t> BoneModelBundle(const std::string& name, const Manifest& ma
         mask->AddComponent<FogOfWarPlayer>().Number = lifter->second;
         mask->transform().SetParent(&body->transform());
     }
+    if (const auto lights = manifest.modelLights.find(name); lights != manifest.modelLights.end())
+        for (const Manifest::ModelLight& each : lights->second) {
+            auto lamp = platform::GameObject::Create(each.strName);
+            auto& light = lamp->AddComponent<platform::Light>();
+            light.type = each.type;
+            light.range = each.fRange;
+            light.intensity = each.fIntensity;
+            lamp->transform().SetParent(&body->transform());
+        }
     return platform::AssetBundleWriter().AddObject(*body).Finish();
 }
 
@@ -1140,6 +1258,21 @@ std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Man
         search.bUpdateBound = true;
         search.LayerIndex = found->second->LayerIndex;
     }
+    if (const auto systems = manifest.particles.find(name); systems != manifest.particles.end())
+        for (const Manifest::Particles& part : systems->second) {
+            platform::GameObject* at = object.get();
+            if (part.strPart != name) {
+                auto child = platform::GameObject::Create(part.strPart);
+                child->SetActive(part.bShown);
+                child->transform().SetParent(&object->transform());
+                at = child.get();
+            }
+            auto& system = at->AddComponent<platform::ParticleSystem>();
+            system.startSize = part.fSize;
+            system.startLifetime = part.fLifetime;
+            system.startSizeMultiplier = part.fMultiplier;
+            at->AddComponent<platform::ParticleSystemRenderer>().enabled = part.bShown;
+        }
     for (const Manifest::Child& child : children) {
         auto made = platform::GameObject::Create(child.strName);
         made->tag = child.strTag;

@@ -155,7 +155,12 @@ void Game::Update() {
     if (CSVListResource::ResParsed() && GlobleConfig::m_bInitCsvOk) StopRoutine(m_CsvRoutine);
     if (GameLaunch::UILoadStep >= 3) {
         StopRoutine(m_UIRoutine);
-        StopRoutine(m_ProgressRoutine);
+        // The routine may have drawn its step over the launch's full bar in
+        // the frame the launch ended: the bar is left full.
+        if (m_ProgressRoutine) {
+            StopRoutine(m_ProgressRoutine);
+            GameLaunch::ShowLaunchFinished();
+        }
     }
     const platform::Time& time = platform::Time::GetInstance();
     GameLaunch::GetInstance().CheckStageTimeOut(static_cast<float>(time.realtimeSinceStartup));

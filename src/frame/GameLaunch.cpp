@@ -499,6 +499,8 @@ void GameLaunch::ContinueRunGame() {
         m_GameInitDataLoadedCallBackInvoker = nullptr;
         callback();
     }
+    // The launch is done: its bar stands full, and says so.
+    ShowLaunchFinished();
     DebugCustom::Log("Succeeded Load Game Necessary Data");
 }
 

@@ -125,6 +125,8 @@ public:
     void CalcLoadPercent(eResLoadStage eNext, eResLoadStage ePrev, int32_t nStep, int32_t nSteps);
     void DrawResLoadeInfo(float fPercent);
     void DrawLauncherInfo(float fPercent) { DrawResLoadeInfo(fPercent); }
+    // The launch's last stage on the loading screen: its text, the bar full.
+    static void ShowLaunchFinished() { ShowStage(eResLoadStage_Succeed); }
     void SetLoadInfoVisable(bool bVisable);
     void SetLauncherInfoVisable(bool bVisable);
     // Hides the connection warning, and from 9 s after the first call shows

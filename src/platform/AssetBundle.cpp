@@ -11,11 +11,14 @@
 #include "platform/AnimationEvents.h"
 #include "platform/Audio.h"
 #include "platform/BundleComponentKinds.h"
+#include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
 #include "platform/MeshComponents.h"
 #include "platform/SceneComponents.h"
 #include "platform/TransformPlacement.h"
+#include "platform/UITweenPosition.h"
+#include "platform/UIWidgets.h"
 
 namespace tolvane::platform {
 
@@ -38,6 +41,14 @@ constexpr uint8_t kCompNavAgent = 10;
 constexpr uint8_t kCompMeshFilter = 11;
 constexpr uint8_t kCompMeshRenderer = 12;
 constexpr uint8_t kCompMeshCollider = 13;
+constexpr uint8_t kCompLight = 14;
+constexpr uint8_t kCompParticleSystem = 15;
+constexpr uint8_t kCompParticleRenderer = 16;
+constexpr uint8_t kCompUISprite = 17;
+constexpr uint8_t kCompUILabel = 18;
+constexpr uint8_t kCompUIButton = 19;
+constexpr uint8_t kCompUICollider = 20;
+constexpr uint8_t kCompTweenPosition = 21;
 
 // The shortest material record: two empty names and the queue.
 constexpr size_t kMinMaterialBytes = 4 + 4 + 4;
@@ -178,6 +189,92 @@ void ReadMeshRenderer(Reader& in, GameObject& object) {
     if (in.Ok()) renderer.setSharedMaterials(std::move(materials));
 }
 
+// A value the writer only ever gives from a short list: anything else is
+// forged.
+bool InRange(Reader& in, int32_t value, int32_t last, const char* what) {
+    if (value >= 0 && value <= last) return true;
+    in.Fail(std::string("bad ") + what);
+    return false;
+}
+
+// A size, a length or a count of seconds that no writer makes negative or
+// not a number.
+float Measure(Reader& in, const char* what) {
+    const float v = F32(in, what);
+    if (in.Ok() && (!std::isfinite(v) || v < 0.0f)) in.Fail(std::string("bad ") + what);
+    return v;
+}
+
+void ReadLight(Reader& in, GameObject& object) {
+    auto& light = object.AddComponent<Light>();
+    const int32_t type = in.U8("light type");
+    if (!InRange(in, type, static_cast<int32_t>(LightType::Area), "light type")) return;
+    light.type = static_cast<LightType>(type);
+    light.color = {F32(in, "light red"), F32(in, "light green"), F32(in, "light blue"), F32(in, "light alpha")};
+    light.intensity = Measure(in, "light intensity");
+    light.range = Measure(in, "light range");
+}
+
+void ReadParticleSystem(Reader& in, GameObject& object) {
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.isPlaying = in.U8("particles playing flag") != 0;
+    system.startSize = Measure(in, "particle start size");
+    system.startLifetime = Measure(in, "particle lifetime");
+    system.startSizeMultiplier = Measure(in, "particle size multiplier");
+}
+
+void ReadParticleRenderer(Reader& in, GameObject& object) {
+    auto& renderer = object.AddComponent<ParticleSystemRenderer>();
+    renderer.enabled = in.U8("particle renderer enabled flag") != 0;
+    const int32_t mode = in.U8("particle render mode");
+    if (InRange(in, mode, static_cast<int32_t>(ParticleSystemRenderMode::Mesh), "particle render mode"))
+        renderer.renderMode = static_cast<ParticleSystemRenderMode>(mode);
+}
+
+// A widget's size, held to what a screen can show.
+int32_t WidgetSide(Reader& in, const char* what) {
+    const int32_t v = in.I32(what);
+    if (in.Ok() && (v < 0 || v > 1 << 16)) in.Fail(std::string("bad ") + what);
+    return v;
+}
+
+void ReadUISprite(Reader& in, GameObject& object) {
+    auto& sprite = object.AddComponent<UISprite>();
+    sprite.spriteName = in.String("sprite name");
+    sprite.width = WidgetSide(in, "sprite width");
+    sprite.height = WidgetSide(in, "sprite height");
+    sprite.depth = in.I32("sprite depth");
+}
+
+void ReadUILabel(Reader& in, GameObject& object) {
+    auto& label = object.AddComponent<UILabel>();
+    label.text = in.String("label text");
+    label.width = WidgetSide(in, "label width");
+    label.height = WidgetSide(in, "label height");
+    label.fontSize = WidgetSide(in, "label font size");
+    label.depth = in.I32("label depth");
+}
+
+void ReadUIButton(Reader& in, GameObject& object) {
+    auto& button = object.AddComponent<UIButton>();
+    button.isEnabled = in.U8("button enabled flag") != 0;
+    button.normalSprite = in.String("button sprite");
+}
+
+void ReadUICollider(Reader& in, GameObject& object) {
+    auto& collider = object.AddComponent<UICollider>();
+    collider.enabled = in.U8("touch area enabled flag") != 0;
+    collider.size = {Measure(in, "touch area width"), Measure(in, "touch area height"), 0.0f};
+}
+
+void ReadTweenPosition(Reader& in, GameObject& object) {
+    auto& tween = object.AddComponent<TweenPosition>();
+    tween.from = {F32(in, "tween from x"), F32(in, "tween from y"), F32(in, "tween from z")};
+    tween.to = {F32(in, "tween to x"), F32(in, "tween to y"), F32(in, "tween to z")};
+    tween.duration = Measure(in, "tween duration");
+    tween.delay = Measure(in, "tween delay");
+}
+
 std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth);
 
 void ReadRegistered(Reader& in, uint8_t kind, GameObject& object, int32_t depth) {
@@ -300,6 +397,14 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
             case kCompMeshFilter: ReadMeshFilter(in, *object); break;
             case kCompMeshRenderer: ReadMeshRenderer(in, *object); break;
             case kCompMeshCollider: object->AddComponent<MeshCollider>(); break;
+            case kCompLight: ReadLight(in, *object); break;
+            case kCompParticleSystem: ReadParticleSystem(in, *object); break;
+            case kCompParticleRenderer: ReadParticleRenderer(in, *object); break;
+            case kCompUISprite: ReadUISprite(in, *object); break;
+            case kCompUILabel: ReadUILabel(in, *object); break;
+            case kCompUIButton: ReadUIButton(in, *object); break;
+            case kCompUICollider: ReadUICollider(in, *object); break;
+            case kCompTweenPosition: ReadTweenPosition(in, *object); break;
             default: ReadRegistered(in, kind, *object, depth); break;
         }
     }
@@ -394,6 +499,71 @@ int32_t WriteMeshCollider(std::vector<uint8_t>& comps, const GameObject& object)
     return 1;
 }
 
+int32_t WriteLight(std::vector<uint8_t>& comps, const GameObject& object) {
+    const auto* light = object.GetComponent<Light>();
+    if (!light) return 0;
+    comps.push_back(kCompLight);
+    comps.push_back(static_cast<uint8_t>(light->type));
+    for (const float v :
+         {light->color.r, light->color.g, light->color.b, light->color.a, light->intensity, light->range})
+        PutF32(comps, v);
+    return 1;
+}
+
+int32_t WriteParticles(std::vector<uint8_t>& comps, const GameObject& object) {
+    int32_t count = 0;
+    if (const auto* system = object.GetComponent<ParticleSystem>()) {
+        ++count;
+        comps.push_back(kCompParticleSystem);
+        comps.push_back(system->isPlaying ? 1 : 0);
+        for (const float v : {system->startSize, system->startLifetime, system->startSizeMultiplier}) PutF32(comps, v);
+    }
+    if (const auto* renderer = object.GetComponent<ParticleSystemRenderer>()) {
+        ++count;
+        comps.push_back(kCompParticleRenderer);
+        comps.push_back(renderer->enabled ? 1 : 0);
+        comps.push_back(static_cast<uint8_t>(renderer->renderMode));
+    }
+    return count;
+}
+
+int32_t WriteWidgets(std::vector<uint8_t>& comps, const GameObject& object) {
+    int32_t count = 0;
+    if (const auto* sprite = object.GetComponent<UISprite>()) {
+        ++count;
+        comps.push_back(kCompUISprite);
+        PutString(comps, sprite->spriteName);
+        for (const int32_t v : {sprite->width, sprite->height, sprite->depth}) PutI32(comps, v);
+    }
+    if (const auto* label = object.GetComponent<UILabel>()) {
+        ++count;
+        comps.push_back(kCompUILabel);
+        PutString(comps, label->text);
+        for (const int32_t v : {label->width, label->height, label->fontSize, label->depth}) PutI32(comps, v);
+    }
+    if (const auto* button = object.GetComponent<UIButton>()) {
+        ++count;
+        comps.push_back(kCompUIButton);
+        comps.push_back(button->isEnabled ? 1 : 0);
+        PutString(comps, button->normalSprite);
+    }
+    if (const auto* collider = object.GetComponent<UICollider>()) {
+        ++count;
+        comps.push_back(kCompUICollider);
+        comps.push_back(collider->enabled ? 1 : 0);
+        PutF32(comps, collider->size.x);
+        PutF32(comps, collider->size.y);
+    }
+    if (const auto* tween = object.GetComponent<TweenPosition>()) {
+        ++count;
+        comps.push_back(kCompTweenPosition);
+        for (const float v : {tween->from.x, tween->from.y, tween->from.z, tween->to.x, tween->to.y, tween->to.z,
+                              tween->duration, tween->delay})
+            PutF32(comps, v);
+    }
+    return count;
+}
+
 int32_t WriteRegistered(std::vector<uint8_t>& comps, const GameObject& object) {
     int32_t count = 0;
     BundleOut out(comps);
@@ -478,6 +648,9 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
     count += WriteMeshFilter(comps, object);
     count += WriteMeshRenderer(comps, object);
     count += WriteMeshCollider(comps, object);
+    count += WriteLight(comps, object);
+    count += WriteParticles(comps, object);
+    count += WriteWidgets(comps, object);
     count += WriteRegistered(comps, object);
     // The tag and place go only with an object that has either, so plain
     // objects keep their short record.

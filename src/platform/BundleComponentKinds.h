@@ -23,6 +23,21 @@ namespace tolvane::platform {
 //       shadows, int32 n, n x material (string name, string shader name,
 //       int32 render queue)
 //     13 MeshCollider: no fields (it collides as its object's mesh)
+//     14 Light: uint8 type (0 spot to 3 area), float red,
+//       green, blue, alpha, float intensity, float range (both not negative)
+//     15 ParticleSystem: uint8 playing, float start size, float start
+//       lifetime, float start size multiplier (none negative)
+//     16 ParticleSystemRenderer: uint8 enabled, uint8 render mode (0 to 4)
+//     17 UISprite: string sprite name, int32 width, int32 height, int32
+//       depth
+//     18 UILabel: string text, int32 width, int32 height, int32 font size,
+//       int32 depth
+//     19 UIButton: uint8 enabled, string normal sprite
+//     20 UICollider: uint8 enabled, float width, float height (the touch
+//       area)
+//     21 TweenPosition: float from x, y, z, float to x, y, z, float
+//       duration, float delay (both not negative)
+//     (sizes of widgets lie between 0 and 65536)
 //     32 to 255: registered kinds (RegisterBundleComponentKind); the game's
 //       scripted scenes ship their packs this way
 //

@@ -14,8 +14,9 @@ enum class LightShadows { None, Hard, Soft };
 enum class LightRenderMode { Auto, ForcePixel, ForceVertex };
 
 // A light on a scene object: a record of the properties the scene and map
-// set-up write (what a renderer would read). Its rotation is its object's.
-class Light : public Component {
+// set-up write (what a renderer would read). Its rotation is its object's;
+// a model's light travels with its copies.
+class Light : public CloneableComponent<Light> {
 public:
     LightType type = LightType::Directional;
     Color color = Color::white;

@@ -91,11 +91,13 @@ void ApplyLight(platform::GameObject& object, platform::Light& light, float rang
 
 void CMainRole::OnEntityLoaded() {
     CPlayer::OnEntityLoaded();
+    DynamicEntity* entity = GetEntity();
+    const std::shared_ptr<platform::GameObject> model = entity ? entity->GetObject() : nullptr;
+    // The model is the role's with or without a fog: the view refresh
+    // below sizes what it carries either way.
+    if (model) SetModelObj(model);
     if (FogOfWar3D* fog = MainFog()) {
-        DynamicEntity* entity = GetEntity();
-        const std::shared_ptr<platform::GameObject> model = entity ? entity->GetObject() : nullptr;
         if (model) {
-            SetModelObj(model);
             fog->m_viewer = model;
             HeroLightGo = FindLastNamed(*model, "HeroLight");
             HeroExploreLightGo = FindLastNamed(*model, "HeroExploreLight");

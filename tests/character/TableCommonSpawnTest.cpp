@@ -28,9 +28,9 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
-#include "testsupport/LoadingBar.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/HUDTestKit.h"
+#include "testsupport/game/LaunchLoadingScreen.h"
 #include "world/GameDropItemMgr.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
@@ -444,7 +444,7 @@ TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
 
 TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources) {
     using Percent = float;
-    const test::LoadingBar bar;
+    const test::LaunchLoadingScreen bar;
     TableCommon::CalcLoadPercent();  // no preload table: nothing
     EXPECT_EQ(TableCommon::iCount(), 0);
     auto& preload = Registered<CPreloadResourceTable>(

@@ -11,6 +11,7 @@
 #include "character/CharInfo.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
+#include "environment/SceneTriggers.h"
 #include "frame/GameMain.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -23,32 +24,34 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CStationBuildTables.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/SampleBundle.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/GameWorldFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
 
-// A small world for the scene environment: a main role with a model that
-// carries the hero lights, the tables the environment reads, and the scene
-// roots the behaviours run in.
+// A small world for the scene environment: a main role with the sample
+// package's role model, which carries the hero lights, the tables the
+// environment reads, and the scene roots the behaviours run in.
 class EnvFixture : public GameWorldFixture {
 protected:
     void SetUp() override {
         GameWorldFixture::SetUp();
-        model = platform::GameObject::Create("MainRoleModel");
-        model->tag = "Player";
-        heroLight = AddLight("HeroLight");
-        exploreLight = AddLight("HeroExploreLight");
+        RegisterSceneTriggerBundleKinds();
+        model = SampleObject("role_nvxia");
+        ASSERT_TRUE(model) << "the sample package's role model";
+        heroLight = ModelLight("HeroLight");
+        exploreLight = ModelLight("HeroExploreLight");
+        ASSERT_TRUE(heroLight && exploreLight) << "the role model carries both hero lights";
         role->SetModelObj(model);
         LoginNet::GetInstance().m_bDataLoaded = true;
     }
 
-    platform::Light* AddLight(const std::string& name) {
-        auto obj = platform::GameObject::Create(name);
-        auto& light = obj->AddComponent<platform::Light>();
-        obj->transform().SetParent(&model->transform());
-        return &light;
+    // The light of the model's child of that name.
+    platform::Light* ModelLight(const std::string& name) const {
+        const platform::Transform* child = model->transform().Find(name);
+        return child ? child->gameObject().GetComponent<platform::Light>() : nullptr;
     }
 
     // A root object of the scene.

@@ -198,12 +198,14 @@ TEST_F(GameTimeTest, AtNightTheHeroLightCarriesTheCappedRangeAndTheExploreLightI
 }
 
 TEST_F(GameTimeTest, WithoutTheLightObjectsTheFirstLightIsTriedAgainEverySecond) {
+    // The model's light taken off it for a while, as a model still being
+    // put together lacks it.
     const auto held = heroLight->gameObject().shared_from_this();
-    platform::GameObject::Destroy(held);
+    held->transform().SetParent(nullptr);
     StartAt(2400);
     clock().AddTime(1.0f, true);
     EXPECT_FALSE(clock().InitedFirstLight);
-    AddLight("HeroLight");
+    held->transform().SetParent(&model->transform());
     clock().AddTime(1.0f, true);
     EXPECT_TRUE(clock().InitedFirstLight);
 }

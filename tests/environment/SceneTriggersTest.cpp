@@ -83,7 +83,7 @@ TEST_F(SceneTriggersTest, OnlyTheMainRolesModelTaggedPlayerCountsButEveryCollide
     platform::BehaviourLoop::TriggerEnter(*gate, *model);
     Frame(0.1f);
     EXPECT_EQ(checks, 0);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"wolf进入碰撞gate", "MainRoleModel进入碰撞gate"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"wolf进入碰撞gate", model->name + "进入碰撞gate"}));
 }
 
 TEST_F(SceneTriggersTest, AFullGameHourInsideRechecksOnceAndAPassingCheckDropsTheBarrier) {
@@ -150,7 +150,7 @@ TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntr
     EXPECT_EQ(MessageTipsLogic::Tips().size(), 1u);
     platform::TriggerContacts::Update(*model, {10.0f, 0.0f, 5.0f});
     EXPECT_FLOAT_EQ(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal(), 12.0f);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入碰撞fly", "MainRoleModel离开碰撞fly"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{model->name + "进入碰撞fly", model->name + "离开碰撞fly"}));
 }
 
 TEST_F(SceneTriggersTest, BuildingTriggersRegisterWithTheMainScreenInTheGameStateOnly) {

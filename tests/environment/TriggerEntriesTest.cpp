@@ -127,7 +127,7 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
         EXPECT_EQ(Reports(), expected);
         EXPECT_EQ(GuideData::GetInstance().IsGuiding(), !c.bGuideDropped);
         EXPECT_EQ(MessageTipsLogic::Tips(), c.tips);
-        std::vector<std::string> logs{(c.hold == kOtherCollider ? "wolf" : "MainRoleModel") +
+        std::vector<std::string> logs{(c.hold == kOtherCollider ? std::string("wolf") : model->name) +
                                       std::string("进入碰撞fly")};
         logs.insert(logs.end(), c.logs.begin(), c.logs.end());
         EXPECT_EQ(log.Texts(), logs);
@@ -230,9 +230,10 @@ TEST_F(TriggerEntriesTest, QuestAreasLogOnlyOnceTheQuestCountersExistAndLeavingC
     platform::BehaviourLoop::TriggerEnter(*cave, *model);
     platform::BehaviourLoop::TriggerExit(*cave, *wolf);
     platform::BehaviourLoop::TriggerExit(*cave, *model);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入任务碰撞area", "MainRoleModel离开任务碰撞area",
-                                                     "MainRoleModel离开任务碰撞area", "MainRoleModel进入蛮王洞碰撞cave",
-                                                     "MainRoleModel离开蛮王洞碰撞cave"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{model->name + "进入任务碰撞area", model->name + "离开任务碰撞area",
+                                        model->name + "离开任务碰撞area", model->name + "进入蛮王洞碰撞cave",
+                                        model->name + "离开蛮王洞碰撞cave"}));
 }
 
 // The role walks out of a quest area while the NPC dialogue shows a line:
@@ -263,7 +264,7 @@ TEST_F(TriggerEntriesTest, WalkingOutOfAQuestAreaClosesTheDialogueEvenMidLine) {
     EXPECT_FALSE(dialog.IsShow());
     EXPECT_FALSE(dialog.bInit) << "the talk is over, not just hidden";
     EXPECT_EQ(log.Texts(),
-              (std::vector<std::string>{"MainRoleModel进入任务碰撞area", "MainRoleModel离开任务碰撞area"}));
+              (std::vector<std::string>{model->name + "进入任务碰撞area", model->name + "离开任务碰撞area"}));
 }
 
 // Toys that keep the base trigger handling hand their object to the map-point

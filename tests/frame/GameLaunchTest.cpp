@@ -8,18 +8,25 @@
 
 #include "FrameFixture.h"
 #include "LaunchPackage.h"
+#include "character/LogicCommon.h"
 #include "core/GlobleConfig.h"
 #include "frame/Game.h"
 #include "frame/GameData.h"
+#include "frame/GameDownLoadWarm.h"
 #include "frame/GameMain.h"
+#include "platform/Behaviour.h"
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
+#include "platform/UIEventSystem.h"
+#include "platform/UITexture.h"
 #include "platform/UIWidgets.h"
 #include "resources/DataPackResources.h"
 #include "resources/GlobleConfig_IP.h"
+#include "resources/Launcher.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/LaunchLoadingScreen.h"
 
 namespace tolvane {
 namespace {
@@ -290,31 +297,28 @@ TEST_F(GameLaunchTest, ACsvListParsedAfterItsCallbackReachesTheXmlStageThroughTh
 class LoadingScreenTest : public test::FrameFixture {};
 
 TEST_F(LoadingScreenTest, TheBarAndThePicturesAreFoundOnceAndShown) {
-    auto root = platform::GameObject::Create("UI Root");
-    auto slider = platform::GameObject::Create("Slider_Logo");
-    slider->AddComponent<platform::UISlider>();
-    slider->SetActive(true);
-    auto load = platform::GameObject::Create("Texture_LoadLogo");
-    load->AddComponent<platform::UITexture>().alpha = 0.0f;
-    auto launcher = platform::GameObject::Create("Texture_Launcher");
-    launcher->AddComponent<platform::UITexture>().alpha = 0.0f;
-    for (const auto& child : {slider, load, launcher}) child->transform().SetParent(&root->transform());
-    platform::SceneObjects::Add(root);
+    const test::LaunchLoadingScreen screen;
+    platform::GameObject* slider = screen.Part("Slider_Logo");
+    platform::GameObject* load = screen.Part("Texture_LoadLogo");
+    platform::GameObject* launcher = screen.Part("Texture_Launcher");
+    ASSERT_TRUE(slider && load && launcher);
+    load->GetComponent<platform::UITexture>()->alpha = 0.0f;
+    launcher->GetComponent<platform::UITexture>()->alpha = 0.0f;
 
     GameLaunch& launch = GameLaunch::GetInstance();
     GameMain::GetInstance().SetLoadInfo(eResLoadStage_Csv);
-    EXPECT_FLOAT_EQ(slider->GetComponent<platform::UISlider>()->value, 0.20f);
+    EXPECT_FLOAT_EQ(screen.Value(), 0.20f);
     EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), "加载XML信息");
     EXPECT_TRUE(load->activeSelf());
     EXPECT_FLOAT_EQ(load->GetComponent<platform::UITexture>()->alpha, 1.0f);
     GameMain::GetInstance().SetLoadInfo(eResLoadStage_XML);
     EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), "加载表格信息");
-    EXPECT_FLOAT_EQ(slider->GetComponent<platform::UISlider>()->value, 0.10f);
+    EXPECT_FLOAT_EQ(screen.Value(), 0.10f);
     GameMain::GetInstance().SetLoadInfo(eResLoadStage_Version);
     EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), "加载表格信息") << "a stage without text changes nothing";
 
     launch.CalcLoadPercent(eResLoadStage_UI, eResLoadStage_Other_Objects, 1, 4);
-    EXPECT_FLOAT_EQ(slider->GetComponent<platform::UISlider>()->value, 0.70f + 0.25f * (0.90f - 0.70f));
+    EXPECT_FLOAT_EQ(screen.Value(), 0.70f + 0.25f * (0.90f - 0.70f));
 
     launch.SetLauncherInfoVisable(true);
     EXPECT_FLOAT_EQ(launcher->GetComponent<platform::UITexture>()->alpha, 1.0f);
@@ -322,10 +326,61 @@ TEST_F(LoadingScreenTest, TheBarAndThePicturesAreFoundOnceAndShown) {
     slider->SetActive(false);
     launch.DrawResLoadeInfo(0.5f);
     EXPECT_TRUE(slider->activeSelf());
-    EXPECT_FLOAT_EQ(slider->GetComponent<platform::UISlider>()->value, 0.5f);
+    EXPECT_FLOAT_EQ(screen.Value(), 0.5f);
     launch.SetLauncherInfoVisable(false);
     EXPECT_FALSE(launcher->activeSelf());
-    platform::SceneObjects::Remove(root.get());
+}
+
+// The connection warning hides when first looked at, and shows from nine
+// seconds on while no login answer came; the world's load hides the logo.
+TEST_F(LoadingScreenTest, TheWarningWaitsNineSecondsAndTheLogoGoesWithTheLoad) {
+    const test::LaunchLoadingScreen screen;
+    platform::GameObject* warning = screen.Part("NetConnect");
+    ASSERT_NE(warning, nullptr);
+    GameLaunch& launch = GameLaunch::GetInstance();
+    launch.WarnNetConnectState(1.0f);
+    EXPECT_FALSE(warning->activeSelf());
+    launch.WarnNetConnectState(9.5f);
+    EXPECT_FALSE(warning->activeSelf()) << "not yet nine seconds";
+    launch.WarnNetConnectState(10.0f);
+    EXPECT_TRUE(warning->activeSelf());
+    LogicCommon::m_bRecvedLoginInfo = true;
+    launch.WarnNetConnectState(11.0f);
+    EXPECT_FALSE(warning->activeSelf());
+    LogicCommon::m_bRecvedLoginInfo = false;
+
+    ASSERT_TRUE(screen.Part("GameLogo")->activeSelf());
+    GameMain::GetInstance().CloseLogo();
+    EXPECT_FALSE(screen.Part("GameLogo")->activeSelf());
+}
+
+// The warning panel of a file that failed twice names it, and a finger on
+// its retry button fetches it again and hides the panel.
+TEST_F(LoadingScreenTest, TheDownloadPanelNamesTheFileAndItsButtonTakesAFinger) {
+    const auto panel = MakeGameDownLoadWarm();
+    Launcher& launcher = Launcher::GetInstance();
+    launcher.m_PatchInfo.m_strDesc = "Failed Download filecfg";
+    launcher.m_PatchInfo.callbackRes =
+        std::make_shared<Resource>(Launcher::GetConfigRes_Local("filecfg.kestra", eRT_SingleFileCfg));
+    GameMain::GetInstance().SetGameDownLoadWarm(true);
+    ASSERT_TRUE(GameDownLoadWarmShown());
+    platform::BehaviourLoop::Tick(*panel, 0.1f);
+    const platform::Transform* desc = panel->transform().Find("Label_Desc");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->gameObject().GetComponent<platform::UILabel>()->text, "Failed Download filecfg");
+
+    const platform::Transform* button = panel->transform().Find("Button_Retry");
+    ASSERT_NE(button, nullptr);
+    const platform::Rect area = platform::UIEventSystem::ScreenArea(button->gameObject());
+    EXPECT_GT(area.width, 0.0f);
+    EXPECT_GT(area.height, 0.0f);
+    const platform::Transform* label = panel->transform().Find("Label_Desc");
+    EXPECT_FALSE(area.Contains(platform::UIEventSystem::ScreenArea(label->gameObject()).center()))
+        << "the label and the button stand apart";
+    EXPECT_EQ(platform::UIEventSystem::WidgetAt(area.center()).get(), &button->gameObject());
+    ASSERT_TRUE(platform::UIEventSystem::Click(button->gameObject()));
+    EXPECT_FALSE(GameDownLoadWarmShown());
+    platform::SceneObjects::Remove(panel.get());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "player/CServerTime.h"
 #include "resources/DataPackResources.h"
 #include "resources/GlobleConfig_IP.h"
-#include "testsupport/LoadingBar.h"
+#include "testsupport/game/LaunchLoadingScreen.h"
 
 namespace tolvane {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(GameTest, WithoutUICameraTheSizeIsNeverStored) {
 }
 
 TEST_F(GameTest, CsvPhaseOfTheBarStopsAtFiftyStepsOverThirty) {
-    const test::LoadingBar bar;
+    const test::LaunchLoadingScreen bar;
     CsvListPack::s_bResLoaded = true;  // arrived, never parsed
     Boot();
     const float quest = 0.20f;
@@ -114,7 +114,7 @@ TEST_F(GameTest, CsvPhaseOfTheBarStopsAtFiftyStepsOverThirty) {
 }
 
 TEST_F(GameTest, UIPhaseOfTheBarRunsSixtyStepsFromOtherObjectsToUI) {
-    const test::LoadingBar bar;
+    const test::LaunchLoadingScreen bar;
     Boot();
     Frame();
     EXPECT_FLOAT_EQ(bar.Value(), 0.0f) << "nothing while the main UI is not requested";

@@ -13,9 +13,11 @@
 #include "platform/Time.h"
 #include "platform/Timeline.h"
 #include "scripted/CutSceneMgr.h"
+#include "scripted/ScriptedBundleKinds.h"
 #include "scripted/TLDirector.h"
 #include "scripted/TLManager.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/SampleBundle.h"
 #include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane::test {
@@ -55,6 +57,13 @@ protected:
         TLManager::GetInstance();
     }
     static CutSceneMgr& Cuts() { return CutSceneMgr::GetInstance(); }
+    // The sample package's cut pack, as the launch hands it to the manager.
+    static void LoadSamplePack() {
+        ScriptedBundleKinds::Register();
+        const auto bundle = SampleBundle("cut_package");
+        ASSERT_TRUE(bundle && bundle->mainAsset() && bundle->mainAsset()->gameObject) << "the sample's cut pack";
+        Cuts().LoadHolder(*bundle->mainAsset()->gameObject);
+    }
     static void LoadPack(const std::vector<std::shared_ptr<platform::GameObject>>& cuts) {
         auto pack = platform::GameObject::Create("cut_package");
         pack->AddComponent<CutSceneHolder>().CutScenes = cuts;

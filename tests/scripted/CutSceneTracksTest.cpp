@@ -12,8 +12,11 @@
 #include "platform/Timeline.h"
 #include "platform/UIWidgets.h"
 #include "scripted/CutSceneTracks.h"
+#include "scripted/ScriptedBundleKinds.h"
+#include "scripted/TLDirector.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/SampleBundle.h"
 #include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane {
@@ -75,27 +78,29 @@ TEST_F(CutSceneTracksTest, AGameSwitchActsOnlyWhenEnabledWhateverItsValue) {
     }
 }
 
+// The sample road cut's dialogue line, as its pack carries it: its label
+// and background are the cut's own.
 TEST_F(CutSceneTracksTest, ADialogLineShowsOverItsBackgroundWhileItsClipPlays) {
-    auto& clip = Cut<DialogTrack, DialogcontrolClip>();
-    const auto part = [&](const char* name) {
-        auto object = platform::GameObject::Create(name);
-        object->transform().SetParent(&cut->transform());
-        return object;
-    };
-    auto background = part("DialogBg");
-    background->SetActive(false);
-    auto label = part("DialogLabel");
-    label->AddComponent<platform::UILabel>();
-    clip.BackgroundUI = "DialogBg";
-    clip.Label = "DialogLabel";
-    clip.templ.DialogText = "the gate is shut";
+    ScriptedBundleKinds::Register();
+    const auto bundle = test::SampleBundle("cut_package");
+    ASSERT_TRUE(bundle && bundle->mainAsset() && bundle->mainAsset()->gameObject);
+    const auto* holder = bundle->mainAsset()->gameObject->GetComponent<CutSceneHolder>();
+    ASSERT_NE(holder, nullptr);
+    for (const auto& each : holder->CutScenes)
+        if (each->name == "CutScene_2_BanditRoad") cut = platform::GameObject::Instantiate(*each);
+    ASSERT_TRUE(cut) << "the road's cut";
+    player = cut->GetComponent<platform::PlayableDirector>();
+    const platform::Transform* background = cut->transform().Find("Sprite_DialogBg");
+    const platform::Transform* label = cut->transform().Find("Label0");
+    ASSERT_TRUE(player && background && label);
+    EXPECT_FALSE(background->gameObject().activeSelf());
     player->Play();
     Frame();
-    EXPECT_TRUE(background->activeSelf());
-    EXPECT_EQ(label->GetComponent<platform::UILabel>()->text, "the gate is shut");
-    Frames(50);  // past the clip's 5 s: the sequence ends
+    EXPECT_TRUE(background->gameObject().activeSelf());
+    EXPECT_EQ(label->gameObject().GetComponent<platform::UILabel>()->text, "前面有山贼，小心！");
+    Frames(25);  // past the clip's 2 s: the sequence ends
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_FALSE(background->activeSelf());
+    EXPECT_FALSE(background->gameObject().activeSelf());
 }
 
 TEST_F(CutSceneTracksTest, AnAgentOffTheMeshIsSentOnceItIsOnAndNeverAgain) {

@@ -7,6 +7,7 @@
 #include "CutSceneFixture.h"
 #include "character/LogicCommon.h"
 #include "features/activities/GameQuestMgr.h"
+#include "platform/UITweenPosition.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "scripted/TLCollider.h"
@@ -40,28 +41,20 @@ TEST(TLColliderJumpTest, TheNextJumpPointLiesAfterTheTimeAndAbove0) {
     EXPECT_EQ(volume.GetCutPlayName(), "CutScene_400_CreateRole");
 }
 
-// A volume in the scene and the role's first cut with its on-screen parts:
-// the skip button, the two bars and the portrait, and two text labels.
+// A volume in the scene and the sample package's road cut with its
+// on-screen parts as the pack carries them: the skip button, the two bars,
+// the portrait and the dialogue label.
 class TLColliderTest : public test::CutSceneTest {
 protected:
+    static inline const std::string kRoadCut = "CutScene_2_BanditRoad";
+
     void SetUp() override {
         CutSceneTest::SetUp();
-        auto cut = test::CutTemplate(TLCollider::kDefaultCut, {test::EngineTrack("Cam", "CinemachineTrack", 10.0)});
-        const auto part = [&](const char* name) -> platform::GameObject& {
-            auto object = platform::GameObject::Create(name);
-            object->tag = "CutScene";
-            object->transform().SetParent(&cut->transform());
-            return *object;
-        };
-        part("Button_JumpBtn").AddComponent<platform::UIButton>();
-        part("Sprite_IconRole").AddComponent<platform::UISprite>();
-        part("SpriteTop");
-        part("Label0").AddComponent<platform::UILabel>();
-        part("Label1").AddComponent<platform::UILabel>();
-        LoadPack({cut});
+        LoadSamplePack();
         volumeObject = platform::GameObject::Create("CutVolume");
         volume = &volumeObject->AddComponent<TLCollider>();
-        volume->m_lstCutNextTime = {{-1, 3.0}, {1, 7.5}};
+        volume->m_strCutPlay = kRoadCut;
+        volume->m_lstCutNextTime = {{-1, 0.5}, {0, 1.5}};
     }
     // A frame of the cut and of the volume.
     void Tick(float fSeconds) {
@@ -69,7 +62,7 @@ protected:
         platform::BehaviourLoop::Tick(*volumeObject, fSeconds);
     }
     std::shared_ptr<platform::GameObject> Part(const std::string& strName) const {
-        const auto copy = Cuts().CutCopy(TLCollider::kDefaultCut);
+        const auto copy = Cuts().CutCopy(kRoadCut);
         platform::Transform* child = copy ? copy->transform().Find(strName) : nullptr;
         return child ? child->gameObject().shared_from_this() : nullptr;
     }
@@ -81,13 +74,12 @@ protected:
 TEST_F(TLColliderTest, EnteringPlaysTheCutOnceAndAfterItWasSeenNothing) {
     auto walker = platform::GameObject::Create("walker");
     volume->OnTriggerEnter(*walker);
-    EXPECT_EQ(volume->GetCutPlayName(), "CutScene_400_CreateRole") << "an empty name takes the first cut";
     Tick(0.02f);
-    EXPECT_TRUE(Cuts().IsPlaying(TLCollider::kDefaultCut));
-    ASSERT_TRUE(Cuts().DestroyCut(TLCollider::kDefaultCut));
-    EXPECT_EQ(Seen(), Names{TLCollider::kDefaultCut});
+    EXPECT_TRUE(Cuts().IsPlaying(kRoadCut));
+    ASSERT_TRUE(Cuts().DestroyCut(kRoadCut));
+    EXPECT_EQ(Seen(), Names{kRoadCut});
     volume->OnTriggerEnter(*walker);
-    EXPECT_FALSE(Cuts().CutLoaded(TLCollider::kDefaultCut)) << "seen: the second entry does nothing";
+    EXPECT_FALSE(Cuts().CutLoaded(kRoadCut)) << "seen: the second entry does nothing";
 }
 
 TEST_F(TLColliderTest, OnceTheGuideHasBegunEnteringOnlyMarksTheCutSeen) {
@@ -96,8 +88,8 @@ TEST_F(TLColliderTest, OnceTheGuideHasBegunEnteringOnlyMarksTheCutSeen) {
     ASSERT_EQ(GameQuestMgr::GetInstance().GetQuestCount(4, eQT_quest), 3);
     auto walker = platform::GameObject::Create("walker");
     volume->OnTriggerEnter(*walker);
-    EXPECT_FALSE(Cuts().CutLoaded(TLCollider::kDefaultCut));
-    EXPECT_EQ(Seen(), Names{TLCollider::kDefaultCut});
+    EXPECT_FALSE(Cuts().CutLoaded(kRoadCut));
+    EXPECT_EQ(Seen(), Names{kRoadCut});
 }
 
 TEST_F(TLColliderTest, TheSkipButtonJumpsToTheNextPointAndCompletesTheLabelsText) {
@@ -108,27 +100,31 @@ TEST_F(TLColliderTest, TheSkipButtonJumpsToTheNextPointAndCompletesTheLabelsText
     Tick(0.02f);
     ASSERT_TRUE(volume->m_bIsRegisterBtn);
     EXPECT_EQ(volume->IconRole()->GetComponent<platform::UISprite>()->spriteName, "hero0000") << "no main hero";
-    // The typewriter types label 1's line.
-    auto label = Part("Label1");
-    label->GetComponent<platform::UILabel>()->text = "the whole line";
+    EXPECT_TRUE(Part("SpriteTop")->GetComponent<platform::TweenPosition>()->enabled) << "the bars slide in";
+    EXPECT_TRUE(Part("SpriteBottom")->GetComponent<platform::TweenPosition>()->enabled);
+    // The dialogue track gave the label its line; the typewriter types it.
+    auto label = Part("Label0");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<platform::UILabel>()->text, "前面有山贼，小心！");
+    EXPECT_TRUE(Part("Sprite_DialogBg")->activeSelf()) << "its background shows while the line plays";
     auto& writer = label->AddComponent<UITypewriterEffect>();
     writer.Awake();
 
-    platform::PlayableDirector* player = test::CutSceneTest::Player(TLCollider::kDefaultCut);
+    platform::PlayableDirector* player = test::CutSceneTest::Player(kRoadCut);
     ASSERT_NE(player, nullptr);
     const auto button = volume->JumpButton();
     ASSERT_NE(button, nullptr);
-    player->time = 2.0;
+    player->time = 0.2;
     UIMessageManager::GetInstance().OnClick(*button);
-    EXPECT_DOUBLE_EQ(player->time, 3.0);
-    EXPECT_FALSE(writer.ended()) << "the jump to 3.0 names no label";
+    EXPECT_DOUBLE_EQ(player->time, 0.5);
+    EXPECT_FALSE(writer.ended()) << "the jump to 0.5 names no label";
     UIMessageManager::GetInstance().OnClick(*button);
-    EXPECT_DOUBLE_EQ(player->time, 7.5);
+    EXPECT_DOUBLE_EQ(player->time, 1.5);
     EXPECT_TRUE(writer.ended());
-    EXPECT_EQ(label->GetComponent<platform::UILabel>()->text, "the whole line");
-    player->time = 8.0;
+    EXPECT_EQ(label->GetComponent<platform::UILabel>()->text, "前面有山贼，小心！");
+    player->time = 1.8;
     UIMessageManager::GetInstance().OnClick(*button);
-    EXPECT_DOUBLE_EQ(player->time, 8.0) << "no point after 8 s";
+    EXPECT_DOUBLE_EQ(player->time, 1.8) << "no point after 1.8 s";
 }
 
 TEST_F(TLColliderTest, WithoutTheButtonCheckTheSkipButtonIsFoundHiddenAndMirrored) {
@@ -143,14 +139,15 @@ TEST_F(TLColliderTest, WithoutTheButtonCheckTheSkipButtonIsFoundHiddenAndMirrore
     volume->OnTriggerEnter(*walker);
     const auto before = Part("Button_JumpBtn");
     ASSERT_NE(before, nullptr);
-    before->transform().position.x = 40.0f;
+    const float fAt = before->transform().position.x;
+    ASSERT_NE(fAt, 0.0f) << "the pack places the button off the middle";
     Tick(0.02f);
     ASSERT_EQ(volume->JumpButton(), before);
     EXPECT_FALSE(before->activeSelf());
-    EXPECT_FLOAT_EQ(before->transform().position.x, -40.0f);
+    EXPECT_FLOAT_EQ(before->transform().position.x, -fAt);
     EXPECT_FALSE(volume->m_bIsRegisterBtn);
     Tick(0.02f);
-    EXPECT_FLOAT_EQ(before->transform().position.x, -40.0f) << "mirrored once";
+    EXPECT_FLOAT_EQ(before->transform().position.x, -fAt) << "mirrored once";
     EXPECT_EQ(volume->IconRole()->GetComponent<platform::UISprite>()->spriteName, "head_12");
 }
 

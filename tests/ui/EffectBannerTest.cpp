@@ -26,21 +26,26 @@ namespace {
 
 using platform::GameObject;
 
+// The centre-screen banners of the sample package, by their place in the
+// list.
+constexpr const char* kBanners[] = {"fx_ui_levelup", "fx_ui_intensify", "fx_ui_herostar", "fx_ui_lvupsucceed",
+                                    "fx_ui_relive"};
+
 // The centre-screen object with its banner and money effects, started.
 class EffectBannerTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        for (uint32_t i = 0; i < 5; ++i) Index("eff_banner" + std::to_string(i), i + 1);
-        Index("eff_money", 9);
+        for (uint32_t i = 0; i < 5; ++i) Index(kBanners[i], i + 1);
+        Index("fx_ui_money", 9);
         root = GameObject::Create("CenterEffect");
         banner = AddEffect("Banner", "");
-        money = AddEffect("Money", "eff_money");
+        money = AddEffect("Money", "fx_ui_money");
         moneyTween = &money->gameObject().AddComponent<platform::TweenPosition>();
         center = &root->AddComponent<CenterEffectUI>();
         center->m_cen_effect = banner->Handle();
         center->m_money_effect = money->Handle();
-        center->m_strResNameList = {"eff_banner0", "eff_banner1", "eff_banner2", "eff_banner3", "eff_banner4"};
+        center->m_strResNameList = {kBanners[0], kBanners[1], kBanners[2], kBanners[3], kBanners[4]};
         center->m_fEffectShowTime = {2.0f, 0.0f, 5.0f};
         center->m_vecMoneyEffect = {platform::Vector3{100.0f, 200.0f, 0.0f}, platform::Vector3{-50.0f, 60.0f, 0.0f}};
         platform::BehaviourLoop::StartAll(*root);
@@ -93,17 +98,17 @@ TEST_F(EffectBannerTest, OneBannerIsHandedOnPerFrameAndTheLevelUpDropsTheRest) {
     CenterEffectUI::ShowEffect(1);
 
     NextFrame();
-    EXPECT_EQ(banner->strResName, "eff_banner2");
+    EXPECT_EQ(banner->strResName, "fx_ui_herostar");
     EXPECT_EQ(banner->fLifeTime, 5.0f);
     EXPECT_TRUE(banner->IsPlaying());
     EXPECT_EQ(Queue(), (std::vector<int32_t>{0, 1}));
 
     NextFrame();
-    EXPECT_EQ(banner->strResName, "eff_banner0");
+    EXPECT_EQ(banner->strResName, "fx_ui_levelup");
     EXPECT_EQ(banner->fLifeTime, 2.0f);
     EXPECT_TRUE(Queue().empty()) << "type 1 is never shown";
     NextFrame();
-    EXPECT_EQ(banner->strResName, "eff_banner0");
+    EXPECT_EQ(banner->strResName, "fx_ui_levelup");
     EXPECT_TRUE(CenterEffectUI::IsShowCenterEffect());
 }
 
@@ -225,11 +230,11 @@ class EffectStakeTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        Index("eff_stand", 1);
-        Index("eff_fight", 2);
+        Index("fx_stake_stand", 1);
+        Index("fx_stake_fight", 2);
         stake = GameObject::Create("Stake");
-        stand = Child("Stand", "eff_stand");
-        fight = Child("Fight", "eff_fight");
+        stand = Child("Stand", "fx_stake_stand");
+        fight = Child("Fight", "fx_stake_fight");
         auto& ctrl = stake->AddComponent<WoodEffCtrl>();
         ctrl.m_StandObj = stand->gameObject().weak_from_this();
         ctrl.m_FightObj = fight->gameObject().weak_from_this();

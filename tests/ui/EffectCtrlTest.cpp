@@ -14,15 +14,15 @@ class EffectCtrlTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        Index("eff_glow", 1);
-        Index("eff_ring", 2);
+        Index("fx_ui_levelup", 1);
+        Index("fx_ui_intensify", 2);
     }
     static GameObject* Instance(const Widget& w) { return w.effect->m_UIEffect.get(); }
 };
 
 TEST_F(EffectCtrlTest, EnabledBeforeTheTablesRetriesEveryFrameAndLoadsOnTheFirstFrameAfter) {
     GlobleConfig::m_bInitCsvOk = false;
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->SetEnabled(true);
     EXPECT_FALSE(w.effect->bLoaded);
     Frame(*w.obj, 0.1f);
@@ -44,7 +44,7 @@ TEST_F(EffectCtrlTest, EnabledBeforeTheTablesRetriesEveryFrameAndLoadsOnTheFirst
 }
 
 TEST_F(EffectCtrlTest, TheInstanceIsPlacedScaledOrderedAndHandedToTheLoadedCallback) {
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->offset = {1.0f, 2.0f, 0.0f};
     w.effect->UIEffectScale = {2.0f, 2.0f, 1.0f};
     w.effect->nRenderInLayer = 7;
@@ -73,11 +73,8 @@ TEST_F(EffectCtrlTest, TheInstanceTakesTheWidgetLayerOnlyForTheSharedLayers) {
         int32_t expected;
     };
     const Case cases[] = {{0, 0}, {15, 15}, {23, 23}, {25, 25}, {26, 26}, {27, 27}, {5, 20}, {24, 20}, {20, 20}};
-    uint32_t id = 10;
     for (const Case& c : cases) {
-        const std::string name = "eff_layer" + std::to_string(c.widgetLayer);
-        Index(name, id++);
-        Widget w = MakeWidget(name, c.widgetLayer);
+        Widget w = MakeWidget("fx_ui_levelup", c.widgetLayer);
         w.effect->SetEnabled(true);
         Arrive();
         GameObject* inst = Instance(w);
@@ -90,7 +87,7 @@ TEST_F(EffectCtrlTest, TheInstanceTakesTheWidgetLayerOnlyForTheSharedLayers) {
 
 TEST_F(EffectCtrlTest, AThreeSecondLifeEndsOnceAfterThreeSecondsOfRealTimeWhileTheGameIsPaused) {
     platform::Time::GetInstance().timeScale = 0.0f;
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->fLifeTime = 3.0f;
     int completions = 0;
     GameObject* completedWith = nullptr;
@@ -116,14 +113,14 @@ TEST_F(EffectCtrlTest, AThreeSecondLifeEndsOnceAfterThreeSecondsOfRealTimeWhileT
     EXPECT_EQ(w.obj->transform().childCount(), 0);
     EXPECT_TRUE(inst.expired()) << "the instance is destroyed";
     EXPECT_EQ(LiveEffects(), 0u);
-    EXPECT_EQ(w.effect->strResName, "eff_glow") << "the name is kept without the clear switch";
+    EXPECT_EQ(w.effect->strResName, "fx_ui_levelup") << "the name is kept without the clear switch";
 
     Frame(*w.obj, 0.5f);
     EXPECT_EQ(completions, 1);
 }
 
 TEST_F(EffectCtrlTest, AddCenterResWithThePlayingNameOnlySetsTheClearSwitch) {
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->fLifeTime = 2.0f;
     w.effect->SetEnabled(true);
     Arrive();
@@ -131,7 +128,7 @@ TEST_F(EffectCtrlTest, AddCenterResWithThePlayingNameOnlySetsTheClearSwitch) {
     ASSERT_NE(before, nullptr);
     ASSERT_FALSE(w.effect->m_bClearResName);
 
-    w.effect->AddCenterRes("eff_glow", 9.0f);
+    w.effect->AddCenterRes("fx_ui_levelup", 9.0f);
     Arrive();
     EXPECT_TRUE(w.effect->m_bClearResName);
     EXPECT_EQ(Instance(w), before);
@@ -140,17 +137,17 @@ TEST_F(EffectCtrlTest, AddCenterResWithThePlayingNameOnlySetsTheClearSwitch) {
     w.effect->AddCenterRes("", 9.0f);
     EXPECT_EQ(Instance(w), before) << "an empty name changes nothing";
 
-    w.effect->AddCenterRes("eff_ring", 4.0f);
+    w.effect->AddCenterRes("fx_ui_intensify", 4.0f);
     EXPECT_FALSE(w.effect->IsPlaying()) << "the old effect is released at once";
     Arrive();
     ASSERT_TRUE(w.effect->IsPlaying());
-    EXPECT_EQ(w.effect->m_UIEffect->name, "eff_ring(Clone)");
+    EXPECT_EQ(w.effect->m_UIEffect->name, "fx_ui_intensify(Clone)");
     EXPECT_EQ(w.effect->fLifeTime, 4.0f);
     EXPECT_EQ(LiveEffects(), 1u);
 }
 
 TEST_F(EffectCtrlTest, ReleaseRemovesTheInstanceAndForgetsTheNameOnlyWithTheClearSwitch) {
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->SetPlayComplateCallFun([](GameObject&) {});
     w.effect->SetEnabled(true);
     Arrive();
@@ -161,7 +158,7 @@ TEST_F(EffectCtrlTest, ReleaseRemovesTheInstanceAndForgetsTheNameOnlyWithTheClea
     EXPECT_FALSE(w.effect->IsPlaying());
     EXPECT_FALSE(w.effect->m_pPlayComplateCallFun);
     EXPECT_EQ(LiveEffects(), 0u);
-    EXPECT_EQ(w.effect->strResName, "eff_glow");
+    EXPECT_EQ(w.effect->strResName, "fx_ui_levelup");
 
     w.effect->SetEnabled(true);
     Arrive();
@@ -178,20 +175,20 @@ TEST_F(EffectCtrlTest, AMissingNameIsLoggedOnLoadAndOnReleaseWhichKeepsTheInstan
     Arrive();
     EXPECT_FALSE(missing.effect->IsPlaying());
 
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->SetEnabled(true);
     Arrive();
     ASSERT_TRUE(w.effect->IsPlaying());
     log.Clear();
     ResInfosResource::ClearCatalogue();
     w.effect->ReleaseEffect();
-    EXPECT_TRUE(log.Contains("UIEffect资源不存在，名字：eff_glow"));
+    EXPECT_TRUE(log.Contains("UIEffect资源不存在，名字：fx_ui_levelup"));
     EXPECT_TRUE(w.effect->IsPlaying()) << "the instance stays";
     EXPECT_FALSE(w.effect->IsEnabled());
 }
 
 TEST_F(EffectCtrlTest, ACompletionWithoutTexIsLoggedAndPlacesNothing) {
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->SetEnabled(true);
     w.effect->tex.reset();
     Arrive();
@@ -201,15 +198,15 @@ TEST_F(EffectCtrlTest, ACompletionWithoutTexIsLoggedAndPlacesNothing) {
 }
 
 TEST_F(EffectCtrlTest, LateCompletionsAreDroppedForASwitchedDisabledOrDestroyedComponent) {
-    Widget switched = MakeWidget("eff_glow");
+    Widget switched = MakeWidget("fx_ui_levelup");
     switched.effect->SetEnabled(true);
-    switched.effect->strResName = "eff_ring";
+    switched.effect->strResName = "fx_ui_intensify";
 
-    Widget disabled = MakeWidget("eff_glow");
+    Widget disabled = MakeWidget("fx_ui_levelup");
     disabled.effect->SetEnabled(true);
     disabled.effect->SetEnabled(false);
 
-    Widget destroyed = MakeWidget("eff_ring");
+    Widget destroyed = MakeWidget("fx_ui_intensify");
     destroyed.effect->SetEnabled(true);
     destroyed.obj.reset();
 
@@ -219,21 +216,21 @@ TEST_F(EffectCtrlTest, LateCompletionsAreDroppedForASwitchedDisabledOrDestroyedC
     EXPECT_EQ(LiveEffects(), 0u);
     // Nothing placed holds the loads: both effects leave memory.
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
-    EXPECT_FALSE(ResourceManagerFactory::IsLoaded(ResInfosResource::GetResInfo("eff_glow", false).get()));
-    EXPECT_FALSE(ResourceManagerFactory::IsLoaded(ResInfosResource::GetResInfo("eff_ring", false).get()));
+    EXPECT_FALSE(ResourceManagerFactory::IsLoaded(ResInfosResource::GetResInfo("fx_ui_levelup", false).get()));
+    EXPECT_FALSE(ResourceManagerFactory::IsLoaded(ResInfosResource::GetResInfo("fx_ui_intensify", false).get()));
 }
 
 TEST_F(EffectCtrlTest, ADroppedCompletionLeavesTheShownEffectLoadedUntilItsRelease) {
-    Widget shown = MakeWidget("eff_glow");
+    Widget shown = MakeWidget("fx_ui_levelup");
     shown.effect->SetEnabled(true);
     Arrive();
     ASSERT_TRUE(shown.effect->IsPlaying());
-    Widget late = MakeWidget("eff_glow");
+    Widget late = MakeWidget("fx_ui_levelup");
     late.effect->SetEnabled(true);
     late.effect->SetEnabled(false);
     Arrive();
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
-    const auto info = ResInfosResource::GetResInfo("eff_glow", false);
+    const auto info = ResInfosResource::GetResInfo("fx_ui_levelup", false);
     EXPECT_TRUE(ResourceManagerFactory::IsLoaded(info.get())) << "the shown effect keeps its own load";
     shown.effect->ReleaseEffect();
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
@@ -241,8 +238,8 @@ TEST_F(EffectCtrlTest, ADroppedCompletionLeavesTheShownEffectLoadedUntilItsRelea
 }
 
 TEST_F(EffectCtrlTest, TheMapChangeReleasesEveryLiveEffectAndTheHubAdvancesControlledOnesInRealTime) {
-    Widget a = MakeWidget("eff_glow");
-    Widget b = MakeWidget("eff_ring");
+    Widget a = MakeWidget("fx_ui_levelup");
+    Widget b = MakeWidget("fx_ui_intensify");
     a.effect->bControl = true;
     a.effect->SetEnabled(true);
     b.effect->SetEnabled(true);
@@ -265,13 +262,13 @@ TEST_F(EffectCtrlTest, TheMapChangeReleasesEveryLiveEffectAndTheHubAdvancesContr
 }
 
 TEST_F(EffectCtrlTest, AComponentMadeEnabledLoadsWithItsFirstFrameAndAHiddenOneWhenShown) {
-    Widget w = MakeWidget("eff_glow");
+    Widget w = MakeWidget("fx_ui_levelup");
     w.effect->enabled = true;
     Frame(*w.obj, 0.1f);
     Arrive();
     EXPECT_TRUE(w.effect->IsPlaying());
 
-    Widget hidden = MakeWidget("eff_ring");
+    Widget hidden = MakeWidget("fx_ui_intensify");
     hidden.obj->SetActive(false);
     hidden.effect->SetEnabled(true);
     Frame(*hidden.obj, 0.1f);

@@ -17,29 +17,24 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/ResourceTestKit.h"
+#include "testsupport/SampleBundle.h"
 #include "testsupport/TempFolder.h"
 #include "ui/UIEffectCtrl.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
 
-// An effect manager whose resources carry a recorded effect: a root with a
-// particle system and a hidden child with a second one, as effect bundles
-// are built.
-class RecordedEffectManager : public ResourceManager {
+// An effect manager whose resources carry the sample package's effect of
+// their name (none for a name the package lacks), as its bundle is built:
+// its particle systems, shown and hidden.
+class SampleEffectManager : public ResourceManager {
 public:
-    RecordedEffectManager() : ResourceManager(eRT_Effect) {}
+    SampleEffectManager() : ResourceManager(eRT_Effect) {}
     std::shared_ptr<Resource> CreateResource(const std::shared_ptr<ResInfo>& resInfo) override {
         auto res = std::make_shared<Resource>(resInfo);
-        auto root = platform::GameObject::Create(resInfo->strName);
-        root->AddComponent<platform::ParticleSystem>();
-        root->AddComponent<platform::ParticleSystemRenderer>();
-        auto spark = platform::GameObject::Create("spark");
-        spark->SetActive(false);
-        spark->AddComponent<platform::ParticleSystem>().startSizeMultiplier = 2.0f;
-        spark->AddComponent<platform::ParticleSystemRenderer>().enabled = false;
-        spark->transform().SetParent(&root->transform());
-        res->m_LoadedAsset = root;
+        const auto bundle = SampleBundle(resInfo->strName);
+        if (const platform::BundleAsset* main = bundle ? bundle->mainAsset() : nullptr)
+            res->m_LoadedAsset = main->gameObject;
         ++created;
         return res;
     }
@@ -55,7 +50,7 @@ protected:
         platform::SetPersistentDataPath(folder.Path());
         fetcher = std::make_shared<HeldFetcher>();
         ResourceFetcher::Install(fetcher);
-        manager = std::make_shared<RecordedEffectManager>();
+        manager = std::make_shared<SampleEffectManager>();
         ResourceManagerFactory::RegManager(eRT_Effect, manager);
         GlobleConfig::m_bInitCsvOk = true;
     }
@@ -99,7 +94,7 @@ protected:
     TempFolder folder{"tolvane-ui-effects"};
     CapturedLog log;
     std::shared_ptr<HeldFetcher> fetcher;
-    std::shared_ptr<RecordedEffectManager> manager;
+    std::shared_ptr<SampleEffectManager> manager;
 };
 
 }  // namespace tolvane::test
