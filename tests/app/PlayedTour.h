@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,13 +82,7 @@ protected:
     // The log's lines naming a string id the package has no text for: each
     // showed the player an empty label or message where the client formats
     // one from the string table.
-    std::string MissingTexts() const {
-        std::string missing;
-        std::istringstream lines(sink->Text());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find("no text for string id") != std::string::npos) missing += line + "\n";
-        return missing;
-    }
+    std::string MissingTexts() const { return sink->LinesWith("no text for string id"); }
 
     // The role stands in the world with its map loaded and the map's main
     // screen shown (the exploration display on a field map, the city screen's

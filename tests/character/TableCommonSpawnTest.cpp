@@ -30,7 +30,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoadingBar.h"
 #include "testsupport/WindowTable.h"
-#include "testsupport/game/HUDTestKit.h"
+#include "testsupport/game/HUDWindow.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
