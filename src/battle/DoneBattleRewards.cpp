@@ -297,6 +297,9 @@ void DoneBattleLogic::RefeashItem() {
     for (const auto& [index, cell] : m_mapRewardItemInfo)
         if (index >= nEnd && cell) cell->SetActive(false);
     if (auto* grid = m_DoneBattleUI->GetGrid_RewardItemObject()->GetComponent<platform::UIGrid>()) grid->Reposition();
+    // A new result starts its list from the top, wherever the last one was
+    // left.
+    UICommon::SetScrollViewInitPos(m_DoneBattleUI->GetGrid_RewardItemObject().get(), false);
 }
 
 void DoneBattleLogic::RefeashRewardItemInfo() {

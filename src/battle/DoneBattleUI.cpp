@@ -1,6 +1,7 @@
 #include "battle/DoneBattleUI.h"
 
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -38,10 +39,8 @@ UIWindowLayout DoneBattleUI::Layout() {
                               {"DoneBattle", UIWidgetKind::Object, "", ""},
                               {"DoneBattleSucced", UIWidgetKind::Object, "DoneBattle", ""},
                               {"Button_DoneBattle", UIWidgetKind::Button, "DoneBattleSucced", ""},
-                              {"ScrollView_RewardItem", UIWidgetKind::ScrollView, "DoneBattleSucced", ""},
+                              {"ScrollView_RewardItem", UIWidgetKind::ClippedScrollView, "DoneBattleSucced", ""},
                               {"Grid_RewardItem", UIWidgetKind::Grid, "ScrollView_RewardItem", ""},
-                              // The reward cells take no click.
-                              NoClick({"RewardItem", UIWidgetKind::Button, "Grid_RewardItem", ""}),
                               {"HeroGrid", UIWidgetKind::Grid, "DoneBattleSucced", ""},
                               {"DoneBattleFailure", UIWidgetKind::Object, "DoneBattle", ""},
                               {"Button_DoneBattleFailure", UIWidgetKind::Button, "DoneBattleFailure", ""},
@@ -49,9 +48,22 @@ UIWindowLayout DoneBattleUI::Layout() {
                               {"Label_DiamondCount", UIWidgetKind::Label, "DoneBattleFailure", ""},
                               {"Label_FailDesc", UIWidgetKind::Label, "DoneBattleFailure", ""},
                           }};
+    // The reward cells' template: an item slot (icon, quality frame, count)
+    // taking no click of its own.
+    DeclareItemSlot(layout, NoClick({"RewardItem", UIWidgetKind::Button, "Grid_RewardItem", ""}));
+    // Each hero cell: the head in its quality frame over a background, the
+    // level, the gained experience over its bar, the level-up mark.
     for (const char* cell : kHeroCellNames) {
         const std::string name(cell);
-        layout.widgets.push_back({name, UIWidgetKind::Object, "HeroGrid", ""});
+        auto& w = layout.widgets;
+        w.push_back({name, UIWidgetKind::Object, "HeroGrid", ""});
+        w.push_back({"Sprite_HeroHeadBg", UIWidgetKind::Sprite, name, ""});
+        w.push_back({"Sprite_HeroHead", UIWidgetKind::Sprite, name, ""});
+        w.push_back({"Sprite_HeroHeadQuality", UIWidgetKind::Sprite, name, ""});
+        w.push_back({"Label_HeroLevel", UIWidgetKind::Label, name, ""});
+        w.push_back({"Slider_HeroExp", UIWidgetKind::Slider, name, ""});
+        w.push_back({"Label_HeroExp", UIWidgetKind::Label, name, ""});
+        w.push_back({"Sprite_LvlUpBg", UIWidgetKind::Sprite, name, "", false});
     }
     return layout;
 }

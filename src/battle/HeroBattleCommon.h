@@ -7,6 +7,7 @@
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 
 // What the line-up window and its cells share: finding a cell's parts, the
 // quality colours, the texts and the button tints.
@@ -19,13 +20,12 @@ namespace tolvane::hero_battle {
 
 template <class T>
 T* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
+    platform::GameObject* child = platform::FindDirectChild(obj, name);
+    return child ? child->GetComponent<T>() : nullptr;
 }
 
 inline platform::GameObject* DirectObject(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
+    return platform::FindDirectChild(obj, name);
 }
 
 // The hero table's row of that id; null without the table or the row.

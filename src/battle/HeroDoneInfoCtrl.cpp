@@ -4,6 +4,7 @@
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CHeroTable.h"
@@ -52,18 +53,18 @@ float ExpBar(const CHero& hero) {
 
 void HeroDoneInfoCtrl::Awake() {
     m_bAwake = true;
-    platform::Transform& cell = gameObject().transform();
-    for (int32_t i = 0; i < cell.childCount(); ++i) {
-        platform::GameObject& child = cell.GetChild(i).gameObject();
-        const auto held = child.shared_from_this();
-        if (child.name == "Sprite_HeroHeadQuality") m_Sprite_HeroHeadQuality = held;
-        else if (child.name == "Sprite_HeroHead") m_Sprite_HeroHead = held;
-        else if (child.name == "Sprite_HeroHeadBg") m_Sprite_HeroHeadBg = held;
-        else if (child.name == "Label_HeroLevel") m_Label_HeroLevel = held;
-        else if (child.name == "Label_HeroExp") m_Label_HeroExp = held;
-        else if (child.name == "Slider_HeroExp") m_Slider_HeroExp = held;
-        else if (child.name == "Sprite_LvlUpBg") m_Sprite_LvlUpBg = held;
-    }
+    platform::GameObject& cell = gameObject();
+    const std::pair<const char*, std::weak_ptr<platform::GameObject>*> parts[] = {
+        {"Sprite_HeroHeadQuality", &m_Sprite_HeroHeadQuality},
+        {"Sprite_HeroHead", &m_Sprite_HeroHead},
+        {"Sprite_HeroHeadBg", &m_Sprite_HeroHeadBg},
+        {"Label_HeroLevel", &m_Label_HeroLevel},
+        {"Label_HeroExp", &m_Label_HeroExp},
+        {"Slider_HeroExp", &m_Slider_HeroExp},
+        {"Sprite_LvlUpBg", &m_Sprite_LvlUpBg},
+    };
+    for (const auto& [name, part] : parts)
+        if (platform::GameObject* child = platform::FindDirectChild(cell, name)) *part = child->weak_from_this();
 }
 
 void HeroDoneInfoCtrl::InitHeroData(const CHero* pHero, int32_t nAddExpValue, bool bLevelUpSucc) {

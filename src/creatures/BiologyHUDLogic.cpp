@@ -43,6 +43,11 @@ BiologyHUDLogic::BiologyHUDLogic() : Logic(eAllUIs::eUI_BiologyHUD) {}
 
 std::shared_ptr<Logic> BiologyHUDLogic::CreateLogicModule() { return std::make_shared<BiologyHUDLogic>(); }
 
+void BiologyHUDLogic::InitLogic(const std::string& rootName) {
+    Logic::InitLogic(rootName);
+    if (m_RootObj) BiologyUI::CompleteTemplate(*m_RootObj);
+}
+
 std::shared_ptr<BiologyHUDLogic> BiologyHUDLogic::CreateBiologyHUD() {
     const auto templateRoot = TemplateRoot();
     if (!templateRoot) return nullptr;

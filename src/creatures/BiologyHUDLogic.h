@@ -31,6 +31,9 @@ public:
     static void Remove(std::shared_ptr<BiologyHUDLogic>& hud);
     // The window table's factory.
     static std::shared_ptr<Logic> CreateLogicModule();
+    // The base initialisation; the window's root, the template, gets what
+    // its declared tree lacks (BiologyUI::CompleteTemplate).
+    void InitLogic(const std::string& rootName) override;
     // Destroys every pooled display and empties the pool.
     void UnInitLogic() override;
     static int32_t PooledCount();

@@ -1,9 +1,15 @@
 #include "creatures/BiologyUI.h"
 
+#include <string_view>
+#include <utility>
+
 #include "creatures/UISceneCreatureNameCtrl.h"
 #include "creatures/UISceneCreatureStateCtrl.h"
 #include "platform/Animation.h"
 #include "platform/UISpriteAnimation.h"
+#include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 
@@ -19,13 +25,8 @@ bool IsWidgetActive(const WidgetRef& ref) {
 }
 
 WidgetRef FindWidget(GameObject& root, std::string_view name) {
-    platform::Transform& transform = root.transform();
-    for (int32_t i = 0; i < transform.childCount(); ++i) {
-        GameObject& child = transform.GetChild(i).gameObject();
-        if (child.name == name) return child.weak_from_this();
-        if (WidgetRef below = FindWidget(child, name); !below.expired()) return below;
-    }
-    return {};
+    GameObject* hit = platform::FindDescendant(root, name);
+    return hit ? hit->weak_from_this() : WidgetRef{};
 }
 
 void BiologyUI::Find(GameObject& root) {
@@ -49,56 +50,109 @@ UISceneCreatureStateCtrl* BiologyUI::StateCtrl() const {
 
 namespace {
 
-std::shared_ptr<GameObject> Child(GameObject& parent, const std::string& name) {
-    auto child = GameObject::Create(name);
-    child->transform().SetParent(&parent.transform());
-    return child;
+constexpr const char* kWindow = "BiologyHUD";
+
+// Displays are scaled from the template's scale over this (SetScale): the
+// template is drawn at it, so that a display at the camera's own distance
+// has unit scale.
+constexpr float kTemplateScale = 360.0f;
+
+// The plate's pictures: the HP bar's backgrounds of the main player and of
+// the others.
+std::shared_ptr<platform::UIAtlas> HUDAtlas() {
+    auto atlas = std::make_shared<platform::UIAtlas>("hud");
+    auto add = [&atlas](const char* name, int32_t width, int32_t height) {
+        platform::UISpriteData sprite;
+        sprite.name = name;
+        sprite.width = width;
+        sprite.height = height;
+        atlas->spriteList.push_back(std::move(sprite));
+    };
+    add("Battle_Blood1", 90, 12);
+    add("Battle_Blood2", 80, 10);
+    return atlas;
 }
 
-platform::UISprite& AddSprite(GameObject& object, const std::shared_ptr<platform::UIAtlas>& atlas) {
-    auto& sprite = object.AddComponent<platform::UISprite>();
-    sprite.atlas = atlas;
-    return sprite;
+constexpr std::pair<const char*, int32_t> kPlateFonts[] = {{"Name", 24}, {"MasterName", 20}, {"TitleText", 20}};
+
+// A plate's line of text, sized for six characters of its font.
+UIWidgetDecl Text(const char* name, const char* parent) {
+    int32_t nSize = 20;
+    for (const auto& [font, size] : kPlateFonts)
+        if (std::string_view(font) == name) nSize = size;
+    UIWidgetDecl decl = DeclWidget(name, UIWidgetKind::Label, parent);
+    decl.size = {static_cast<float>(nSize * 6), static_cast<float>(nSize)};
+    return decl;
 }
 
 }  // namespace
 
-std::shared_ptr<GameObject> BiologyUI::CreateTemplate(const std::string& rootName,
-                                                      std::shared_ptr<platform::UIAtlas> atlas, int32_t nStatusSlots) {
-    auto root = GameObject::Create(rootName);
-
-    auto plate = Child(*root, "CreatureName");
-    plate->AddComponent<UISceneCreatureNameCtrl>();
-    auto nameParent = Child(*plate, "NameParent");
-    Child(*nameParent, "Name")->AddComponent<platform::UILabel>().fontSize = 24;
-    Child(*plate, "MasterName")->AddComponent<platform::UILabel>().fontSize = 20;
-    auto titles = Child(*plate, "TitleFrame");
-    Child(*titles, "TitleText")->AddComponent<platform::UILabel>().fontSize = 20;
-    Child(*titles, "TitleTexture")->AddComponent<platform::UITextureAnimation>();
-    AddSprite(*Child(*titles, "TitlePic"), atlas);
-    auto battlefield = Child(*plate, "Battlefield");
-    AddSprite(*battlefield, atlas);
-    battlefield->SetActive(false);  // shown in battle only
-    auto statuses = Child(*plate, "StatusFrame");
-    auto effects = Child(*plate, "StatusEffFrame");
-    for (int32_t i = 0; i < nStatusSlots; ++i) {
-        AddSprite(*Child(*statuses, "Status" + std::to_string(i)), atlas);
-        auto effect = Child(*effects, "StatusEff" + std::to_string(i));
-        AddSprite(*effect, atlas);
-        effect->AddComponent<platform::Animation>();
-        effect->AddComponent<platform::UIPlayAnimation>();
-        effect->SetActive(false);
+UIWindowLayout BiologyUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow, {}};
+    auto& w = layout.widgets;
+    w.push_back(DeclWidget("CreatureName", K::Object, ""));
+    w.push_back(DeclWidget("NameParent", K::Object, "CreatureName"));
+    w.push_back(Text("Name", "NameParent"));
+    w.push_back(Text("MasterName", "CreatureName"));
+    w.push_back(DeclWidget("TitleFrame", K::Object, "CreatureName"));
+    w.push_back(Text("TitleText", "TitleFrame"));
+    w.push_back(DeclWidget("TitleTexture", K::Object, "TitleFrame"));
+    w.push_back(DeclWidget("TitlePic", K::Sprite, "TitleFrame"));
+    // Shown in battle only.
+    w.push_back(DeclWidget("Battlefield", K::Sprite, "CreatureName", false));
+    w.push_back(DeclWidget("StatusFrame", K::Object, "CreatureName"));
+    w.push_back(DeclWidget("StatusEffFrame", K::Object, "CreatureName"));
+    static const std::string kStatus[kStatusSlots] = {"Status0", "Status1", "Status2", "Status3"};
+    static const std::string kStatusEff[kStatusSlots] = {"StatusEff0", "StatusEff1", "StatusEff2", "StatusEff3"};
+    for (int32_t i = 0; i < kStatusSlots; ++i) {
+        w.push_back(UIWidgetDecl{kStatus[i], K::Sprite, "StatusFrame", ""});
+        w.push_back(UIWidgetDecl{kStatusEff[i], K::Sprite, "StatusEffFrame", "", false});
     }
-    Child(*plate, "Item");
+    w.push_back(DeclWidget("Item", K::Object, "CreatureName"));
+    w.push_back(DeclWidget("CreatureState", K::Object, ""));
+    w.push_back(DeclWidget("StatePanel", K::Object, "CreatureState"));
+    UIWidgetDecl bar = DeclWidget("HpBar", K::Slider, "StatePanel");
+    bar.size = {90.0f, 12.0f};
+    w.push_back(bar);
+    w.push_back(DeclWidget("HpBarBg", K::Sprite, "StatePanel"));
+    w.push_back(DeclWidget("StateBg", K::Sprite, "StatePanel"));
+    // The state object: each display's copy takes its clicks
+    // (RegisterAllEventNotify), the template none.
+    w.push_back(NoClick(DeclWidget("State", K::Object, "StatePanel")));
+    return layout;
+}
 
-    auto stateCtrl = Child(*root, "CreatureState");
-    stateCtrl->AddComponent<UISceneCreatureStateCtrl>();
-    auto panel = Child(*stateCtrl, "StatePanel");
-    Child(*panel, "HpBar")->AddComponent<platform::UISlider>().value = 1.0f;
-    AddSprite(*Child(*panel, "HpBarBg"), atlas);
-    AddSprite(*Child(*panel, "StateBg"), atlas);
-    Child(*panel, "State")->AddComponent<platform::UICollider>();
-    return root;
+void BiologyUI::CompleteTemplate(GameObject& root) {
+    GameObject* plate = platform::FindDescendant(root, "CreatureName");
+    GameObject* state = platform::FindDescendant(root, "CreatureState");
+    if (plate && !plate->GetComponent<UISceneCreatureNameCtrl>()) {
+        plate->AddComponent<UISceneCreatureNameCtrl>();
+        // The name stands out from the master name and the title.
+        for (const auto& [name, nSize] : kPlateFonts)
+            if (GameObject* text = platform::FindDescendant(*plate, name))
+                if (auto* label = text->GetComponent<platform::UILabel>()) label->fontSize = nSize;
+        if (GameObject* texture = platform::FindDescendant(*plate, "TitleTexture"))
+            texture->GetOrAddComponent<platform::UITextureAnimation>();
+        if (GameObject* effects = platform::FindDescendant(*plate, "StatusEffFrame"))
+            for (int32_t i = 0; i < effects->transform().childCount(); ++i) {
+                GameObject& effect = effects->transform().GetChild(i).gameObject();
+                effect.GetOrAddComponent<platform::Animation>();
+                effect.GetOrAddComponent<platform::UIPlayAnimation>();
+            }
+    }
+    if (state && !state->GetComponent<UISceneCreatureStateCtrl>()) {
+        state->AddComponent<UISceneCreatureStateCtrl>();
+        if (GameObject* bar = platform::FindDescendant(*state, "HpBar"))
+            if (auto* slider = bar->GetComponent<platform::UISlider>()) slider->value = 1.0f;
+        if (GameObject* clickable = platform::FindDescendant(*state, "State"))
+            clickable->GetOrAddComponent<platform::UICollider>();
+    }
+    if (root.transform().localScale.x == 1.0f)
+        root.transform().localScale = platform::Vector3{kTemplateScale, kTemplateScale, kTemplateScale};
+    const auto atlas = HUDAtlas();
+    for (platform::UISprite* sprite : root.GetComponentsInChildren<platform::UISprite>(true))
+        if (!sprite->atlas) sprite->atlas = atlas;
 }
 
 // ---- the state panel ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 namespace tolvane {
 
+struct UIWindowLayout;
 class UISceneCreatureNameCtrl;
 class UISceneCreatureStateCtrl;
 
@@ -29,7 +30,7 @@ T* WidgetOf(const WidgetRef& ref) {
 void SetWidgetActive(const WidgetRef& ref, bool active);
 bool IsWidgetActive(const WidgetRef& ref);
 // The first object of that name below root, depth first in child order
-// (inactive ones too); empty when none.
+// (inactive ones too); empty when none, and the miss is logged once.
 WidgetRef FindWidget(platform::GameObject& root, std::string_view name);
 
 // The two widget controllers of one head-up display, found among the
@@ -43,14 +44,20 @@ public:
     UISceneCreatureStateCtrl* StateCtrl() const;
     bool HasControls() const { return !m_uiCreatureNameCtrl.expired() || !m_uiCreatureStateCtrl.expired(); }
 
-    // The display's widget tree as the head-up window's template carries
-    // it: a name control (name, master name, title frame with its text,
-    // texture and picture, battlefield icon, status and status-effect frames
-    // with nStatusSlots sprites each, an extra item) and a state control
-    // (state panel with the HP bar, its backgrounds and the state object).
-    static std::shared_ptr<platform::GameObject> CreateTemplate(const std::string& rootName,
-                                                                std::shared_ptr<platform::UIAtlas> atlas,
-                                                                int32_t nStatusSlots = 4);
+    // The head-up window's declared tree: the template every display copies.
+    // A name plate "CreatureName" (name parent with the name, master name,
+    // title frame with its text, texture and picture, the battlefield icon,
+    // status and status-effect frames with kStatusSlots pictures each, an
+    // extra item) and a state control "CreatureState" (state panel with the
+    // HP bar, its backgrounds and the clickable state object).
+    static UIWindowLayout Layout();
+    // What the declared kinds do not give the built template: the two
+    // widget controllers, the title texture's animation, the status-effect
+    // icons' clips, the state object's collider, the atlas the plate's
+    // pictures draw from and the scale displays are scaled from. Nothing
+    // for a template that has them.
+    static void CompleteTemplate(platform::GameObject& root);
+    static constexpr int32_t kStatusSlots = 4;
 
     WidgetRef m_uiCreatureNameCtrl;
     WidgetRef m_uiCreatureStateCtrl;

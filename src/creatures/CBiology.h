@@ -282,6 +282,12 @@ public:
     virtual void ShowName(bool bShow);
     virtual void ShowLive(bool bShow);
     virtual void ShowHeadTopInfo(bool bShow);
+    // What monsters and player figures show of their display: the name line;
+    // the HP bar, brought up to date first when shown; both. Nothing
+    // without a display.
+    void ShowDisplayName(bool bShow);
+    void ShowDisplayLive(bool bShow);
+    void ShowDisplayHeadTopInfo(bool bShow);
     // Whether the main role is within dialog radius.
     virtual void CheckDialogItemShow();
     virtual void DisableRagdoll();

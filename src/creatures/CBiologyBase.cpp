@@ -70,6 +70,21 @@ void CBiology::ShowName(bool /*bShow*/) { DebugCustom::LogWarning("ShowName这�
 void CBiology::ShowLive(bool /*bShow*/) { DebugCustom::LogWarning("ShowLive这个函数必须继承"); }
 void CBiology::ShowHeadTopInfo(bool /*bShow*/) { DebugCustom::LogWarning("ShowHeadTopInfo这个函数必须实现"); }
 
+void CBiology::ShowDisplayName(bool bShow) {
+    if (m_NameModule) m_NameModule->IsShowName(bShow);
+}
+
+void CBiology::ShowDisplayLive(bool bShow) {
+    if (!m_NameModule) return;
+    if (bShow) UpdateHp();
+    m_NameModule->ShowState(bShow);
+}
+
+void CBiology::ShowDisplayHeadTopInfo(bool bShow) {
+    ShowName(bShow);
+    ShowLive(bShow);
+}
+
 float CBiology::GetAssaultMoveSpeed() {
     DebugCustom::LogWarning("需要实现GetAssaultMoveSpeed");
     return 0.0f;

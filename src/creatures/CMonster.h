@@ -308,6 +308,8 @@ public:
     void ChangeNameState();
     void ShowLive(bool bShow) override;
     void ShowHeadTopInfo(bool bShow) override;
+    // The plate stands at the height the creature is picked at.
+    float GetHeadNameHeight() override { return fInteractiveHeight; }
 };
 
 }  // namespace tolvane

@@ -84,9 +84,7 @@ void CMonster::ChangeNameState() {
     m_NameModule->ShowStatusEff(false);
 }
 
-void CMonster::ShowName(bool bShow) {
-    if (m_NameModule) m_NameModule->IsShowName(bShow);
-}
+void CMonster::ShowName(bool bShow) { ShowDisplayName(bShow); }
 
 void CMonster::UpdateStatusIcon(const std::vector<int32_t>& /*lstStatus*/, int32_t nStatusID) {
     if (!m_NameModule) return;
@@ -97,16 +95,9 @@ void CMonster::UpdateStatusIcon(const std::vector<int32_t>& /*lstStatus*/, int32
     if (row && !row->m_strIconName.empty()) m_NameModule->SetStatusEffPic(row->m_strIconName);
 }
 
-void CMonster::ShowLive(bool bShow) {
-    if (!m_NameModule) return;
-    if (bShow) UpdateHp();
-    m_NameModule->ShowState(bShow);
-}
+void CMonster::ShowLive(bool bShow) { ShowDisplayLive(bShow); }
 
-void CMonster::ShowHeadTopInfo(bool bShow) {
-    ShowName(bShow);
-    ShowLive(bShow);
-}
+void CMonster::ShowHeadTopInfo(bool bShow) { ShowDisplayHeadTopInfo(bShow); }
 
 void CMonster::CreateHeadPlates() {
     if (!m_NameModule) return;

@@ -110,8 +110,10 @@ bool CNpc::InitConfigureAndChangeModel() {
 void CNpc::_InitNameModule() {
     SetName();
     if (!m_NameModule) m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+    if (!m_NameModule) return;
     m_NameModule->ShowState(false);
     m_NameModule->IsShowName(false);
+    m_NameModule->HideStatus(true);
 }
 
 void CNpc::SetHp(int32_t nHp) {

@@ -27,6 +27,12 @@ public:
     // The head-up display of a player figure: its name only, no HP bar and
     // no head information.
     void _InitNameModule() override;
+    // As for monsters: the name line, the HP bar, both; the plate at the
+    // height the figure is picked at.
+    void ShowName(bool bShow) override { ShowDisplayName(bShow); }
+    void ShowLive(bool bShow) override { ShowDisplayLive(bShow); }
+    void ShowHeadTopInfo(bool bShow) override { ShowDisplayHeadTopInfo(bShow); }
+    float GetHeadNameHeight() override { return fInteractiveHeight; }
     // Puts the player back into the fight it was in; base: nothing.
     virtual void RestoreBattling() {}
     void PushCommand(StateID eState) override;

@@ -1,6 +1,7 @@
 #include "ui/ButtonBuildCtrl.h"
 
 #include "character/LogicCommon.h"
+#include "platform/WidgetLookup.h"
 #include "ui/GameMainLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -11,8 +12,8 @@ namespace {
 
 template <class T>
 T* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
+    platform::GameObject* child = platform::FindDirectChild(obj, name);
+    return child ? child->GetComponent<T>() : nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "creatures/CBiology.h"
 #include "frame/GameMain.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CNpcTable.h"
 #include "tables/CStringTable.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 template <class T>
 T* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
+    platform::GameObject* child = platform::FindDirectChild(obj, name);
+    return child ? child->GetComponent<T>() : nullptr;
 }
 
 std::string Text(int32_t eText) {

@@ -14,6 +14,7 @@
 #include "platform/ProcessState.h"
 #include "platform/UISpringPanel.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
@@ -53,10 +54,7 @@ platform::Color Tint(bool bGrey) { return bGrey ? kGrey : kNormal; }
 platform::Color ColourOf(ColorConfigure id) { return CColor_Configure::Instance().getColorex(id); }
 std::string Num(int64_t n) { return FormatComposite("{0}", {n}); }
 
-GameObject* Child(GameObject& slot, const char* name) {
-    platform::Transform* child = slot.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
+GameObject* Child(GameObject& slot, const char* name) { return platform::FindDirectChild(slot, name); }
 
 template <class T>
 T* WidgetOf(GameObject* child) {

@@ -87,9 +87,14 @@ bool UiDriver::Close(const std::string& window) {
 
 std::shared_ptr<platform::GameObject> UiDriver::Find(const std::string& path) {
     const size_t slash = path.find('/');
-    const auto logic = FindWindow(path.substr(0, slash));
-    if (!logic || !logic->GetRootObj()) return nullptr;
-    platform::GameObject* at = logic->GetRootObj().get();
+    const std::string head = path.substr(0, slash);
+    const auto logic = FindWindow(head);
+    platform::GameObject* at = logic ? logic->GetRootObj().get() : nullptr;
+    if (!logic) {
+        const auto& ui = GameData::GetInstance().GetGameMainUI();
+        at = ui ? FindBelow(*ui, head) : nullptr;
+    }
+    if (!at) return nullptr;
     for (size_t from = slash; from != std::string::npos && at;) {
         const size_t next = path.find('/', from + 1);
         at = FindBelow(*at, path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1));
@@ -204,6 +209,13 @@ int32_t UiDriver::ChildCount(const std::string& path) {
     const auto widget = Find(path);
     if (!widget) return Missing(path), -1;
     return widget->transform().childCount();
+}
+
+float UiDriver::SliderValue(const std::string& path) {
+    const auto widget = Find(path);
+    if (!widget) return Missing(path), -1.0f;
+    const auto* slider = widget->GetComponent<platform::UISlider>();
+    return slider ? slider->value : -1.0f;
 }
 
 void UiDriver::Frame() { Frame(m_fStep); }

@@ -12,7 +12,9 @@ namespace tolvane {
 // Drives the windows as a player would, for tests and the app. Windows open
 // and close through the window table; widgets are named "Window/Widget"
 // (the widget anywhere under the window root, first in child order; more
-// segments go further down). Frames run through the client's frame loop
+// segments go further down). A head that names no window names an object of
+// the UI, such as a creature's head-up display "scene_creature3", which
+// lives beside its window's template. Frames run through the client's frame loop
 // (the frame driver, then the routines), so holds, timers and tweens run as
 // in play. A widget that is not found gives false, "" or -1, and a log line.
 class UiDriver {
@@ -53,6 +55,8 @@ public:
     bool IsActive(const std::string& path);
     bool IsEnabled(const std::string& path);
     int32_t ChildCount(const std::string& path);
+    // A slider's or progress bar's value; -1 without one there.
+    float SliderValue(const std::string& path);
 
     // One frame of the step (or the given seconds).
     void Frame();

@@ -236,7 +236,10 @@ struct WorldWatch {
         const auto model = role->GetModelObj();
         FogOfWar3D* fog = data.GetFogOfWar();
         if (model && fog && fog->m_viewer.lock() == model && role->IsMainRoleObj(model.get())) bRoleKnown = true;
-        if (const auto& plate = role->GetCreatureTitleModule(); plate && !plate->IsShowState()) bNamePlate = true;
+        // Its display has the state panel, and keeps it hidden.
+        if (const auto& plate = role->GetCreatureTitleModule();
+            plate && plate->m_BiologyUI.StateCtrl() && !plate->IsShowState())
+            bNamePlate = true;
         if (fog && fog->m_warFogRTT && !bStartSeen && GameMain::GetInstance().GetGameState() == eGameState::eProbe) {
             const int32_t size = fog->m_warFogRTT->width();
             nUncoveredAtStart = 0;

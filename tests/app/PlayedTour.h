@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClientRun.h"
@@ -84,15 +84,9 @@ protected:
     // The log's lines naming a string id the package has no text for: each
     // showed the player an empty label or message where the client formats
     // one from the string table.
-    std::string MissingTexts() const { return LinesWith("no text for string id"); }
+    std::string MissingTexts() const { return sink->LinesWith("no text for string id"); }
     // The log's lines holding the text, one a line.
-    std::string LinesWith(const std::string& text) const {
-        std::string found;
-        std::istringstream lines(sink->Text());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(text) != std::string::npos) found += line + "\n";
-        return found;
-    }
+    std::string LinesWith(std::string_view text) const { return sink->LinesWith(text); }
 
     // The role stands in the world with its map loaded and the map's main
     // screen shown (the exploration display on a field map, the city screen's

@@ -37,6 +37,7 @@
 #include "net/CacheMsg.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -57,6 +58,7 @@
 #include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UICommon.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -508,14 +510,14 @@ TEST_F(DoneBattleTest, HeroCellAtItsQualitysTopLevelShowsAFullBar) {
     auto hero = Hero(501, 10);
     hero->SetQuality(2);
     hero->SetLevel(20);
-    auto cell = platform::GameObject::Create("HeroInfo1");
-    auto bar = platform::GameObject::Create("Slider_HeroExp");
-    bar->AddComponent<platform::UISlider>();
-    bar->transform().SetParent(&cell->transform());
-    auto& ctrl = cell->AddComponent<HeroDoneInfoCtrl>();
-    ctrl.InitHeroData(hero.get(), 0, false);
+    const auto cell = Result().GetUI()->GetHeroInfoObject(0);
+    ASSERT_TRUE(cell);
+    HeroDoneInfoCtrl* ctrl = cell->GetComponent<HeroDoneInfoCtrl>();
+    ASSERT_TRUE(ctrl) << "the window's set-up gives each hero cell its controller";
+    ctrl->InitHeroData(hero.get(), 0, false);
     EXPECT_TRUE(cell->activeSelf());
-    EXPECT_EQ(bar->GetComponent<platform::UISlider>()->value, 1.0f);
+    EXPECT_EQ(driver.Find("DoneBattle/HeroInfo1/Slider_HeroExp")->GetComponent<platform::UISlider>()->value, 1.0f);
+    EXPECT_EQ(driver.LabelText("DoneBattle/HeroInfo1/Label_HeroLevel"), "20");
 }
 
 // ---- rewards ----
@@ -673,6 +675,38 @@ TEST_F(DoneBattleTest, WonStepFightResultEndsTheBurstReportsTheWinAndRemovesItsP
     EXPECT_EQ(Result().m_nGetLiLian, 6);
     EXPECT_EQ(Result().m_nDelMapPointID, 21) << "the fought point is gone";
     EXPECT_TRUE(role->GetCharInfo().m_masterinfo->IsHaveMatRefTime(21));
+}
+
+// Each reward cell is an item slot of the window's layout: the item's icon
+// in its quality frame with the count; and a new result shows its list from
+// the top, wherever the last one was scrolled to.
+TEST_F(DoneBattleTest, RewardCellsShowIconFrameAndCountFromTheTopOfTheList) {
+    using enum CItemTable::eItemCSV_Enum;
+    Load<CItemTable>(TableText(static_cast<int32_t>(CItemTable::Columns().size()))
+                         .Row({{0, "3"}, {eIte_IconFile, "icon_lilian"}})
+                         .Row({{0, "501"}, {eIte_IconFile, "icon_herb"}}));
+    const auto list = driver.Find("DoneBattle/ScrollView_RewardItem");
+    ASSERT_TRUE(list && list->GetComponent<platform::UIPanel>());
+    for (int32_t nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        list->transform().position = {0.0f, 140.0f, 0.0f};
+        list->GetComponent<platform::UIPanel>()->clipOffset = {0.0f, -140.0f};
+        Result().m_nGetLiLian = 7;
+        Result().AddDropItem(501, 4, 2);
+        Result().RefeashRewardItemInfo();
+        EXPECT_FLOAT_EQ(list->transform().position.y, 0.0f);
+        EXPECT_FLOAT_EQ(list->GetComponent<platform::UIPanel>()->clipOffset.y, 0.0f);
+        ASSERT_EQ(driver.ChildCount("DoneBattle/Grid_RewardItem"), 3) << "the template and two cells";
+        EXPECT_EQ(driver.SpriteName("DoneBattle/Grid_RewardItem/3/Item_Icon"), "icon_lilian");
+        EXPECT_EQ(driver.SpriteName("DoneBattle/Grid_RewardItem/3/Item_Quality"),
+                  UICommon::GetIconQualityName(1, false));
+        EXPECT_EQ(driver.LabelText("DoneBattle/Grid_RewardItem/3/Label_Count"), "7");
+        EXPECT_EQ(driver.SpriteName("DoneBattle/Grid_RewardItem/501/Item_Icon"), "icon_herb");
+        EXPECT_EQ(driver.SpriteName("DoneBattle/Grid_RewardItem/501/Item_Quality"),
+                  UICommon::GetIconQualityName(2, false));
+        EXPECT_EQ(driver.LabelText("DoneBattle/Grid_RewardItem/501/Label_Count"), "4");
+        Result().ClearDrop();
+    }
 }
 
 // The bag's temporary items fill the grid, one cell per stack named with

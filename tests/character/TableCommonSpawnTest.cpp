@@ -29,7 +29,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
-#include "testsupport/game/HUDTestKit.h"
+#include "testsupport/game/HUDWindow.h"
 #include "testsupport/game/LaunchLoadingScreen.h"
 #include "world/GameDropItemMgr.h"
 #include "world/GameItemMgr.h"

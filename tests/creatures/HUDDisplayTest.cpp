@@ -15,7 +15,7 @@
 #include "platform/UISpriteAnimation.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
-#include "testsupport/game/HUDTestKit.h"
+#include "testsupport/game/HUDWindow.h"
 #include "ui/UIMessageManager.h"
 
 namespace tolvane {
@@ -30,18 +30,16 @@ class HUDDisplayTest : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         ProcessStateTest::SetUp();
-        atlas = std::make_shared<platform::UIAtlas>("hud");
-        test::AddAtlasSprite(*atlas, "Battle_Blood1", 90, 12);
-        test::AddAtlasSprite(*atlas, "Battle_Blood2", 80, 10);
-        for (const char* name : {"eff0", "eff1", "eff2", "eff3", "eff4"}) test::AddAtlasSprite(*atlas, name, 30, 31);
-        hudTemplate = test::InstallHUDWindow(atlas);
+        hudTemplate = test::InstallHUDWindow();
+        // The status table's icons, in the atlas the plate draws from.
+        for (const char* name : {"eff0", "eff1", "eff2", "eff3", "eff4"})
+            test::AddAtlasSprite(test::HUDAtlas(*hudTemplate), name, 30, 31);
     }
 
     static UISceneCreatureNameCtrl& Plate(const BiologyHUDLogic& hud) { return *hud.m_BiologyUI.NameCtrl(); }
     static UILabel& NameLabel(const BiologyHUDLogic& hud) { return *WidgetOf<UILabel>(Plate(hud).m_nameText); }
     static GameObject& NameParent(const BiologyHUDLogic& hud) { return *Plate(hud).m_nameParent.lock(); }
 
-    std::shared_ptr<platform::UIAtlas> atlas;
     std::shared_ptr<GameObject> hudTemplate;
 };
 

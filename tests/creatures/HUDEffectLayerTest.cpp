@@ -13,7 +13,7 @@
 #include "platform/UITexture.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/ProcessReset.h"
-#include "testsupport/game/HUDTestKit.h"
+#include "testsupport/game/HUDWindow.h"
 #include "world/GameMonsterMgr.h"
 
 namespace tolvane {

@@ -16,7 +16,7 @@
 #include "platform/UIFloatingText.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/ProcessReset.h"
-#include "testsupport/game/HUDTestKit.h"
+#include "testsupport/game/HUDWindow.h"
 #include "world/GameMonsterMgr.h"
 
 namespace tolvane {

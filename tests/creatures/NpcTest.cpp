@@ -8,6 +8,7 @@
 #include "core/CsvManager.h"
 #include "creatures/BiologyUI.h"
 #include "creatures/CNpc.h"
+#include "creatures/UISceneCreatureNameCtrl.h"
 #include "frame/GameData.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
@@ -281,6 +282,21 @@ TEST_F(NpcTest, AHiddenMapEntranceIsNamedAfterItsMapAndShowsItsName) {
     gate->ShowName(true);
     EXPECT_FALSE(gate->m_NameModule->NameShown()) << "a plain transport point keeps its name hidden";
     EXPECT_TRUE(gate->m_bShowHUD);
+}
+
+TEST_F(NpcTest, AnNpcsDisplayStartsWithoutItsBarAndStatusRow) {
+    auto npc = Npc(1, 30.0f, 30.0f);
+    ASSERT_NE(npc->m_NameModule, nullptr);
+    ASSERT_NE(npc->m_NameModule->m_BiologyUI.StateCtrl(), nullptr);
+    EXPECT_FALSE(npc->m_NameModule->IsShowState());
+    EXPECT_FALSE(npc->m_NameModule->IsShowStatus());
+}
+
+TEST_F(NpcTest, WithoutTheHeadUpWindowAnNpcComesUpWithoutADisplay) {
+    GameLogicManager::GetInstance().m_pAllUIDefines.reset();
+    auto npc = Npc(1, 30.0f, 30.0f);
+    EXPECT_EQ(npc->m_NameModule, nullptr);
+    EXPECT_TRUE(npc->IsInited());
 }
 
 TEST_F(NpcTest, AnUnknownNpcLogsAndStaysWithoutBody) {

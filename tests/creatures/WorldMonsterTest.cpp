@@ -10,6 +10,7 @@
 #include "creatures/BiologyHUDLogic.h"
 #include "creatures/BiologyUI.h"
 #include "creatures/CMonster.h"
+#include "creatures/UISceneCreatureNameCtrl.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
 #include "features/exploration/NpcChatDialogLogic.h"

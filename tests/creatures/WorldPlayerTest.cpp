@@ -30,6 +30,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSoundTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
@@ -130,6 +131,36 @@ TEST_F(WorldPlayerTest, ReservedIdsGiveOtherPlayersTheFlagAndAvatarModels) {
     auto flagRole = std::make_shared<MainRoleCreature<>>(99);
     GameMain::m_GameMainPlayer = flagRole;
     EXPECT_EQ(flagRole->GetRoleModelResID(), 500) << "the main role never gets a flag model";
+}
+
+// ---- Head-up display --------------------------------------------------------------------------
+
+// A player figure's display starts with its name and HP bar hidden; showing
+// the head information shows both, the bar brought up to the figure's HP,
+// and the plate stands at the height the figure is picked at.
+TEST_F(WorldPlayerTest, AFiguresHeadInformationShowsAndHidesAsAMonstersDoes) {
+    CapturedLog log;
+    auto player = Player(31, 500);
+    player->_InitNameModule();
+    const auto& hud = player->GetCreatureTitleModule();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->m_BiologyUI.StateCtrl()) << "the client's template has the state panel";
+    EXPECT_FALSE(hud->IsShowState());
+    EXPECT_FALSE(hud->NameShown());
+    hud->GetStateObject("31", {});
+    player->m_formulardata->SetCharAttr(eCharAttr_HP, 125);
+    player->ShowHeadTopInfo(true);
+    EXPECT_TRUE(hud->IsShowState());
+    EXPECT_TRUE(hud->NameShown());
+    EXPECT_FLOAT_EQ(HpBar(*hud).value, 0.25f);
+    player->ShowLive(false);
+    EXPECT_FALSE(hud->IsShowState());
+    EXPECT_TRUE(hud->NameShown());
+    player->ShowName(false);
+    EXPECT_FALSE(hud->NameShown());
+    player->fInteractiveHeight = 1.7f;
+    EXPECT_FLOAT_EQ(player->GetHeadNameHeight(), 1.7f);
+    EXPECT_FALSE(log.Contains("必须")) << "a figure has every operation of its display";
 }
 
 // ---- HP ------------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ void ShopTexts::WireButton(platform::GameObject* obj, Logic& logic, std::functio
 std::shared_ptr<platform::GameObject> ShopTexts::FindTop(platform::GameObject& root, const std::string& window,
                                                          const std::string& name) {
     for (int32_t i = 0; i < root.transform().childCount(); ++i)
-        if (auto hit = UIView::FindTagged(root.transform().GetChild(i).gameObject(), window, name)) return hit;
+        if (auto hit = UIView::SearchTagged(root.transform().GetChild(i).gameObject(), window, name)) return hit;
     return UIView::FindTagged(root, window, name);
 }
 

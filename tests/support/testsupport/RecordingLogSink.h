@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include "platform/LogSink.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane::test {
 
@@ -26,6 +29,28 @@ public:
     std::string Errors() {
         std::lock_guard lock(m_mutex);
         return m_errors;
+    }
+
+    // The lines holding the fragment and none of the exceptions, each with
+    // its newline.
+    std::string LinesWith(std::string_view fragment, std::initializer_list<std::string_view> except = {}) {
+        std::lock_guard lock(m_mutex);
+        std::string found;
+        for (size_t from = 0; from < m_text.size();) {
+            const size_t end = m_text.find('\n', from);
+            const std::string_view line = std::string_view(m_text).substr(from, end - from);
+            const auto in = [&line](std::string_view part) { return line.find(part) != std::string_view::npos; };
+            if (in(fragment) && std::none_of(except.begin(), except.end(), in)) found.append(line).push_back('\n');
+            from = end + 1;
+        }
+        return found;
+    }
+    // The run's missing-widget warnings: each names a widget a window's view
+    // or cell looked up and the client's template lacked. A played road
+    // checks EXPECT_EQ(sink->MissingWidgets(), ""), naming in `except` the
+    // gaps it knows of.
+    std::string MissingWidgets(std::initializer_list<std::string_view> except = {}) {
+        return LinesWith(platform::kMissingWidgetWarning, except);
     }
 
 private:

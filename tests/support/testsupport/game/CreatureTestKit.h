@@ -11,7 +11,7 @@
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "testsupport/AnimatedEntityTestKit.h"
-#include "testsupport/game/HUDTestKit.h"
+#include "testsupport/game/HUDWindow.h"
 
 namespace tolvane::test {
 

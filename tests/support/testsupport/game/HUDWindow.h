@@ -4,8 +4,6 @@
 #include <string>
 
 #include "creatures/BiologyHUDLogic.h"
-#include "creatures/BiologyUI.h"
-#include "creatures/UISceneCreatureNameCtrl.h"
 #include "creatures/UISceneCreatureStateCtrl.h"
 #include "frame/GameModules.h"
 #include "platform/GameObject.h"
@@ -13,6 +11,7 @@
 #include "platform/UIWidgets.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/AllUIDefines.h"
+#include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -26,21 +25,27 @@ inline void AddAtlasSprite(platform::UIAtlas& atlas, const std::string& name, in
     atlas.spriteList.push_back(sprite);
 }
 
-// The head-up window as the game's UI carries it: the display template
-// "BiologyHUD" under a UI root, and the window table that binds it (window
-// 41). Returns the template.
-inline std::shared_ptr<platform::GameObject> InstallHUDWindow(std::shared_ptr<platform::UIAtlas> atlas = nullptr) {
-    if (!atlas) atlas = std::make_shared<platform::UIAtlas>("hud");
-    auto root = platform::GameObject::Create("HUDRoot");
-    auto hudTemplate = BiologyUI::CreateTemplate("BiologyHUD", std::move(atlas));
-    hudTemplate->transform().SetParent(&root->transform());
-    hudTemplate->transform().localScale = platform::Vector3{360.0f, 360.0f, 360.0f};
-    platform::SceneObjects::Add(root);
-    // The other windows have no roots here; their complaints are not news.
-    const CapturedLog quiet;
+// The head-up window (41) as the launch leaves it, without the other
+// windows' roots: the client's declared template under a UI root in the
+// scene, and the window table that binds it and completes the template.
+// Returns the template.
+inline std::shared_ptr<platform::GameObject> InstallHUDWindow() {
     RegisterGameWindows();
-    GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
+    auto ui = platform::GameObject::Create("ui_game_main(Clone)");
+    auto hudTemplate = UILayouts::Build("BiologyHUD");
+    hudTemplate->transform().SetParent(&ui->transform());
+    platform::SceneObjects::Add(ui);
+    // The other windows have no roots here; their complaints are not news.
+    {
+        const CapturedLog quiet;
+        GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
+    }
     return hudTemplate;
+}
+
+// The atlas the template's pictures draw from.
+inline platform::UIAtlas& HUDAtlas(const platform::GameObject& hudTemplate) {
+    return *hudTemplate.GetComponentsInChildren<platform::UISprite>(true).front()->atlas;
 }
 
 // The display's HP bar and state panel as shown.
