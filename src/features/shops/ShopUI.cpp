@@ -70,13 +70,12 @@ UIWindowLayout ShopUI::Layout() {
     w.push_back(DeclWidget("Button_AddTen", K::Button, "Panel_Buy"));
     w.push_back(DeclWidget("Label_Count", K::Label, "Panel_Buy"));
     w.push_back(DeclWidget("Label_TotlePrice", K::Label, "Panel_Buy"));
-    // The template comes first: a declared parent is found by its first
-    // name, so the slot parts below go to the template's slot, which every
-    // grid cell copies.
+    // The grid cells copy the template's goods slot; the buy panel draws the
+    // chosen goods into its own.
     AddCell(w, "ShopItemInfo", "Shop", false);
-    w.push_back(DeclWidget("Item_Icon", K::Sprite, "ShopItem"));
-    w.push_back(DeclWidget("Item_Quality", K::Sprite, "ShopItem"));
     AddCell(w, "BuyItemInfo", "Panel_Buy", true);
+    for (const char* cell : {"ShopItemInfo", "BuyItemInfo"})
+        DeclareItemSlotParts(layout, std::string(cell) + "/ShopItem");
     return layout;
 }
 
