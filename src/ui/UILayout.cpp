@@ -31,12 +31,12 @@ std::vector<UIWindowLayout>& Declared() {
 // layout gives a control are left out, but for a surface drawn below
 // everything (a drag surface over the whole screen).
 
-constexpr float kCellWidth = 48.0f;
-constexpr float kCellHeight = 30.0f;
-constexpr float kBandRows = 10.0f;
+constexpr float kCellWidth = 40.0f;
+constexpr float kCellHeight = 24.0f;
+constexpr float kBandRows = 12.0f;
 // The touch box within its cell: cells stay apart by a few pixels.
-constexpr float kTouchWidth = 44.0f;
-constexpr float kTouchHeight = 26.0f;
+constexpr float kTouchWidth = 36.0f;
+constexpr float kTouchHeight = 20.0f;
 
 bool TakesTouches(UIWidgetKind kind) {
     return kind == UIWidgetKind::Button || kind == UIWidgetKind::Toggle || kind == UIWidgetKind::Input;

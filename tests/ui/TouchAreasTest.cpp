@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -50,6 +52,28 @@ TEST_F(TouchAreasTest, EveryDeclaredControlHasATouchAreaOfItsOwn) {
     std::string list;
     for (const std::string& fault : faults) list += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << list;
+}
+
+// Windows shown together (the main screen under a window opened over it)
+// never hide each other's controls: no two controls the windows declare
+// share a centre.
+TEST_F(TouchAreasTest, NoTwoDeclaredControlsOfTheClientShareAPlace) {
+    std::map<std::pair<float, float>, std::string> taken;
+    std::vector<std::string> faults;
+    for (const UIWindowLayout& layout : UILayouts::All()) {
+        const auto root = UILayouts::Build(layout.window);
+        root->ForEachInHierarchy([&](platform::GameObject& obj) {
+            if (!obj.GetComponent<platform::UICollider>()) return;
+            const platform::Vector2 centre = platform::UIEventSystem::ScreenArea(obj).center();
+            const std::string name = layout.window + "/" + obj.name;
+            const auto [at, bNew] = taken.try_emplace({centre.x, centre.y}, name);
+            if (!bNew) faults.push_back(name + " where " + at->second + " stands");
+        });
+    }
+    EXPECT_GT(taken.size(), 300u);
+    std::string list;
+    for (const std::string& fault : faults) list += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " shared places of " << taken.size() << ":" << list;
 }
 
 }  // namespace

@@ -60,9 +60,8 @@ UIWindowLayout ShopUI::Layout() {
     w.push_back(DeclWidget("Label_CartShopTitle", K::Label, "Shop"));
     w.push_back(DeclWidget("Label_CartMoney", K::Label, "Shop"));
     w.push_back(DeclWidget("Sprite_CartMoneyPic", K::Sprite, "Shop"));
-    w.push_back(DeclWidget("Panel_Shop", K::Object, "Shop"));
-    w.push_back(DeclWidget("ScrollView_Shop", K::Panel, "Panel_Shop"));
-    w.push_back(DeclWidget("Grid_ShopInfo", K::Grid, "ScrollView_Shop"));
+    // The buy panel before the shelf: its count label is the window's
+    // "Label_Count", found before those of the shelf's goods slots.
     w.push_back(DeclWidget("Panel_Buy", K::Object, "Shop"));
     w.push_back(DeclWidget("Button_CloseBuy", K::Button, "Panel_Buy"));
     w.push_back(DeclWidget("Button_Add", K::Button, "Panel_Buy"));
@@ -70,6 +69,9 @@ UIWindowLayout ShopUI::Layout() {
     w.push_back(DeclWidget("Button_AddTen", K::Button, "Panel_Buy"));
     w.push_back(DeclWidget("Label_Count", K::Label, "Panel_Buy"));
     w.push_back(DeclWidget("Label_TotlePrice", K::Label, "Panel_Buy"));
+    w.push_back(DeclWidget("Panel_Shop", K::Object, "Shop"));
+    w.push_back(DeclWidget("ScrollView_Shop", K::Panel, "Panel_Shop"));
+    w.push_back(DeclWidget("Grid_ShopInfo", K::Grid, "ScrollView_Shop"));
     // The grid cells copy the template's goods slot; the buy panel draws the
     // chosen goods into its own.
     AddCell(w, "ShopItemInfo", "Shop", false);
