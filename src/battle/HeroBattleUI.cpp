@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "tables/CString_UITable.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -28,6 +29,7 @@ void AddItemCell(std::vector<UIWidgetDecl>& widgets, const std::string& cell) {
     widgets.push_back({"Label_Count", UIWidgetKind::Label, cell, ""});
     widgets.push_back({"Item_name", UIWidgetKind::Label, cell, ""});
     widgets.push_back({"Sprite_Use", UIWidgetKind::Sprite, cell, "", false});
+    DeclareItemSlotParts(widgets, cell);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ UIWindowLayout MainBattleUI::Layout() {
         w.push_back({skill, K::Object, "BattleMonsterInfo", ""});
         for (const char* child : {"Item_Bg", "Item_Icon", "Item_Quality", "Item_SelectBg"})
             w.push_back({child, K::Sprite, skill, ""});
+        DeclareItemSlotParts(w, skill);
     }
     std::vector<std::string> heads = {"Icon_CurBattleHero"};
     for (int32_t i = 1; i <= 3; ++i) {

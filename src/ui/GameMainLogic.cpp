@@ -135,6 +135,8 @@ UIWindowLayout GameMainUI::Layout() {
     // The building buttons' hidden template: its clones get the clicks.
     for (UIWidgetDecl& decl : layout.widgets)
         if (decl.name == std::string_view("Button_Build")) decl.noClick = true;
+        // The level gift's icon glows while a gift waits.
+        else if (decl.name == std::string_view("Sprite_LvGiftIcon")) decl.effect = true;
     for (const char* name : kBadged)
         layout.widgets.push_back({UICommon::s_strAlert, UIWidgetKind::Sprite, name, "", false});
     // The settings button sits in the top right corner; the drag view's

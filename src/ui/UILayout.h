@@ -31,6 +31,7 @@ enum class UIWidgetKind : int32_t {
     Animated,       // an object with an animation player and its play trigger
     AnimatedShown,  // the same, whose clip, played while the object is hidden, shows it
     TweenSprite,    // a sprite (declared text) with a position tween
+    ScrollBar,      // the vertical bar (a slider) of the scroll view above it
 };
 
 // One declared widget: its name, kind, the name of its parent among the
@@ -56,6 +57,10 @@ struct UIWidgetDecl {
     platform::Vector3 position{};
     platform::Vector2 size{};
     int32_t depth = 0;
+    // The widget also carries a UI effect, switched off until its window
+    // names and enables one, drawn under the widget itself (a copy of the
+    // widget draws its own).
+    bool effect = false;
 };
 
 // The declaration, placed with its centre at (x, y) and its size.
@@ -69,6 +74,12 @@ inline UIWidgetDecl Placed(UIWidgetDecl decl, float x, float y, float width, flo
 // The declaration, marked as taking no click.
 inline UIWidgetDecl NoClick(UIWidgetDecl decl) {
     decl.noClick = true;
+    return decl;
+}
+
+// The declaration, carrying a UI effect.
+inline UIWidgetDecl WithEffect(UIWidgetDecl decl) {
+    decl.effect = true;
     return decl;
 }
 
@@ -100,6 +111,8 @@ public:
     static void Declare(UIWindowLayout layout);
     // The declared layout, or none.
     static const UIWindowLayout* Find(const std::string& window);
+    // Every declared layout, in the order first declared.
+    static const std::vector<UIWindowLayout>& All();
     // A new root object named after the window, holding its declared tree.
     static std::shared_ptr<platform::GameObject> Build(const std::string& window);
     // Adds the window's declared tree under root (named and tagged as the

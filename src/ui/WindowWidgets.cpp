@@ -1,5 +1,7 @@
 #include "ui/WindowWidgets.h"
 
+#include <algorithm>
+
 #include "core/DebugCustom.h"
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
@@ -39,11 +41,29 @@ void DeclareItemSlot(UIWindowLayout& layout, const std::string& name, const std:
 }
 
 void DeclareItemSlot(UIWindowLayout& layout, const UIWidgetDecl& slot) {
-    const std::string path = slot.parent.empty() ? slot.name : slot.parent + "/" + slot.name;
     layout.widgets.push_back(slot);
-    layout.widgets.push_back({UICommon::s_strGround, UIWidgetKind::Sprite, path, ""});
-    layout.widgets.push_back({UICommon::s_strIcon, UIWidgetKind::Sprite, path, ""});
-    layout.widgets.push_back({UICommon::s_strCount, UIWidgetKind::Label, path, ""});
+    DeclareItemSlotParts(layout, slot.parent.empty() ? slot.name : slot.parent + "/" + slot.name);
+}
+
+void DeclareItemSlotParts(std::vector<UIWidgetDecl>& widgets, const std::string& path) {
+    using K = UIWidgetKind;
+    // The parts the routines show only for some items start hidden.
+    const UIWidgetDecl parts[] = {
+        {UICommon::s_strGround, K::Sprite, path, ""},
+        {UICommon::s_strIcon, K::Sprite, path, ""},
+        {UICommon::s_strCount, K::Label, path, ""},
+        {UICommon::s_strName, K::Label, path, ""},
+        WithEffect({UICommon::s_strTextureEffect, K::Object, path, "", false}),
+        {UICommon::s_strIntensify, K::Label, path, "", false},
+        {UICommon::s_strSuiPianIcon, K::Sprite, path, "", false},
+        {UICommon::s_strLock, K::Label, path, "", false},
+    };
+    for (const UIWidgetDecl& part : parts) {
+        const bool bDeclared = std::any_of(widgets.begin(), widgets.end(), [&](const UIWidgetDecl& d) {
+            return d.parent == path && d.name == part.name;
+        });
+        if (!bDeclared) widgets.push_back(part);
+    }
 }
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "ui/UILayout.h"
@@ -38,12 +39,20 @@ private:
     std::map<std::string, std::weak_ptr<platform::GameObject>, std::less<>> m_widgets;
 };
 
-// Declares an item slot (its icon, quality frame and count, as the item
-// icon routine fills them) under the parent.
+// Declares an item slot under the parent, with every part the item icon
+// routines fill: its quality frame, icon, count, name, glow effect,
+// strengthening level, fragment badge and lock text.
 void DeclareItemSlot(UIWindowLayout& layout, const std::string& name, const std::string& parent,
                      UIWidgetKind kind = UIWidgetKind::Button, bool active = true);
 // The same from the slot's own declaration, which may carry a mark (a slot
 // that only shows an item takes no click).
 void DeclareItemSlot(UIWindowLayout& layout, const UIWidgetDecl& slot);
+// The parts of an item slot the layout already declares at that path ("A"
+// or "A/B", as a declaration names its parent), each one it does not declare
+// there yet.
+void DeclareItemSlotParts(std::vector<UIWidgetDecl>& widgets, const std::string& path);
+inline void DeclareItemSlotParts(UIWindowLayout& layout, const std::string& path) {
+    DeclareItemSlotParts(layout.widgets, path);
+}
 
 }  // namespace tolvane

@@ -54,18 +54,22 @@ TEST_F(PlayedTourTest, TheHeroListsCloseButtonStandsLeftOfThePlatformsButton) {
              hero->CheckPos();
              // The start-up's UI camera places the button on the screen.
              EXPECT_TRUE(GameData::GetInstance().GetGameMainUICamera());
-             // Half the button's width and 10 to its left (the close
-             // button's touch box has no width of its own here), at the
-             // button's height above it, on the window's plane.
+             // Half the button's width, 10 and half its own touch box to
+             // its left, at the button's height above it, on the window's
+             // plane.
              const platform::Vector3 pos = close->transform().position;
-             EXPECT_FLOAT_EQ(pos.x, button->transform().position.x - 50.0f);
+             const float fHalfClose = close->GetComponent<platform::UICollider>()->size.x * 0.5f;
+             EXPECT_GT(fHalfClose, 0.0f) << "the close button has no touch box";
+             EXPECT_FLOAT_EQ(pos.x, button->transform().position.x - 50.0f - fHalfClose);
              EXPECT_FLOAT_EQ(Local(*close).y, before.y);
              EXPECT_EQ(Local(*close).z, 0.0f);
              return true;
          }},
         {"it stays there while the frames run",
          [&] {
-             EXPECT_FLOAT_EQ(close->transform().position.x, button->transform().position.x - 50.0f);
+             EXPECT_FLOAT_EQ(
+                 close->transform().position.x,
+                 button->transform().position.x - 50.0f - close->GetComponent<platform::UICollider>()->size.x * 0.5f);
              return true;
          }},
         Click("Hero/Button_Close"),

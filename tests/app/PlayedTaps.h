@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,38 @@ protected:
             const auto widget = driver.Find(path);
             return widget ? platform::UIEventSystem::ScreenArea(*widget).center() : platform::Vector2{};
         };
+    }
+    // A tap at the centre of the widget's touch area, as a finger presses a
+    // control: the widget shown and on top there, the finger down and up on
+    // it. Done once the finger is gone; the click is the client's to take.
+    std::vector<Step> Tap(const std::string& path) {
+        return {
+            {"tap " + path + ": on top at its place",
+             [this, path] {
+                 const auto widget = driver.Find(path);
+                 return widget && widget->activeInHierarchy() &&
+                        platform::UIEventSystem::WidgetAt(On(path)()) == widget;
+             }},
+            Finger("tap " + path + ": the finger down", platform::TouchPhase::Began, On(path)),
+            Finger("tap " + path + ": the finger lifts", platform::TouchPhase::Ended, On(path)),
+            Lifted(),
+        };
+    }
+    // The steps one after another.
+    static std::vector<Step> Steps(std::initializer_list<std::vector<Step>> parts) {
+        std::vector<Step> steps;
+        for (const std::vector<Step>& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+        return steps;
+    }
+    // The log's warnings of a widget a window looked up and its layout
+    // lacks, over the windows named.
+    std::string MissingWidgets(std::initializer_list<const char*> windows) const {
+        std::string missing;
+        std::istringstream lines(sink->Text());
+        for (std::string line; std::getline(lines, line);)
+            for (const char* window : windows)
+                if (line.find(std::string("UI ") + window + ": no widget") != std::string::npos) missing += line + "\n";
+        return missing;
     }
     static std::function<platform::Vector2()> At(float x, float y) {
         return [x, y] { return platform::Vector2{x, y}; };

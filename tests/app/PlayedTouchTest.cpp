@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "PlayedTaps.h"
+#include "battle/DoneBattleLogic.h"
 #include "creatures/CPhotoPlayer.h"
 #include "environment/CFingerMgr.h"
 #include "features/hero/HeroData.h"
+#include "features/items/StoreLogic.h"
 #include "frame/GameData.h"
 #include "messages/BinaryMessages.h"
 #include "messages/WireLayout.h"
@@ -21,6 +23,7 @@
 #include "player/CMainRole.h"
 #include "scene/SceneManager.h"
 #include "world/GamePointMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -54,6 +57,56 @@ TEST_F(PlayedCityTouchTest, ATouchOnTheSettingsButtonOpensTheSettings) {
         Lifted(),
         Shown("SystemSetting"),
     });
+}
+
+// A finger works the field screen, the bag and the hero detail's tabs, each
+// control pressed where it stands on the screen.
+TEST_F(PlayedTouchTest, AFingerWorksTheFieldScreenTheBagAndTheHeroTabs) {
+    script.login.strSnapshot = Script::HeroSideSnapshot();
+    const std::string unit = "Hero/" + std::to_string(Script::kGrowHeroOnlyID);
+    Play(Steps({
+        Tap("MainProbe/Button_Pack"),
+        {Shown("Store")},
+        Tap("Store/Button_Equip"),
+        {{"the equipment tab", [] { return Window<StoreLogic>()->m_eCurShowType == StoreLogic::eShowType_Equip; }}},
+        Tap("Store/Button_AllType"),
+        {{"every item's tab", [] { return Window<StoreLogic>()->m_eCurShowType == StoreLogic::eShowType_All; }}},
+        Tap("Store/Button_Close"),
+        {{"the bag closed", [] { return !WindowShown("Store"); }}},
+        Tap("MainProbe/Button_Hero"),
+        {Shown("Hero"),
+         {"the unit's cell", [this, unit] { return driver.IsActive(unit); }},
+         Click(unit),
+         Shown("HeroDetail")},
+        Tap("HeroDetail/Button_Skill"),
+        {{"the skill page", [this] { return driver.IsActive("HeroDetail/HeroDetailSkill"); }}},
+        Tap("HeroDetail/Button_BaseProperty"),
+        {{"the base page",
+          [this] {
+              return driver.IsActive("HeroDetail/HeroBaseProperty") && !driver.IsActive("HeroDetail/HeroDetailSkill");
+          }}},
+    }));
+    EXPECT_EQ(MissingWidgets({"MainProbe", "Store", "HeroDetail"}), "");
+}
+
+// A finger works the city's main screen into the tower's first fight and,
+// once the fight is won, the result window's confirm back to the tower.
+TEST_F(PlayedCityTouchTest, AFingerTakesTheRoleThroughAFightAndItsResult) {
+    script.strHubSwitches = Script::TourSwitches();
+    Play(Steps({
+        Tap("GameMainHome/MainButton_JiangHu"),
+        Tap("GameMain/Button_TongTian"),
+        {Shown("PaTa")},
+        Tap("PaTa/Button_Challenge"),
+        {{"the fight's result",
+          [] {
+              DoneBattleLogic* result = Window<DoneBattleLogic>();
+              return result && result->IsShow() && !result->m_bWaitServerResult;
+          }}},
+        Tap("DoneBattle/Button_DoneBattle"),
+        {{"back in the tower", [] { return WindowShown("PaTa") && !WindowShown("DoneBattle"); }}},
+    }));
+    EXPECT_EQ(MissingWidgets({"GameMainHome", "GameMain", "PaTa"}), "");
 }
 
 TEST_F(PlayedCityTouchTest, AFingerDraggedOverTheCityMovesTheRoleAlongTheView) {

@@ -23,6 +23,7 @@
 #include "testsupport/game/UiFixture.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/UILayout.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -94,8 +95,11 @@ protected:
     }
     static platform::Color Colour(ColorConfigure id) { return CColor_Configure::Instance().getColorex(id); }
 
-    // A slot with every part a template slot has.
+    // An item slot of a window's declared layout (the hero detail's weapon
+    // slot, which also carries a red dot), the window's tree kept alive with
+    // it. Its badge draws from the package's item atlas.
     struct SlotParts {
+        std::shared_ptr<platform::GameObject> window;
         std::shared_ptr<platform::GameObject> obj;
         platform::UISprite* icon = nullptr;
         platform::UILabel* count = nullptr;
@@ -105,28 +109,36 @@ protected:
         platform::UILabel* level = nullptr;
         platform::UISprite* badge = nullptr;
         platform::UILabel* lock = nullptr;
+        platform::GameObject* alert = nullptr;
     };
     SlotParts MakeSlot() {
         SlotParts s;
-        s.obj = platform::GameObject::Create("Slot");
-        s.icon = &Part(s, "Item_Icon").AddComponent<platform::UISprite>();
-        s.count = &Part(s, "Label_Count").AddComponent<platform::UILabel>();
-        s.frame = &Part(s, "Item_Quality").AddComponent<platform::UISprite>();
-        s.name = &Part(s, "Item_name").AddComponent<platform::UILabel>();
-        platform::GameObject& glow = Part(s, "Texture_Effect");
-        s.effect = &glow.AddComponent<UIEffectCtrl>();
-        s.effect->enabled = false;
-        s.effect->tex = glow.weak_from_this();
-        s.level = &Part(s, "Item_Intensify").AddComponent<platform::UILabel>();
-        s.badge = &Part(s, "Item_SuiPianIcon").AddComponent<platform::UISprite>();
-        s.badge->atlas = itemAtlas;
-        s.lock = &Part(s, "Label_Lock").AddComponent<platform::UILabel>();
+        s.window = UILayouts::Build("HeroDetail");
+        platform::GameObject* slot = nullptr;
+        s.window->ForEachInHierarchy([&slot](platform::GameObject& obj) {
+            if (!slot && obj.name == "HeroEquip_Weapon") slot = &obj;
+        });
+        EXPECT_TRUE(slot) << "the hero detail declares no weapon slot";
+        if (!slot) return s;
+        s.obj = slot->shared_from_this();
+        s.icon = Part<platform::UISprite>(s, "Item_Icon");
+        s.count = Part<platform::UILabel>(s, "Label_Count");
+        s.frame = Part<platform::UISprite>(s, "Item_Quality");
+        s.name = Part<platform::UILabel>(s, "Item_name");
+        s.effect = Part<UIEffectCtrl>(s, "Texture_Effect");
+        s.level = Part<platform::UILabel>(s, "Item_Intensify");
+        s.badge = Part<platform::UISprite>(s, "Item_SuiPianIcon");
+        if (s.badge) s.badge->atlas = itemAtlas;
+        s.lock = Part<platform::UILabel>(s, "Label_Lock");
+        if (platform::Transform* alert = s.obj->transform().Find("tishi")) s.alert = &alert->gameObject();
+        EXPECT_TRUE(s.icon && s.count && s.frame && s.name && s.effect && s.level && s.badge && s.lock && s.alert)
+            << "the declared slot lacks a part";
         return s;
     }
-    static platform::GameObject& Part(SlotParts& s, const std::string& name) {
-        auto child = platform::GameObject::Create(name);
-        child->transform().SetParent(&s.obj->transform());
-        return *child;
+    template <class T>
+    static T* Part(SlotParts& s, const char* name) {
+        platform::Transform* child = s.obj->transform().Find(name);
+        return child ? child->gameObject().GetComponent<T>() : nullptr;
     }
     static bool Shown(const platform::Component* widget) { return widget->gameObject().activeSelf(); }
 

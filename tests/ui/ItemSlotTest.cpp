@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "ItemSlotFixture.h"
 #include "character/CCustomSkillInfo.h"
 #include "player/CPack.h"
@@ -240,19 +243,29 @@ TEST_F(ItemSlotTest, TheMaterialListSkipsEmptyAndUnknownEntries) {
 
 TEST_F(ItemSlotTest, TheBadgeAndTheListShowWhatIsAsked) {
     Slot s = MakeSlot();
-    platform::GameObject& alert = Part(s, "tishi");
+    ASSERT_TRUE(s.alert);
+    platform::GameObject& alert = *s.alert;
     alert.SetActive(false);
     UICommon::ShowAlert(s.obj.get(), true);
     EXPECT_TRUE(alert.activeSelf());
     EXPECT_EQ(UICommon::s_transTemp, &alert);
 
+    // The first three children shown, the others hidden.
+    const platform::Transform& slot = s.obj->transform();
+    ASSERT_GT(slot.childCount(), 4);
+    for (int32_t i = 0; i < slot.childCount(); ++i) slot.GetChild(i).gameObject().SetActive(i % 2 == 0);
     UICommon::ShowListNum(s.obj.get(), 3);
-    EXPECT_TRUE(s.icon->gameObject().activeSelf());
-    EXPECT_TRUE(s.frame->gameObject().activeSelf());
-    EXPECT_FALSE(s.name->gameObject().activeSelf());
-    EXPECT_FALSE(alert.activeSelf());
-    UICommon::ShowListNum(s.obj.get(), 20);
-    EXPECT_FALSE(alert.activeSelf()) << "more than the children changes nothing";
+    for (int32_t i = 0; i < slot.childCount(); ++i)
+        EXPECT_EQ(slot.GetChild(i).gameObject().activeSelf(), i < 3) << slot.GetChild(i).gameObject().name;
+    const auto count = static_cast<std::size_t>(slot.childCount());
+    std::vector<bool> before;
+    for (int32_t i = 0; i < slot.childCount(); ++i) before.push_back(i % 3 == 0);
+    for (int32_t i = 0; i < slot.childCount(); ++i)
+        slot.GetChild(i).gameObject().SetActive(before[static_cast<std::size_t>(i)]);
+    UICommon::ShowListNum(s.obj.get(), slot.childCount() + 1);
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_EQ(slot.GetChild(static_cast<int32_t>(i)).gameObject().activeSelf(), before[i])
+            << "more than the children changes nothing";
 }
 
 }  // namespace

@@ -276,7 +276,9 @@ TEST_F(MainCityTest, TheLevelGiftButtonShowsWhileAGiftIsOnOfferWithItsCountDown)
     CServerTime::Instance().SetServerTime("Wed Mar 04 10:00:00 2026");
     ASSERT_TRUE(CServerTime::Instance().IsInitedTime());
     const int64_t lNow = CServerTime::Instance().GetNowTime();
-    auto& effect = Widget("Sprite_LvGiftIcon")->AddComponent<UIEffectCtrl>();
+    auto* glow = Widget("Sprite_LvGiftIcon")->GetComponent<UIEffectCtrl>();
+    ASSERT_TRUE(glow) << "the level gift's icon carries no effect";
+    UIEffectCtrl& effect = *glow;
     ShowCity();
     EXPECT_FALSE(Active("ActBtn_LevelReward")) << "no gift yet";
     EXPECT_FALSE(effect.IsEnabled());

@@ -208,10 +208,11 @@ TEST_F(WidgetScreenFitTest, WithoutAUICameraTheCheckIsSpentWithoutAShift) {
     platform::GameObject& btn = Obj("Btn");
     auto& shift = btn.AddComponent<UICheckBtnPosCtrl>();
     shift.m_vecPos = {0, -60, 0};
+    const Vector3 placed = btn.transform().position;
     LogicCommon::Instance().SetBtnCheckPos(1, 2, 3, 100, 50, nullptr);
     Frame(kFitStep);
     EXPECT_TRUE(shift.m_bIsCheck);
-    EXPECT_EQ(btn.transform().position, (Vector3{0, 0, 0}));
+    EXPECT_EQ(btn.transform().position, placed);
 }
 
 }  // namespace

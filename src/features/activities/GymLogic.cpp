@@ -130,6 +130,7 @@ UIWindowLayout GymUI::Layout() {
         w.push_back({part, K::Sprite, "Grid_TrickSelect/TrickInfo", ""});
     w.push_back({"Item_SelectBg", K::Sprite, "Grid_TrickSelect/TrickInfo", "", false});
     w.push_back({"Label_Level", K::Label, "Grid_TrickSelect/TrickInfo", ""});
+    DeclareItemSlotParts(w, "Grid_TrickSelect/TrickInfo");
     w.push_back({"Label_BagSize", K::Label, "Panel_TrickBag", ""});
     for (const char* name : {"Button_ReqRewardAll", "Button_CloseTrickBag"})
         w.push_back({name, K::Button, "Panel_TrickBag", ""});

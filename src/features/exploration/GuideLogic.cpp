@@ -71,7 +71,7 @@ UIWindowLayout GuideUI::Layout() {
                 DeclWidget("GuildInfo", K::Object, "Guide"),
                 DeclWidget("Sprite_GuildBg", K::Sprite, "GuildInfo"),
                 DeclWidget("Label_GuildDesc", K::Label, "GuildInfo"),
-                DeclWidget("Texture_GuildEffect", K::Object, "Guide"),
+                WithEffect(DeclWidget("Texture_GuildEffect", K::Object, "Guide")),
                 DeclWidget("2DSprite_GuideEx", K::Sprite, "Guide", false),
                 // The drag frame holds a copy of the drag source; it takes no click.
                 NoClick(DeclWidget("Sprite_GuideDragBg", K::Button, "Guide")),

@@ -174,31 +174,34 @@ MapLevelUI::MapLevelUI(platform::GameObject& root)
 }
 
 UIWindowLayout MapLevelUI::Layout() {
-    return {kWindow,
-            {
-                {"Button_Close", UIWidgetKind::Button, "", ""},
-                {"Button_ZhenRong", UIWidgetKind::Button, "", ""},
-                {"Label_ExpMapCount", UIWidgetKind::Label, "", ""},
-                {"Label_ExpMapTime", UIWidgetKind::Label, "", ""},
-                {"ScrollView_MapLevel", UIWidgetKind::ClippedScrollView, "", ""},
-                {"Table_MapLevel", UIWidgetKind::Table, "ScrollView_MapLevel", ""},
-                // The row template; its clones' buttons get their clicks.
-                NoClick({"MapLevelInfo", UIWidgetKind::Button, "Table_MapLevel", ""}),
-                {"Sprite_Bg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
-                {"Sprite_SelBg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
-                {"Label_Name", UIWidgetKind::Label, "MapLevelInfo", ""},
-                {"Sprite_Pass", UIWidgetKind::Sprite, "MapLevelInfo", ""},
-                {"Button_Open", UIWidgetKind::Button, "MapLevelInfo", ""},
-                {"Button_Close", UIWidgetKind::Button, "MapLevelInfo", ""},
-                {"Sprite_DetailBg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
-                {"Label_MapDesc", UIWidgetKind::Label, "MapLevelInfo", ""},
-                {"Button_EnterMap", UIWidgetKind::Button, "MapLevelInfo", ""},
-                {"ScrollView_DropItem", UIWidgetKind::ClippedScrollView, "MapLevelInfo", ""},
-                {"Grid_DropItem", UIWidgetKind::Grid, "ScrollView_DropItem", ""},
-                {"Icon_DropItem", UIWidgetKind::Button, "Grid_DropItem", ""},
-                {"Item_Icon", UIWidgetKind::Sprite, "Icon_DropItem", ""},
-                {"Item_Quality", UIWidgetKind::Sprite, "Icon_DropItem", ""},
-            }};
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"Button_Close", UIWidgetKind::Button, "", ""},
+                              {"Button_ZhenRong", UIWidgetKind::Button, "", ""},
+                              {"Label_ExpMapCount", UIWidgetKind::Label, "", ""},
+                              {"Label_ExpMapTime", UIWidgetKind::Label, "", ""},
+                              {"ScrollView_MapLevel", UIWidgetKind::ClippedScrollView, "", ""},
+                              {"Table_MapLevel", UIWidgetKind::Table, "ScrollView_MapLevel", ""},
+                              {"ScrollBar_MapLevel", UIWidgetKind::ScrollBar, "ScrollView_MapLevel", ""},
+                              // The row template; its clones' buttons get their clicks.
+                              NoClick({"MapLevelInfo", UIWidgetKind::Button, "Table_MapLevel", ""}),
+                              {"Sprite_Bg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
+                              {"Sprite_SelBg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
+                              {"Label_Name", UIWidgetKind::Label, "MapLevelInfo", ""},
+                              {"Sprite_Pass", UIWidgetKind::Sprite, "MapLevelInfo", ""},
+                              {"Button_Open", UIWidgetKind::Button, "MapLevelInfo", ""},
+                              {"Button_Close", UIWidgetKind::Button, "MapLevelInfo", ""},
+                              {"Sprite_DetailBg", UIWidgetKind::Sprite, "MapLevelInfo", ""},
+                              {"Label_MapDesc", UIWidgetKind::Label, "MapLevelInfo", ""},
+                              {"Button_EnterMap", UIWidgetKind::Button, "MapLevelInfo", ""},
+                              {"ScrollView_DropItem", UIWidgetKind::ClippedScrollView, "MapLevelInfo", ""},
+                              {"Grid_DropItem", UIWidgetKind::Grid, "ScrollView_DropItem", ""},
+                              {"Icon_DropItem", UIWidgetKind::Button, "Grid_DropItem", ""},
+                              {"Item_Icon", UIWidgetKind::Sprite, "Icon_DropItem", ""},
+                              {"Item_Quality", UIWidgetKind::Sprite, "Icon_DropItem", ""},
+                          }};
+    DeclareItemSlotParts(layout, "Icon_DropItem");
+    return layout;
 }
 
 // ---- the window ----

@@ -92,6 +92,7 @@ UIWindowLayout MapRewardBuffUI::Layout() {
         layout.widgets.push_back({"Item_Quality", UIWidgetKind::Sprite, cell, ""});
         layout.widgets.push_back({"Item_name", UIWidgetKind::Label, cell, ""});
         layout.widgets.push_back({"Label_Desc", UIWidgetKind::Label, cell, ""});
+        DeclareItemSlotParts(layout, cell);
         layout.widgets.push_back({"Button_Select", UIWidgetKind::Button, cell, ""});
     }
     return layout;

@@ -21,6 +21,7 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
+#include "ui/WindowWidgets.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -116,6 +117,7 @@ UIWindowLayout PaTaUI::Layout() {
         w.push_back({UICommon::s_strGround, K::Sprite, name, ""});
         w.push_back({UICommon::s_strCount, K::Label, name, ""});
         w.push_back({"Sprite_First", K::Sprite, name, "", false});
+        DeclareItemSlotParts(w, name);
     };
     for (const char* button : {"Button_Help", "Button_Auto", "Button_PaTaReward", "Button_PaTaRank", "Button_Close",
                                "Button_ZhenRong", "Button_Challenge"})

@@ -232,8 +232,7 @@ UIWindowLayout WorldPeachMapUI::Layout() {
                           }};
     for (const char* icon : {"Icon_Item1", "Icon_Item2", "Icon_Item3"}) {
         layout.widgets.push_back({icon, UIWidgetKind::Button, "Icon_PeachMapItem", ""});
-        layout.widgets.push_back({"Item_Icon", UIWidgetKind::Sprite, icon, ""});
-        layout.widgets.push_back({"Item_Quality", UIWidgetKind::Sprite, icon, ""});
+        DeclareItemSlotParts(layout, icon);
     }
     return layout;
 }

@@ -1,4 +1,5 @@
 #include "features/growth/FateBagUI.h"
+#include "ui/WindowWidgets.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ void FateBagUI::DeclareFateCell(std::vector<UIWidgetDecl>& widgets, const std::s
         widgets.push_back({sprite, K::Sprite, parent, "", true});
     for (const char* mark : {"Item_SelectBg", "Item_UseBg"}) widgets.push_back({mark, K::Sprite, parent, "", false});
     for (const char* label : {"Label_Level", "Item_name"}) widgets.push_back({label, K::Label, parent, "", true});
+    DeclareItemSlotParts(widgets, parent);
 }
 
 FateBagUI::FateBagUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}

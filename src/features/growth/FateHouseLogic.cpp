@@ -24,6 +24,7 @@
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/WindowWidgets.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -50,6 +51,7 @@ void DeclareFateCell(std::vector<UIWidgetDecl>& w, const std::string& cell, cons
     for (const char* part : {"Item_Bg", "Item_Icon", "Item_Quality", "Item_SelectBg", "Item_UseBg", "Sprite_Eff"})
         w.push_back({part, K::Sprite, cell, "", true});
     for (const char* part : {"Label_Level", "Item_name"}) w.push_back({part, K::Label, cell, "", true});
+    DeclareItemSlotParts(w, cell);
 }
 
 UIEffectCtrl* Effect(const std::shared_ptr<platform::GameObject>& obj) {

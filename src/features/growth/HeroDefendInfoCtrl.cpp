@@ -9,6 +9,7 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CHeroTable.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 
@@ -30,6 +31,18 @@ void SetText(const std::weak_ptr<platform::GameObject>& obj, const std::string& 
 }
 
 }  // namespace
+
+void HeroDefendInfoCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& card) {
+    using K = UIWidgetKind;
+    for (const char* sprite : {"Sprite_HeroQuallity", "Sprite_HeroPic"})
+        widgets.push_back({sprite, K::Sprite, card, ""});
+    for (const char* label : {"Label_HeroName", "Label_HeroIntensify", "Label_HeroLevel", "Label_HeroPropertyInfo"})
+        widgets.push_back({label, K::Label, card, ""});
+    for (int32_t k = 1; k <= 9; ++k) widgets.push_back({"Sprite_Star" + std::to_string(k), K::Sprite, card, ""});
+    widgets.push_back({"Slider_HeroLevel", K::Slider, card, ""});
+    for (const char* button : {"Button_Hero", "Button_HeroUnLock", "Button_HeroLock"})
+        widgets.push_back({button, K::Button, card, ""});
+}
 
 HeroDefendInfoCtrl& HeroDefendInfoCtrl::Attach(platform::GameObject& obj) {
     if (auto* card = obj.GetComponent<HeroDefendInfoCtrl>()) return *card;

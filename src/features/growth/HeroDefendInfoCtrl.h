@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/GameObject.h"
@@ -10,6 +12,7 @@
 namespace tolvane {
 
 class CHero;
+struct UIWidgetDecl;
 
 // The buildings a defender card can stand for.
 enum eDefendType : int32_t {
@@ -29,6 +32,9 @@ enum eDefendType : int32_t {
 class HeroDefendInfoCtrl : public platform::Component {
 public:
     static HeroDefendInfoCtrl& Attach(platform::GameObject& obj);
+    // The card's parts, declared under the card at that path in a layout:
+    // its pictures, labels, nine stars, experience bar and buttons.
+    static void DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& card);
 
     void UpdateDefendInfo(const CHero* pHero, eDefendType eCurBuild);
     // The building's card with the roster's placeholder unit.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/items/ItemSlotLayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -42,6 +43,7 @@ UIWindowLayout HeroEquipUI::Layout() {
                              "Sprite_Down", "Item_Bg", "Sprite_Effect"})
         add(part, K::Sprite, "EquipItem", "", std::string(part) == "Item_Icon" || std::string(part) == "Item_Quality");
     for (const char* part : {"Label_Count", "Item_Intensify", "Item_name"}) add(part, K::Label, "EquipItem");
+    DeclareItemSlotParts(w, "EquipItem");
     for (const char* gem : {"item_gem1", "item_gem2", "item_gem3"}) {
         add(gem, K::Object, "EquipItem", "", false);
         add("Item_Icon", K::Sprite, std::string("EquipItem/") + gem, "", false);

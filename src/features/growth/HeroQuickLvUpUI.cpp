@@ -1,4 +1,5 @@
 #include "features/growth/HeroQuickLvUpUI.h"
+#include "ui/WindowWidgets.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ UIWindowLayout HeroQuickLvUpUI::Layout() {
     for (const char* part : {"Item_Icon", "Item_Quality"}) add(part, K::Sprite, "LvUpItem");
     add("Sprite_Sel", K::Sprite, "LvUpItem", false);
     for (const char* part : {"Label_Count", "Item_name"}) add(part, K::Label, "LvUpItem");
+    DeclareItemSlotParts(w, "LvUpItem");
     return {kWindow, std::move(w)};
 }
 

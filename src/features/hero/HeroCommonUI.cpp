@@ -1,6 +1,7 @@
 #include "features/hero/HeroCommonUI.h"
 
 #include "ui/GameMainLogic.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane::TolvaneUtil {
 
@@ -23,9 +24,7 @@ UIWindowLayout HeroCommonUI::Layout() {
     layout.widgets.push_back(__VA_ARGS__(DeclWidget(#w_, K::kind, parent)));
     TOLVANE_HERO_COMMON_WIDGETS(TOLVANE_HERO_COMMON_DECL)
 #undef TOLVANE_HERO_COMMON_DECL
-    for (const char* cell : {"SkillItem1", "SkillItem2", "SkillItem3"})
-        for (const char* part : {"Item_Quality", "Item_Icon"})
-            layout.widgets.push_back(DeclWidget(part, K::Sprite, cell));
+    for (const char* cell : {"SkillItem1", "SkillItem2", "SkillItem3"}) DeclareItemSlotParts(layout, cell);
     for (int32_t k = 1; k <= 9; ++k) {
         // The stars show the star level and take no click.
         UIWidgetDecl star = NoClick(DeclWidget("", K::Toggle, "HeroBaseStar"));

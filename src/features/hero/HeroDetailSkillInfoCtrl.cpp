@@ -27,6 +27,7 @@
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIUpdate.h"
+#include "ui/WindowWidgets.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -94,6 +95,11 @@ void HeroDetailSkillInfoCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, c
     for (const char* part : {"Label_Name", "Label_Level", "Label_TuPoing", "Label_Desc", "Label_NoActive"})
         widgets.push_back({part, K::Label, cell, ""});
     for (int32_t k = 1; k <= kStars; ++k) widgets.push_back({"Sprite_Star" + IntToString(k), K::Sprite, cell, ""});
+    // The upgrade hint; the lock button, which only the genius cells show
+    // and wire.
+    widgets.push_back({UICommon::s_strAlert, K::Sprite, cell, "", false});
+    widgets.push_back(NoClick({"Button_Lock", K::Button, cell, "", false}));
+    DeclareItemSlotParts(widgets, cell);
 }
 
 void HeroDetailSkillInfoCtrl::Bind() {

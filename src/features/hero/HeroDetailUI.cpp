@@ -100,9 +100,11 @@ UIWindowLayout HeroDetailUI::Layout() {
     // An equipment slot: its item cell parts, the can-equip mark, the empty
     // part's picture and its badge.
     for (const char* slot : {"HeroEquip_Armour", "HeroEquip_Shoe", "HeroEquip_Necklace", "HeroEquip_Access",
-                             "HeroEquip_Ring", "HeroEquip_Weapon"})
-        for (const char* part : {"Item_Quality", "Item_Icon", "Sprite_AddEquip", "Item_Part", "tishi"})
+                             "HeroEquip_Ring", "HeroEquip_Weapon"}) {
+        for (const char* part : {"Sprite_AddEquip", "Item_Part", "tishi"})
             layout.widgets.push_back(DeclWidget(part, K::Sprite, slot));
+        DeclareItemSlotParts(layout, slot);
+    }
     // The tabs carry a caption and a badge.
     for (const char* tab : {"Button_BaseProperty", "Button_Skill", "Button_JingMai", "Button_Genius",
                             "Button_HeroState", "Button_Fate"}) {
@@ -117,8 +119,13 @@ UIWindowLayout HeroDetailUI::Layout() {
     }
     for (const std::string& cell : cells) {
         HeroDetailSkillInfoCtrl::DeclareParts(layout.widgets, cell);
+        // A genius cell's lock button takes its clicks.
         if (cell.starts_with("GeniusSkill"))
-            layout.widgets.push_back(DeclWidget("Button_Lock", K::Button, cell.c_str()));
+            for (UIWidgetDecl& decl : layout.widgets)
+                if (decl.parent == cell && decl.name == "Button_Lock") {
+                    decl.noClick = false;
+                    decl.active = true;
+                }
     }
     // The meridian cell and acupoint templates and the fate slots and rows.
     for (const char* part : {"Sprite_Bg", "Sprite_Alert", "Sprite_Sel"})
@@ -133,14 +140,13 @@ UIWindowLayout HeroDetailUI::Layout() {
             layout.widgets.push_back(DeclWidget(part, K::Sprite, slot.c_str()));
         for (const char* part : {"Label_Level", "Label_Lock"})
             layout.widgets.push_back(DeclWidget(part, K::Label, slot.c_str()));
+        DeclareItemSlotParts(layout, slot);
     }
     for (const char* part : {"Label_ProName", "Label_ProValue"})
         layout.widgets.push_back(DeclWidget(part, K::Label, "FateProInfo"));
     // The custom-skill material slots of the skill panel.
     for (int32_t i = 1; i <= 3; ++i) DeclareItemSlot(layout, "CustomSkillMat" + std::to_string(i), "HeroDetailSkill");
-    for (const char* badged :
-         {"Button_AddWuXing", "Button_AddZhiZhi", "Button_ShowBaseAttr", "UseSkill_Wai1", "UseSkill_Wai2",
-          "UseSkill_Wai3", "UseSkill_Nei", "UseSkill_Qing", "Button_LearnNewSkill"})
+    for (const char* badged : {"Button_AddWuXing", "Button_AddZhiZhi", "Button_ShowBaseAttr", "Button_LearnNewSkill"})
         layout.widgets.push_back(DeclWidget("tishi", K::Sprite, badged, false));
     return layout;
 }

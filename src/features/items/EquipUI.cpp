@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/items/ItemSlotLayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -19,6 +20,7 @@ void AddEquipCell(std::vector<UIWidgetDecl>& w, const char* name, const char* gr
         w.push_back({part, UIWidgetKind::Sprite, name, "",
                      std::string(part) == "Item_Icon" || std::string(part) == "Item_Quality"});
     w.push_back({"Item_Intensify", UIWidgetKind::Label, name, "", true});
+    DeclareItemSlotParts(w, name);
 }
 
 }  // namespace

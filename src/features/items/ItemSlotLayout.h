@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
 // The parts of an item slot as the item helpers and the item cell draw it:
 // background, icon, quality frame, count, name, intensify level, lock and
-// new marks, selection, badge and quality effect, all direct children of
+// new marks, selection, red dot, glow and the other parts the item icon
+// routines fill (the fragment badge, the lock text), all direct children of
 // the slot; with bGems also three gem slots, each with its gem icon. A
 // layout finds a parent by the first object of its name, so only the first
 // slot of a window declares gems. The slot's own declaration may carry a
@@ -30,7 +32,9 @@ inline void AddItemSlot(std::vector<UIWidgetDecl>& w, const UIWidgetDecl& slot, 
     part("Sprite_Lock", UIWidgetKind::Sprite, false);
     part("Label_New", UIWidgetKind::Label, false);
     part("tishi", UIWidgetKind::Sprite, false);
-    part("Sprite_Effect", UIWidgetKind::Sprite);
+    // The quality glow of the bag's cells.
+    w.push_back(WithEffect({"Sprite_Effect", UIWidgetKind::Sprite, name, ""}));
+    DeclareItemSlotParts(w, name);
     if (!bGems) return;
     for (const char* gem : {"item_gem1", "item_gem2", "item_gem3"}) {
         w.push_back({gem, UIWidgetKind::Object, name, "", false});

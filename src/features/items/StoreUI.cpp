@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/items/ItemSlotLayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -32,6 +33,7 @@ UIWindowLayout StoreUI::Layout() {
     inert("GiveItemInfo", K::Button, "Panel_Give", "item_bg");
     add("Item_Icon", K::Sprite, "GiveItemInfo");
     add("Item_Quality", K::Sprite, "GiveItemInfo");
+    DeclareItemSlotParts(w, "GiveItemInfo");
     for (const char* button : {"Button_NpcGive", "Button_NpcClose", "Button_All", "Button_Add", "Button_Dec"})
         add(button, K::Button, "Panel_Give", "btn_common");
     add("PackObject", K::Object, "");

@@ -1,15 +1,12 @@
 #include "features/shops/CreateGiftUI.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
 namespace {
 
 // An item slot's parts under its object.
-void DeclItemSlot(std::vector<UIWidgetDecl>& w, const char* slot) {
-    w.push_back(DeclWidget("Item_Icon", UIWidgetKind::Sprite, slot));
-    w.push_back(DeclWidget("Item_Quality", UIWidgetKind::Sprite, slot));
-    w.push_back(DeclWidget("Label_Count", UIWidgetKind::Label, slot));
-}
+void DeclItemSlot(std::vector<UIWidgetDecl>& w, const char* slot) { DeclareItemSlotParts(w, slot); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "features/shops/FirstChUI.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -6,24 +7,26 @@ FirstChUI::FirstChUI(platform::GameObject& root) : ShopWindowView(root, "FirstCh
 
 UIWindowLayout FirstChUI::Layout() {
     using K = UIWidgetKind;
-    return {"FirstCh",
-            {
-                DeclWidget("Button_Close", K::Button, ""),
-                DeclWidget("Button_FirstCh", K::Button, ""),
-                DeclWidget("Button_Reward", K::Button, ""),
-                DeclWidget("Sprite_RewardBg", K::Sprite, ""),
-                DeclWidget("Label_RewardItem", K::Label, ""),
-                DeclWidget("FirstHeroInfo", K::Button, ""),
-                DeclWidget("Label_FirstHeroName", K::Label, "FirstHeroInfo"),
-                DeclWidget("Icon_HeroInfo", K::Button, "FirstHeroInfo"),
-                DeclWidget("Sprite_HeroHead", K::Sprite, "Icon_HeroInfo"),
-                DeclWidget("Sprite_HeroHeadQuality", K::Sprite, "Icon_HeroInfo"),
-                DeclWidget("Table_Show", K::Table, ""),
-                DeclWidget("ShowItem", K::Button, "Table_Show", false),
-                DeclWidget("Item_Icon", K::Sprite, "ShowItem"),
-                DeclWidget("Item_Quality", K::Sprite, "ShowItem"),
-                DeclWidget("Label_Count", K::Label, "ShowItem"),
-            }};
+    UIWindowLayout layout{"FirstCh",
+                          {
+                              DeclWidget("Button_Close", K::Button, ""),
+                              DeclWidget("Button_FirstCh", K::Button, ""),
+                              DeclWidget("Button_Reward", K::Button, ""),
+                              DeclWidget("Sprite_RewardBg", K::Sprite, ""),
+                              DeclWidget("Label_RewardItem", K::Label, ""),
+                              DeclWidget("FirstHeroInfo", K::Button, ""),
+                              DeclWidget("Label_FirstHeroName", K::Label, "FirstHeroInfo"),
+                              DeclWidget("Icon_HeroInfo", K::Button, "FirstHeroInfo"),
+                              DeclWidget("Sprite_HeroHead", K::Sprite, "Icon_HeroInfo"),
+                              DeclWidget("Sprite_HeroHeadQuality", K::Sprite, "Icon_HeroInfo"),
+                              DeclWidget("Table_Show", K::Table, ""),
+                              DeclWidget("ShowItem", K::Button, "Table_Show", false),
+                              DeclWidget("Item_Icon", K::Sprite, "ShowItem"),
+                              DeclWidget("Item_Quality", K::Sprite, "ShowItem"),
+                              DeclWidget("Label_Count", K::Label, "ShowItem"),
+                          }};
+    DeclareItemSlotParts(layout, "ShowItem");
+    return layout;
 }
 
 }  // namespace tolvane

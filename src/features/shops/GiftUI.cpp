@@ -1,4 +1,5 @@
 #include "features/shops/GiftUI.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -27,6 +28,7 @@ UIWindowLayout GiftUI::Layout() {
     w.push_back(DeclWidget("Item_Icon", K::Sprite, "Icon_Item"));
     w.push_back(DeclWidget("Item_Quality", K::Sprite, "Icon_Item"));
     w.push_back(DeclWidget("Label_Count", K::Label, "Icon_Item"));
+    DeclareItemSlotParts(layout, "Icon_Item");
     return layout;
 }
 

@@ -27,28 +27,30 @@ MarketUI::MarketUI(platform::GameObject& root)
 
 UIWindowLayout MarketUI::Layout() {
     using K = UIWidgetKind;
-    return {kWindow,
-            {
-                DeclWidget("Market", K::Object, ""),
-                DeclWidget("Button_Close", K::Button, "Market"),
-                DeclWidget("Button_Refresh", K::Button, "Market"),
-                DeclWidget("Label_MarketTime", K::Label, "Market"),
-                DeclWidget("Sprite_MoneyBg", K::Sprite, "Market"),
-                DeclWidget("Label_NeedMoney", K::Label, "Market"),
-                DeclWidget("Label_MarketWarmInfo", K::Label, "Market"),
-                DeclWidget("ScrollView_Market", K::Panel, "Market"),
-                DeclWidget("Grid_MarketInfo", K::Grid, "ScrollView_Market"),
-                NoClick(DeclWidget("MarketItemInfo", K::Object, "Market", false)),
-                DeclWidget("Sprite_Line", K::Sprite, "MarketItemInfo"),
-                DeclWidget("Label_Price", K::Label, "MarketItemInfo"),
-                DeclWidget("Label_ItemName", K::Label, "MarketItemInfo"),
-                DeclWidget("Sprite_Money", K::Sprite, "MarketItemInfo"),
-                DeclWidget("Sprite_Sliver", K::Sprite, "MarketItemInfo"),
-                DeclWidget("ShopItem", K::Button, "MarketItemInfo"),
-                DeclWidget("Item_Icon", K::Sprite, "ShopItem"),
-                DeclWidget("Item_Quality", K::Sprite, "ShopItem"),
-                DeclWidget("Button_ShopBuy", K::Button, "MarketItemInfo"),
-            }};
+    UIWindowLayout layout{kWindow,
+                          {
+                              DeclWidget("Market", K::Object, ""),
+                              DeclWidget("Button_Close", K::Button, "Market"),
+                              DeclWidget("Button_Refresh", K::Button, "Market"),
+                              DeclWidget("Label_MarketTime", K::Label, "Market"),
+                              DeclWidget("Sprite_MoneyBg", K::Sprite, "Market"),
+                              DeclWidget("Label_NeedMoney", K::Label, "Market"),
+                              DeclWidget("Label_MarketWarmInfo", K::Label, "Market"),
+                              DeclWidget("ScrollView_Market", K::Panel, "Market"),
+                              DeclWidget("Grid_MarketInfo", K::Grid, "ScrollView_Market"),
+                              NoClick(DeclWidget("MarketItemInfo", K::Object, "Market", false)),
+                              DeclWidget("Sprite_Line", K::Sprite, "MarketItemInfo"),
+                              DeclWidget("Label_Price", K::Label, "MarketItemInfo"),
+                              DeclWidget("Label_ItemName", K::Label, "MarketItemInfo"),
+                              DeclWidget("Sprite_Money", K::Sprite, "MarketItemInfo"),
+                              DeclWidget("Sprite_Sliver", K::Sprite, "MarketItemInfo"),
+                              DeclWidget("ShopItem", K::Button, "MarketItemInfo"),
+                              DeclWidget("Item_Icon", K::Sprite, "ShopItem"),
+                              DeclWidget("Item_Quality", K::Sprite, "ShopItem"),
+                              DeclWidget("Button_ShopBuy", K::Button, "MarketItemInfo"),
+                          }};
+    DeclareItemSlotParts(layout, "ShopItem");
+    return layout;
 }
 
 }  // namespace tolvane

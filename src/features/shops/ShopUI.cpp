@@ -60,9 +60,8 @@ UIWindowLayout ShopUI::Layout() {
     w.push_back(DeclWidget("Label_CartShopTitle", K::Label, "Shop"));
     w.push_back(DeclWidget("Label_CartMoney", K::Label, "Shop"));
     w.push_back(DeclWidget("Sprite_CartMoneyPic", K::Sprite, "Shop"));
-    w.push_back(DeclWidget("Panel_Shop", K::Object, "Shop"));
-    w.push_back(DeclWidget("ScrollView_Shop", K::Panel, "Panel_Shop"));
-    w.push_back(DeclWidget("Grid_ShopInfo", K::Grid, "ScrollView_Shop"));
+    // The buy panel before the shelf: its count label is the window's
+    // "Label_Count", found before those of the shelf's goods slots.
     w.push_back(DeclWidget("Panel_Buy", K::Object, "Shop"));
     w.push_back(DeclWidget("Button_CloseBuy", K::Button, "Panel_Buy"));
     w.push_back(DeclWidget("Button_Add", K::Button, "Panel_Buy"));
@@ -70,13 +69,15 @@ UIWindowLayout ShopUI::Layout() {
     w.push_back(DeclWidget("Button_AddTen", K::Button, "Panel_Buy"));
     w.push_back(DeclWidget("Label_Count", K::Label, "Panel_Buy"));
     w.push_back(DeclWidget("Label_TotlePrice", K::Label, "Panel_Buy"));
-    // The template comes first: a declared parent is found by its first
-    // name, so the slot parts below go to the template's slot, which every
-    // grid cell copies.
+    w.push_back(DeclWidget("Panel_Shop", K::Object, "Shop"));
+    w.push_back(DeclWidget("ScrollView_Shop", K::Panel, "Panel_Shop"));
+    w.push_back(DeclWidget("Grid_ShopInfo", K::Grid, "ScrollView_Shop"));
+    // The grid cells copy the template's goods slot; the buy panel draws the
+    // chosen goods into its own.
     AddCell(w, "ShopItemInfo", "Shop", false);
-    w.push_back(DeclWidget("Item_Icon", K::Sprite, "ShopItem"));
-    w.push_back(DeclWidget("Item_Quality", K::Sprite, "ShopItem"));
     AddCell(w, "BuyItemInfo", "Panel_Buy", true);
+    for (const char* cell : {"ShopItemInfo", "BuyItemInfo"})
+        DeclareItemSlotParts(layout, std::string(cell) + "/ShopItem");
     return layout;
 }
 

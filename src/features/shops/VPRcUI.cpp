@@ -9,6 +9,7 @@
 #include "tables/eString_EnumType.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
+#include "ui/WindowWidgets.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -17,12 +18,6 @@ namespace tolvane {
 namespace {
 
 const char* const kWindow = "VPRc";
-
-// The parts of an item slot under its object.
-void SlotParts(std::vector<UIWidgetDecl>& w, const char* slot) {
-    w.push_back(DeclWidget("Item_Quality", UIWidgetKind::Sprite, slot));
-    w.push_back(DeclWidget("Label_Count", UIWidgetKind::Label, slot));
-}
 
 // The widgets of a pack cell, under its root. Neither the list's template
 // (its copies get the clicks) nor the detail panel's cell (the panel's own
@@ -37,6 +32,7 @@ void PackCell(std::vector<UIWidgetDecl>& w, const char* root, const char* parent
         w.push_back(DeclWidget(label, K::Label, root));
     w.push_back(DeclWidget("Button_Buy", K::Button, root));
     w.push_back(DeclWidget("Item_Icon", K::Button, root));
+    DeclareItemSlotParts(w, root);
 }
 
 // A card: its labels, buttons and reward icons. Both cards' children carry
@@ -58,8 +54,7 @@ void Card(std::vector<UIWidgetDecl>& w, const char* root) {
     w.push_back(UIWidgetDecl{"Grid_CardItem", K::Grid, scroll, ""});
     // The reward icons' template: its copies get the clicks.
     w.push_back(NoClick(UIWidgetDecl{"Icon_CardItem", K::Button, grid, "", false}));
-    w.push_back(UIWidgetDecl{"Item_Quality", K::Sprite, icon, ""});
-    w.push_back(UIWidgetDecl{"Label_Count", K::Label, icon, ""});
+    DeclareItemSlotParts(w, icon);
 }
 
 }  // namespace
@@ -76,8 +71,9 @@ UIWindowLayout VPRcUI::Layout() {
     for (const char* toggle : {"Toggle_VIP", "Toggle_Day", "Toggle_Sliver", "Toggle_LevelGift"}) {
         w.push_back(DeclWidget(toggle, K::Toggle, ""));
     }
-    // Each toggle's red dot.
-    w.push_back(DeclWidget("tishi", K::Sprite, "Toggle_VIP", false));
+    // The red dots of the month cards, the daily packs and the level funds.
+    for (const char* toggle : {"Toggle_VIP", "Toggle_Day", "Toggle_LevelGift"})
+        w.push_back(DeclWidget("tishi", K::Sprite, toggle, false));
     // The month cards, each with its price and reward buttons, its finished
     // mark and its reward icons.
     w.push_back(DeclWidget("VPDetail", K::Object, ""));
@@ -102,7 +98,7 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(DeclWidget("ScrollView_Item", K::ScrollView, "DayRcItem"));
     w.push_back(DeclWidget("Grid_Item", K::Grid, "ScrollView_Item"));
     w.push_back(DeclWidget("Icon_Item", K::Button, "Grid_Item", false));
-    SlotParts(w, "Icon_Item");
+    DeclareItemSlotParts(w, "Icon_Item");
     // The level funds.
     w.push_back(DeclWidget("LevelGiftDetail", K::Object, ""));
     w.push_back(DeclWidget("Button_Gift", K::Button, "LevelGiftDetail"));
@@ -114,7 +110,7 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(NoClick(DeclWidget("LvGiftRcItem", K::Object, "LevelGiftDetail", false)));
     for (const char* icon : {"Item_Icon1", "Item_Icon2", "Item_Icon3", "Item_Icon4", "Button_Reward"})
         w.push_back(DeclWidget(icon, K::Button, "LvGiftRcItem"));
-    for (const char* icon : {"Item_Icon1", "Item_Icon2", "Item_Icon3", "Item_Icon4"}) SlotParts(w, icon);
+    for (const char* icon : {"Item_Icon1", "Item_Icon2", "Item_Icon3", "Item_Icon4"}) DeclareItemSlotParts(w, icon);
     for (const char* sprite : {"Sprite_Line", "Sprite_Finish", "Sprite_FinishFree"})
         w.push_back(DeclWidget(sprite, K::Sprite, "LvGiftRcItem"));
     w.push_back(DeclWidget("Label_LevelDesc", K::Label, "LvGiftRcItem"));
@@ -131,8 +127,7 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(DeclWidget("Grid_LimitGift", K::Grid, "LimitGiftInfo"));
     // The gift cells' template: its copies get the clicks.
     w.push_back(NoClick(DeclWidget("Icon_LimitItem", K::Button, "LimitGiftInfo", false)));
-    w.push_back(DeclWidget("Item_Icon", K::Sprite, "Icon_LimitItem"));
-    SlotParts(w, "Icon_LimitItem");
+    DeclareItemSlotParts(w, "Icon_LimitItem");
     w.push_back(DeclWidget("Button_GetLimit", K::Button, "LimitGiftInfo"));
     w.push_back(DeclWidget("Label_LimitPrice", K::Label, "LimitGiftInfo"));
     // The pack detail panel.

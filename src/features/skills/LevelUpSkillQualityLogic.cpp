@@ -26,6 +26,7 @@
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIUpdate.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -487,6 +488,7 @@ UIWindowLayout LevelUpSkillQualityUI::Layout() {
         layout.widgets.push_back({"Item_Icon", K::Sprite, name, ""});
         if (bCount) layout.widgets.push_back({"Label_Count", K::Label, name, ""});
         layout.widgets.push_back({"Item_name", K::Label, name, ""});
+        DeclareItemSlotParts(layout, name);
     };
     for (int32_t i = 1; i <= 5; ++i) cell("SkillMatInfo" + std::to_string(i), "PageSkillInfo", false, true);
     cell("SkillMatSuccInfo", "PageSkillInfo", false, true);

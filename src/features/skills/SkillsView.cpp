@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/hero/HeroDetailSkillInfoCtrl.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -108,6 +109,7 @@ UIWindowLayout LearnSkillUI::Layout() {
                           }};
     for (int32_t k = 1; k <= 12; ++k)
         layout.widgets.push_back({"Sprite_Star" + std::to_string(k), K::Sprite, "LearnSkillItem", "", false});
+    DeclareItemSlotParts(layout, "LearnSkillItem");
     return layout;
 }
 
@@ -126,6 +128,7 @@ UIWindowLayout HeroTuPoSpeedUI::Layout() {
         w.push_back({"Label_Count", K::Label, name, ""});
         w.push_back({"Item_name", K::Label, name, ""});
         w.push_back({"Sprite_Sel", K::Sprite, name, "", false});
+        DeclareItemSlotParts(w, name);
     };
     slot("CurSelSkillInfo", K::Object, "HeroTuPoSpeed", true);
     w.push_back({"Grid_TuPoSpeed", K::Grid, "HeroTuPoSpeed", ""});
@@ -175,21 +178,23 @@ UIWindowLayout DeleteSkillUI::Layout() {
 
 UIWindowLayout CustomSkillUI::Layout() {
     using K = UIWidgetKind;
-    return {kWindow,
-            {
-                {"CustomSkill", K::Object, "", ""},
-                {"CustomSkillAnim", K::Object, "CustomSkill", ""},
-                {"Custom", K::Object, "CustomSkill", ""},
-                {"ackCustomSkill", K::Object, "CustomSkill", "", false},
-                {"ItemInfo", K::Object, "ackCustomSkill", ""},
-                {"Item_Icon", K::Sprite, "ItemInfo", ""},
-                {"Item_Quality", K::Sprite, "ItemInfo", ""},
-                {"Item_Dec", K::Label, "ackCustomSkill", ""},
-                {"Label_ProInfo", K::Label, "ackCustomSkill", ""},
-                {"NewSkillName", K::Input, "ackCustomSkill", ""},
-                {"Button_Yes", K::Button, "ackCustomSkill", ""},
-                {"Button_Rename", K::Button, "ackCustomSkill", ""},
-            }};
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"CustomSkill", K::Object, "", ""},
+                              {"CustomSkillAnim", K::Object, "CustomSkill", ""},
+                              {"Custom", K::Object, "CustomSkill", ""},
+                              {"ackCustomSkill", K::Object, "CustomSkill", "", false},
+                              {"ItemInfo", K::Object, "ackCustomSkill", ""},
+                              {"Item_Icon", K::Sprite, "ItemInfo", ""},
+                              {"Item_Quality", K::Sprite, "ItemInfo", ""},
+                              {"Item_Dec", K::Label, "ackCustomSkill", ""},
+                              {"Label_ProInfo", K::Label, "ackCustomSkill", ""},
+                              {"NewSkillName", K::Input, "ackCustomSkill", ""},
+                              {"Button_Yes", K::Button, "ackCustomSkill", ""},
+                              {"Button_Rename", K::Button, "ackCustomSkill", ""},
+                          }};
+    DeclareItemSlotParts(layout, "ItemInfo");
+    return layout;
 }
 
 UIWindowLayout SkillTrickUI::Layout() {

@@ -105,19 +105,13 @@ protected:
             if (driver.IsActive(Row(i, "Button_EnterMap"))) open.push_back(i);
         return open;
     }
-    // The scroll view's bar and its panel of that height.
-    platform::UISlider& ScrollBar(float fPanelHeight) {
+    // The scroll view's declared bar, its panel given that height.
+    platform::UISlider* ScrollBar(float fPanelHeight) {
         const auto scroll = driver.Find("MapLevel/ScrollView_MapLevel");
         EXPECT_TRUE(scroll);
         scroll->GetComponent<platform::UIPanel>()->baseClipRegion = {0.0f, 0.0f, 600.0f, fPanelHeight};
-        if (!m_bar) {
-            m_bar = platform::GameObject::Create("Scroll Bar");
-            m_bar->AddComponent<platform::UISlider>();
-        }
-        scroll->GetComponent<platform::UIScrollView>()->verticalScrollBar = m_bar->GetComponent<platform::UISlider>();
-        return *m_bar->GetComponent<platform::UISlider>();
+        return scroll ? scroll->GetComponent<platform::UIScrollView>()->verticalScrollBar.Get() : nullptr;
     }
-    std::shared_ptr<platform::GameObject> m_bar;
 };
 
 TEST_F(MapLevelTest, TheAllowanceShowsTheEntriesLeftAndNeverBelowNothing) {
@@ -189,10 +183,11 @@ TEST_F(MapLevelTest, TheScrollBarFollowsTheSelectedRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nCleared);
         for (int32_t i = 0; i < c.nCleared; ++i) Clear(i);
-        platform::UISlider& bar = ScrollBar(c.fHeight);
-        bar.value = 0.5f;
+        platform::UISlider* bar = ScrollBar(c.fHeight);
+        ASSERT_TRUE(bar) << "the levels' scroll view has no bar";
+        bar->value = 0.5f;
         ASSERT_TRUE(driver.Open(MapLevelLogic::kWindowID));
-        EXPECT_FLOAT_EQ(bar.value, c.fBar);
+        EXPECT_FLOAT_EQ(bar->value, c.fBar);
         EXPECT_FLOAT_EQ(driver.Find("MapLevel/Table_MapLevel")->transform().position.y, c.fHeight / 2.0f);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/UIWidgets.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/game/RosterKit.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 namespace {
@@ -25,17 +26,12 @@ protected:
         test::RosterKit::LoadText(
             eTable_Exp_Hero,
             test::TableText(5).Row({{0, "2"}, {1, "100"}}).Row({{0, "3"}, {1, "0"}}).Row({{0, "4"}, {1, "300"}}));
-        card = platform::GameObject::Create("card");
-        for (const char* label : {"Label_HeroName", "Label_HeroIntensify", "Label_HeroLevel"})
-            Child(label).AddComponent<platform::UILabel>();
-        for (int32_t k = 1; k <= 9; ++k) Child("Sprite_Star" + std::to_string(k)).AddComponent<platform::UISprite>();
-        Child("Slider_HeroLevel").AddComponent<platform::UISlider>();
-        Child("Button_Hero").AddComponent<platform::UIButton>();
-    }
-    platform::GameObject& Child(const std::string& name) {
-        auto child = platform::GameObject::Create(name);
-        child->transform().SetParent(&card->transform());
-        return *child;
+        // A card object with the parts the card declares.
+        UIWindowLayout layout{"DefenderCard", {{"card", UIWidgetKind::Object, "", ""}}};
+        HeroDefendInfoCtrl::DeclareParts(layout.widgets, "card");
+        UILayouts::Declare(std::move(layout));
+        window = UILayouts::Build("DefenderCard");
+        card = window->transform().Find("card")->gameObject().shared_from_this();
     }
     platform::GameObject* Find(const std::string& name) const {
         platform::Transform* child = card->transform().Find(name);
@@ -49,6 +45,7 @@ protected:
         return n;
     }
 
+    std::shared_ptr<platform::GameObject> window;
     std::shared_ptr<platform::GameObject> card;
 };
 

@@ -23,27 +23,24 @@
 #include "tables/CTrickTables.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 namespace {
 
 class ItemCellTest : public test::ItemsTest {
 protected:
-    // A cell as the bag's template has it, with a quality effect carrier.
+    // A copy of the bag's declared cell template, as the bag makes its cells.
     std::shared_ptr<platform::GameObject> MakeCell() {
-        auto cell = platform::GameObject::Create("Cell");
-        const auto part = [](platform::GameObject& parent, const char* name) -> platform::GameObject& {
-            auto child = platform::GameObject::Create(name);
-            child->transform().SetParent(&parent.transform());
-            return *child;
-        };
-        for (const char* sprite : {"Item_Bg", "Item_Icon", "Item_Quality", "Sprite_Sel", "Sprite_Lock", "tishi"})
-            part(*cell, sprite).AddComponent<platform::UISprite>();
-        for (const char* label : {"Label_Count", "Item_name", "Label_New", "Item_Intensify"})
-            part(*cell, label).AddComponent<platform::UILabel>();
-        part(*cell, "Sprite_Effect").AddComponent<UIEffectCtrl>();
-        for (const char* gem : {"item_gem1", "item_gem2", "item_gem3"})
-            part(part(*cell, gem), "Item_Icon").AddComponent<platform::UISprite>();
+        const auto bag = UILayouts::Build("Store");
+        platform::GameObject* cellTemplate = nullptr;
+        bag->ForEachInHierarchy([&cellTemplate](platform::GameObject& obj) {
+            if (!cellTemplate && obj.name == "StoreItem") cellTemplate = &obj;
+        });
+        EXPECT_TRUE(cellTemplate) << "the bag declares no cell template";
+        if (!cellTemplate) return platform::GameObject::Create("Cell");
+        auto cell = platform::GameObject::Instantiate(*cellTemplate);
+        cell->SetActive(true);
         cells.push_back(cell);
         StoreItemCtrl::Attach(*cell);
         return cell;
