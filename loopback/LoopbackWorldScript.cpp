@@ -469,6 +469,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             out = AnswerHeroSide(frame, what);
             if (out.empty()) out = AnswerTour(frame, what);
             if (out.empty()) out = AnswerInn(frame, what);
+            if (out.empty()) out = AnswerShop(frame, what);
             break;
     }
     return out;
