@@ -88,7 +88,9 @@ TEST_P(LateVerdictTest, ALateVerdictTakesOverAndTheFightEndsWon) {
     EXPECT_NE(std::find(codes.begin(), codes.end(), 320), codes.end()) << "the short verification went";
     EXPECT_NE(std::find(codes.begin(), codes.end(), 42), codes.end()) << "the result was asked for";
     // Where the local result stands the verdict is not waited for at all.
-    if (GetParam() != 2) EXPECT_NE(log.find("has not come within 10 s of the fight's start"), std::string::npos) << log;
+    if (GetParam() != 2) {
+        EXPECT_NE(log.find("has not come within 10 s of the fight's start"), std::string::npos) << log;
+    }
 }
 
 // 0 normal, 1 wait ten seconds, 2 the local result stands.
