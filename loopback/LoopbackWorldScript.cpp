@@ -472,6 +472,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             if (out.empty()) out = AnswerInn(frame, what);
             if (out.empty()) out = AnswerGrown(frame, what);
             if (out.empty()) out = AnswerPick(frame, what);
+            if (out.empty()) out = AnswerShop(frame, what);
             break;
     }
     return out;

@@ -118,6 +118,7 @@ public:
     static constexpr int32_t kTalkQuest = 1;  // Quest: 初入江湖, offered in the peach-blossom map's arrival talk
     static constexpr std::string_view kGiftCode = "TOLVANE2026";  // the one activity code this server knows
     static constexpr std::string_view kGiftReward = "银两*1000";  // what it gives, as the server names it
+    static constexpr int32_t kAdvertReward = 5;                   // the silver a watched advert earns
 
     // The map that allows monster bursts (WorldMapCfg 7, 乱石坡: every
     // 4-unit step bursts once the role has left its arrival point) and
@@ -262,6 +263,15 @@ private:
     // the bag) (LoopbackWorldPicks.cpp); nothing for any other request.
     void RememberElements(const WireFrame& frame);
     std::vector<std::vector<uint8_t>> AnswerPick(const WireFrame& frame, std::string& what);
+    // Rewarded adverts (LoopbackShopAnswers.cpp): the play order (148 ->
+    // 2714), the advert logs (145, 146) and the advert reward (62 -> 1044 of
+    // kAdvertReward silver); nothing for any other request.
+    std::vector<std::vector<uint8_t>> AnswerShop(const WireFrame& frame, std::string& what);
+    int64_t SnapshotSilver() const;
+    struct ShopSide {
+        int32_t nAdvertsWatched = 0;
+        int32_t nAdvertsRewarded = 0;
+    } m_shop;
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.
     std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,

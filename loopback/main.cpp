@@ -3,7 +3,9 @@
 // encounter's fight (both fight versions; a version-2 fight is decided by the
 // client's own simulation of it on the content's rows) and its result, and
 // logs each request it answers on standard error. It is a test fake of the
-// server's wire, never a game server.
+// server's wire, never a game server. With --verdict-delay it is a slow
+// server: each version-2 verdict goes out that many seconds after it was
+// decided.
 //
 // Standard output gets one line, "port N", as soon as it listens, so that a
 // script that asked for port 0 learns the free port it got; nothing else
@@ -21,11 +23,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LoopbackWorldScript.h"
 
@@ -33,6 +39,7 @@ int main(int argc, char** argv) {
     int port = 0;
     int fightVersion = 1;
     int lifetime = 600;
+    double verdictDelay = 0.0;
     std::string content = TOLVANE_SAMPLE_CONTENT_DIR;
     std::string role = "new";
     CLI::App app{"Tolvane loopback game server (a test fake of the server's side of the wire)"};
@@ -41,6 +48,9 @@ int main(int argc, char** argv) {
     app.add_option("--fight-version", fightVersion, "1: the client verifies its fights; 2: the server decides them")
         ->check(CLI::Range(1, 2));
     app.add_option("--lifetime", lifetime, "seconds before the server ends by itself")->check(CLI::Range(1, 86400));
+    app.add_option("--verdict-delay", verdictDelay,
+                   "seconds a version-2 fight's verdict is kept back after it is decided (a slow server)")
+        ->check(CLI::Range(0.0, 600.0));
     app.add_option("--content", content, "the package the client plays, whose rows decide the fights")
         ->check(CLI::ExistingDirectory);
     app.add_option("--role", role,
@@ -104,8 +114,33 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tolvane-loopback-server: listening on 127.0.0.1:%u, fight version %d, %s role\n",
                  static_cast<unsigned>(server->Port()), fightVersion, role.c_str());
 
-    timespec wait{lifetime, 0};
-    const int sig = sigtimedwait(&quit, nullptr, &wait);
+    // A slow server: each verdict is kept back when it is made and sent once
+    // its delay has passed; the signals are looked at in between.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetime);
+    const auto delay =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(verdictDelay));
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::vector<uint8_t>>> late;
+    if (verdictDelay > 0.0) script.Hold(1393);
+    int sig = 0;
+    while (sig <= 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end) break;
+        if (verdictDelay > 0.0) {
+            if (std::vector<uint8_t> verdict = script.TakeHeld(1393); !verdict.empty()) {
+                late.emplace_back(now + delay, std::move(verdict));
+                script.Hold(1393);
+            }
+            while (!late.empty() && late.front().first <= now) {
+                server->Send(std::move(late.front().second));
+                late.erase(late.begin());
+            }
+        }
+        const auto step = verdictDelay > 0.0 ? std::chrono::milliseconds(50) : end - now;
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::min<std::chrono::nanoseconds>(step, end - now));
+        timespec wait{static_cast<time_t>(ns.count() / 1000000000), static_cast<long>(ns.count() % 1000000000)};
+        sig = sigtimedwait(&quit, nullptr, &wait);
+    }
     std::fprintf(stderr, "tolvane-loopback-server: %s, %d requests received\n",
                  sig > 0 ? "stopped by a signal" : "lifetime over", static_cast<int>(server->Frames().size()));
     server->Stop();

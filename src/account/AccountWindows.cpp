@@ -211,6 +211,7 @@ void InstallAccountModule() {
     Purchase::InstallMsgHandlers();
     VerifyBoxNet::InstallMsgHandlers();
     SystemSettingLogic::InstallMsgHandlers();
+    SystemSettingLogic::InstallAdvertNetwork();
 }
 
 }  // namespace tolvane

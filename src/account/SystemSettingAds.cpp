@@ -25,7 +25,9 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
+#include "platform/LocalAdvertNetwork.h"
 #include "platform/ProcessState.h"
+#include "platform/Routine.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
 #include "platform/WallClock.h"
@@ -51,9 +53,14 @@ int64_t DeviceTime() {
     return ConvertDataTimeHelper::DeviceLocalToUnixMs(GameDateTime{platform::GetWallClock().LocalTicks()}) / 1000;
 }
 
+// The first advert of the installed network has been loaded: the button's
+// first cool-down has begun.
+bool g_bAdvertLoaded = false;
+
 const bool kReset = platform::RegisterProcessReset([] {
     SystemSettingLogic::RunClock() = &EngineTime;
     SystemSettingLogic::LocalClock() = &DeviceTime;
+    g_bAdvertLoaded = false;
 });
 
 float Now() { return SystemSettingLogic::RunClock()(); }
@@ -190,6 +197,42 @@ void SystemSettingLogic::InstallMsgHandlers() {
         return settings && settings->ProcessMsg(&msg);
     });
     MessagesHooks::Get().ParsedAdsDataCallBack = &SystemSettingLogic::ParsedAdsDataCallBack;
+}
+
+void SystemSettingLogic::InstallAdvertNetwork() {
+    using platform::LocalAdvertNetwork;
+    AdsHooks& hooks = AdsHooks::Get();
+    hooks.ShowAds = [](const std::string& strCode) {
+        return LocalAdvertNetwork::GetInstance().Play(ADSType_Unity, strCode);
+    };
+    hooks.ShowByteDanceAds = [](const std::string& strCode, eAdsShowType) {
+        return LocalAdvertNetwork::GetInstance().Play(ADSType_ByteDance, strCode);
+    };
+    hooks.ShowTXAds = [] { return LocalAdvertNetwork::GetInstance().Play(ADSType_TX, std::string()); };
+    LocalAdvertNetwork::GetInstance().onEnded = [](const LocalAdvertNetwork::Ending& ending) {
+        SystemSettingLogic* settings = Window<SystemSettingLogic>();
+        if (!settings) return;
+        const auto eType = static_cast<ADSType>(ending.nNetwork);
+        if (ending.bWatched) {
+            settings->OnPlayEnd(true, eType);
+            settings->CallBackView(true, eType);
+            return;
+        }
+        settings->SendAdsError(eType, ending.nErrorCode, ending.strError);
+        settings->OnPlayEnd(false, eType);
+    };
+    g_bAdvertLoaded = false;
+    platform::RoutineScheduler::GetInstance().InvokeRepeating(
+        [] {
+            SystemSettingLogic* settings = Window<SystemSettingLogic>();
+            if (!settings) return;
+            if (!g_bAdvertLoaded) {
+                g_bAdvertLoaded = true;
+                settings->Reset(false);
+            }
+            settings->UpdateAdsStateByStrategy();
+        },
+        1.0, 1.0);
 }
 
 void SystemSettingLogic::ParsedAdsDataCallBack(const std::string& strData, const std::string& strDataEx,

@@ -90,6 +90,11 @@ public:
     bool ProcessMsg(MsgBase* msg);
     // Gives the router's "SystemSettingLogic.ProcessMsg" to ProcessMsg.
     static void InstallMsgHandlers();
+    // Installs the desktop's advert network (platform::LocalAdvertNetwork)
+    // as the advert callbacks, calls this window back when an advert ends,
+    // loads the first advert once the window exists and runs the button's
+    // strategy once a second, as a phone's advert component does.
+    static void InstallAdvertNetwork();
 
     // The role's free-advert days or the free-days quest done.
     static bool IsFreeAdsDays();

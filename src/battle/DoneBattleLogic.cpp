@@ -157,6 +157,7 @@ void DoneBattleLogic::UpdateDoneBattleVisable() {
     if (!m_DoneBattleUI) return;
     // A fight the server did not decide has no result to show or report:
     // the player goes back to the map it was fought from.
+    ServerFightMgrEx::Instance().VerdictAtEnd();
     if (ServerFightMgrEx::Instance().IsUndecided()) {
         DoneFight();
         return;

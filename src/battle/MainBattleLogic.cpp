@@ -482,7 +482,6 @@ int64_t MainBattleLogic::SelectedHeroID() {
 }
 
 void MainBattleLogic::HeroUseSkill(int64_t lHeroOnlyID, int32_t nTrick, const std::string& strName) {
-    m_lstHeroSkill.push_back({lHeroOnlyID, nTrick, strName});
     m_nOnlyID = lHeroOnlyID;
     RefeashFightHeroInfo(false, static_cast<uint32_t>(nTrick), strName);
 }

@@ -95,15 +95,6 @@ public:
     // find the acting hero unit.
     int64_t m_nOnlyID = 0;
 
-    // ---- What the fighters told the display last (kept for the fight-side
-    // callers that check what reached it) ----
-    struct HeroSkillNotice {
-        int64_t lHeroOnlyID = 0;
-        int32_t nTrick = 0;
-        std::string strName;
-    };
-    std::vector<HeroSkillNotice> m_lstHeroSkill;
-
 private:
     void InitData();
     BattleHeroCtrl* CellCtrl(int32_t nIndex) const;

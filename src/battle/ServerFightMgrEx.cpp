@@ -215,10 +215,15 @@ void ServerFightMgrEx::Update(float fTime, float fElapsed) {
         if (m_pServerFightData || m_nFightServerVer < 2 || m_eSFOverType == eSFWO_local) {
             m_fVerdictWaitTime = -1.0f;
         } else {
-            m_fVerdictWaitTime += fElapsed;
-            if (m_fVerdictWaitTime >= kVerdictWaitSeconds)
-                Undecided("its verdict (1393) did not come within " +
-                          IntToString(static_cast<int32_t>(kVerdictWaitSeconds)) + " s of the fight's start");
+            // Counted up to the mark only: past it the fight waits on, and
+            // its end gives it up when the verdict has still not come.
+            if (m_fVerdictWaitTime < kVerdictWaitSeconds) {
+                m_fVerdictWaitTime += fElapsed;
+                if (m_fVerdictWaitTime >= kVerdictWaitSeconds)
+                    DebugCustom::LogWarning("server fight: its verdict (1393) has not come within " +
+                                            IntToString(static_cast<int32_t>(kVerdictWaitSeconds)) +
+                                            " s of the fight's start; the fight goes on until it comes");
+            }
         }
     }
     if (m_nFightServerVer < 2 || IsReady() || m_eSFOverType != eSFWO_WaitTen) return;
@@ -240,6 +245,14 @@ void ServerFightMgrEx::Undecided(const std::string& strCause) {
     m_strUndecided = strCause;
     DebugCustom::LogError("server fight undecided: " + strCause + "; the fight ends without a result");
     common_net::ShowTip(kTipUndecidedFight);
+}
+
+void ServerFightMgrEx::VerdictAtEnd() {
+    // Over type wait-ten gives the verdict its own wait past the end
+    // (CanSendWin); the local type needs none.
+    if (m_fVerdictWaitTime < 0.0f || m_pServerFightData || m_nFightServerVer < 2 || m_eSFOverType != eSFWO_normal)
+        return;
+    Undecided("its verdict (1393) had not come when the fight ended");
 }
 
 void ServerFightMgrEx::OverWait() { DoneBattleNet::Instance().ReqFightVerify_v2(true); }

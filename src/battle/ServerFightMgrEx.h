@@ -114,18 +114,25 @@ public:
     void Update(float fTime, float fElapsed);
 
     // ---- A fight the server did not decide -----------------------------
-    // Game seconds a started server-decided fight waits for a readable
-    // verdict before it is given up as undecided.
+    // Game seconds after its start past which a server-decided fight's
+    // verdict is late: the late one is logged once, and the fight goes on
+    // under the local rules until the verdict comes, which then takes the
+    // replay over from the round already played.
     static constexpr float kVerdictWaitSeconds = 10.0f;
     // A server-decided fight without a readable verdict cannot be settled
-    // here: it is given up (logged with its cause, the data-error tip), and
-    // when it ends the player goes back to the map without a result shown or
-    // reported; a verdict coming later changes nothing. The session goes on:
-    // only the server stops it. Where the server lets the local result stand
-    // (over type eSFWO_local) a missing verdict gives nothing up: the fight
-    // is decided by its local run, or by the verdict whenever it comes.
-    // Once per fight.
+    // here: an unreadable verdict gives it up at once, a missing one when the
+    // fight ends (VerdictAtEnd, over type normal; wait-ten waits on for it
+    // past the end). A fight given up is logged with its cause
+    // and shows the data-error tip; when it ends the player goes back to the
+    // map without a result shown or reported, and a verdict coming later
+    // changes nothing. The session goes on: only the server stops it. Where
+    // the server lets the local result stand (over type eSFWO_local) nothing
+    // is given up: the fight is decided by its local run, or by the verdict
+    // whenever it comes. Once per fight.
     void Undecided(const std::string& strCause);
+    // The fight has ended: a server-decided fight still waiting for its
+    // verdict is given up.
+    void VerdictAtEnd();
     bool IsUndecided() const { return !m_strUndecided.empty(); }
     // Why the fight was given up; empty while it is not.
     const std::string& UndecidedCause() const { return m_strUndecided; }

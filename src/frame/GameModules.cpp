@@ -17,10 +17,6 @@
 
 namespace tolvane {
 
-// Seams the app leaves empty on purpose:
-// - AdsHooks (account), the advert networks' callbacks: an outside advert
-//   component installs them; a desktop build has none, so every advert
-//   counts as one that cannot play.
 void InstallGameModules() {
     InstallPlayerModule();
     InstallCharacterModule();

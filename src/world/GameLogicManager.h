@@ -393,6 +393,7 @@ public:
     void ReqCheckBossBoxPos();
     // Spawns, moves and removes the box items after the list.
     void LoadBossDropTreasureMapPointResource();
+    static void PlayBossBoxArrive(const platform::Vector3& vPos);
     void ShowBossDropTips();
     // Places the boxes without a position around the main role, reports
     // them when any moved, then spawns them; bGenerated draws with
@@ -404,7 +405,10 @@ public:
     void ClearBossScenePoint() { m_BossScenePoint.reset(); }
     bool IsBossDropPoint(uint64_t ulOnlyID) const;
     bool RemoveSceneDropPoint(uint64_t ulOnlyID);
-    void ClearBossDropItemPoint() { m_DicBossDropItemPoint.clear(); }
+    void ClearBossDropItemPoint() {
+        m_DicBossDropItemPoint.clear();
+        m_vBossBoxArrive.reset();
+    }
     static platform::Vector3 RandomPosInRange(const platform::Vector3& pos, float fRadius, float fMinRadius);
     static platform::Vector3 RandomPosInRangeEx(const platform::Vector3& pos, float fRadius, float fMinRadius);
     static void InstallMsgHandlers();
@@ -414,6 +418,9 @@ public:
     std::vector<std::shared_ptr<SceneItemPoint>> m_DicBossDropItemPoint;
     // A copy of the beaten boss's live point while its boxes are awaited.
     std::optional<SceneItemPoint> m_BossScenePoint;
+    // Where the boss stood whose boxes came during its fight: it lights up
+    // (effect 1060) at the next map entry, back on the boss's map.
+    std::optional<platform::Vector3> m_vBossBoxArrive;
     std::vector<std::string> m_lstBossDropTips;
     bool m_bNewCreateBossBox = false;
 

@@ -67,12 +67,21 @@ bool GameLogicManager::OnMsgAckBossBox(MsgBase* msg) {
         m_DicBossDropItemPoint.push_back(std::move(point));
     }
     if (m_BossScenePoint) {
-        GameEffectMgr::GetInstance().CreateEffect(kBossBoxArriveEffect, m_BossScenePoint->m_vTileCenter,
-                                                  platform::Quaternion::identity, -1.0f);
+        // The answer to a boss won in its fight comes while the role is still
+        // on the fight map, whose effects go at the land change: the boss's
+        // spot lights up when the role is back on the boss's map.
+        const eGameState eState = GameMain::GetInstance().GetGameState();
+        if (eState == eGameState::eFight || eState == eGameState::eLoading)
+            m_vBossBoxArrive = m_BossScenePoint->m_vTileCenter;
+        else PlayBossBoxArrive(m_BossScenePoint->m_vTileCenter);
         m_BossScenePoint.reset();
         if (!m_DicBossDropItemPoint.empty()) m_bNewCreateBossBox = true;
     }
     return true;
+}
+
+void GameLogicManager::PlayBossBoxArrive(const platform::Vector3& vPos) {
+    GameEffectMgr::GetInstance().CreateEffect(kBossBoxArriveEffect, vPos, platform::Quaternion::identity, -1.0f);
 }
 
 void GameLogicManager::ReqCheckBossBoxPos() {
@@ -152,6 +161,8 @@ void GameLogicManager::PlaceBossDropBoxes(bool bGenerated) {
     }
     if (bMoved) ReqCheckBossBoxPos();
     LoadBossDropTreasureMapPointResource();
+    // The boss's boxes came during its fight: the role is back on its map.
+    if (m_vBossBoxArrive) PlayBossBoxArrive(*std::exchange(m_vBossBoxArrive, std::nullopt));
 }
 
 void GameLogicManager::UpdateBossScenePointEx() {

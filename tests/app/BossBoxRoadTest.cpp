@@ -8,6 +8,8 @@
 
 #include "LoopbackWorldScript.h"
 #include "battle/DoneBattleLogic.h"
+#include "core/GameState.h"
+#include "frame/GameMain.h"
 #include "frame/GameModules.h"
 #include "messages/MapElementRequests.h"
 #include "net/JasonMsgProcess.h"
@@ -106,6 +108,8 @@ protected:
 
 TEST_F(BossBoxRoadTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
     FightTheBoss();
+    // The boss is won on the fight map.
+    GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     const int32_t nEffects = GameEffectMgr::GetInstance().Count();
     Hub().m_Fight->EndFlag(eWinOrLos_Win);
     Hub().CallBackByCountDown();
@@ -116,13 +120,21 @@ TEST_F(BossBoxRoadTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
     EXPECT_EQ(box.m_iID, 5001);
     const float fDist = std::hypot(box.m_vTileCenter.x - 10.0f, box.m_vTileCenter.z - 10.0f);
     EXPECT_LE(fDist, 4.0f + 1e-4f) << "around where the role stood";
-    EXPECT_EQ(GameEffectMgr::GetInstance().Count(), nEffects + 1) << "the boss's spot lights up";
+    EXPECT_EQ(GameEffectMgr::GetInstance().Count(), nEffects)
+        << "nothing lights up on the fight map, whose effects go with it";
     EXPECT_FALSE(Hub().m_BossScenePoint) << "no boss is awaited any more";
 
-    // Back on the map, the spawn pass puts the box there and tells of it.
-    Hub().LoadBossDropTreasureMapPointResource();
+    // The land change back to the field map takes the fight map's effects;
+    // the map entry places the box, tells of it, and lights the boss's spot.
+    GameEffectMgr::GetInstance().DeleteAllEffect(false);
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    GameMain::GetInstance().LoadBossDropBoxPoint(false);
     EXPECT_EQ(BossBoxes(), 1);
     EXPECT_EQ(MessageTipsLogic::Tips(), std::vector<std::string>{"new boss drops"});
+    EXPECT_EQ(GameEffectMgr::GetInstance().Count(), 1) << "the boss's spot lights up";
+    // Once: the next map entry lights nothing more.
+    GameMain::GetInstance().LoadBossDropBoxPoint(false);
+    EXPECT_EQ(GameEffectMgr::GetInstance().Count(), 1);
 }
 
 TEST_F(BossBoxRoadTest, AWonFightOfAnOrdinaryMonsterOrWithTheSwitchOffAsksForNoBoxes) {

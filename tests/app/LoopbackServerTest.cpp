@@ -558,10 +558,12 @@ TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
 
     std::vector<std::pair<platform::Vector3, int32_t>> lstBoxes;  // where and which item, as the world shows them
     std::vector<std::string> lstTips;                             // the tips the player was shown by then
-    std::string strEffects;                                       // the live effects when the result showed
+    std::string strFightEffects;  // the live effects when the result showed, on the fight map
+    std::string strEffects;       // and back in the world
     onStage = [&](const std::string& stage) {
-        if (stage == "fight result 1") strEffects = GameEffectMgr::GetInstance().PrintEffects();
+        if (stage == "fight result 1") strFightEffects = GameEffectMgr::GetInstance().PrintEffects();
         if (stage != "back in the world") return;
+        strEffects = GameEffectMgr::GetInstance().PrintEffects();
         for (const auto& [uId, item] : GameItemMgr::GetInstance().ItemMgr())
             if (item && item->m_bBossDropBox) lstBoxes.emplace_back(item->GetPos(), item->m_uItemBaseID);
         lstTips = MessageTipsLogic::Tips();
@@ -601,6 +603,9 @@ TEST_F(LoopbackServerTest, AWonBossFightBringsItsBoxesAroundWhereTheRoleStood) {
     EXPECT_NEAR(lstBoxes.front().first.z, asked.fPosZ, 1e-3f);
     EXPECT_EQ(lstBoxes.front().second, asked.nID);
     EXPECT_NE(std::find(lstTips.begin(), lstTips.end(), kNewBoxesTip), lstTips.end());
+    // The chief's spot lights up where the player sees it: back on its map,
+    // not on the fight map, whose effects go at the land change.
+    EXPECT_EQ(strFightEffects.find("首领宝箱现身"), std::string::npos) << strFightEffects;
     EXPECT_NE(strEffects.find("首领宝箱现身:1"), std::string::npos) << "the chief's spot lights up: " << strEffects;
 }
 

@@ -71,9 +71,8 @@ Holder Of(const char* name, std::vector<HookRow> hooks) {
     return {name, std::is_empty_v<H> ? 0 : sizeof(H), std::move(hooks)};
 }
 
-constexpr const char* kAdvertGap =
-    "the advert networks' callbacks: an outside advert component installs them; a desktop build has none, so "
-    "every advert counts as one that cannot play";
+constexpr const char* kAdvertDataGap =
+    "the server's advert data for a phone's advert component; the desktop's advert network needs none of it";
 
 // Every hook holder with every member. A member added to a holder and not
 // named here makes the holder's bytes disagree (HoldersAreListedWhole).
@@ -132,10 +131,9 @@ std::vector<Holder> AllHolders() {
             Of<Music>("MapMusicHooks",
                       {Row("PlayBackground", &Music::PlayBackground), Row("StopSound", &Music::StopSound),
                        Row("IsLoadingOrPlaying", &Music::IsLoadingOrPlaying)}),
-            Of<A>("AdsHooks",
-                  {Row("ShowAds", &A::ShowAds, kAdvertGap), Row("ShowByteDanceAds", &A::ShowByteDanceAds, kAdvertGap),
-                   Row("ShowTXAds", &A::ShowTXAds, kAdvertGap), Row("ParsedAdsData", &A::ParsedAdsData, kAdvertGap),
-                   Row("AdsUserInfoCallback", &A::AdsUserInfoCallback, kAdvertGap)}),
+            Of<A>("AdsHooks", {Row("ShowAds", &A::ShowAds), Row("ShowByteDanceAds", &A::ShowByteDanceAds),
+                               Row("ShowTXAds", &A::ShowTXAds), Row("ParsedAdsData", &A::ParsedAdsData, kAdvertDataGap),
+                               Row("AdsUserInfoCallback", &A::AdsUserInfoCallback, kAdvertDataGap)}),
 #if defined(TOLVANE_DEV_TOOLS)
             Of<FrameHooks>("FrameHooks", {Row("AddEditorGlobals", &FrameHooks::AddEditorGlobals)}),
             Of<PlayerHooks>("PlayerHooks", {Row("CheckCommand", &PlayerHooks::CheckCommand)}),

@@ -420,7 +420,7 @@ std::vector<FaultCase> Cases() {
         {{Kind::Drop, 1393},
          true,
          4,
-         {"the game server did not decide the fight: its verdict (1393) did not come within 10 s"},
+         {"the game server did not decide the fight: its verdict (1393) had not come when the fight ended"},
          true},
         {{Kind::Cut, 1393},
          true,

@@ -1,8 +1,9 @@
-// A verdict that comes late. Where the server lets the local result stand
-// (its fight setting's over type 2), a server-decided fight whose verdict
-// (1393) has not come within the ten seconds that give up any other fight
-// goes on under the local rules, and the verdict, when it comes, takes over:
-// the fight is won, rewarded and saved, and the session goes on.
+// A verdict that comes late. A server-decided fight whose verdict (1393)
+// has not come within ten seconds of its start goes on under the local
+// rules, and the verdict, when it comes, takes the replay over from the round
+// already played: the fight is won, rewarded and saved, and the session goes
+// on. So for every over type of the server's fight setting: normal, wait ten
+// seconds, and the local result standing.
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,11 @@ namespace {
 // The verdict is sent this many seconds of game time into the fight.
 constexpr float kVerdictLateSeconds = 11.0f;
 
-TEST(LateVerdictTest, WhereTheLocalResultStandsALateVerdictTakesOverAndTheFightEndsWon) {
+class LateVerdictTest : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(LateVerdictTest, ALateVerdictTakesOverAndTheFightEndsWon) {
     LoopbackWorldScript script(2, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront);
-    script.nOverType = 2;
+    script.nOverType = GetParam();
     script.Hold(1393);
     ASSERT_TRUE(script.Verdict()) << "the server decides the fight of the role's line-up";
     LoopbackGameServer server(std::chrono::seconds(120));
@@ -84,7 +87,19 @@ TEST(LateVerdictTest, WhereTheLocalResultStandsALateVerdictTakesOverAndTheFightE
     const auto codes = server.Codes();
     EXPECT_NE(std::find(codes.begin(), codes.end(), 320), codes.end()) << "the short verification went";
     EXPECT_NE(std::find(codes.begin(), codes.end(), 42), codes.end()) << "the result was asked for";
+    // Where the local result stands the verdict is not waited for at all.
+    if (GetParam() != 2) {
+        EXPECT_NE(log.find("has not come within 10 s of the fight's start"), std::string::npos) << log;
+    }
 }
+
+// 0 normal, 1 wait ten seconds, 2 the local result stands.
+std::string OverTypeName(const ::testing::TestParamInfo<int32_t>& info) {
+    static const char* const kNames[] = {"Normal", "WaitTen", "Local"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(OverTypes, LateVerdictTest, ::testing::Values(0, 1, 2), OverTypeName);
 
 }  // namespace
 }  // namespace tolvane::test
