@@ -241,4 +241,59 @@ void BM_CaveWithRestorePeak(benchmark::State& state) {
 }
 BENCHMARK(BM_CaveWithRestorePeak)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// What a generated map takes from the heap, counted from the start of the
+// program (run one side per process for clean figures: --benchmark_filter=
+// BM_CaveHeapFromStart/800): "peak_MB" the most the program's new held
+// while the cave and its restore were built, "held_MB" what it holds with the map
+// standing, "left_MB" what it still holds once the generator is gone. A map
+// the player has left holds nothing: more than kLeftBudget left over what was
+// held before the build fails the run. Arg: cells per side.
+constexpr std::size_t kLeftBudget = std::size_t{1} << 20;
+
+// Blocks in the heap's arenas and those the allocator mapped on their own
+// (every large one).
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void BM_CaveHeapFromStart(benchmark::State& state) {
+    const auto side = static_cast<int32_t>(state.range(0));
+    std::size_t before = 0;
+    std::size_t peak = 0;
+    std::size_t held = 0;
+    std::size_t left = 0;
+    for (auto _ : state) {
+        before = HeapInUse();
+        g_peak = g_live;
+        {
+            Generator g(side);
+            g.gen.seed = "doubling";
+            const bool made = g.gen.CreateMap(nullptr);
+            std::shared_ptr<tolvane::MapGameObjeInfoList> decorations;
+            const bool back = made && g.gen.RecoverMap(4, 2, g.gen.GetSavedGrid(), nullptr, nullptr, decorations);
+            benchmark::DoNotOptimize(back);
+            held = HeapInUse();
+        }
+        left = HeapInUse();
+        peak = g_peak;
+    }
+    const double mib = 1024.0 * 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(peak) / mib;
+    state.counters["held_MB"] = static_cast<double>(held) / mib;
+    state.counters["left_MB"] = static_cast<double>(left) / mib;
+    state.counters["before_MB"] = static_cast<double>(before) / mib;
+    state.counters["peak_B_cell"] = static_cast<double>(peak) / (static_cast<double>(side) * side);
+    if (left > before + kLeftBudget) {
+        const std::string error =
+            ("peak " + tolvane::IntToString(static_cast<int64_t>(peak >> 20)) + " MiB, held " +
+             tolvane::IntToString(static_cast<int64_t>(held >> 20)) + " MiB: the cave of side " +
+             tolvane::IntToString(side) + " is over its heap budget once its " +
+             "generator is gone: " + tolvane::IntToString(static_cast<int64_t>((left - before) >> 10)) +
+             " KiB left, at most " + tolvane::IntToString(static_cast<int64_t>(kLeftBudget >> 10)) + " KiB");
+        state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_CaveHeapFromStart)->Arg(400)->Arg(800)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

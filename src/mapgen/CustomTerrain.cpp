@@ -143,6 +143,19 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     }
 }
 
+void CustomTerrain::Release(const TileMeshData* ground) {
+    if (ground == nullptr || m_meshData.get() != ground) return;
+    m_meshData.reset();
+    m_bigTileFirstKey = 0;
+    // Swapped for empty ones: clearing (or assigning an empty list) keeps
+    // the memory.
+    std::vector<Tile>().swap(mTiles);
+    std::vector<uint32_t>().swap(m_bigTileStart);
+    std::vector<int32_t>().swap(m_bigTileTiles);
+    std::vector<int32_t>().swap(m_tileKeys);
+    std::vector<uint32_t>().swap(m_bigTileFill);
+}
+
 uint32_t CustomTerrain::getRandBlock(uint32_t uTextureIndex) {
     // The column comes from the painter's own generator, so it does not
     // depend on the engine's random stream: one SplitMix64 output per draw.

@@ -81,6 +81,11 @@ public:
     // Binds the painter to a new ground: one tile per small tile, its base
     // slots on texture uInitTextureIndex with one drawn full cell.
     void InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_ptr<TileMeshData> meshData);
+    // Lets go of the ground when it is `ground`, with every block of its
+    // tiles: the builder of that ground is going, and a painter that lives
+    // for the process would otherwise hold a large map's ground (and as much
+    // again of its own) long after the player has left the map.
+    void Release(const TileMeshData* ground);
 
     // Paints texture t at the lower-left vertex of the small tile holding vPos.
     void PaintTile(uint32_t uTextureIndex, platform::Vector3 vPos);

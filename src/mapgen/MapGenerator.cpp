@@ -8,6 +8,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "mapgen/CustomTerrain.h"
 #include "mapgen/MeshGenerator.h"
 #include "mapgen/SubtractiveRandom.h"
 #include "platform/Time.h"
@@ -52,6 +53,11 @@ void MapGenerator::Room::ConnectRooms(Room& roomA, Room& roomB) {
     }
     roomA.connectedRooms.push_back(&roomB);
     roomB.connectedRooms.push_back(&roomA);
+}
+
+MapGenerator::~MapGenerator() {
+    if (!CustomTerrain::HasInstance()) return;
+    if (const auto ground = m_builtGround.lock()) CustomTerrain::GetInstance().Release(ground.get());
 }
 
 void MapGenerator::SetMapMeshCfg(std::shared_ptr<AutoSceneCfgInfo> cfg) {
@@ -655,6 +661,7 @@ void MapGenerator::CreateMesh(const AutoSceneCfgInfo* cfg, std::shared_ptr<std::
     }
     meshGen->GenerateMesh(cfg, WalkableGridExpandWidth, *bordered, SquareSize, borderSize, std::move(iBaseBrushBlock),
                           std::move(recoverBrushNoiseMap), std::move(decorations));
+    m_builtGround = meshGen->meshdata;
 }
 
 }  // namespace tolvane

@@ -75,6 +75,9 @@ public:
     int32_t borderSize = 7;
     int32_t WalkableGridExpandWidth = 5;
 
+    // The ground painter lets go of the ground this generator had built.
+    ~MapGenerator() override;
+
     // ICaveMapGenerator
     void SetMapMeshCfg(std::shared_ptr<AutoSceneCfgInfo> cfg) override;
     bool CreateMap(std::shared_ptr<AutoSceneCfgInfo> cfg) override;
@@ -143,6 +146,8 @@ private:
     std::vector<Coord> FloodRegion(int32_t startX, int32_t startY, Grid2D<uint8_t>& mapFlags) const;
 
     std::shared_ptr<const IntGrid> m_borderedMap;
+    // The ground of the last mesh build, which the painter was bound to.
+    std::weak_ptr<const TileMeshData> m_builtGround;
     std::string m_lastSeed;
     int32_t m_seedSerial = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MapGenTestSupport.h"
+#include "mapgen/CustomTerrain.h"
 #include "mapgen/MeshGenerator.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
@@ -398,6 +399,46 @@ TEST_F(MapGeneratorTest, RestoreDrawsNothingAndRebuildsTheSameGround) {
     EXPECT_EQ(*again.mesh.m_brushNoiseMap, savedNoise);  // recomputed, the same
     EXPECT_EQ(again.mesh.m_lstBorderGameObjects, decorations);
     EXPECT_EQ(decorations->size(), 1u);
+}
+
+// The ground painter lives for the process; a map whose generator is gone
+// must not stay in memory with it. Another generator's ground, the one being
+// painted, stays bound.
+TEST_F(MapGeneratorTest, GoneGeneratorLeavesNoGroundWithThePainter) {
+    auto first = std::make_unique<GeneratorObject>();
+    first->gen.SetMapMeshCfg(Settings(36));
+    first->gen.useRandomSeed = false;
+    first->gen.seed = "left";
+    ASSERT_TRUE(first->gen.CreateMap(nullptr));
+    std::shared_ptr<IntGrid> saved = first->gen.GetSavedGrid();
+    std::shared_ptr<MapGameObjeInfoList> decorations;
+    ASSERT_TRUE(first->gen.RecoverMap(4, 2, saved, nullptr, nullptr, decorations));
+    const std::weak_ptr<TileMeshData> firstGround = first->gen.GetMeshData();
+    CustomTerrain& painter = CustomTerrain::GetInstance();
+    ASSERT_EQ(painter.m_meshData, firstGround.lock());
+
+    auto second = std::make_unique<GeneratorObject>();
+    second->gen.SetMapMeshCfg(Settings(36));
+    second->gen.useRandomSeed = false;
+    second->gen.seed = "standing";
+    ASSERT_TRUE(second->gen.CreateMap(nullptr));
+    const std::weak_ptr<TileMeshData> secondGround = second->gen.GetMeshData();
+    const size_t tiles = painter.mTiles.size();
+    ASSERT_GT(tiles, 0u);
+
+    // The first generator's ground is no longer painted: it goes with it.
+    first.reset();
+    EXPECT_TRUE(firstGround.expired());
+    EXPECT_EQ(painter.m_meshData, secondGround.lock());
+    EXPECT_EQ(painter.mTiles.size(), tiles);
+    EXPECT_NE(painter.GetTileByIndex(0), nullptr);
+
+    second.reset();
+    EXPECT_TRUE(secondGround.expired());
+    EXPECT_EQ(painter.m_meshData, nullptr);
+    EXPECT_EQ(painter.mTiles.capacity(), 0u);
+    EXPECT_EQ(painter.GetTileByIndex(0), nullptr);
+    EXPECT_EQ(painter.GetBySmallTileIndex({2.0f, 2.0f}), nullptr);
 }
 
 TEST_F(MapGeneratorTest, SmallerSavedGridIsFramedWithBorderCells) {
