@@ -185,6 +185,8 @@ void GameObject::CountHearing(int32_t delta) {
     for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().m_nHearingBelow += delta;
 }
 
+void GameObject::PlaceShown() { TransformPlacement::Shown(transform()); }
+
 void GameObject::ActivationChanged() {
     // Below a hidden ancestor nothing came into or went out of the active
     // hierarchy.

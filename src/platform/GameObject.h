@@ -204,6 +204,7 @@ public:
         m_activeSelf = value;
         if (HoldsFrameWalked()) NoteFrameWalkChange();
         if (m_nHearingBelow != 0) ActivationChanged();
+        if (value) PlaceShown();
     }
 
     template <class T, class... Args>
@@ -340,6 +341,8 @@ private:
     // After this object was shown or hidden: tells the hearing components of
     // the branch when that changed what is active in the hierarchy.
     void ActivationChanged();
+    // A hidden branch is not placed by the frame: shown, it is placed at once.
+    void PlaceShown();
     // Tells every hearing component of the branch whether it is active in
     // the hierarchy, this object being `active` (branches hidden by their
     // own flag stay hidden and are left out).

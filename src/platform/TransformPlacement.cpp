@@ -103,38 +103,47 @@ void Take(Local& local, const Transform& t, const Transform& parent) {
     local.moved = false;
 }
 
-// Every object below `parent`, parents before children. A child whose world
-// values were written since the last pass keeps them and its relative
-// placement is taken from them; the others take their parent's placement
-// composed with their own relative one. Composing is deterministic, so a
-// child already composed against its parent's current values is left as it
-// is: only what moved, and what hangs under it, is composed again.
+void Compose(Transform& parent, bool parentChanged);
+
+// One child of `parent`. A child whose world values were written since the
+// last pass keeps them and its relative placement is taken from them; the
+// others take their parent's placement composed with their own relative
+// one. Composing is deterministic, so a child already composed against its
+// parent's current values is left as it is: only what moved, and what hangs
+// under it, is composed again. A hidden branch is not walked: it is marked
+// to be composed when it is next walked, shown again.
+void Visit(Transform& parent, Transform& child, bool parentChanged) {
+    Local* found = Find(child);
+    if (!child.gameObject().activeSelf()) {
+        if (found && parentChanged) found->moved = true;
+        return;
+    }
+    bool changed = true;
+    if (!found) {
+        Take(Place(child), child, parent);
+    } else if (Written(child, *found)) {
+        Take(*found, child, parent);
+    } else if (parentChanged || found->fresh || found->moved) {
+        Local& local = *found;
+        changed = local.moved;
+        child.position = parent.position + parent.rotation * local.position;
+        child.rotation = parent.rotation * local.rotation;
+        changed =
+            changed || !SameBits(child.position, local.seenPosition) || !SameBits(child.rotation, local.seenRotation);
+        local.seenPosition = child.position;
+        local.seenRotation = child.rotation;
+        local.fresh = false;
+        local.moved = false;
+    } else {
+        changed = false;
+    }
+    if (child.childCount() != 0) Compose(child, changed);
+}
+
+// Every shown object below `parent`, parents before children.
 void Compose(Transform& parent, bool parentChanged) {
     const int32_t count = parent.childCount();
-    for (int32_t i = 0; i < count; ++i) {
-        Transform& child = parent.GetChild(i);
-        Local* found = Find(child);
-        bool changed = true;
-        if (!found) {
-            Take(Place(child), child, parent);
-        } else if (Written(child, *found)) {
-            Take(*found, child, parent);
-        } else if (parentChanged || found->fresh || found->moved) {
-            Local& local = *found;
-            changed = local.moved;
-            child.position = parent.position + parent.rotation * local.position;
-            child.rotation = parent.rotation * local.rotation;
-            changed = changed || !SameBits(child.position, local.seenPosition) ||
-                      !SameBits(child.rotation, local.seenRotation);
-            local.seenPosition = child.position;
-            local.seenRotation = child.rotation;
-            local.fresh = false;
-            local.moved = false;
-        } else {
-            changed = false;
-        }
-        if (child.childCount() != 0) Compose(child, changed);
-    }
+    for (int32_t i = 0; i < count; ++i) Visit(parent, parent.GetChild(i), parentChanged);
 }
 
 }  // namespace
@@ -175,6 +184,16 @@ void SetLocal(Transform& t, Vector3 local, Quaternion localRot) {
 
 void ComposeChildren(Transform& root) { Compose(root, true); }
 
+void Shown(Transform& t) {
+    if (Transform* parent = t.parent()) {
+        // Below a hidden ancestor it is still hidden in the hierarchy.
+        if (!parent->gameObject().activeInHierarchy()) return;
+        Visit(*parent, t, false);
+    } else {
+        Compose(t, true);
+    }
+}
+
 void ComposeScene() {
     // A root keeps only the world values it was last composed from, to tell
     // whether what hangs under it must follow.
@@ -185,8 +204,9 @@ void ComposeScene() {
         const bool changed = seen.moved || Written(t, seen);
         seen.seenPosition = t.position;
         seen.seenRotation = t.rotation;
-        seen.moved = false;
-        Compose(t, changed);
+        // A hidden root's branch follows it when it is shown.
+        seen.moved = changed && !root->activeSelf();
+        if (root->activeSelf()) Compose(t, changed);
     }
 }
 

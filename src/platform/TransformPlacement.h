@@ -27,8 +27,12 @@ inline void SetLocalRotation(Transform& t, Quaternion localRot) { SetLocal(t, Lo
 // children. An object whose world values were written since the last pass
 // keeps them, and its relative placement is taken from them.
 void ComposeChildren(Transform& root);
-// The scene's roots, each with ComposeChildren.
+// The scene's roots, each with ComposeChildren. Hidden branches are left
+// out, and placed when they are shown again (Shown).
 void ComposeScene();
+// An object just shown: it and its branch take their places at once, so that
+// what is read of them is where their parents stand.
+void Shown(Transform& t);
 
 // While one lives, objects put under a parent keep no relative placement:
 // a bundle's templates are built this way, in the room their bytes allow;

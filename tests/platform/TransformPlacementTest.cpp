@@ -124,5 +124,24 @@ TEST_F(TransformPlacementTest, AnObjectMovedToAnotherParentFollowsThatOne) {
     ExpectNear(part->transform().position, {2.0f, 2.0f, 0.5f});
 }
 
+TEST_F(TransformPlacementTest, AHiddenBranchTakesItsPlaceWhenItIsShown) {
+    bone->SetActive(false);
+    model->transform().position = {0.0f, 0.0f, 4.0f};
+    BehaviourLoop::Tick(0.1f);
+    BehaviourLoop::Tick(0.1f);
+    // Shown, the branch stands where its parent now is before any frame runs.
+    bone->SetActive(true);
+    ExpectNear(bone->transform().position, {0.0f, 1.0f, 4.5f});
+    ExpectNear(part->transform().position, {0.0f, 1.0f, 4.5f});
+    // A hidden model's branch, too, once the model is shown again.
+    model->SetActive(false);
+    model->transform().position = {2.0f, 0.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    model->SetActive(true);
+    ExpectNear(part->transform().position, {2.0f, 1.0f, 0.5f});
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(part->transform().position, {2.0f, 1.0f, 0.5f});
+}
+
 }  // namespace
 }  // namespace tolvane::platform
