@@ -83,10 +83,9 @@ public:
         // an optimised build's share says anything.
 #if defined(__OPTIMIZE__)
         if (share > kMaxShare)
-            state.SkipWithError(
-                (std::string(scene) + ": three placement passes take " + std::to_string(share) +
-                 " of a frame in which nothing moved")
-                    .c_str());
+            state.SkipWithError((std::string(scene) + ": three placement passes take " + std::to_string(share) +
+                                 " of a frame in which nothing moved")
+                                    .c_str());
 #else
         state.SetLabel("judged in an optimised build only");
 #endif
