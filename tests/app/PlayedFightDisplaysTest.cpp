@@ -167,13 +167,7 @@ TEST_F(PlayedFightDisplaysTest, TheFightShowsItsPlatesAndTheResultItsCellsWithNo
     EXPECT_FALSE(watch.strRewardCount.empty()) << "with its count";
 
     EXPECT_EQ(sink->LinesWith("这个函数必须"), "") << "no creature runs an operation its kind lacks";
-    // The gaps known and being declared on their own: the item slot's glow,
-    // fragment badge, name, strengthening and lock, and the field screen's
-    // hero button's red dot.
-    EXPECT_EQ(sink->MissingWidgets({"window MainProbe, cell Button_Hero, widget tishi", "widget Item_Intensify",
-                                    "widget Item_SuiPianIcon", "widget Item_name", "widget Texture_Effect",
-                                    "widget Label_Lock"}),
-              "");
+    EXPECT_EQ(sink->MissingWidgets(), "") << "every widget the road's windows and cells look up is declared";
 }
 
 }  // namespace
