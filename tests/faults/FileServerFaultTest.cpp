@@ -183,8 +183,9 @@ TEST_P(LaunchFileFaultTest, AFileTheServerKeepsFailingEndsTheLaunchNamingIt) {
               std::string::npos)
         << log;
     EXPECT_LT(seconds, 30.0) << log;
-    if (c.beforeTheRecord)
+    if (c.beforeTheRecord) {
         EXPECT_NE(TextIn(data.Path() / "MainVersion.txt"), kPatched) << "a patch not applied is recorded as applied";
+    }
     ExpectNoTemporaryLeft(data.Path());
 
     // The server gives every file again: the next launch applies the patch.
