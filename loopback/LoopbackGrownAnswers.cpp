@@ -3,11 +3,14 @@
 // the request last, as the server sends them.
 
 #include <algorithm>
+#include <ctime>
 #include <tuple>
 
 #include "LoopbackGrownRole.h"
 #include "LoopbackRoleParts.h"
 #include "LoopbackWorldScript.h"
+#include "messages/CultivationMessages.h"
+#include "messages/HeroRequests.h"
 #include "messages/ItemMessages.h"
 #include "messages/ItemRequests.h"
 #include "messages/MainRoleMessages.h"
@@ -132,6 +135,61 @@ std::vector<std::vector<uint8_t>> EquipTrick(GrownRole& role, const Msg_C_S_ReqE
     return out;
 }
 
+// Charging the next acupoint of a meridian of the main unit (24): its items
+// leave the bag, the charge starts (1024) and, as the package's acupoints
+// take no time, the acupoint opens with it (1025).
+std::vector<std::vector<uint8_t>> ChargeAcupoint(GrownRole& role, const Msg_C_S_ReqTrySetCurXueWei& req) {
+    std::vector<std::vector<uint8_t>> out;
+    MSG_S_C_AckTrySetCurXueWei ack;
+    ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
+    ack.m_nXueWeiID = req.m_nXueWeiID;
+    const auto acupoint = role.dicAcupoint.find(req.m_nXueWeiID);
+    const auto meridian = role.dicMeridian.find(req.m_nJingMaiID);
+    const auto reached = role.dicReached.find(req.m_nJingMaiID);
+    std::vector<int64_t> lstStack;
+    bool bShort = false;
+    if (acupoint != role.dicAcupoint.end())
+        for (const auto& [nItemID, nCount] : acupoint->second.lstNeedItem) {
+            lstStack.push_back(StackOf(role, nItemID, nCount));
+            bShort = bShort || lstStack.back() == 0;
+        }
+    // The acupoint after the last one opened.
+    int32_t nNext = 0;
+    if (meridian != role.dicMeridian.end() && reached != role.dicReached.end()) {
+        const std::vector<int32_t>& chain = meridian->second.lstAcupoint;
+        const auto at = std::find(chain.begin(), chain.end(), reached->second);
+        nNext = reached->second == 0                         ? (chain.empty() ? 0 : chain.front())
+                : at == chain.end() || at + 1 == chain.end() ? 0
+                                                             : *(at + 1);
+    }
+    if (req.m_lHeroOnlyID != LoopbackWorldScript::kHeroOnlyID || acupoint == role.dicAcupoint.end()) {
+        ack.m_nResult = 1;  // no such acupoint
+    } else if (meridian == role.dicMeridian.end() || reached == role.dicReached.end() ||
+               acupoint->second.nMeridianID != req.m_nJingMaiID) {
+        ack.m_nResult = 2;  // no such meridian learnt
+    } else if (role.nMainLevel < meridian->second.nNeedLevel) {
+        ack.m_nResult = 13;  // the unit's level is short
+    } else if (req.m_nXueWeiID != nNext) {
+        ack.m_nResult = 12;  // open already, or not the next one
+    } else if (bShort) {
+        ack.m_nResult = 3;  // the items are short
+    } else {
+        for (std::size_t i = 0; i < lstStack.size(); ++i)
+            out.push_back(Take(role, lstStack[i], acupoint->second.lstNeedItem[i].second));
+        role.dicReached[req.m_nJingMaiID] = req.m_nXueWeiID;
+        ack.m_lStartTime = static_cast<int64_t>(std::time(nullptr));
+    }
+    out.push_back(Frame(ack));
+    if (ack.m_nResult == 0) {
+        MSG_S_C_AckTryAddXueWei opened;
+        opened.m_lHeroOnlyID = req.m_lHeroOnlyID;
+        opened.m_nXueWeiID = req.m_nXueWeiID;
+        opened.m_nJingMaiID = req.m_nJingMaiID;
+        out.push_back(Frame(opened));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
@@ -151,6 +209,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
     }
     if (!m_pGrown) return out;
     switch (frame.code) {
+        case 24: {
+            what = "charge acupoint";
+            if (const auto req = ReadRequest<Msg_C_S_ReqTrySetCurXueWei>(frame, what))
+                out = ChargeAcupoint(*m_pGrown, *req);
+            break;
+        }
         case 99: {
             what = "make equipment";
             if (const auto req = ReadRequest<Msg_C_S_ReqMakeEquip>(frame, what)) out = MakeEquip(*m_pGrown, *req);

@@ -14,6 +14,8 @@
 #include "tables/CEquipMakeTable.h"
 #include "tables/CFateTables.h"
 #include "tables/CHeroTable.h"
+#include "tables/CHero_JingMaiTable.h"
+#include "tables/CHero_XueWeiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CSkillTable.h"
@@ -84,6 +86,17 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             unit.nStarLevel = 2;
             unit.vBaseAttr = {0, top ? top->m_nWuXinMax : 150, 100, 20, 20, 20, 20, 20};
             unit.nAddPoint = unit.nAddPointSum = 10;
+            kept.nMainLevel = unit.ustLevel;
+            // The first meridian of every chain learnt, none of its
+            // acupoints open yet: the meridian tab has one to charge.
+            if (const CHero_JingMaiTable* meridians = CHero_JingMaiTable::Instance())
+                for (const auto& row : meridians->GetList())
+                    if (row->m_nPreID == 0) {
+                        S_CharJingMai learnt;
+                        learnt.nJingMaiID = row->m_nID;
+                        unit.lstJingMai.push_back(learnt);
+                        kept.dicReached[row->m_nID] = 0;
+                    }
             for (const S_CharSkill& skill : unit.lstSkillID) {
                 const CSkillTable* skills = CSkillTable::Instance();
                 const CSkillPair* row = skills ? skills->GetSkillPair(skill.nSkillID) : nullptr;
@@ -153,6 +166,15 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
         for (const auto& row : recipes->GetList())
             kept.lstRecipe.push_back({row->m_nNeedMat1, row->m_nNeedMat2, row->m_nEquipID, row->m_nNeedItemID,
                                       row->m_nNeedItemCount, row->m_nNeedMoney});
+    if (const CHero_JingMaiTable* meridians = CHero_JingMaiTable::Instance())
+        for (const auto& row : meridians->GetList())
+            kept.dicMeridian[row->m_nID] = {row->m_lstXueWei, row->m_nNeedLevel};
+    if (const CHero_XueWeiTable* acupoints = CHero_XueWeiTable::Instance())
+        for (const auto& row : acupoints->GetList()) {
+            loopback::GrownRole::Acupoint& acupoint = kept.dicAcupoint[row->m_nID];
+            acupoint.nMeridianID = row->m_nJIngMainID;
+            for (const auto& [nItemID, nCount] : row->m_dicNeedItem) acupoint.lstNeedItem.emplace_back(nItemID, nCount);
+        }
     kept.lNextOnlyID = lStackOnlyID;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // What the loopback server keeps of the grown role while it plays: what the
@@ -24,12 +25,30 @@ struct GrownRole {
         int32_t nItemID = 0;
         int32_t nCount = 0;
     };
+    // An acupoint of the package (Hero_XueWei): its meridian and the items
+    // opening it takes.
+    struct Acupoint {
+        int32_t nMeridianID = 0;
+        std::vector<std::pair<int32_t, int32_t>> lstNeedItem;  // item id, count
+    };
+    // A meridian of the package (Hero_JingMai): its acupoints in opening
+    // order and the unit level charging them asks for.
+    struct Meridian {
+        std::vector<int32_t> lstAcupoint;
+        int32_t nNeedLevel = 0;
+    };
     std::vector<Recipe> lstRecipe;
     std::map<int64_t, Stack> dicBag;       // main-bag stacks by only id
     std::map<int32_t, int32_t> dicTricks;  // trick id -> count in the trick bag
     // The tricks put into the skills: (unit, skill, slot) -> trick id.
     std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;
     std::map<int64_t, int32_t> dicSkillSlots;  // a skill of the main unit -> its trick slots
+    std::map<int32_t, Acupoint> dicAcupoint;
+    std::map<int32_t, Meridian> dicMeridian;
+    // The main unit's meridians: meridian id -> the last acupoint it opened
+    // (0 when none).
+    std::map<int32_t, int32_t> dicReached;
+    int32_t nMainLevel = 0;
     int64_t lMoney = 0;
     int64_t lNextOnlyID = 0;  // the next item made gets this only id
 };

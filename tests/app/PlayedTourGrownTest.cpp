@@ -8,6 +8,7 @@
 
 #include "PlayedTour.h"
 #include "fight/CCharOtherData.h"
+#include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
 #include "messages/SkillMessages.h"
 #include "player/CHero.h"
@@ -22,6 +23,9 @@ using Script = LoopbackWorldScript;
 constexpr int32_t kKnife = 2001;  // Item 2001: 青钢刀, what the forge's recipe makes
 constexpr int32_t kIron = 101;    // Item 101: 铁矿, the recipe's extra item
 constexpr int32_t kTrick = 4;     // Trick 4: 穿云, a sword trick
+
+constexpr int32_t kLungMeridian = 1;     // Hero_JingMai 1: 手太阴肺经, acupoints 101, 102, 103
+constexpr int32_t kFirstAcupoint = 101;  // Hero_XueWei 101: 中府, one 铁矿, max HP +120
 
 class PlayedTourGrownTest : public PlayedTourTest {
 protected:
@@ -49,6 +53,15 @@ protected:
             if (driver.IsActive(cell) && driver.SpriteName(cell + "/Item_Icon") == icon) return cell;
         }
         return "";
+    }
+    // The main unit's detail window, from the main screen's hero button.
+    std::vector<Step> OpenMainUnit() {
+        const std::string cell = "Hero/" + std::to_string(Script::kHeroOnlyID);
+        return {
+            Switched(),    Click("GameMainHome/MainButton_Hero"),
+            Shown("Hero"), {"the main unit's cell", [this, cell] { return driver.IsActive(cell); }},
+            Click(cell),   Shown("HeroDetail"),
+        };
     }
     Step ClickMakeCell(const std::string& icon) {
         return {"the make list's " + icon, [this, icon] {
@@ -115,55 +128,101 @@ TEST_F(PlayedTourGrownTest, MakeAnItemAtTheForge) {
 // there once the server's answer came.
 TEST_F(PlayedTourGrownTest, PutATrickIntoASkill) {
     const std::string cell = "SkillTrick/" + std::to_string(kTrick);
-    Play({
-        Switched(),
-        Click("GameMainHome/MainButton_Hero"),
-        Shown("Hero"),
-        {"the main unit's cell", [this] { return driver.IsActive("Hero/" + std::to_string(Script::kHeroOnlyID)); }},
-        Click("Hero/" + std::to_string(Script::kHeroOnlyID)),
-        Shown("HeroDetail"),
-        Click("HeroDetail/Button_Skill"),
-        {"the change-trick button", [this] { return driver.IsActive("HeroDetail/Button_TrickChange"); }},
-        Click("HeroDetail/Button_TrickChange"),
-        Shown("SkillTrick"),
-        {"the sword tricks listed", [this, cell] { return driver.IsActive(cell) && driver.IsActive("SkillTrick/5"); }},
-        Click(cell),
-        {"the trick chosen",
-         [this] {
-             if (!driver.IsActive("SkillTrick/Button_Learn")) return false;
-             EXPECT_NE(driver.LabelText("SkillTrick/Label_NewName").find("穿云"), std::string::npos)
-                 << driver.LabelText("SkillTrick/Label_NewName");
-             return true;
-         }},
-        Click("SkillTrick/Button_Learn"),
-        {"the trick on the wire",
-         [this] {
-             const auto req = LastRequest<Msg_C_S_ReqEquipSkillTrick>();
-             if (!req) return false;
-             EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
-             EXPECT_EQ(req->nSkillID, Script::kHeroSkill);
-             EXPECT_EQ(req->nIndex, 0);
-             EXPECT_EQ(req->nTrickID, kTrick);
-             return true;
-         }},
-        {"the slot holds the trick",
-         [this, cell] {
-             const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
-             CCharSkill* skill = hero ? hero->GetSkillByID(Script::kHeroSkill) : nullptr;
-             const CSkillTrick* trick = skill ? skill->GetTrickData(0) : nullptr;
-             if (!trick || trick->GetTrickID() != kTrick) return false;
-             EXPECT_EQ(trick->GetTrickLv(), 1);
-             EXPECT_EQ(GameMain::MainRole()->GetTrickCountByID(kTrick), 2) << "one of three taken from the bag";
-             return true;
-         }},
-        // The window's next redraw shows it in the slot and no more in the
-        // list.
-        {"the window shows the trick in the slot",
-         [this, cell] {
-             return driver.LabelText("SkillTrick/Label_CurName").find("穿云") != std::string::npos &&
-                    !driver.IsActive(cell) && driver.IsActive("SkillTrick/5");
-         }},
-    });
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(steps.end(),
+                 {
+                     Click("HeroDetail/Button_Skill"),
+                     {"the change-trick button", [this] { return driver.IsActive("HeroDetail/Button_TrickChange"); }},
+                     Click("HeroDetail/Button_TrickChange"),
+                     Shown("SkillTrick"),
+                     {"the sword tricks listed",
+                      [this, cell] { return driver.IsActive(cell) && driver.IsActive("SkillTrick/5"); }},
+                     Click(cell),
+                     {"the trick chosen",
+                      [this] {
+                          if (!driver.IsActive("SkillTrick/Button_Learn")) return false;
+                          EXPECT_NE(driver.LabelText("SkillTrick/Label_NewName").find("穿云"), std::string::npos)
+                              << driver.LabelText("SkillTrick/Label_NewName");
+                          return true;
+                      }},
+                     Click("SkillTrick/Button_Learn"),
+                     {"the trick on the wire",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqEquipSkillTrick>();
+                          if (!req) return false;
+                          EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
+                          EXPECT_EQ(req->nSkillID, Script::kHeroSkill);
+                          EXPECT_EQ(req->nIndex, 0);
+                          EXPECT_EQ(req->nTrickID, kTrick);
+                          return true;
+                      }},
+                     {"the slot holds the trick",
+                      [this, cell] {
+                          const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                          CCharSkill* skill = hero ? hero->GetSkillByID(Script::kHeroSkill) : nullptr;
+                          const CSkillTrick* trick = skill ? skill->GetTrickData(0) : nullptr;
+                          if (!trick || trick->GetTrickID() != kTrick) return false;
+                          EXPECT_EQ(trick->GetTrickLv(), 1);
+                          EXPECT_EQ(GameMain::MainRole()->GetTrickCountByID(kTrick), 2)
+                              << "one of three taken from the bag";
+                          return true;
+                      }},
+                     // The window's next redraw shows it in the slot and no more in the
+                     // list.
+                     {"the window shows the trick in the slot",
+                      [this, cell] {
+                          return driver.LabelText("SkillTrick/Label_CurName").find("穿云") != std::string::npos &&
+                                 !driver.IsActive(cell) && driver.IsActive("SkillTrick/5");
+                      }},
+                 });
+    Play(std::move(steps));
+}
+
+// The meridian tab opens on the main unit's first meridian (the unit is past
+// its opening level): charging shows the acupoint's iron and sends the
+// charge; the server's answers open the acupoint, the tab moves on to the
+// next one and the all-meridians window shows the opened acupoint's bonus.
+TEST_F(PlayedTourGrownTest, ChargeAMeridianAcupoint) {
+    int64_t lIronBefore = 0;
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(steps.end(),
+                 {
+                     {"the iron held",
+                      [&lIronBefore] {
+                          lIronBefore = BagCount(kIron);
+                          return lIronBefore >= 1;
+                      }},
+                     Click("HeroDetail/Button_JingMai"),
+                     {"the first acupoint shown",
+                      [this] { return driver.LabelText("HeroDetail/Label_XueWeiName") == "手太阴肺经•中府"; }},
+                     {"the charge button", [this] { return driver.IsActive("HeroDetail/Button_ChongJiXueWei"); }},
+                     Click("HeroDetail/Button_ChongJiXueWei"),
+                     {"the charge on the wire",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqTrySetCurXueWei>();
+                          if (!req) return false;
+                          EXPECT_EQ(req->m_lHeroOnlyID, Script::kHeroOnlyID);
+                          EXPECT_EQ(req->m_nXueWeiID, kFirstAcupoint);
+                          EXPECT_EQ(req->m_nJingMaiID, kLungMeridian);
+                          return true;
+                      }},
+                     {"the acupoint open, the next one shown",
+                      [this, &lIronBefore] {
+                          const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                          if (!hero || !hero->IsLearnXueWeiByID(kFirstAcupoint)) return false;
+                          if (driver.LabelText("HeroDetail/Label_XueWeiName") != "手太阴肺经•云门") return false;
+                          EXPECT_EQ(BagCount(kIron), lIronBefore - 1);
+                          return true;
+                      }},
+                     Click("HeroDetail/Button_AllJingMain"),
+                     Shown("AddjingMainInfo"),
+                     {"the opened acupoint's bonus",
+                      [this] {
+                          const std::string text = driver.LabelText("AddjingMainInfo/Label_AddJingMaiInfo1");
+                          return text.find("气血上限[-] [38382E]+120[-]") != std::string::npos;
+                      }},
+                 });
+    Play(std::move(steps));
 }
 
 }  // namespace
