@@ -10,6 +10,7 @@
 #include "LoopbackRoleParts.h"
 #include "LoopbackWorldScript.h"
 #include "messages/CultivationMessages.h"
+#include "messages/HeroMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemMessages.h"
 #include "messages/ItemRequests.h"
@@ -190,6 +191,48 @@ std::vector<std::vector<uint8_t>> ChargeAcupoint(GrownRole& role, const Msg_C_S_
     return out;
 }
 
+// Raising a unit's star by consuming other units (21): each gives the star
+// experience of its quality and star; the unit climbs the stars of its
+// quality while the experience reaches the next one's need (1021).
+std::vector<std::vector<uint8_t>> UpgradeStar(GrownRole& role, const Msg_C_S_ReqHeroUpgrade& req) {
+    MSG_S_C_AckHeroUpgrade ack;
+    ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
+    const auto raised = role.dicUnit.find(req.m_lHeroOnlyID);
+    int32_t nGain = 0;
+    bool bFit = raised != role.dicUnit.end();
+    for (std::size_t i = 0; bFit && i < req.m_lstDelHeroOnlyID.size(); ++i) {
+        const int64_t lOnlyID = req.m_lstDelHeroOnlyID[i];
+        const auto unit = role.dicUnit.find(lOnlyID);
+        const bool bTwice =
+            std::find(req.m_lstDelHeroOnlyID.begin(), req.m_lstDelHeroOnlyID.begin() + static_cast<std::ptrdiff_t>(i),
+                      lOnlyID) != req.m_lstDelHeroOnlyID.begin() + static_cast<std::ptrdiff_t>(i);
+        bFit = unit != role.dicUnit.end() && unit != raised && !unit->second.bMain && !bTwice;
+        if (!bFit) break;
+        const auto row = role.dicStar.find({unit->second.nQuality, unit->second.nStar});
+        if (row != role.dicStar.end()) nGain += row->second.nGetExp;
+    }
+    const auto next =
+        bFit ? role.dicStar.find({raised->second.nQuality, raised->second.nStar + 1}) : role.dicStar.end();
+    if (req.m_lstDelHeroOnlyID.empty()) {
+        ack.m_nResult = 38;  // no unit chosen
+    } else if (!bFit || next == role.dicStar.end()) {
+        ack.m_nResult = 5;  // not a unit to consume, or no star above
+    } else {
+        GrownRole::Unit& unit = raised->second;
+        unit.nStarExp += nGain;
+        for (auto row = next; row != role.dicStar.end() && unit.nStarExp >= row->second.nNeedExp;
+             row = role.dicStar.find({unit.nQuality, unit.nStar + 1})) {
+            unit.nStarExp -= row->second.nNeedExp;
+            ++unit.nStar;
+        }
+        for (const int64_t lOnlyID : req.m_lstDelHeroOnlyID) role.dicUnit.erase(lOnlyID);
+        ack.m_nStarLevel = unit.nStar;
+        ack.m_nStarExp = unit.nStarExp;
+        ack.m_lstDelHeroOnlyID = req.m_lstDelHeroOnlyID;
+    }
+    return {Frame(ack)};
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
@@ -209,6 +252,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
     }
     if (!m_pGrown) return out;
     switch (frame.code) {
+        case 21: {
+            what = "star up";
+            if (const auto req = ReadRequest<Msg_C_S_ReqHeroUpgrade>(frame, what)) out = UpgradeStar(*m_pGrown, *req);
+            break;
+        }
         case 24: {
             what = "charge acupoint";
             if (const auto req = ReadRequest<Msg_C_S_ReqTrySetCurXueWei>(frame, what))

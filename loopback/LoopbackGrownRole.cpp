@@ -12,6 +12,7 @@
 #include "LoopbackWorldScript.h"
 #include "messages/SnapshotRecords.h"
 #include "tables/CEquipMakeTable.h"
+#include "tables/CExp_HeroStarTable.h"
 #include "tables/CFateTables.h"
 #include "tables/CHeroTable.h"
 #include "tables/CHero_JingMaiTable.h"
@@ -107,13 +108,14 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
     if (heroes)
         for (const auto& row : heroes->GetList()) {
             if (row->m_bIsBattle || row->m_nID == LoopbackWorldScript::kHeroRow) continue;
-            // Two of each: one to raise, one to give up for it.
+            // Two of each: one with a star, to raise or to give up for
+            // another one, and one with two.
             for (int copy = 0; copy < 2; ++copy) {
                 S_Hero unit;
                 unit.dwOnlyID = lUnitOnlyID++;
                 unit.nID = row->m_nID;
                 unit.nQuality = static_cast<uint16_t>(std::min(nTopQuality, 3));
-                unit.nStarLevel = 2;
+                unit.nStarLevel = static_cast<uint16_t>(copy + 1);
                 unit.ustLevel = 1;
                 unit.vBaseAttr = {0, 150, 100, 20, 20, 20, 20, 20};
                 unit.nHP = 150;
@@ -162,6 +164,12 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
                 fate.nLevel = 1;
                 info.iteminfo->cFateBag.dicPackItem.Set(fate.nOnlyID, fate);
             }
+    for (const S_Hero& unit : roster)
+        kept.dicUnit[unit.dwOnlyID] = {unit.nQuality, unit.nStarLevel, unit.nStarExp, unit.bMainRole};
+    if (const CExp_HeroStarTable* stars = CExp_HeroStarTable::Instance())
+        for (const auto& row : stars->GetList())
+            kept.dicStar.try_emplace({row->m_nQuality, row->m_nStar},
+                                     loopback::GrownRole::StarRow{row->m_nNeedExp, row->m_nGetExp});
     if (const CEquipMakeTable* recipes = CEquipMakeTable::Instance())
         for (const auto& row : recipes->GetList())
             kept.lstRecipe.push_back({row->m_nNeedMat1, row->m_nNeedMat2, row->m_nEquipID, row->m_nNeedItemID,

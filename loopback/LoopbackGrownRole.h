@@ -37,9 +37,25 @@ struct GrownRole {
         std::vector<int32_t> lstAcupoint;
         int32_t nNeedLevel = 0;
     };
+    // A unit of the roster as the star-up sees it.
+    struct Unit {
+        int32_t nQuality = 0;
+        int32_t nStar = 0;
+        int32_t nStarExp = 0;
+        bool bMain = false;
+    };
+    // A row of the package's star table (Exp_HeroStar): the star experience
+    // reaching that star takes, and what a unit of that quality and star
+    // gives when consumed.
+    struct StarRow {
+        int32_t nNeedExp = 0;
+        int32_t nGetExp = 0;
+    };
     std::vector<Recipe> lstRecipe;
-    std::map<int64_t, Stack> dicBag;       // main-bag stacks by only id
-    std::map<int32_t, int32_t> dicTricks;  // trick id -> count in the trick bag
+    std::map<int64_t, Unit> dicUnit;                         // the roster by only id
+    std::map<std::pair<int32_t, int32_t>, StarRow> dicStar;  // (quality, star) -> the first row
+    std::map<int64_t, Stack> dicBag;                         // main-bag stacks by only id
+    std::map<int32_t, int32_t> dicTricks;                    // trick id -> count in the trick bag
     // The tricks put into the skills: (unit, skill, slot) -> trick id.
     std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;
     std::map<int64_t, int32_t> dicSkillSlots;  // a skill of the main unit -> its trick slots

@@ -27,6 +27,11 @@ constexpr int32_t kTrick = 4;     // Trick 4: 穿云, a sword trick
 constexpr int32_t kLungMeridian = 1;     // Hero_JingMai 1: 手太阴肺经, acupoints 101, 102, 103
 constexpr int32_t kFirstAcupoint = 101;  // Hero_XueWei 101: 中府, one 铁矿, max HP +120
 
+// The roster's other units, two of each hero row: the first of each with one
+// star, the second with two (quality 3, whose stars stop at two).
+constexpr int64_t kQingOneStar = 100;  // Hero 2: 苏晴
+constexpr int64_t kShanOneStar = 102;  // Hero 6: 铁山
+
 class PlayedTourGrownTest : public PlayedTourTest {
 protected:
     // The server's grown role, as the program serves it with --role grown,
@@ -54,9 +59,10 @@ protected:
         }
         return "";
     }
-    // The main unit's detail window, from the main screen's hero button.
-    std::vector<Step> OpenMainUnit() {
-        const std::string cell = "Hero/" + std::to_string(Script::kHeroOnlyID);
+    // A unit's detail window (the main unit's by default), from the main
+    // screen's hero button.
+    std::vector<Step> OpenMainUnit(int64_t lOnlyID = Script::kHeroOnlyID) {
+        const std::string cell = "Hero/" + std::to_string(lOnlyID);
         return {
             Switched(),    Click("GameMainHome/MainButton_Hero"),
             Shown("Hero"), {"the main unit's cell", [this, cell] { return driver.IsActive(cell); }},
@@ -222,6 +228,53 @@ TEST_F(PlayedTourGrownTest, ChargeAMeridianAcupoint) {
                           return text.find("气血上限[-] [38382E]+120[-]") != std::string::npos;
                       }},
                  });
+    Play(std::move(steps));
+}
+
+// A one-star unit is raised to its quality's second and last star by giving
+// up another one-star unit: the star-up window lists it, choosing it asks
+// (it has a star) and fills the bar to the next star's need; the server's
+// answer takes the given unit out of the roster and the window shows the
+// top star.
+TEST_F(PlayedTourGrownTest, RaiseAUnitsStarWithAnotherUnit) {
+    const std::string material = "HeroUpStarLv/" + std::to_string(kShanOneStar);
+    std::vector<Step> steps = OpenMainUnit(kQingOneStar);
+    steps.insert(
+        steps.end(),
+        {
+            Click("HeroDetail/Button_HeroUpgrade"),
+            Shown("HeroUpStarLv"),
+            {"one star of two",
+             [this] {
+                 return driver.IsActive("HeroUpStarLv/Star2") && !driver.IsActive("HeroUpStarLv/Star3") &&
+                        driver.ToggleValue("HeroUpStarLv/Star1") && !driver.ToggleValue("HeroUpStarLv/Star2") &&
+                        driver.LabelText("HeroUpStarLv/Label_UpgradeValue") == "0/100";
+             }},
+            {"the one-star material listed", [this, material] { return driver.IsActive(material); }},
+            Click(material),
+            {"the question for a starred unit", [this] { return driver.IsActive("MessageBox/Button_Yes"); }},
+            Click("MessageBox/Button_Yes"),
+            {"the bar filled", [this] { return driver.LabelText("HeroUpStarLv/Label_UpgradeValue") == "100/100"; }},
+            Click("HeroUpStarLv/Button_HeroUpStarLvOK"),
+            {"the star-up on the wire",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqHeroUpgrade>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->m_lHeroOnlyID, kQingOneStar);
+                 EXPECT_EQ(req->m_lstDelHeroOnlyID, std::vector<int64_t>{kShanOneStar});
+                 return true;
+             }},
+            {"the top star shown",
+             [this] {
+                 if (driver.LabelText("HeroUpStarLv/Label_UpgradeValue") != "MAX") return false;
+                 EXPECT_TRUE(driver.ToggleValue("HeroUpStarLv/Star2"));
+                 EXPECT_FALSE(driver.IsActive("HeroUpStarLv/Button_HeroUpStarLvOK"));
+                 EXPECT_FALSE(GameHeroMgr::GetInstance().FindHero(kShanOneStar, true)) << "the given unit is gone";
+                 const auto raised = GameHeroMgr::GetInstance().FindHero(kQingOneStar, true);
+                 EXPECT_TRUE(raised && raised->GetStarLevel() == 2);
+                 return true;
+             }},
+        });
     Play(std::move(steps));
 }
 
