@@ -18,6 +18,7 @@
 #include "messages/MapMessages.h"
 #include "messages/QuestRequests.h"
 #include "messages/SkillMessages.h"
+#include "messages/SkillRequests.h"
 
 namespace tolvane::test {
 
@@ -233,6 +234,78 @@ std::vector<std::vector<uint8_t>> UpgradeStar(GrownRole& role, const Msg_C_S_Req
     return {Frame(ack)};
 }
 
+// Raising tricks in the cauldron (222, the trick page 3): a batch of owned
+// tricks of one quality below the top leaves the trick bag (1523) with the
+// quality's cost, and the first trick of the quality above comes in (1522);
+// the answer names it (2315). The role holds no skill items for the skill
+// page.
+std::vector<std::vector<uint8_t>> RaiseTrickQuality(GrownRole& role, const Msg_C_S_ReqSkillQualityLvUp& req) {
+    constexpr int32_t kTrickPage = 3;
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_Ack_SkillQualityLvUp ack;
+    ack.nReqType = req.nReqType;
+    const auto quality = [&role](int64_t lTrickID) {
+        const auto row = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                      [lTrickID](const auto& trick) { return trick.first == lTrickID; });
+        return row == role.lstTrickQuality.end() ? 0 : row->second;
+    };
+    std::map<int32_t, int32_t> dicBatch;  // trick id -> copies put in
+    int32_t nCount = 0;
+    for (const int64_t lTrickID : req.lstSkillMat)
+        if (lTrickID > 0) {
+            ++dicBatch[static_cast<int32_t>(lTrickID)];
+            ++nCount;
+        }
+    const int32_t nQuality = dicBatch.empty() ? 0 : quality(dicBatch.begin()->first);
+    const bool bOneQuality = std::all_of(dicBatch.begin(), dicBatch.end(),
+                                         [&](const auto& entry) { return quality(entry.first) == nQuality; });
+    const bool bOwned = std::all_of(dicBatch.begin(), dicBatch.end(), [&role](const auto& entry) {
+        const auto owned = role.dicTricks.find(entry.first);
+        return owned != role.dicTricks.end() && owned->second >= entry.second;
+    });
+    const auto made = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                   [nQuality](const auto& trick) { return trick.second == nQuality + 1; });
+    const GrownRole::Cost cost = role.dicTrickCost[nQuality];
+    if (req.nReqType != kTrickPage || !bOwned || nQuality == 0) {
+        ack.nResult = 4;  // the materials are not held
+    } else if (nCount < role.nQualityBatch) {
+        ack.nResult = 10;  // too few put in
+    } else if (nCount > role.nQualityBatch) {
+        ack.nResult = 12;  // too many put in
+    } else if (!bOneQuality) {
+        ack.nResult = 11;  // qualities mixed
+    } else if (nQuality >= role.nTopQuality || made == role.lstTrickQuality.end()) {
+        ack.nResult = 8;  // no quality above to raise it to
+    } else if (role.lMoney < cost.nMoney) {
+        ack.nResult = 14;  // too little money
+    } else if (cost.nMoney < 1 && role.lSilver < cost.nSilver) {
+        ack.nResult = 15;  // too little silver
+    } else {
+        for (const auto& [nTrickID, nUsed] : dicBatch) {
+            Msg_S_C_DeleteTrickItem taken;
+            taken.nTrickID = nTrickID;
+            taken.nSubCnt = nUsed;
+            taken.nNewCnt = role.dicTricks[nTrickID] -= nUsed;
+            out.push_back(Frame(taken));
+        }
+        if (cost.nMoney > 0) {
+            role.lMoney -= cost.nMoney;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -cost.nMoney, role.lMoney));
+        } else if (cost.nSilver > 0) {
+            role.lSilver -= cost.nSilver;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Sliver, -cost.nSilver, role.lSilver));
+        }
+        Msg_S_C_AddTrickItem given;
+        given.nTrickID = made->first;
+        given.nAddCnt = 1;
+        given.nNewCnt = ++role.dicTricks[made->first];
+        out.push_back(Frame(given));
+        ack.lSkillOnlyID = made->first;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
@@ -266,6 +339,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
         case 99: {
             what = "make equipment";
             if (const auto req = ReadRequest<Msg_C_S_ReqMakeEquip>(frame, what)) out = MakeEquip(*m_pGrown, *req);
+            break;
+        }
+        case 222: {
+            what = "raise quality";
+            if (const auto req = ReadRequest<Msg_C_S_ReqSkillQualityLvUp>(frame, what))
+                out = RaiseTrickQuality(*m_pGrown, *req);
             break;
         }
         case 329: {

@@ -11,6 +11,7 @@
 #include "LoopbackGrownRole.h"
 #include "LoopbackWorldScript.h"
 #include "messages/SnapshotRecords.h"
+#include "settings/CommonXML.h"
 #include "tables/CEquipMakeTable.h"
 #include "tables/CExp_HeroStarTable.h"
 #include "tables/CFateTables.h"
@@ -74,6 +75,7 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
     attr[2] = 100000;
     attr[3] = 1000000;
     kept.lMoney = attr[1];
+    kept.lSilver = attr[2];
 
     // The roster: the main unit grown to the top, every other unit the
     // package has (not the fight-only ones) at its first level with two
@@ -153,7 +155,13 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             trick.nCount = 3;
             info.iteminfo->cSkillSecretBag.dicPackItem.Set(trick.nSkillSecretID, trick);
             kept.dicTricks[trick.nSkillSecretID] = trick.nCount;
+            kept.lstTrickQuality.emplace_back(row->m_nID, row->m_nQuality);
         }
+    if (qualities)
+        for (const auto& row : qualities->GetList())
+            kept.dicTrickCost[row->m_nQuality] = {row->m_nTrickMoney, row->m_nTrickSliver};
+    kept.nQualityBatch = CommonXML::Instance().m_nSkillQualityNeedMatCount;
+    kept.nTopQuality = CommonXML::Instance().m_nBigQuality;
     int64_t lFateOnlyID = kFirstFateOnlyID;
     if (fates)
         for (const auto& row : fates->GetList())

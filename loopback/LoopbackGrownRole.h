@@ -51,11 +51,21 @@ struct GrownRole {
         int32_t nNeedExp = 0;
         int32_t nGetExp = 0;
     };
+    // What raising a batch of one quality costs (Quality): money, else
+    // silver.
+    struct Cost {
+        int32_t nMoney = 0;
+        int32_t nSilver = 0;
+    };
     std::vector<Recipe> lstRecipe;
-    std::map<int64_t, Unit> dicUnit;                         // the roster by only id
-    std::map<std::pair<int32_t, int32_t>, StarRow> dicStar;  // (quality, star) -> the first row
-    std::map<int64_t, Stack> dicBag;                         // main-bag stacks by only id
-    std::map<int32_t, int32_t> dicTricks;                    // trick id -> count in the trick bag
+    std::vector<std::pair<int32_t, int32_t>> lstTrickQuality;  // the package's tricks (id, quality), in table order
+    std::map<int32_t, Cost> dicTrickCost;                      // quality -> raising tricks of it
+    int32_t nQualityBatch = 0;                                 // how many of one quality the cauldron takes
+    int32_t nTopQuality = 0;                                   // the quality no batch may have
+    std::map<int64_t, Unit> dicUnit;                           // the roster by only id
+    std::map<std::pair<int32_t, int32_t>, StarRow> dicStar;    // (quality, star) -> the first row
+    std::map<int64_t, Stack> dicBag;                           // main-bag stacks by only id
+    std::map<int32_t, int32_t> dicTricks;                      // trick id -> count in the trick bag
     // The tricks put into the skills: (unit, skill, slot) -> trick id.
     std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;
     std::map<int64_t, int32_t> dicSkillSlots;  // a skill of the main unit -> its trick slots
@@ -66,6 +76,7 @@ struct GrownRole {
     std::map<int32_t, int32_t> dicReached;
     int32_t nMainLevel = 0;
     int64_t lMoney = 0;
+    int64_t lSilver = 0;
     int64_t lNextOnlyID = 0;  // the next item made gets this only id
 };
 

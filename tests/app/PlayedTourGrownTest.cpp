@@ -11,6 +11,7 @@
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
 #include "messages/SkillMessages.h"
+#include "messages/SkillRequests.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
@@ -276,6 +277,53 @@ TEST_F(PlayedTourGrownTest, RaiseAUnitsStarWithAnotherUnit) {
              }},
         });
     Play(std::move(steps));
+}
+
+// The practice room's cauldron, on its trick page, takes five tricks of one
+// quality: three 回风 and two 断水 (quality 2) fill the slots, the raising
+// sends them, and the server's answer gives the one trick of quality 3
+// (落雁) for them, shown in the result cell.
+TEST_F(PlayedTourGrownTest, RaiseTricksInTheCauldron) {
+    constexpr int32_t kHuiFeng = 2, kDuanShui = 3, kLuoYan = 5;
+    const auto cell = [](int32_t nTrickID) { return "LevelUpSkillQuality/" + std::to_string(nTrickID); };
+    Play({
+        Switched(),
+        {"the practice room's button", [this] { return driver.IsActive("GameMain/build10"); }},
+        Click("GameMain/build10"),
+        Shown("LevelUpSkillQuality"),
+        Click("LevelUpSkillQuality/Toggle_Trick"),
+        {"the tricks listed",
+         [this, cell] { return driver.IsActive(cell(kHuiFeng)) && driver.IsActive(cell(kLuoYan)); }},
+        Click(cell(kHuiFeng)),
+        // The first one fixes the batch's quality: 落雁 leaves the list.
+        {"the list narrowed", [this, cell] { return !driver.IsActive(cell(kLuoYan)); }},
+        Click(cell(kHuiFeng)),
+        Click(cell(kHuiFeng)),
+        {"every 回风 put in", [this, cell] { return !driver.IsActive(cell(kHuiFeng)); }},
+        Click(cell(kDuanShui)),
+        Click(cell(kDuanShui)),
+        Click("LevelUpSkillQuality/Button_LvUpQuality"),
+        {"the batch on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqSkillQualityLvUp>();
+             if (!req) return false;
+             EXPECT_EQ(req->nReqType, 3);
+             EXPECT_EQ(req->lstSkillMat,
+                       (std::vector<int64_t>{kHuiFeng, kHuiFeng, kHuiFeng, kDuanShui, kDuanShui, 0, 0, 0, 0, 0}));
+             return true;
+         }},
+        {"the raised trick shown",
+         [this] {
+             CMainRole* role = GameMain::MainRole();
+             if (role->GetTrickCountByID(kLuoYan) != 4) return false;
+             EXPECT_EQ(role->GetTrickCountByID(kHuiFeng), 0);
+             EXPECT_EQ(role->GetTrickCountByID(kDuanShui), 1);
+             EXPECT_EQ(driver.SpriteName("LevelUpSkillQuality/SkillMatSuccInfo/Item_Icon"), "trick_5");
+             EXPECT_NE(driver.LabelText("LevelUpSkillQuality/SkillMatSuccInfo/Item_name").find("落雁"),
+                       std::string::npos);
+             return true;
+         }},
+    });
 }
 
 }  // namespace
