@@ -306,6 +306,54 @@ std::vector<std::vector<uint8_t>> RaiseTrickQuality(GrownRole& role, const Msg_C
     return out;
 }
 
+// The six fate slots of a unit.
+constexpr int32_t kFateSlots = 6;
+
+// Wearing a fate of the bag in a free slot of a unit (349), one of a kind
+// per unit: it leaves the bag for the slot (1572).
+std::vector<std::vector<uint8_t>> WearFate(GrownRole& role, const Msg_C_S_ReqEquipFate& req) {
+    Msg_S_C_Ack_EquipFate ack;
+    ack.lHeroOnlyID = req.lHeroOnlyID;
+    ack.nIndex = req.nIndex;
+    ack.lFateOnlyID = req.lFateOnlyID;
+    const auto fate = role.dicFateBag.find(req.lFateOnlyID);
+    const bool bSameKind =
+        fate != role.dicFateBag.end() &&
+        std::any_of(role.dicWornFate.begin(), role.dicWornFate.end(), [&](const auto& worn) {
+            return worn.first.first == req.lHeroOnlyID && role.dicWorn[worn.second].nKind == fate->second.nKind;
+        });
+    if (!role.dicUnit.contains(req.lHeroOnlyID) || req.nIndex < 0 || req.nIndex >= kFateSlots) {
+        ack.nResult = 7;  // no such unit or slot
+    } else if (fate == role.dicFateBag.end()) {
+        ack.nResult = 6;  // no such fate in the bag
+    } else if (bSameKind) {
+        ack.nResult = 3;  // the unit wears one of that kind
+    } else if (role.dicWornFate.contains({req.lHeroOnlyID, req.nIndex})) {
+        ack.nResult = 7;  // the slot holds one
+    } else {
+        role.dicWornFate[{req.lHeroOnlyID, req.nIndex}] = req.lFateOnlyID;
+        role.dicWorn[req.lFateOnlyID] = fate->second;
+        role.dicFateBag.erase(fate);
+    }
+    return {Frame(ack)};
+}
+
+// Taking a worn fate off into the bag (350; 1573).
+std::vector<std::vector<uint8_t>> RemoveFate(GrownRole& role, const Msg_C_S_ReqRemoveFate& req) {
+    Msg_S_C_Ack_RemoveFate ack;
+    ack.m_lHeroOnlyID = req.lHeroOnlyID;
+    ack.m_nIndex = req.nIndex;
+    const auto slot = role.dicWornFate.find({req.lHeroOnlyID, req.nIndex});
+    if (slot == role.dicWornFate.end()) {
+        ack.m_nResult = 5;  // nothing worn there
+    } else {
+        role.dicFateBag[slot->second] = role.dicWorn[slot->second];
+        role.dicWorn.erase(slot->second);
+        role.dicWornFate.erase(slot);
+    }
+    return {Frame(ack)};
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
@@ -345,6 +393,16 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
             what = "raise quality";
             if (const auto req = ReadRequest<Msg_C_S_ReqSkillQualityLvUp>(frame, what))
                 out = RaiseTrickQuality(*m_pGrown, *req);
+            break;
+        }
+        case 349: {
+            what = "wear fate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqEquipFate>(frame, what)) out = WearFate(*m_pGrown, *req);
+            break;
+        }
+        case 350: {
+            what = "remove fate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqRemoveFate>(frame, what)) out = RemoveFate(*m_pGrown, *req);
             break;
         }
         case 329: {

@@ -171,6 +171,7 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
                 fate.nFateID = row->m_nID;
                 fate.nLevel = 1;
                 info.iteminfo->cFateBag.dicPackItem.Set(fate.nOnlyID, fate);
+                kept.dicFateBag[fate.nOnlyID] = {fate.nFateID, row->m_nKind};
             }
     for (const S_Hero& unit : roster)
         kept.dicUnit[unit.dwOnlyID] = {unit.nQuality, unit.nStarLevel, unit.nStarExp, unit.bMainRole};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PlayedTour.h"
+#include "character/HeroRecords.h"
 #include "fight/CCharOtherData.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
@@ -324,6 +325,39 @@ TEST_F(PlayedTourGrownTest, RaiseTricksInTheCauldron) {
              return true;
          }},
     });
+}
+
+// The main unit's fate tab opens the fate bag for its first, free slot; the
+// first fate listed, compared in the item tips, is worn: the server's answer
+// moves it from the bag into the slot, and the bag closes.
+TEST_F(PlayedTourGrownTest, WearAFateFromTheBag) {
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(steps.end(),
+                 {
+                     Click("HeroDetail/Button_Fate"),
+                     {"the first slot", [this] { return driver.IsActive("HeroDetail/FateItem1"); }},
+                     Click("HeroDetail/FateItem1"),
+                     Shown("FateBag"),
+                     {"the bag's fates listed", [this] { return driver.IsActive("FateBag/IconFateItem(Clone)"); }},
+                     Click("FateBag/IconFateItem(Clone)"),
+                     {"the wear button", [this] { return driver.IsActive("ItemInfoTips/Button_Equip"); }},
+                     Click("ItemInfoTips/Button_Equip"),
+                     {"the wear on the wire, the fate in the slot",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqEquipFate>();
+                          if (!req) return false;
+                          EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
+                          EXPECT_EQ(req->nIndex, 0);
+                          const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                          const CFate* worn = hero ? hero->GetFateByIndex(0) : nullptr;
+                          if (!worn || worn->IsNull()) return false;
+                          EXPECT_EQ(worn->m_nOnlyInt, req->lFateOnlyID);
+                          EXPECT_FALSE(GameMain::MainRole()->GetFataByOnlyID(req->lFateOnlyID)) << "out of the bag";
+                          EXPECT_FALSE(WindowShown("FateBag"));
+                          return true;
+                      }},
+                 });
+    Play(std::move(steps));
 }
 
 }  // namespace
