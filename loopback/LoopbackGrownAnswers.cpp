@@ -3,6 +3,7 @@
 // the request last, as the server sends them.
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <tuple>
 
@@ -10,6 +11,7 @@
 #include "LoopbackRoleParts.h"
 #include "LoopbackWorldScript.h"
 #include "messages/CultivationMessages.h"
+#include "messages/GeniusFateRecords.h"
 #include "messages/HeroMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemMessages.h"
@@ -354,6 +356,59 @@ std::vector<std::vector<uint8_t>> RemoveFate(GrownRole& role, const Msg_C_S_ReqR
     return {Frame(ack)};
 }
 
+// What feeding a fate gives: its id's experience, and above its first level
+// or with experience of its own, what it gathered, scaled.
+int32_t FedExp(const GrownRole& role, const GrownRole::Fate& fed) {
+    const auto base = role.dicFateExp.find(fed.nFateID);
+    const int32_t nBase = base == role.dicFateExp.end() ? 0 : std::max(base->second, 0);
+    if (fed.nLevel <= 1 && fed.nExp < 1) return nBase;
+    int64_t lGathered = fed.nExp;
+    for (int32_t nLevel = 1; nLevel < fed.nLevel && nLevel <= role.nFateMaxLevel; ++nLevel) {
+        const auto need = role.dicFateLevelExp.find(nLevel);
+        if (need != role.dicFateLevelExp.end()) lGathered += std::max(need->second, 0);
+    }
+    return nBase + static_cast<int32_t>(std::lround(static_cast<double>(lGathered) * role.fFateExpScale));
+}
+
+// Feeding bag fates to a worn one (351): the fed ones leave the bag, the worn
+// one gathers their experience and climbs the levels it fills (1574).
+std::vector<std::vector<uint8_t>> FeedFate(GrownRole& role, const Msg_C_S_ReqHeroFateLevelUp& req) {
+    Msg_S_C_Ack_HeroFateLevelUp ack;
+    ack.m_lHeroOnlyID = req.lHeroOnlyID;
+    ack.m_nIndex = req.nIndex;
+    const auto slot = role.dicWornFate.find({req.lHeroOnlyID, req.nIndex});
+    std::vector<int64_t> lstFed;
+    for (const int64_t lOnlyID : req.lstDelFate)
+        if (role.dicFateBag.contains(lOnlyID) && std::find(lstFed.begin(), lstFed.end(), lOnlyID) == lstFed.end())
+            lstFed.push_back(lOnlyID);
+    if (slot == role.dicWornFate.end()) {
+        ack.m_nResult = 5;  // nothing worn there
+    } else if (lstFed.empty() || lstFed.size() != req.lstDelFate.size()) {
+        ack.m_nResult = 1;  // the fed fates are not in the bag
+    } else if (role.dicWorn[slot->second].nLevel >= role.nFateMaxLevel) {
+        ack.m_nResult = 38;  // at the top level
+    } else {
+        GrownRole::Fate& worn = role.dicWorn[slot->second];
+        for (const int64_t lOnlyID : lstFed) {
+            worn.nExp += FedExp(role, role.dicFateBag[lOnlyID]);
+            role.dicFateBag.erase(lOnlyID);
+        }
+        for (auto need = role.dicFateLevelExp.find(worn.nLevel);
+             worn.nLevel < role.nFateMaxLevel && need != role.dicFateLevelExp.end() && worn.nExp >= need->second;
+             need = role.dicFateLevelExp.find(worn.nLevel)) {
+            worn.nExp -= need->second;
+            ++worn.nLevel;
+        }
+        ack.sFateData = S_Fate{};
+        ack.sFateData->nOnlyID = slot->second;
+        ack.sFateData->nFateID = worn.nFateID;
+        ack.sFateData->nLevel = worn.nLevel;
+        ack.sFateData->nExp = worn.nExp;
+        ack.m_lstDelFate = lstFed;
+    }
+    return {Frame(ack)};
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
@@ -403,6 +458,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
         case 350: {
             what = "remove fate";
             if (const auto req = ReadRequest<Msg_C_S_ReqRemoveFate>(frame, what)) out = RemoveFate(*m_pGrown, *req);
+            break;
+        }
+        case 351: {
+            what = "feed fate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqHeroFateLevelUp>(frame, what)) out = FeedFate(*m_pGrown, *req);
             break;
         }
         case 329: {

@@ -160,6 +160,11 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
     if (qualities)
         for (const auto& row : qualities->GetList())
             kept.dicTrickCost[row->m_nQuality] = {row->m_nTrickMoney, row->m_nTrickSliver};
+    if (const CFateLevelTable* levels = CFateLevelTable::Instance()) {
+        for (const auto& row : levels->GetList()) kept.dicFateLevelExp[row->m_nLevel] = row->m_nExp;
+        kept.nFateMaxLevel = levels->m_nMaxLevel;
+    }
+    kept.fFateExpScale = CommonXML::Instance().m_fFateLevelExpScale;
     kept.nQualityBatch = CommonXML::Instance().m_nSkillQualityNeedMatCount;
     kept.nTopQuality = CommonXML::Instance().m_nBigQuality;
     int64_t lFateOnlyID = kFirstFateOnlyID;
@@ -171,7 +176,8 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
                 fate.nFateID = row->m_nID;
                 fate.nLevel = 1;
                 info.iteminfo->cFateBag.dicPackItem.Set(fate.nOnlyID, fate);
-                kept.dicFateBag[fate.nOnlyID] = {fate.nFateID, row->m_nKind};
+                kept.dicFateBag[fate.nOnlyID] = {fate.nFateID, row->m_nKind, fate.nLevel, fate.nExp};
+                kept.dicFateExp[fate.nFateID] = row->m_nExp;
             }
     for (const S_Hero& unit : roster)
         kept.dicUnit[unit.dwOnlyID] = {unit.nQuality, unit.nStarLevel, unit.nStarExp, unit.bMainRole};

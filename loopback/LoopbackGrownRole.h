@@ -57,23 +57,33 @@ struct GrownRole {
         int32_t nMoney = 0;
         int32_t nSilver = 0;
     };
-    // A fate of the role: its fate id and kind (one of a kind per unit).
+    // A fate of the role: its fate id and kind (one of a kind per unit), its
+    // level and experience.
     struct Fate {
         int32_t nFateID = 0;
         int32_t nKind = 0;
+        int32_t nLevel = 1;
+        int32_t nExp = 0;
     };
     std::vector<Recipe> lstRecipe;
     std::map<int64_t, Fate> dicFateBag;                          // the fate bag by only id
     std::map<std::pair<int64_t, int32_t>, int64_t> dicWornFate;  // (unit, slot) -> the fate's only id
     std::map<int64_t, Fate> dicWorn;                             // the worn fates by only id
-    std::vector<std::pair<int32_t, int32_t>> lstTrickQuality;    // the package's tricks (id, quality), in table order
-    std::map<int32_t, Cost> dicTrickCost;                        // quality -> raising tricks of it
-    int32_t nQualityBatch = 0;                                   // how many of one quality the cauldron takes
-    int32_t nTopQuality = 0;                                     // the quality no batch may have
-    std::map<int64_t, Unit> dicUnit;                             // the roster by only id
-    std::map<std::pair<int32_t, int32_t>, StarRow> dicStar;      // (quality, star) -> the first row
-    std::map<int64_t, Stack> dicBag;                             // main-bag stacks by only id
-    std::map<int32_t, int32_t> dicTricks;                        // trick id -> count in the trick bag
+    // Feeding fates (Fate, FateLevel): what a fate of that id gives at its
+    // first level, the experience each level asks for, the scale of a fed
+    // fate's own experience.
+    std::map<int32_t, int32_t> dicFateExp;
+    std::map<int32_t, int32_t> dicFateLevelExp;
+    int32_t nFateMaxLevel = 0;
+    float fFateExpScale = 1.0f;
+    std::vector<std::pair<int32_t, int32_t>> lstTrickQuality;  // the package's tricks (id, quality), in table order
+    std::map<int32_t, Cost> dicTrickCost;                      // quality -> raising tricks of it
+    int32_t nQualityBatch = 0;                                 // how many of one quality the cauldron takes
+    int32_t nTopQuality = 0;                                   // the quality no batch may have
+    std::map<int64_t, Unit> dicUnit;                           // the roster by only id
+    std::map<std::pair<int32_t, int32_t>, StarRow> dicStar;    // (quality, star) -> the first row
+    std::map<int64_t, Stack> dicBag;                           // main-bag stacks by only id
+    std::map<int32_t, int32_t> dicTricks;                      // trick id -> count in the trick bag
     // The tricks put into the skills: (unit, skill, slot) -> trick id.
     std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;
     std::map<int64_t, int32_t> dicSkillSlots;  // a skill of the main unit -> its trick slots

@@ -71,6 +71,13 @@ protected:
             Click(cell),   Shown("HeroDetail"),
         };
     }
+    // The main unit's fate in its first slot; none while it is free.
+    static const CFate* WornFate() {
+        const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+        const CFate* worn = hero ? hero->GetFateByIndex(0) : nullptr;
+        return worn && !worn->IsNull() ? worn : nullptr;
+    }
+    std::vector<Step> WearFirstFate();
     Step ClickMakeCell(const std::string& icon) {
         return {"the make list's " + icon, [this, icon] {
                     const std::string cell = MakeCell(icon);
@@ -330,7 +337,7 @@ TEST_F(PlayedTourGrownTest, RaiseTricksInTheCauldron) {
 // The main unit's fate tab opens the fate bag for its first, free slot; the
 // first fate listed, compared in the item tips, is worn: the server's answer
 // moves it from the bag into the slot, and the bag closes.
-TEST_F(PlayedTourGrownTest, WearAFateFromTheBag) {
+std::vector<PlayedTourTest::Step> PlayedTourGrownTest::WearFirstFate() {
     std::vector<Step> steps = OpenMainUnit();
     steps.insert(steps.end(),
                  {
@@ -348,15 +355,49 @@ TEST_F(PlayedTourGrownTest, WearAFateFromTheBag) {
                           if (!req) return false;
                           EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
                           EXPECT_EQ(req->nIndex, 0);
-                          const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
-                          const CFate* worn = hero ? hero->GetFateByIndex(0) : nullptr;
-                          if (!worn || worn->IsNull()) return false;
+                          const CFate* worn = WornFate();
+                          if (!worn) return false;
                           EXPECT_EQ(worn->m_nOnlyInt, req->lFateOnlyID);
                           EXPECT_FALSE(GameMain::MainRole()->GetFataByOnlyID(req->lFateOnlyID)) << "out of the bag";
                           EXPECT_FALSE(WindowShown("FateBag"));
                           return true;
                       }},
                  });
+    return steps;
+}
+
+TEST_F(PlayedTourGrownTest, WearAFateFromTheBag) { Play(WearFirstFate()); }
+
+// The worn fate, chosen in its slot, opens the fate level-up window; the
+// first bag fate marked is fed to it: the server's answer takes the fed one
+// out of the bag and gives the worn one its experience (a fresh fate gives
+// its row's 50 of the 100 its first level asks).
+TEST_F(PlayedTourGrownTest, FeedAFateToAWornOne) {
+    std::vector<Step> steps = WearFirstFate();
+    steps.insert(
+        steps.end(),
+        {
+            Click("HeroDetail/FateItem1"),
+            Click("HeroDetail/Button_FateLevelUp"),
+            Shown("FateLevelUp"),
+            {"the bag's fates listed", [this] { return driver.IsActive("FateLevelUp/IconFateItem(Clone)"); }},
+            Click("FateLevelUp/IconFateItem(Clone)"),
+            {"the gain shown", [this] { return driver.LabelText("FateLevelUp/Label_ExpValue") == "0+50/100"; }},
+            Click("FateLevelUp/Button_LevelUp"),
+            {"the feed on the wire, the experience gathered",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqHeroFateLevelUp>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->nIndex, 0);
+                 EXPECT_EQ(req->lstDelFate.size(), 1u);
+                 const CFate* worn = WornFate();
+                 if (!worn || worn->GetExp() != 50) return false;
+                 EXPECT_EQ(worn->GetLevel(), 1);
+                 EXPECT_FALSE(req->lstDelFate.empty() || GameMain::MainRole()->GetFataByOnlyID(req->lstDelFate[0]))
+                     << "the fed fate is gone";
+                 return driver.LabelText("FateLevelUp/Label_ExpValue") == "50/100";
+             }},
+        });
     Play(std::move(steps));
 }
 
