@@ -409,6 +409,42 @@ std::vector<std::vector<uint8_t>> FeedFate(GrownRole& role, const Msg_C_S_ReqHer
     return {Frame(ack)};
 }
 
+// Raising a unit's state (328): its state row's money, and for each unit the
+// row asks for, a unit of the roster of that quality and state, given up
+// (1520).
+std::vector<std::vector<uint8_t>> RaiseState(GrownRole& role, const Msg_C_S_ReqLvUpState& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_Ack_LvUpState ack;
+    ack.lOnlyID = req.lOnlyID;
+    const auto unit = role.dicUnit.find(req.lOnlyID);
+    const auto row = unit == role.dicUnit.end() ? role.dicState.end() : role.dicState.find(unit->second.nState);
+    bool bGiven = row != role.dicState.end() && req.lstMaterialOnlyID.size() >= row->second.lstMaterial.size();
+    for (std::size_t i = 0; bGiven && i < row->second.lstMaterial.size(); ++i) {
+        const auto given = role.dicUnit.find(req.lstMaterialOnlyID[i]);
+        bGiven = given != role.dicUnit.end() && given != unit && !given->second.bMain &&
+                 std::make_pair(given->second.nQuality, given->second.nState) == row->second.lstMaterial[i] &&
+                 std::count(req.lstMaterialOnlyID.begin(), req.lstMaterialOnlyID.end(), given->first) == 1;
+    }
+    if (unit == role.dicUnit.end() || row == role.dicState.end()) {
+        ack.nResult = 3;  // no such unit
+    } else if (unit->second.nState >= role.nMaxState) {
+        ack.nResult = 33;  // at the top state
+    } else if (!bGiven) {
+        ack.nResult = 3;  // the units given are not the ones asked for
+    } else if (role.lMoney < row->second.nNeedMoney) {
+        ack.nResult = 14;  // too little money
+    } else {
+        for (std::size_t i = 0; i < row->second.lstMaterial.size(); ++i) role.dicUnit.erase(req.lstMaterialOnlyID[i]);
+        if (row->second.nNeedMoney > 0) {
+            role.lMoney -= row->second.nNeedMoney;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -row->second.nNeedMoney, role.lMoney));
+        }
+        ack.nStateLv = ++unit->second.nState;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
@@ -463,6 +499,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
         case 351: {
             what = "feed fate";
             if (const auto req = ReadRequest<Msg_C_S_ReqHeroFateLevelUp>(frame, what)) out = FeedFate(*m_pGrown, *req);
+            break;
+        }
+        case 328: {
+            what = "raise state";
+            if (const auto req = ReadRequest<Msg_C_S_ReqLvUpState>(frame, what)) out = RaiseState(*m_pGrown, *req);
             break;
         }
         case 329: {

@@ -15,6 +15,7 @@
 #include "tables/CEquipMakeTable.h"
 #include "tables/CExp_HeroStarTable.h"
 #include "tables/CFateTables.h"
+#include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_XueWeiTable.h"
@@ -125,6 +126,42 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             }
         }
 
+    // The main unit stands at the first state, and for every unit a state's
+    // raising takes the roster holds one of the quality and state it asks
+    // for.
+    const CHeroStateTable* states = CHeroStateTable::Instance();
+    const auto given = heroes
+                           ? std::find_if(heroes->GetList().begin(), heroes->GetList().end(),
+                                          [](const auto& hero) {
+                                              return !hero->m_bIsBattle && hero->m_nID != LoopbackWorldScript::kHeroRow;
+                                          })
+                           : std::vector<std::unique_ptr<CHeroPair>>::const_iterator{};
+    if (heroes && states && !states->GetList().empty() && given != heroes->GetList().end()) {
+        for (S_Hero& unit : roster)
+            if (unit.bMainRole) unit.nStateLevel = static_cast<uint16_t>(states->GetList().front()->m_nID);
+        for (const auto& row : states->GetList())
+            for (const CHeroStateMaterial& need : row->m_lstMaterial) {
+                S_Hero unit;
+                unit.dwOnlyID = lUnitOnlyID++;
+                unit.nID = (*given)->m_nID;
+                unit.nQuality = static_cast<uint16_t>(need.nHeroQuality);
+                unit.nStateLevel = static_cast<uint16_t>(need.nHeroState);
+                unit.ustLevel = 1;
+                unit.vBaseAttr = {0, 150, 100, 20, 20, 20, 20, 20};
+                unit.nHP = 150;
+                roster.push_back(unit);
+            }
+    }
+    if (states) {
+        kept.nMaxState = states->GetMaxStateLevel();
+        for (const auto& row : states->GetList()) {
+            loopback::GrownRole::StateRow& stateRow = kept.dicState[row->m_nID];
+            stateRow.nNeedMoney = row->m_nNeedMoney;
+            for (const CHeroStateMaterial& need : row->m_lstMaterial)
+                stateRow.lstMaterial.emplace_back(need.nHeroQuality, need.nHeroState);
+        }
+    }
+
     // The bag and the warehouse: a full stack of every material kind in the
     // bag, one stack of each in the warehouse.
     S_Pack& bag = info.iteminfo->cItemBag;
@@ -180,7 +217,7 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
                 kept.dicFateExp[fate.nFateID] = row->m_nExp;
             }
     for (const S_Hero& unit : roster)
-        kept.dicUnit[unit.dwOnlyID] = {unit.nQuality, unit.nStarLevel, unit.nStarExp, unit.bMainRole};
+        kept.dicUnit[unit.dwOnlyID] = {unit.nQuality, unit.nStarLevel, unit.nStarExp, unit.bMainRole, unit.nStateLevel};
     if (const CExp_HeroStarTable* stars = CExp_HeroStarTable::Instance())
         for (const auto& row : stars->GetList())
             kept.dicStar.try_emplace({row->m_nQuality, row->m_nStar},

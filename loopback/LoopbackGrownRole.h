@@ -43,7 +43,16 @@ struct GrownRole {
         int32_t nStar = 0;
         int32_t nStarExp = 0;
         bool bMain = false;
+        int32_t nState = 0;
     };
+    // A state row of the package (HeroState): its money and the (quality,
+    // state) of each unit raising a unit from that state takes.
+    struct StateRow {
+        int32_t nNeedMoney = 0;
+        std::vector<std::pair<int32_t, int32_t>> lstMaterial;
+    };
+    std::map<int32_t, StateRow> dicState;
+    int32_t nMaxState = 0;
     // A row of the package's star table (Exp_HeroStar): the star experience
     // reaching that star takes, and what a unit of that quality and star
     // gives when consumed.

@@ -9,6 +9,7 @@
 #include "PlayedTour.h"
 #include "character/HeroRecords.h"
 #include "fight/CCharOtherData.h"
+#include "messages/CultivationMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
 #include "messages/SkillMessages.h"
@@ -396,6 +397,52 @@ TEST_F(PlayedTourGrownTest, FeedAFateToAWornOne) {
                  EXPECT_FALSE(req->lstDelFate.empty() || GameMain::MainRole()->GetFataByOnlyID(req->lstDelFate[0]))
                      << "the fed fate is gone";
                  return driver.LabelText("FateLevelUp/Label_ExpValue") == "50/100";
+             }},
+        });
+    Play(std::move(steps));
+}
+
+// The main unit stands at the first state (初窥门径), whose raising takes
+// 1000 money and no unit: the state tab shows no material slot, and its
+// level-up sends no unit; the server's answer raises the state and takes
+// the money, and the tab shows the second state.
+TEST_F(PlayedTourGrownTest, RaiseTheMainUnitsState) {
+    int64_t lMoneyBefore = 0;
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(
+        steps.end(),
+        {
+            {"the money held",
+             [&lMoneyBefore] {
+                 lMoneyBefore = GameMain::MainRole()->GetMoney();
+                 return lMoneyBefore >= 1000;
+             }},
+            Click("HeroDetail/Button_HeroState"),
+            {"the state tab",
+             [this] {
+                 return driver.IsActive("HeroDetail/Button_LvUpState") &&
+                        !driver.IsActive("HeroDetail/Icon_HeroStateMaterial1") &&
+                        driver.LabelText("HeroDetail/Label_UpStateNeedMoney").find("1000") != std::string::npos;
+             }},
+            Click("HeroDetail/Button_LvUpState"),
+            {"the state raising on the wire",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqLvUpState>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->lOnlyID, Script::kHeroOnlyID);
+                 EXPECT_EQ(req->lstMaterialOnlyID, (std::vector<int64_t>{0, 0, 0}));
+                 return true;
+             }},
+            {"the state raised, shown",
+             [this, &lMoneyBefore] {
+                 const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                 // The tab redraws on the frame after the answer.
+                 if (!hero || hero->GetStateLevel() != 2 ||
+                     driver.LabelText("HeroDetail/Label_UpStateNeedMoney").find("5000") == std::string::npos)
+                     return false;
+                 EXPECT_EQ(GameMain::MainRole()->GetMoney(), lMoneyBefore - 1000);
+                 EXPECT_TRUE(driver.IsActive("HeroDetail/Icon_HeroStateMaterial1")) << "the next raising takes a unit";
+                 return true;
              }},
         });
     Play(std::move(steps));
