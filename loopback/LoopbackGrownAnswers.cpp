@@ -3,17 +3,24 @@
 // the request last, as the server sends them.
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <tuple>
 
 #include "LoopbackGrownRole.h"
 #include "LoopbackRoleParts.h"
 #include "LoopbackWorldScript.h"
+#include "messages/CultivationMessages.h"
+#include "messages/GeniusFateRecords.h"
+#include "messages/HeroMessages.h"
+#include "messages/HeroRequests.h"
 #include "messages/ItemMessages.h"
 #include "messages/ItemRequests.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapMessages.h"
 #include "messages/QuestRequests.h"
 #include "messages/SkillMessages.h"
+#include "messages/SkillRequests.h"
 
 namespace tolvane::test {
 
@@ -132,6 +139,312 @@ std::vector<std::vector<uint8_t>> EquipTrick(GrownRole& role, const Msg_C_S_ReqE
     return out;
 }
 
+// Charging the next acupoint of a meridian of the main unit (24): its items
+// leave the bag, the charge starts (1024) and, as the package's acupoints
+// take no time, the acupoint opens with it (1025).
+std::vector<std::vector<uint8_t>> ChargeAcupoint(GrownRole& role, const Msg_C_S_ReqTrySetCurXueWei& req) {
+    std::vector<std::vector<uint8_t>> out;
+    MSG_S_C_AckTrySetCurXueWei ack;
+    ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
+    ack.m_nXueWeiID = req.m_nXueWeiID;
+    const auto acupoint = role.dicAcupoint.find(req.m_nXueWeiID);
+    const auto meridian = role.dicMeridian.find(req.m_nJingMaiID);
+    const auto reached = role.dicReached.find(req.m_nJingMaiID);
+    std::vector<int64_t> lstStack;
+    bool bShort = false;
+    if (acupoint != role.dicAcupoint.end())
+        for (const auto& [nItemID, nCount] : acupoint->second.lstNeedItem) {
+            lstStack.push_back(StackOf(role, nItemID, nCount));
+            bShort = bShort || lstStack.back() == 0;
+        }
+    // The acupoint after the last one opened.
+    int32_t nNext = 0;
+    if (meridian != role.dicMeridian.end() && reached != role.dicReached.end()) {
+        const std::vector<int32_t>& chain = meridian->second.lstAcupoint;
+        const auto at = std::find(chain.begin(), chain.end(), reached->second);
+        nNext = reached->second == 0                         ? (chain.empty() ? 0 : chain.front())
+                : at == chain.end() || at + 1 == chain.end() ? 0
+                                                             : *(at + 1);
+    }
+    if (req.m_lHeroOnlyID != LoopbackWorldScript::kHeroOnlyID || acupoint == role.dicAcupoint.end()) {
+        ack.m_nResult = 1;  // no such acupoint
+    } else if (meridian == role.dicMeridian.end() || reached == role.dicReached.end() ||
+               acupoint->second.nMeridianID != req.m_nJingMaiID) {
+        ack.m_nResult = 2;  // no such meridian learnt
+    } else if (role.nMainLevel < meridian->second.nNeedLevel) {
+        ack.m_nResult = 13;  // the unit's level is short
+    } else if (req.m_nXueWeiID != nNext) {
+        ack.m_nResult = 12;  // open already, or not the next one
+    } else if (bShort) {
+        ack.m_nResult = 3;  // the items are short
+    } else {
+        for (std::size_t i = 0; i < lstStack.size(); ++i)
+            out.push_back(Take(role, lstStack[i], acupoint->second.lstNeedItem[i].second));
+        role.dicReached[req.m_nJingMaiID] = req.m_nXueWeiID;
+        ack.m_lStartTime = static_cast<int64_t>(std::time(nullptr));
+    }
+    out.push_back(Frame(ack));
+    if (ack.m_nResult == 0) {
+        MSG_S_C_AckTryAddXueWei opened;
+        opened.m_lHeroOnlyID = req.m_lHeroOnlyID;
+        opened.m_nXueWeiID = req.m_nXueWeiID;
+        opened.m_nJingMaiID = req.m_nJingMaiID;
+        out.push_back(Frame(opened));
+    }
+    return out;
+}
+
+// Raising a unit's star by consuming other units (21): each gives the star
+// experience of its quality and star; the unit climbs the stars of its
+// quality while the experience reaches the next one's need (1021).
+std::vector<std::vector<uint8_t>> UpgradeStar(GrownRole& role, const Msg_C_S_ReqHeroUpgrade& req) {
+    MSG_S_C_AckHeroUpgrade ack;
+    ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
+    const auto raised = role.dicUnit.find(req.m_lHeroOnlyID);
+    int32_t nGain = 0;
+    bool bFit = raised != role.dicUnit.end();
+    for (std::size_t i = 0; bFit && i < req.m_lstDelHeroOnlyID.size(); ++i) {
+        const int64_t lOnlyID = req.m_lstDelHeroOnlyID[i];
+        const auto unit = role.dicUnit.find(lOnlyID);
+        const bool bTwice =
+            std::find(req.m_lstDelHeroOnlyID.begin(), req.m_lstDelHeroOnlyID.begin() + static_cast<std::ptrdiff_t>(i),
+                      lOnlyID) != req.m_lstDelHeroOnlyID.begin() + static_cast<std::ptrdiff_t>(i);
+        bFit = unit != role.dicUnit.end() && unit != raised && !unit->second.bMain && !bTwice;
+        if (!bFit) break;
+        const auto row = role.dicStar.find({unit->second.nQuality, unit->second.nStar});
+        if (row != role.dicStar.end()) nGain += row->second.nGetExp;
+    }
+    const auto next =
+        bFit ? role.dicStar.find({raised->second.nQuality, raised->second.nStar + 1}) : role.dicStar.end();
+    if (req.m_lstDelHeroOnlyID.empty()) {
+        ack.m_nResult = 38;  // no unit chosen
+    } else if (!bFit || next == role.dicStar.end()) {
+        ack.m_nResult = 5;  // not a unit to consume, or no star above
+    } else {
+        GrownRole::Unit& unit = raised->second;
+        unit.nStarExp += nGain;
+        for (auto row = next; row != role.dicStar.end() && unit.nStarExp >= row->second.nNeedExp;
+             row = role.dicStar.find({unit.nQuality, unit.nStar + 1})) {
+            unit.nStarExp -= row->second.nNeedExp;
+            ++unit.nStar;
+        }
+        for (const int64_t lOnlyID : req.m_lstDelHeroOnlyID) role.dicUnit.erase(lOnlyID);
+        ack.m_nStarLevel = unit.nStar;
+        ack.m_nStarExp = unit.nStarExp;
+        ack.m_lstDelHeroOnlyID = req.m_lstDelHeroOnlyID;
+    }
+    return {Frame(ack)};
+}
+
+// Raising tricks in the cauldron (222, the trick page 3): a batch of owned
+// tricks of one quality below the top leaves the trick bag (1523) with the
+// quality's cost, and the first trick of the quality above comes in (1522);
+// the answer names it (2315). The role holds no skill items for the skill
+// page.
+std::vector<std::vector<uint8_t>> RaiseTrickQuality(GrownRole& role, const Msg_C_S_ReqSkillQualityLvUp& req) {
+    constexpr int32_t kTrickPage = 3;
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_Ack_SkillQualityLvUp ack;
+    ack.nReqType = req.nReqType;
+    const auto quality = [&role](int64_t lTrickID) {
+        const auto row = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                      [lTrickID](const auto& trick) { return trick.first == lTrickID; });
+        return row == role.lstTrickQuality.end() ? 0 : row->second;
+    };
+    std::map<int32_t, int32_t> dicBatch;  // trick id -> copies put in
+    int32_t nCount = 0;
+    for (const int64_t lTrickID : req.lstSkillMat)
+        if (lTrickID > 0) {
+            ++dicBatch[static_cast<int32_t>(lTrickID)];
+            ++nCount;
+        }
+    const int32_t nQuality = dicBatch.empty() ? 0 : quality(dicBatch.begin()->first);
+    const bool bOneQuality = std::all_of(dicBatch.begin(), dicBatch.end(),
+                                         [&](const auto& entry) { return quality(entry.first) == nQuality; });
+    const bool bOwned = std::all_of(dicBatch.begin(), dicBatch.end(), [&role](const auto& entry) {
+        const auto owned = role.dicTricks.find(entry.first);
+        return owned != role.dicTricks.end() && owned->second >= entry.second;
+    });
+    const auto made = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                   [nQuality](const auto& trick) { return trick.second == nQuality + 1; });
+    const GrownRole::Cost cost = role.dicTrickCost[nQuality];
+    if (req.nReqType != kTrickPage || !bOwned || nQuality == 0) {
+        ack.nResult = 4;  // the materials are not held
+    } else if (nCount < role.nQualityBatch) {
+        ack.nResult = 10;  // too few put in
+    } else if (nCount > role.nQualityBatch) {
+        ack.nResult = 12;  // too many put in
+    } else if (!bOneQuality) {
+        ack.nResult = 11;  // qualities mixed
+    } else if (nQuality >= role.nTopQuality || made == role.lstTrickQuality.end()) {
+        ack.nResult = 8;  // no quality above to raise it to
+    } else if (role.lMoney < cost.nMoney) {
+        ack.nResult = 14;  // too little money
+    } else if (cost.nMoney < 1 && role.lSilver < cost.nSilver) {
+        ack.nResult = 15;  // too little silver
+    } else {
+        for (const auto& [nTrickID, nUsed] : dicBatch) {
+            Msg_S_C_DeleteTrickItem taken;
+            taken.nTrickID = nTrickID;
+            taken.nSubCnt = nUsed;
+            taken.nNewCnt = role.dicTricks[nTrickID] -= nUsed;
+            out.push_back(Frame(taken));
+        }
+        if (cost.nMoney > 0) {
+            role.lMoney -= cost.nMoney;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -cost.nMoney, role.lMoney));
+        } else if (cost.nSilver > 0) {
+            role.lSilver -= cost.nSilver;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Sliver, -cost.nSilver, role.lSilver));
+        }
+        Msg_S_C_AddTrickItem given;
+        given.nTrickID = made->first;
+        given.nAddCnt = 1;
+        given.nNewCnt = ++role.dicTricks[made->first];
+        out.push_back(Frame(given));
+        ack.lSkillOnlyID = made->first;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+// The six fate slots of a unit.
+constexpr int32_t kFateSlots = 6;
+
+// Wearing a fate of the bag in a free slot of a unit (349), one of a kind
+// per unit: it leaves the bag for the slot (1572).
+std::vector<std::vector<uint8_t>> WearFate(GrownRole& role, const Msg_C_S_ReqEquipFate& req) {
+    Msg_S_C_Ack_EquipFate ack;
+    ack.lHeroOnlyID = req.lHeroOnlyID;
+    ack.nIndex = req.nIndex;
+    ack.lFateOnlyID = req.lFateOnlyID;
+    const auto fate = role.dicFateBag.find(req.lFateOnlyID);
+    const bool bSameKind =
+        fate != role.dicFateBag.end() &&
+        std::any_of(role.dicWornFate.begin(), role.dicWornFate.end(), [&](const auto& worn) {
+            return worn.first.first == req.lHeroOnlyID && role.dicWorn[worn.second].nKind == fate->second.nKind;
+        });
+    if (!role.dicUnit.contains(req.lHeroOnlyID) || req.nIndex < 0 || req.nIndex >= kFateSlots) {
+        ack.nResult = 7;  // no such unit or slot
+    } else if (fate == role.dicFateBag.end()) {
+        ack.nResult = 6;  // no such fate in the bag
+    } else if (bSameKind) {
+        ack.nResult = 3;  // the unit wears one of that kind
+    } else if (role.dicWornFate.contains({req.lHeroOnlyID, req.nIndex})) {
+        ack.nResult = 7;  // the slot holds one
+    } else {
+        role.dicWornFate[{req.lHeroOnlyID, req.nIndex}] = req.lFateOnlyID;
+        role.dicWorn[req.lFateOnlyID] = fate->second;
+        role.dicFateBag.erase(fate);
+    }
+    return {Frame(ack)};
+}
+
+// Taking a worn fate off into the bag (350; 1573).
+std::vector<std::vector<uint8_t>> RemoveFate(GrownRole& role, const Msg_C_S_ReqRemoveFate& req) {
+    Msg_S_C_Ack_RemoveFate ack;
+    ack.m_lHeroOnlyID = req.lHeroOnlyID;
+    ack.m_nIndex = req.nIndex;
+    const auto slot = role.dicWornFate.find({req.lHeroOnlyID, req.nIndex});
+    if (slot == role.dicWornFate.end()) {
+        ack.m_nResult = 5;  // nothing worn there
+    } else {
+        role.dicFateBag[slot->second] = role.dicWorn[slot->second];
+        role.dicWorn.erase(slot->second);
+        role.dicWornFate.erase(slot);
+    }
+    return {Frame(ack)};
+}
+
+// What feeding a fate gives: its id's experience, and above its first level
+// or with experience of its own, what it gathered, scaled.
+int32_t FedExp(const GrownRole& role, const GrownRole::Fate& fed) {
+    const auto base = role.dicFateExp.find(fed.nFateID);
+    const int32_t nBase = base == role.dicFateExp.end() ? 0 : std::max(base->second, 0);
+    if (fed.nLevel <= 1 && fed.nExp < 1) return nBase;
+    int64_t lGathered = fed.nExp;
+    for (int32_t nLevel = 1; nLevel < fed.nLevel && nLevel <= role.nFateMaxLevel; ++nLevel) {
+        const auto need = role.dicFateLevelExp.find(nLevel);
+        if (need != role.dicFateLevelExp.end()) lGathered += std::max(need->second, 0);
+    }
+    return nBase + static_cast<int32_t>(std::lround(static_cast<double>(lGathered) * role.fFateExpScale));
+}
+
+// Feeding bag fates to a worn one (351): the fed ones leave the bag, the worn
+// one gathers their experience and climbs the levels it fills (1574).
+std::vector<std::vector<uint8_t>> FeedFate(GrownRole& role, const Msg_C_S_ReqHeroFateLevelUp& req) {
+    Msg_S_C_Ack_HeroFateLevelUp ack;
+    ack.m_lHeroOnlyID = req.lHeroOnlyID;
+    ack.m_nIndex = req.nIndex;
+    const auto slot = role.dicWornFate.find({req.lHeroOnlyID, req.nIndex});
+    std::vector<int64_t> lstFed;
+    for (const int64_t lOnlyID : req.lstDelFate)
+        if (role.dicFateBag.contains(lOnlyID) && std::find(lstFed.begin(), lstFed.end(), lOnlyID) == lstFed.end())
+            lstFed.push_back(lOnlyID);
+    if (slot == role.dicWornFate.end()) {
+        ack.m_nResult = 5;  // nothing worn there
+    } else if (lstFed.empty() || lstFed.size() != req.lstDelFate.size()) {
+        ack.m_nResult = 1;  // the fed fates are not in the bag
+    } else if (role.dicWorn[slot->second].nLevel >= role.nFateMaxLevel) {
+        ack.m_nResult = 38;  // at the top level
+    } else {
+        GrownRole::Fate& worn = role.dicWorn[slot->second];
+        for (const int64_t lOnlyID : lstFed) {
+            worn.nExp += FedExp(role, role.dicFateBag[lOnlyID]);
+            role.dicFateBag.erase(lOnlyID);
+        }
+        for (auto need = role.dicFateLevelExp.find(worn.nLevel);
+             worn.nLevel < role.nFateMaxLevel && need != role.dicFateLevelExp.end() && worn.nExp >= need->second;
+             need = role.dicFateLevelExp.find(worn.nLevel)) {
+            worn.nExp -= need->second;
+            ++worn.nLevel;
+        }
+        ack.sFateData = S_Fate{};
+        ack.sFateData->nOnlyID = slot->second;
+        ack.sFateData->nFateID = worn.nFateID;
+        ack.sFateData->nLevel = worn.nLevel;
+        ack.sFateData->nExp = worn.nExp;
+        ack.m_lstDelFate = lstFed;
+    }
+    return {Frame(ack)};
+}
+
+// Raising a unit's state (328): its state row's money, and for each unit the
+// row asks for, a unit of the roster of that quality and state, given up
+// (1520).
+std::vector<std::vector<uint8_t>> RaiseState(GrownRole& role, const Msg_C_S_ReqLvUpState& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_Ack_LvUpState ack;
+    ack.lOnlyID = req.lOnlyID;
+    const auto unit = role.dicUnit.find(req.lOnlyID);
+    const auto row = unit == role.dicUnit.end() ? role.dicState.end() : role.dicState.find(unit->second.nState);
+    bool bGiven = row != role.dicState.end() && req.lstMaterialOnlyID.size() >= row->second.lstMaterial.size();
+    for (std::size_t i = 0; bGiven && i < row->second.lstMaterial.size(); ++i) {
+        const auto given = role.dicUnit.find(req.lstMaterialOnlyID[i]);
+        bGiven = given != role.dicUnit.end() && given != unit && !given->second.bMain &&
+                 std::make_pair(given->second.nQuality, given->second.nState) == row->second.lstMaterial[i] &&
+                 std::count(req.lstMaterialOnlyID.begin(), req.lstMaterialOnlyID.end(), given->first) == 1;
+    }
+    if (unit == role.dicUnit.end() || row == role.dicState.end()) {
+        ack.nResult = 3;  // no such unit
+    } else if (unit->second.nState >= role.nMaxState) {
+        ack.nResult = 33;  // at the top state
+    } else if (!bGiven) {
+        ack.nResult = 3;  // the units given are not the ones asked for
+    } else if (role.lMoney < row->second.nNeedMoney) {
+        ack.nResult = 14;  // too little money
+    } else {
+        for (std::size_t i = 0; i < row->second.lstMaterial.size(); ++i) role.dicUnit.erase(req.lstMaterialOnlyID[i]);
+        if (row->second.nNeedMoney > 0) {
+            role.lMoney -= row->second.nNeedMoney;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -row->second.nNeedMoney, role.lMoney));
+        }
+        ack.nStateLv = ++unit->second.nState;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
@@ -151,9 +464,46 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
     }
     if (!m_pGrown) return out;
     switch (frame.code) {
+        case 21: {
+            what = "star up";
+            if (const auto req = ReadRequest<Msg_C_S_ReqHeroUpgrade>(frame, what)) out = UpgradeStar(*m_pGrown, *req);
+            break;
+        }
+        case 24: {
+            what = "charge acupoint";
+            if (const auto req = ReadRequest<Msg_C_S_ReqTrySetCurXueWei>(frame, what))
+                out = ChargeAcupoint(*m_pGrown, *req);
+            break;
+        }
         case 99: {
             what = "make equipment";
             if (const auto req = ReadRequest<Msg_C_S_ReqMakeEquip>(frame, what)) out = MakeEquip(*m_pGrown, *req);
+            break;
+        }
+        case 222: {
+            what = "raise quality";
+            if (const auto req = ReadRequest<Msg_C_S_ReqSkillQualityLvUp>(frame, what))
+                out = RaiseTrickQuality(*m_pGrown, *req);
+            break;
+        }
+        case 349: {
+            what = "wear fate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqEquipFate>(frame, what)) out = WearFate(*m_pGrown, *req);
+            break;
+        }
+        case 350: {
+            what = "remove fate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqRemoveFate>(frame, what)) out = RemoveFate(*m_pGrown, *req);
+            break;
+        }
+        case 351: {
+            what = "feed fate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqHeroFateLevelUp>(frame, what)) out = FeedFate(*m_pGrown, *req);
+            break;
+        }
+        case 328: {
+            what = "raise state";
+            if (const auto req = ReadRequest<Msg_C_S_ReqLvUpState>(frame, what)) out = RaiseState(*m_pGrown, *req);
             break;
         }
         case 329: {

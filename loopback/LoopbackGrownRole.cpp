@@ -11,9 +11,14 @@
 #include "LoopbackGrownRole.h"
 #include "LoopbackWorldScript.h"
 #include "messages/SnapshotRecords.h"
+#include "settings/CommonXML.h"
 #include "tables/CEquipMakeTable.h"
+#include "tables/CExp_HeroStarTable.h"
 #include "tables/CFateTables.h"
+#include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
+#include "tables/CHero_JingMaiTable.h"
+#include "tables/CHero_XueWeiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CSkillTable.h"
@@ -71,6 +76,7 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
     attr[2] = 100000;
     attr[3] = 1000000;
     kept.lMoney = attr[1];
+    kept.lSilver = attr[2];
 
     // The roster: the main unit grown to the top, every other unit the
     // package has (not the fight-only ones) at its first level with two
@@ -84,6 +90,17 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             unit.nStarLevel = 2;
             unit.vBaseAttr = {0, top ? top->m_nWuXinMax : 150, 100, 20, 20, 20, 20, 20};
             unit.nAddPoint = unit.nAddPointSum = 10;
+            kept.nMainLevel = unit.ustLevel;
+            // The first meridian of every chain learnt, none of its
+            // acupoints open yet: the meridian tab has one to charge.
+            if (const CHero_JingMaiTable* meridians = CHero_JingMaiTable::Instance())
+                for (const auto& row : meridians->GetList())
+                    if (row->m_nPreID == 0) {
+                        S_CharJingMai learnt;
+                        learnt.nJingMaiID = row->m_nID;
+                        unit.lstJingMai.push_back(learnt);
+                        kept.dicReached[row->m_nID] = 0;
+                    }
             for (const S_CharSkill& skill : unit.lstSkillID) {
                 const CSkillTable* skills = CSkillTable::Instance();
                 const CSkillPair* row = skills ? skills->GetSkillPair(skill.nSkillID) : nullptr;
@@ -94,19 +111,56 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
     if (heroes)
         for (const auto& row : heroes->GetList()) {
             if (row->m_bIsBattle || row->m_nID == LoopbackWorldScript::kHeroRow) continue;
-            // Two of each: one to raise, one to give up for it.
+            // Two of each: one with a star, to raise or to give up for
+            // another one, and one with two.
             for (int copy = 0; copy < 2; ++copy) {
                 S_Hero unit;
                 unit.dwOnlyID = lUnitOnlyID++;
                 unit.nID = row->m_nID;
                 unit.nQuality = static_cast<uint16_t>(std::min(nTopQuality, 3));
-                unit.nStarLevel = 2;
+                unit.nStarLevel = static_cast<uint16_t>(copy + 1);
                 unit.ustLevel = 1;
                 unit.vBaseAttr = {0, 150, 100, 20, 20, 20, 20, 20};
                 unit.nHP = 150;
                 roster.push_back(unit);
             }
         }
+
+    // The main unit stands at the first state, and for every unit a state's
+    // raising takes the roster holds one of the quality and state it asks
+    // for.
+    const CHeroStateTable* states = CHeroStateTable::Instance();
+    const auto given = heroes
+                           ? std::find_if(heroes->GetList().begin(), heroes->GetList().end(),
+                                          [](const auto& hero) {
+                                              return !hero->m_bIsBattle && hero->m_nID != LoopbackWorldScript::kHeroRow;
+                                          })
+                           : std::vector<std::unique_ptr<CHeroPair>>::const_iterator{};
+    if (heroes && states && !states->GetList().empty() && given != heroes->GetList().end()) {
+        for (S_Hero& unit : roster)
+            if (unit.bMainRole) unit.nStateLevel = static_cast<uint16_t>(states->GetList().front()->m_nID);
+        for (const auto& row : states->GetList())
+            for (const CHeroStateMaterial& need : row->m_lstMaterial) {
+                S_Hero unit;
+                unit.dwOnlyID = lUnitOnlyID++;
+                unit.nID = (*given)->m_nID;
+                unit.nQuality = static_cast<uint16_t>(need.nHeroQuality);
+                unit.nStateLevel = static_cast<uint16_t>(need.nHeroState);
+                unit.ustLevel = 1;
+                unit.vBaseAttr = {0, 150, 100, 20, 20, 20, 20, 20};
+                unit.nHP = 150;
+                roster.push_back(unit);
+            }
+    }
+    if (states) {
+        kept.nMaxState = states->GetMaxStateLevel();
+        for (const auto& row : states->GetList()) {
+            loopback::GrownRole::StateRow& stateRow = kept.dicState[row->m_nID];
+            stateRow.nNeedMoney = row->m_nNeedMoney;
+            for (const CHeroStateMaterial& need : row->m_lstMaterial)
+                stateRow.lstMaterial.emplace_back(need.nHeroQuality, need.nHeroState);
+        }
+    }
 
     // The bag and the warehouse: a full stack of every material kind in the
     // bag, one stack of each in the warehouse.
@@ -138,7 +192,18 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             trick.nCount = 3;
             info.iteminfo->cSkillSecretBag.dicPackItem.Set(trick.nSkillSecretID, trick);
             kept.dicTricks[trick.nSkillSecretID] = trick.nCount;
+            kept.lstTrickQuality.emplace_back(row->m_nID, row->m_nQuality);
         }
+    if (qualities)
+        for (const auto& row : qualities->GetList())
+            kept.dicTrickCost[row->m_nQuality] = {row->m_nTrickMoney, row->m_nTrickSliver};
+    if (const CFateLevelTable* levels = CFateLevelTable::Instance()) {
+        for (const auto& row : levels->GetList()) kept.dicFateLevelExp[row->m_nLevel] = row->m_nExp;
+        kept.nFateMaxLevel = levels->m_nMaxLevel;
+    }
+    kept.fFateExpScale = CommonXML::Instance().m_fFateLevelExpScale;
+    kept.nQualityBatch = CommonXML::Instance().m_nSkillQualityNeedMatCount;
+    kept.nTopQuality = CommonXML::Instance().m_nBigQuality;
     int64_t lFateOnlyID = kFirstFateOnlyID;
     if (fates)
         for (const auto& row : fates->GetList())
@@ -148,11 +213,28 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
                 fate.nFateID = row->m_nID;
                 fate.nLevel = 1;
                 info.iteminfo->cFateBag.dicPackItem.Set(fate.nOnlyID, fate);
+                kept.dicFateBag[fate.nOnlyID] = {fate.nFateID, row->m_nKind, fate.nLevel, fate.nExp};
+                kept.dicFateExp[fate.nFateID] = row->m_nExp;
             }
+    for (const S_Hero& unit : roster)
+        kept.dicUnit[unit.dwOnlyID] = {unit.nQuality, unit.nStarLevel, unit.nStarExp, unit.bMainRole, unit.nStateLevel};
+    if (const CExp_HeroStarTable* stars = CExp_HeroStarTable::Instance())
+        for (const auto& row : stars->GetList())
+            kept.dicStar.try_emplace({row->m_nQuality, row->m_nStar},
+                                     loopback::GrownRole::StarRow{row->m_nNeedExp, row->m_nGetExp});
     if (const CEquipMakeTable* recipes = CEquipMakeTable::Instance())
         for (const auto& row : recipes->GetList())
             kept.lstRecipe.push_back({row->m_nNeedMat1, row->m_nNeedMat2, row->m_nEquipID, row->m_nNeedItemID,
                                       row->m_nNeedItemCount, row->m_nNeedMoney});
+    if (const CHero_JingMaiTable* meridians = CHero_JingMaiTable::Instance())
+        for (const auto& row : meridians->GetList())
+            kept.dicMeridian[row->m_nID] = {row->m_lstXueWei, row->m_nNeedLevel};
+    if (const CHero_XueWeiTable* acupoints = CHero_XueWeiTable::Instance())
+        for (const auto& row : acupoints->GetList()) {
+            loopback::GrownRole::Acupoint& acupoint = kept.dicAcupoint[row->m_nID];
+            acupoint.nMeridianID = row->m_nJIngMainID;
+            for (const auto& [nItemID, nCount] : row->m_dicNeedItem) acupoint.lstNeedItem.emplace_back(nItemID, nCount);
+        }
     kept.lNextOnlyID = lStackOnlyID;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // What the loopback server keeps of the grown role while it plays: what the
@@ -24,13 +25,85 @@ struct GrownRole {
         int32_t nItemID = 0;
         int32_t nCount = 0;
     };
+    // An acupoint of the package (Hero_XueWei): its meridian and the items
+    // opening it takes.
+    struct Acupoint {
+        int32_t nMeridianID = 0;
+        std::vector<std::pair<int32_t, int32_t>> lstNeedItem;  // item id, count
+    };
+    // A meridian of the package (Hero_JingMai): its acupoints in opening
+    // order and the unit level charging them asks for.
+    struct Meridian {
+        std::vector<int32_t> lstAcupoint;
+        int32_t nNeedLevel = 0;
+    };
+    // A unit of the roster as the star-up sees it.
+    struct Unit {
+        int32_t nQuality = 0;
+        int32_t nStar = 0;
+        int32_t nStarExp = 0;
+        bool bMain = false;
+        int32_t nState = 0;
+    };
+    // A state row of the package (HeroState): its money and the (quality,
+    // state) of each unit raising a unit from that state takes.
+    struct StateRow {
+        int32_t nNeedMoney = 0;
+        std::vector<std::pair<int32_t, int32_t>> lstMaterial;
+    };
+    std::map<int32_t, StateRow> dicState;
+    int32_t nMaxState = 0;
+    // A row of the package's star table (Exp_HeroStar): the star experience
+    // reaching that star takes, and what a unit of that quality and star
+    // gives when consumed.
+    struct StarRow {
+        int32_t nNeedExp = 0;
+        int32_t nGetExp = 0;
+    };
+    // What raising a batch of one quality costs (Quality): money, else
+    // silver.
+    struct Cost {
+        int32_t nMoney = 0;
+        int32_t nSilver = 0;
+    };
+    // A fate of the role: its fate id and kind (one of a kind per unit), its
+    // level and experience.
+    struct Fate {
+        int32_t nFateID = 0;
+        int32_t nKind = 0;
+        int32_t nLevel = 1;
+        int32_t nExp = 0;
+    };
     std::vector<Recipe> lstRecipe;
-    std::map<int64_t, Stack> dicBag;       // main-bag stacks by only id
-    std::map<int32_t, int32_t> dicTricks;  // trick id -> count in the trick bag
+    std::map<int64_t, Fate> dicFateBag;                          // the fate bag by only id
+    std::map<std::pair<int64_t, int32_t>, int64_t> dicWornFate;  // (unit, slot) -> the fate's only id
+    std::map<int64_t, Fate> dicWorn;                             // the worn fates by only id
+    // Feeding fates (Fate, FateLevel): what a fate of that id gives at its
+    // first level, the experience each level asks for, the scale of a fed
+    // fate's own experience.
+    std::map<int32_t, int32_t> dicFateExp;
+    std::map<int32_t, int32_t> dicFateLevelExp;
+    int32_t nFateMaxLevel = 0;
+    float fFateExpScale = 1.0f;
+    std::vector<std::pair<int32_t, int32_t>> lstTrickQuality;  // the package's tricks (id, quality), in table order
+    std::map<int32_t, Cost> dicTrickCost;                      // quality -> raising tricks of it
+    int32_t nQualityBatch = 0;                                 // how many of one quality the cauldron takes
+    int32_t nTopQuality = 0;                                   // the quality no batch may have
+    std::map<int64_t, Unit> dicUnit;                           // the roster by only id
+    std::map<std::pair<int32_t, int32_t>, StarRow> dicStar;    // (quality, star) -> the first row
+    std::map<int64_t, Stack> dicBag;                           // main-bag stacks by only id
+    std::map<int32_t, int32_t> dicTricks;                      // trick id -> count in the trick bag
     // The tricks put into the skills: (unit, skill, slot) -> trick id.
     std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;
     std::map<int64_t, int32_t> dicSkillSlots;  // a skill of the main unit -> its trick slots
+    std::map<int32_t, Acupoint> dicAcupoint;
+    std::map<int32_t, Meridian> dicMeridian;
+    // The main unit's meridians: meridian id -> the last acupoint it opened
+    // (0 when none).
+    std::map<int32_t, int32_t> dicReached;
+    int32_t nMainLevel = 0;
     int64_t lMoney = 0;
+    int64_t lSilver = 0;
     int64_t lNextOnlyID = 0;  // the next item made gets this only id
 };
 

@@ -467,10 +467,13 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             break;
         }
         default:
-            out = AnswerHeroSide(frame, what);
+            // The grown role's own answers come first: its roster and bag
+            // are not the scripted ones the others answer for.
+            if (m_pGrown) out = AnswerGrown(frame, what);
+            if (out.empty()) out = AnswerHeroSide(frame, what);
             if (out.empty()) out = AnswerTour(frame, what);
             if (out.empty()) out = AnswerInn(frame, what);
-            if (out.empty()) out = AnswerGrown(frame, what);
+            if (out.empty() && !m_pGrown) out = AnswerGrown(frame, what);
             if (out.empty()) out = AnswerPick(frame, what);
             if (out.empty()) out = AnswerShop(frame, what);
             break;

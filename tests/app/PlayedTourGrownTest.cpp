@@ -7,9 +7,13 @@
 #include <string>
 
 #include "PlayedTour.h"
+#include "character/HeroRecords.h"
 #include "fight/CCharOtherData.h"
+#include "messages/CultivationMessages.h"
+#include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
 #include "messages/SkillMessages.h"
+#include "messages/SkillRequests.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
@@ -22,6 +26,14 @@ using Script = LoopbackWorldScript;
 constexpr int32_t kKnife = 2001;  // Item 2001: 青钢刀, what the forge's recipe makes
 constexpr int32_t kIron = 101;    // Item 101: 铁矿, the recipe's extra item
 constexpr int32_t kTrick = 4;     // Trick 4: 穿云, a sword trick
+
+constexpr int32_t kLungMeridian = 1;     // Hero_JingMai 1: 手太阴肺经, acupoints 101, 102, 103
+constexpr int32_t kFirstAcupoint = 101;  // Hero_XueWei 101: 中府, one 铁矿, max HP +120
+
+// The roster's other units, two of each hero row: the first of each with one
+// star, the second with two (quality 3, whose stars stop at two).
+constexpr int64_t kQingOneStar = 100;  // Hero 2: 苏晴
+constexpr int64_t kShanOneStar = 102;  // Hero 6: 铁山
 
 class PlayedTourGrownTest : public PlayedTourTest {
 protected:
@@ -50,6 +62,23 @@ protected:
         }
         return "";
     }
+    // A unit's detail window (the main unit's by default), from the main
+    // screen's hero button.
+    std::vector<Step> OpenMainUnit(int64_t lOnlyID = Script::kHeroOnlyID) {
+        const std::string cell = "Hero/" + std::to_string(lOnlyID);
+        return {
+            Switched(),    Click("GameMainHome/MainButton_Hero"),
+            Shown("Hero"), {"the main unit's cell", [this, cell] { return driver.IsActive(cell); }},
+            Click(cell),   Shown("HeroDetail"),
+        };
+    }
+    // The main unit's fate in its first slot; none while it is free.
+    static const CFate* WornFate() {
+        const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+        const CFate* worn = hero ? hero->GetFateByIndex(0) : nullptr;
+        return worn && !worn->IsNull() ? worn : nullptr;
+    }
+    std::vector<Step> WearFirstFate();
     Step ClickMakeCell(const std::string& icon) {
         return {"the make list's " + icon, [this, icon] {
                     const std::string cell = MakeCell(icon);
@@ -115,55 +144,308 @@ TEST_F(PlayedTourGrownTest, MakeAnItemAtTheForge) {
 // there once the server's answer came.
 TEST_F(PlayedTourGrownTest, PutATrickIntoASkill) {
     const std::string cell = "SkillTrick/" + std::to_string(kTrick);
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(steps.end(),
+                 {
+                     Click("HeroDetail/Button_Skill"),
+                     {"the change-trick button", [this] { return driver.IsActive("HeroDetail/Button_TrickChange"); }},
+                     Click("HeroDetail/Button_TrickChange"),
+                     Shown("SkillTrick"),
+                     {"the sword tricks listed",
+                      [this, cell] { return driver.IsActive(cell) && driver.IsActive("SkillTrick/5"); }},
+                     Click(cell),
+                     {"the trick chosen",
+                      [this] {
+                          if (!driver.IsActive("SkillTrick/Button_Learn")) return false;
+                          EXPECT_NE(driver.LabelText("SkillTrick/Label_NewName").find("穿云"), std::string::npos)
+                              << driver.LabelText("SkillTrick/Label_NewName");
+                          return true;
+                      }},
+                     Click("SkillTrick/Button_Learn"),
+                     {"the trick on the wire",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqEquipSkillTrick>();
+                          if (!req) return false;
+                          EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
+                          EXPECT_EQ(req->nSkillID, Script::kHeroSkill);
+                          EXPECT_EQ(req->nIndex, 0);
+                          EXPECT_EQ(req->nTrickID, kTrick);
+                          return true;
+                      }},
+                     {"the slot holds the trick",
+                      [this, cell] {
+                          const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                          CCharSkill* skill = hero ? hero->GetSkillByID(Script::kHeroSkill) : nullptr;
+                          const CSkillTrick* trick = skill ? skill->GetTrickData(0) : nullptr;
+                          if (!trick || trick->GetTrickID() != kTrick) return false;
+                          EXPECT_EQ(trick->GetTrickLv(), 1);
+                          EXPECT_EQ(GameMain::MainRole()->GetTrickCountByID(kTrick), 2)
+                              << "one of three taken from the bag";
+                          return true;
+                      }},
+                     // The window's next redraw shows it in the slot and no more in the
+                     // list.
+                     {"the window shows the trick in the slot",
+                      [this, cell] {
+                          return driver.LabelText("SkillTrick/Label_CurName").find("穿云") != std::string::npos &&
+                                 !driver.IsActive(cell) && driver.IsActive("SkillTrick/5");
+                      }},
+                 });
+    Play(std::move(steps));
+}
+
+// The meridian tab opens on the main unit's first meridian (the unit is past
+// its opening level): charging shows the acupoint's iron and sends the
+// charge; the server's answers open the acupoint, the tab moves on to the
+// next one and the all-meridians window shows the opened acupoint's bonus.
+TEST_F(PlayedTourGrownTest, ChargeAMeridianAcupoint) {
+    int64_t lIronBefore = 0;
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(steps.end(),
+                 {
+                     {"the iron held",
+                      [&lIronBefore] {
+                          lIronBefore = BagCount(kIron);
+                          return lIronBefore >= 1;
+                      }},
+                     Click("HeroDetail/Button_JingMai"),
+                     {"the first acupoint shown",
+                      [this] { return driver.LabelText("HeroDetail/Label_XueWeiName") == "手太阴肺经•中府"; }},
+                     {"the charge button", [this] { return driver.IsActive("HeroDetail/Button_ChongJiXueWei"); }},
+                     Click("HeroDetail/Button_ChongJiXueWei"),
+                     {"the charge on the wire",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqTrySetCurXueWei>();
+                          if (!req) return false;
+                          EXPECT_EQ(req->m_lHeroOnlyID, Script::kHeroOnlyID);
+                          EXPECT_EQ(req->m_nXueWeiID, kFirstAcupoint);
+                          EXPECT_EQ(req->m_nJingMaiID, kLungMeridian);
+                          return true;
+                      }},
+                     {"the acupoint open, the next one shown",
+                      [this, &lIronBefore] {
+                          const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                          if (!hero || !hero->IsLearnXueWeiByID(kFirstAcupoint)) return false;
+                          if (driver.LabelText("HeroDetail/Label_XueWeiName") != "手太阴肺经•云门") return false;
+                          EXPECT_EQ(BagCount(kIron), lIronBefore - 1);
+                          return true;
+                      }},
+                     Click("HeroDetail/Button_AllJingMain"),
+                     Shown("AddjingMainInfo"),
+                     {"the opened acupoint's bonus",
+                      [this] {
+                          const std::string text = driver.LabelText("AddjingMainInfo/Label_AddJingMaiInfo1");
+                          return text.find("气血上限[-] [38382E]+120[-]") != std::string::npos;
+                      }},
+                 });
+    Play(std::move(steps));
+}
+
+// A one-star unit is raised to its quality's second and last star by giving
+// up another one-star unit: the star-up window lists it, choosing it asks
+// (it has a star) and fills the bar to the next star's need; the server's
+// answer takes the given unit out of the roster and the window shows the
+// top star.
+TEST_F(PlayedTourGrownTest, RaiseAUnitsStarWithAnotherUnit) {
+    const std::string material = "HeroUpStarLv/" + std::to_string(kShanOneStar);
+    std::vector<Step> steps = OpenMainUnit(kQingOneStar);
+    steps.insert(
+        steps.end(),
+        {
+            Click("HeroDetail/Button_HeroUpgrade"),
+            Shown("HeroUpStarLv"),
+            {"one star of two",
+             [this] {
+                 return driver.IsActive("HeroUpStarLv/Star2") && !driver.IsActive("HeroUpStarLv/Star3") &&
+                        driver.ToggleValue("HeroUpStarLv/Star1") && !driver.ToggleValue("HeroUpStarLv/Star2") &&
+                        driver.LabelText("HeroUpStarLv/Label_UpgradeValue") == "0/100";
+             }},
+            {"the one-star material listed", [this, material] { return driver.IsActive(material); }},
+            Click(material),
+            {"the question for a starred unit", [this] { return driver.IsActive("MessageBox/Button_Yes"); }},
+            Click("MessageBox/Button_Yes"),
+            {"the bar filled", [this] { return driver.LabelText("HeroUpStarLv/Label_UpgradeValue") == "100/100"; }},
+            Click("HeroUpStarLv/Button_HeroUpStarLvOK"),
+            {"the star-up on the wire",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqHeroUpgrade>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->m_lHeroOnlyID, kQingOneStar);
+                 EXPECT_EQ(req->m_lstDelHeroOnlyID, std::vector<int64_t>{kShanOneStar});
+                 return true;
+             }},
+            {"the top star shown",
+             [this] {
+                 if (driver.LabelText("HeroUpStarLv/Label_UpgradeValue") != "MAX") return false;
+                 EXPECT_TRUE(driver.ToggleValue("HeroUpStarLv/Star2"));
+                 EXPECT_FALSE(driver.IsActive("HeroUpStarLv/Button_HeroUpStarLvOK"));
+                 EXPECT_FALSE(GameHeroMgr::GetInstance().FindHero(kShanOneStar, true)) << "the given unit is gone";
+                 const auto raised = GameHeroMgr::GetInstance().FindHero(kQingOneStar, true);
+                 EXPECT_TRUE(raised && raised->GetStarLevel() == 2);
+                 return true;
+             }},
+        });
+    Play(std::move(steps));
+}
+
+// The practice room's cauldron, on its trick page, takes five tricks of one
+// quality: three 回风 and two 断水 (quality 2) fill the slots, the raising
+// sends them, and the server's answer gives the one trick of quality 3
+// (落雁) for them, shown in the result cell.
+TEST_F(PlayedTourGrownTest, RaiseTricksInTheCauldron) {
+    constexpr int32_t kHuiFeng = 2, kDuanShui = 3, kLuoYan = 5;
+    const auto cell = [](int32_t nTrickID) { return "LevelUpSkillQuality/" + std::to_string(nTrickID); };
     Play({
         Switched(),
-        Click("GameMainHome/MainButton_Hero"),
-        Shown("Hero"),
-        {"the main unit's cell", [this] { return driver.IsActive("Hero/" + std::to_string(Script::kHeroOnlyID)); }},
-        Click("Hero/" + std::to_string(Script::kHeroOnlyID)),
-        Shown("HeroDetail"),
-        Click("HeroDetail/Button_Skill"),
-        {"the change-trick button", [this] { return driver.IsActive("HeroDetail/Button_TrickChange"); }},
-        Click("HeroDetail/Button_TrickChange"),
-        Shown("SkillTrick"),
-        {"the sword tricks listed", [this, cell] { return driver.IsActive(cell) && driver.IsActive("SkillTrick/5"); }},
-        Click(cell),
-        {"the trick chosen",
+        {"the practice room's button", [this] { return driver.IsActive("GameMain/build10"); }},
+        Click("GameMain/build10"),
+        Shown("LevelUpSkillQuality"),
+        Click("LevelUpSkillQuality/Toggle_Trick"),
+        {"the tricks listed",
+         [this, cell] { return driver.IsActive(cell(kHuiFeng)) && driver.IsActive(cell(kLuoYan)); }},
+        Click(cell(kHuiFeng)),
+        // The first one fixes the batch's quality: 落雁 leaves the list.
+        {"the list narrowed", [this, cell] { return !driver.IsActive(cell(kLuoYan)); }},
+        Click(cell(kHuiFeng)),
+        Click(cell(kHuiFeng)),
+        {"every 回风 put in", [this, cell] { return !driver.IsActive(cell(kHuiFeng)); }},
+        Click(cell(kDuanShui)),
+        Click(cell(kDuanShui)),
+        Click("LevelUpSkillQuality/Button_LvUpQuality"),
+        {"the batch on the wire",
          [this] {
-             if (!driver.IsActive("SkillTrick/Button_Learn")) return false;
-             EXPECT_NE(driver.LabelText("SkillTrick/Label_NewName").find("穿云"), std::string::npos)
-                 << driver.LabelText("SkillTrick/Label_NewName");
-             return true;
-         }},
-        Click("SkillTrick/Button_Learn"),
-        {"the trick on the wire",
-         [this] {
-             const auto req = LastRequest<Msg_C_S_ReqEquipSkillTrick>();
+             const auto req = LastRequest<Msg_C_S_ReqSkillQualityLvUp>();
              if (!req) return false;
-             EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
-             EXPECT_EQ(req->nSkillID, Script::kHeroSkill);
-             EXPECT_EQ(req->nIndex, 0);
-             EXPECT_EQ(req->nTrickID, kTrick);
+             EXPECT_EQ(req->nReqType, 3);
+             EXPECT_EQ(req->lstSkillMat,
+                       (std::vector<int64_t>{kHuiFeng, kHuiFeng, kHuiFeng, kDuanShui, kDuanShui, 0, 0, 0, 0, 0}));
              return true;
          }},
-        {"the slot holds the trick",
-         [this, cell] {
-             const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
-             CCharSkill* skill = hero ? hero->GetSkillByID(Script::kHeroSkill) : nullptr;
-             const CSkillTrick* trick = skill ? skill->GetTrickData(0) : nullptr;
-             if (!trick || trick->GetTrickID() != kTrick) return false;
-             EXPECT_EQ(trick->GetTrickLv(), 1);
-             EXPECT_EQ(GameMain::MainRole()->GetTrickCountByID(kTrick), 2) << "one of three taken from the bag";
+        {"the raised trick shown",
+         [this] {
+             CMainRole* role = GameMain::MainRole();
+             if (role->GetTrickCountByID(kLuoYan) != 4) return false;
+             EXPECT_EQ(role->GetTrickCountByID(kHuiFeng), 0);
+             EXPECT_EQ(role->GetTrickCountByID(kDuanShui), 1);
+             EXPECT_EQ(driver.SpriteName("LevelUpSkillQuality/SkillMatSuccInfo/Item_Icon"), "trick_5");
+             EXPECT_NE(driver.LabelText("LevelUpSkillQuality/SkillMatSuccInfo/Item_name").find("落雁"),
+                       std::string::npos);
              return true;
-         }},
-        // The window's next redraw shows it in the slot and no more in the
-        // list.
-        {"the window shows the trick in the slot",
-         [this, cell] {
-             return driver.LabelText("SkillTrick/Label_CurName").find("穿云") != std::string::npos &&
-                    !driver.IsActive(cell) && driver.IsActive("SkillTrick/5");
          }},
     });
+}
+
+// The main unit's fate tab opens the fate bag for its first, free slot; the
+// first fate listed, compared in the item tips, is worn: the server's answer
+// moves it from the bag into the slot, and the bag closes.
+std::vector<PlayedTourTest::Step> PlayedTourGrownTest::WearFirstFate() {
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(steps.end(),
+                 {
+                     Click("HeroDetail/Button_Fate"),
+                     {"the first slot", [this] { return driver.IsActive("HeroDetail/FateItem1"); }},
+                     Click("HeroDetail/FateItem1"),
+                     Shown("FateBag"),
+                     {"the bag's fates listed", [this] { return driver.IsActive("FateBag/IconFateItem(Clone)"); }},
+                     Click("FateBag/IconFateItem(Clone)"),
+                     {"the wear button", [this] { return driver.IsActive("ItemInfoTips/Button_Equip"); }},
+                     Click("ItemInfoTips/Button_Equip"),
+                     {"the wear on the wire, the fate in the slot",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqEquipFate>();
+                          if (!req) return false;
+                          EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
+                          EXPECT_EQ(req->nIndex, 0);
+                          const CFate* worn = WornFate();
+                          if (!worn) return false;
+                          EXPECT_EQ(worn->m_nOnlyInt, req->lFateOnlyID);
+                          EXPECT_FALSE(GameMain::MainRole()->GetFataByOnlyID(req->lFateOnlyID)) << "out of the bag";
+                          EXPECT_FALSE(WindowShown("FateBag"));
+                          return true;
+                      }},
+                 });
+    return steps;
+}
+
+TEST_F(PlayedTourGrownTest, WearAFateFromTheBag) { Play(WearFirstFate()); }
+
+// The worn fate, chosen in its slot, opens the fate level-up window; the
+// first bag fate marked is fed to it: the server's answer takes the fed one
+// out of the bag and gives the worn one its experience (a fresh fate gives
+// its row's 50 of the 100 its first level asks).
+TEST_F(PlayedTourGrownTest, FeedAFateToAWornOne) {
+    std::vector<Step> steps = WearFirstFate();
+    steps.insert(
+        steps.end(),
+        {
+            Click("HeroDetail/FateItem1"),
+            Click("HeroDetail/Button_FateLevelUp"),
+            Shown("FateLevelUp"),
+            {"the bag's fates listed", [this] { return driver.IsActive("FateLevelUp/IconFateItem(Clone)"); }},
+            Click("FateLevelUp/IconFateItem(Clone)"),
+            {"the gain shown", [this] { return driver.LabelText("FateLevelUp/Label_ExpValue") == "0+50/100"; }},
+            Click("FateLevelUp/Button_LevelUp"),
+            {"the feed on the wire, the experience gathered",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqHeroFateLevelUp>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->nIndex, 0);
+                 EXPECT_EQ(req->lstDelFate.size(), 1u);
+                 const CFate* worn = WornFate();
+                 if (!worn || worn->GetExp() != 50) return false;
+                 EXPECT_EQ(worn->GetLevel(), 1);
+                 EXPECT_FALSE(req->lstDelFate.empty() || GameMain::MainRole()->GetFataByOnlyID(req->lstDelFate[0]))
+                     << "the fed fate is gone";
+                 return driver.LabelText("FateLevelUp/Label_ExpValue") == "50/100";
+             }},
+        });
+    Play(std::move(steps));
+}
+
+// The main unit stands at the first state (初窥门径), whose raising takes
+// 1000 money and no unit: the state tab shows no material slot, and its
+// level-up sends no unit; the server's answer raises the state and takes
+// the money, and the tab shows the second state.
+TEST_F(PlayedTourGrownTest, RaiseTheMainUnitsState) {
+    int64_t lMoneyBefore = 0;
+    std::vector<Step> steps = OpenMainUnit();
+    steps.insert(
+        steps.end(),
+        {
+            {"the money held",
+             [&lMoneyBefore] {
+                 lMoneyBefore = GameMain::MainRole()->GetMoney();
+                 return lMoneyBefore >= 1000;
+             }},
+            Click("HeroDetail/Button_HeroState"),
+            {"the state tab",
+             [this] {
+                 return driver.IsActive("HeroDetail/Button_LvUpState") &&
+                        !driver.IsActive("HeroDetail/Icon_HeroStateMaterial1") &&
+                        driver.LabelText("HeroDetail/Label_UpStateNeedMoney").find("1000") != std::string::npos;
+             }},
+            Click("HeroDetail/Button_LvUpState"),
+            {"the state raising on the wire",
+             [this] {
+                 const auto req = LastRequest<Msg_C_S_ReqLvUpState>();
+                 if (!req) return false;
+                 EXPECT_EQ(req->lOnlyID, Script::kHeroOnlyID);
+                 EXPECT_EQ(req->lstMaterialOnlyID, (std::vector<int64_t>{0, 0, 0}));
+                 return true;
+             }},
+            {"the state raised, shown",
+             [this, &lMoneyBefore] {
+                 const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                 // The tab redraws on the frame after the answer.
+                 if (!hero || hero->GetStateLevel() != 2 ||
+                     driver.LabelText("HeroDetail/Label_UpStateNeedMoney").find("5000") == std::string::npos)
+                     return false;
+                 EXPECT_EQ(GameMain::MainRole()->GetMoney(), lMoneyBefore - 1000);
+                 EXPECT_TRUE(driver.IsActive("HeroDetail/Icon_HeroStateMaterial1")) << "the next raising takes a unit";
+                 return true;
+             }},
+        });
+    Play(std::move(steps));
 }
 
 }  // namespace
