@@ -110,5 +110,19 @@ TEST(ShownStringIds, TheSampleHasARowForEveryListedId) {
     EXPECT_EQ(missing, "") << "content/sample/csv/String.csv lacks these ids";
 }
 
+// Two rows of one id are one text too many: the table keeps one of them,
+// and which one the player reads depends on the loader.
+TEST(ShownStringIds, TheSampleGivesEachIdOneRow) {
+    std::map<int32_t, int32_t> rows;
+    std::istringstream lines(ReadAll(fs::path(TOLVANE_SAMPLE_CONTENT_DIR) / "csv" / "String.csv"));
+    int n = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (++n > 3 && !line.empty()) ++rows[std::stoi(line)];
+    std::string repeated;
+    for (const auto& [nID, count] : rows)
+        if (count > 1) repeated += std::to_string(nID) + "\n";
+    EXPECT_EQ(repeated, "") << "content/sample/csv/String.csv has more than one row for these ids";
+}
+
 }  // namespace
 }  // namespace tolvane
