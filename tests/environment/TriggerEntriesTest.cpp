@@ -181,8 +181,8 @@ TEST_F(TriggerEntriesTest, EachTriggerKindHearsTheRoleWalkInAndOutOfItsBox) {
             platform::TriggerContacts::Update(*model, at);
         std::vector<std::string> lines;
         if (c.bLogsOthers) lines = {std::string("wolf") + c.enter + "spot", std::string("wolf") + c.leave + "spot"};
-        lines.push_back(std::string("MainRoleModel") + c.enter + "spot");
-        lines.push_back(std::string("MainRoleModel") + c.leave + "spot");
+        lines.push_back(model->name + c.enter + "spot");
+        lines.push_back(model->name + c.leave + "spot");
         std::vector<std::string> seen;
         for (const std::string& line : log.Texts())
             if (line.ends_with("spot")) seen.push_back(line);
