@@ -742,7 +742,9 @@ TEST(LoopbackWorldScript, TheGrownRoleIsReadFromThePackagesRows) {
     // Quality 3, the sample's top, lets a unit reach level 50: past the
     // meridians' (10), the cauldron's (10) and the hero states' (40) gates.
     EXPECT_EQ(sample.nMainLevel, 50);
-    EXPECT_EQ(sample.lstRows, (std::vector<int32_t>{1, 2, 2, 6, 6}));
+    // The main unit, every other hero twice, then the units the hero
+    // states ask to be given up.
+    EXPECT_EQ(sample.lstRows, (std::vector<int32_t>{1, 2, 2, 6, 6, 2, 2, 2}));
     for (const int32_t nItem : {101, 102, 103, 104}) {
         EXPECT_TRUE(sample.setBag.contains(nItem)) << nItem;
         EXPECT_TRUE(sample.setStored.contains(nItem)) << nItem;
