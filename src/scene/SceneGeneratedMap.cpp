@@ -118,11 +118,17 @@ void SceneManager::OnGeneratorSettingsLoaded(Resource& res) {
     const AutoSceneMapInfos* carried =
         res.IsLoaded() && res.m_LoadedAsset ? res.m_LoadedAsset->GetComponent<AutoSceneMapInfos>() : nullptr;
     AutoSceneMapInfos* infos = GetAutoSceneMapInfos();
-    if (!carried) DebugCustom::LogError(std::string("no generated-map settings on ") + kCaveGeneratorObject);
-    else if (infos)
+    if (!carried) {
+        // Built in place: GCC 12's bounds check at -O2 takes the temporary of
+        // a literal plus a name for an overrun.
+        std::string message = "no generated-map settings on ";
+        message += kCaveGeneratorObject;
+        DebugCustom::LogError(message);
+    } else if (infos) {
         // Settings the object has already keep their place.
         for (const auto& info : carried->m_AutoGenMapInfo)
             if (info && !infos->GetAutoGenMapInfo(info->name)) infos->m_AutoGenMapInfo.push_back(info);
+    }
     // The assets live on the object from now on.
     if (res.GetResInfo()) ResourceManagerFactory::UnLoadResource(*res.GetResInfo());
     const auto waiting = m_GeneratorSettingsWaiting.lock();
