@@ -429,6 +429,29 @@ std::string Layout(bool b2D) {
     return text;
 }
 
+// Whether the cave's decorations stand round the role: at least one record
+// lies within the planting reach, every record there is planted, and every
+// planted one has its model's object.
+bool PlantedRoundTheRole() {
+    const auto* mesh = dynamic_cast<MeshGenerator*>(SceneManager::GetInstance().GetMeshGenerator());
+    const auto records = mesh ? mesh->GetBorderGameObjects() : nullptr;
+    const CMainRole* role = GameMain::MainRole();
+    if (!records || !role) return false;
+    size_t nNear = 0;
+    for (const auto& record : *records) {
+        if (platform::Vector3::Distance(record->m_vPos, role->GetPos()) > 5.0f * mesh->squareSize) continue;
+        if (!record->m_bPlanted) return false;
+        ++nNear;
+    }
+    const auto& planted = SceneManager::GetInstance().GetBorderEntities();
+    if (nNear == 0 || planted.size() < nNear) return false;
+    for (const uint32_t handle : planted) {
+        const Entity* entity = EntityManager::GetEntity(handle, true);
+        if (!entity || !entity->GetObject()) return false;
+    }
+    return true;
+}
+
 // The role leaves the generated map for the other one and flies back: the
 // server grants the flight back as no new exploration (the role stood there
 // since it logged in), so the client rebuilds the layout it saved when it
@@ -461,6 +484,9 @@ TEST_P(PlayedGeneratedMapTest, FlyingAwayAndBackRebuildsTheSavedLayout) {
              EXPECT_FALSE(before.empty());
              return true;
          }},
+        // The cave plants the decorations round the role before it leaves,
+        // so the return below has some to plant again.
+        {"the cave's decorations planted round the role", [&] { return map.b2D || PlantedRoundTheRole(); }},
         FlyTo(nOther),
         StandingOn(nOther),
         FlyTo(map.nMapID),
@@ -474,25 +500,7 @@ TEST_P(PlayedGeneratedMapTest, FlyingAwayAndBackRebuildsTheSavedLayout) {
          }},
         // The decorations torn down with the map it left stand again around
         // the role.
-        {"the cave's decorations planted again around the role",
-         [&] {
-             if (map.b2D) return true;
-             const auto* mesh = dynamic_cast<MeshGenerator*>(SceneManager::GetInstance().GetMeshGenerator());
-             const auto records = mesh ? mesh->GetBorderGameObjects() : nullptr;
-             const CMainRole* role = GameMain::MainRole();
-             if (!records || !role) return false;
-             const auto& planted = SceneManager::GetInstance().GetBorderEntities();
-             size_t nNear = 0;
-             for (const auto& record : *records)
-                 if (platform::Vector3::Distance(record->m_vPos, role->GetPos()) <= 5.0f * mesh->squareSize) ++nNear;
-             if (nNear == 0) return true;
-             if (planted.size() < nNear) return false;
-             for (const uint32_t handle : planted) {
-                 const Entity* entity = EntityManager::GetEntity(handle, true);
-                 if (!entity || !entity->GetObject()) return false;
-             }
-             return true;
-         }},
+        {"the cave's decorations planted again around the role", [&] { return map.b2D || PlantedRoundTheRole(); }},
     });
     const auto flights = Received(43);
     ASSERT_EQ(flights.size(), 2u);
