@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "mapgen/MapGenObjects.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
 #include "platform/GameObject.h"
+#include "scene/SceneManager.h"
 #include "support/DoublingCheck.h"
 
 // The bytes the heap holds for this program, and the most it held since the
@@ -295,5 +297,91 @@ void BM_CaveHeapFromStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CaveHeapFromStart)->Arg(400)->Arg(800)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A generated map on the game's road, counted from the start of the program
+// (one side per process: --benchmark_filter=BM_CaveLeftFromStart/800): the
+// start-up's generator object, which lives for the process, builds the cave
+// and the scene manager saves it as the game does ("peak_MB" the most the
+// program's new held meanwhile, "held_MB" the heap with the map standing);
+// the player leaves for a scene of its own, and the map is let go
+// ("left_MB", its save still held); the return rebuilds it from the save
+// ("return_peak_MB") and the player leaves again. Then the save is dropped
+// too ("gone_MB"): what it held is "save_MB". Anything of the map left
+// beside its save (more than kLeftBudget over the heap before the build)
+// fails the run. Arg: cells per side.
+void BM_CaveLeftFromStart(benchmark::State& state) {
+    const auto side = static_cast<int32_t>(state.range(0));
+    tolvane::SceneManager& scenes = tolvane::SceneManager::GetInstance();
+    const tolvane::MapGenObjects objects = tolvane::RegisterMapGenerators();
+    scenes.InitMeshGenrator();
+    auto& gen = *objects.cave->GetComponent<MapGenerator>();
+    auto cfg = std::make_shared<AutoSceneCfgInfo>();
+    cfg->m_iWidth = side;
+    gen.SetMapMeshCfg(cfg);
+    gen.useRandomSeed = false;
+    gen.seed = "doubling";
+    std::size_t before = 0;
+    std::size_t peak = 0;
+    std::size_t held = 0;
+    std::size_t left = 0;
+    std::size_t returnPeak = 0;
+    std::size_t leftAgain = 0;
+    std::size_t gone = 0;
+    bool built = false;
+    // The player goes to a scene that is no generated map (a fight's).
+    const auto leave = [&] {
+        scenes.m_bReCreateMap = false;
+        scenes.LeaveGeneratedMap(false);
+    };
+    for (auto _ : state) {
+        before = HeapInUse();
+        g_peak = g_live;
+        built = gen.CreateMap(nullptr);
+        scenes.SaveAutoMapInfo("doubling");
+        peak = g_peak;
+        held = HeapInUse();
+        leave();
+        left = HeapInUse();
+        const std::shared_ptr<tolvane::SavedMapInfo> saved = scenes.m_savedMapInfo;
+        g_peak = g_live;
+        built =
+            built && gen.RecoverMap(cfg->m_iBorderWidth, cfg->WalkableGridExpandWidth, saved->m_map,
+                                    saved->m_iBaseBrushBlock, saved->m_brushNoiseMap, saved->m_lstBorderGameObjects);
+        scenes.SaveAutoMapInfo("doubling");
+        returnPeak = g_peak;
+        leave();
+        leftAgain = HeapInUse();
+        saved->Clear();
+        gone = HeapInUse();
+    }
+    const double mib = 1024.0 * 1024.0;
+    const auto figure = [&](const char* name, std::size_t bytes) {
+        state.counters[name] = static_cast<double>(bytes) / mib;
+    };
+    figure("before_MB", before);
+    figure("peak_MB", peak);
+    figure("held_MB", held);
+    figure("left_MB", left);
+    figure("return_peak_MB", returnPeak);
+    figure("save_MB", leftAgain - gone);
+    figure("gone_MB", gone);
+    state.counters["peak_B_cell"] = static_cast<double>(peak) / (static_cast<double>(side) * side);
+    if (!built) {
+        state.SkipWithError("no cave");
+        return;
+    }
+    const std::size_t save = leftAgain - gone;
+    const std::size_t most = before + save + kLeftBudget;
+    if (left > most || leftAgain > most || gone > before + kLeftBudget) {
+        const std::size_t over = std::max({left, leftAgain, gone + save}) - before - save;
+        const std::string error =
+            "the cave of side " + tolvane::IntToString(side) +
+            " is still held once the player has left it: " + tolvane::IntToString(static_cast<int64_t>(over >> 10)) +
+            " KiB beside its save (" + tolvane::IntToString(static_cast<int64_t>(save >> 10)) + " KiB), at most " +
+            tolvane::IntToString(static_cast<int64_t>(kLeftBudget >> 10)) + " KiB";
+        state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_CaveLeftFromStart)->Arg(400)->Arg(800)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

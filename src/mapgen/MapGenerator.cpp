@@ -60,6 +60,13 @@ MapGenerator::~MapGenerator() {
     if (const auto ground = m_builtGround.lock()) CustomTerrain::GetInstance().Release(ground.get());
 }
 
+void MapGenerator::ReleaseMap() {
+    map.reset();
+    m_borderedMap.reset();
+    m_builtGround.reset();
+    if (MeshGenerator* mesh = FindMeshGenerator()) mesh->ReleaseMap();
+}
+
 void MapGenerator::SetMapMeshCfg(std::shared_ptr<AutoSceneCfgInfo> cfg) {
     SceneCfg = std::move(cfg);
     if (!SceneCfg) return;

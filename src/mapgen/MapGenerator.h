@@ -86,6 +86,8 @@ public:
                     std::shared_ptr<FloatGrid> recoverBrushNoiseMap,
                     std::shared_ptr<MapGameObjeInfoList>& decorations) override;
     std::shared_ptr<IntGrid> GetSavedGrid() const override { return map; }
+    // Lets go of the layout grids and of all the mesh builder made of them.
+    void ReleaseMap() override;
     float GetSquareSize() const override { return SquareSize; }
     std::optional<GeneratedMapSpawnTile> RandomGetSpawnTile(bool bRemoveTile) override;
 

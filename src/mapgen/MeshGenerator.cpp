@@ -13,6 +13,12 @@ using platform::Vector3;
 
 namespace {
 
+// Emptied with its memory given back (clearing keeps it).
+template <class T>
+void Free(T& v) {
+    T().swap(v);
+}
+
 // For each configuration, the points of the square that leave the floor: a
 // corner whose cell is not floor, an edge midpoint with neither corner on the
 // floor, the centre with at most one corner on the floor.
@@ -158,6 +164,13 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     } else {
         CreateWallMesh(cfg);
     }
+    // The outline mesh has given its outlines: what was kept to find them
+    // (its triangles, by vertex too, and the marks of the walk) is on a large
+    // map a hundred megabytes more while the ground is built beside it. The
+    // vertices stay, the points the outlines name.
+    Free(triangles);
+    triangleDictionary.Release();
+    Free(checkedVertices);
 
     tileConfiguration = std::make_shared<IntGrid>(sx, sy);
     for (int32_t x = 0; x < sx; ++x)
@@ -210,6 +223,35 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
                 collider->sharedMesh = filter->mesh;
         }
     }
+}
+
+void MeshGenerator::ReleaseMap() {
+    if (meshdata && CustomTerrain::HasInstance()) CustomTerrain::GetInstance().Release(meshdata.get());
+    meshdata.reset();
+    squareGrid.reset();
+    Free(vertices);
+    Free(triangles);
+    triangleDictionary.Release();
+    Free(outlines);
+    Free(AllOutlines);
+    Free(checkedVertices);
+    Free(m_lstSimpledWallLines);
+    Free(m_lstAllWallLines);
+    iWillToTriangelSqure = 0;
+    iTileRows = 0;
+    iTileCols = 0;
+    tileConfiguration.reset();
+    m_brushNoiseMap.reset();
+    m_iBaseBrushBlock.reset();
+    m_lstBorderGameObjects = std::make_shared<MapGameObjeInfoList>();
+    const auto letGo = [](const std::shared_ptr<platform::GameObject>& holder) {
+        if (!holder) return;
+        if (auto* filter = holder->GetComponent<platform::MeshFilter>()) filter->mesh = nullptr;
+        if (auto* collider = holder->GetComponent<platform::MeshCollider>()) collider->sharedMesh = nullptr;
+    };
+    letGo(walls);
+    for (const LayerMesh& layer : LayerMeshes) letGo(layer.m_mesh);
+    if (hasGameObject()) gameObject().RemoveComponents<platform::EdgeCollider2D>();
 }
 
 void MeshGenerator::SetLayerData(const std::vector<std::shared_ptr<platform::Texture2D>>* tex,

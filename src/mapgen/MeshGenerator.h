@@ -137,7 +137,7 @@ public:
     // The triangles that use each vertex of the marching-squares mesh, by
     // vertex index, in the order they were added. A vertex is in a handful
     // of triangles: the first few are kept in place, in one block for all
-    // vertices that keeps its memory from mesh to mesh, and any more apart.
+    // vertices, and any more apart.
     class VertexTriangles {
     public:
         using Corners = std::array<int32_t, 3>;
@@ -147,6 +147,11 @@ public:
         void clear() {
             m_vertices.clear();
             m_more.clear();
+        }
+        // Empties it and gives its memory back.
+        void Release() {
+            std::vector<InPlace>().swap(m_vertices);
+            std::unordered_map<int32_t, std::vector<Corners>>().swap(m_more);
         }
         // A new vertex with no triangle yet.
         void AddVertex() { m_vertices.emplace_back(); }
@@ -216,7 +221,8 @@ public:
     float lacunarity = 8.8f;
     int32_t seed = 0;
     platform::Vector2 offset{48.0f, 0.0f};
-    // The marching-squares mesh, only used to find the outlines.
+    // The marching-squares mesh, only used to find the outlines; all but the
+    // vertices is let go of once they are found.
     std::vector<platform::Vector3> vertices;
     std::vector<int32_t> triangles;
     VertexTriangles triangleDictionary;
@@ -245,6 +251,14 @@ public:
                       float fSquareSize, int32_t iBoader, std::shared_ptr<std::vector<int32_t>> iBaseBrushBlock,
                       std::shared_ptr<FloatGrid> recoverBrushNoiseMap,
                       std::shared_ptr<MapGameObjeInfoList> decorations);
+
+    // Lets go of everything built for the standing map: the ground (and the
+    // painter's tiles over it), the square grid, the outline mesh and its
+    // lines, the walls' and the layers' meshes, the paint records and the
+    // decoration list. The player has left the map; what a return needs is
+    // in its save, which holds its own references. The next build starts
+    // from nothing.
+    void ReleaseMap();
 
     // Gives the layers their textures and thresholds, and the last layer a new
     // 512 × 512 alpha texture; without textures logs "SetLayerData Error".

@@ -33,7 +33,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       m_tileInfos(Count(iGridCount, 1)),
       m_iSplitCount(iSplitCount),
       m_fSquareSize(fSquareSize) {
-    for (auto& layer : uvs) layer.resize(Count(iGridCount, 4));
+    for (auto& layer : uvs) layer.Reset(Count(iGridCount, 4));
     m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_bigTiles.resize(Count(Len0(), Len1()));
     m_walkableAt.assign(Count(2 * Len0(), 2 * Len1()), 0);
@@ -72,7 +72,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     const size_t n = Count(iGridCount, 1);
     Renew(vertices, 4 * n);
     Renew(triangles, 6 * n);
-    for (auto& layer : uvs) Renew(layer, 4 * n);
+    for (auto& layer : uvs) layer.Reset(4 * n);
     // These hold records of the old block; once they are emptied, the block
     // is the old ground's alone unless a record is held elsewhere.
     m_allBigTileWalkable.clear();
@@ -328,7 +328,9 @@ void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iSt
     const float raise = static_cast<float>(iTextureLayerIndex) * 0.003f;
     for (int k = 0; k < 4; ++k) {
         quad.vertices[k] = vertices[static_cast<size_t>(iStartVertexIndex + k)] + Vector3{0.0f, raise, 0.0f};
-        quad.uvs[k] = uvs[static_cast<size_t>(iTextureLayerIndex)][static_cast<size_t>(iStartVertexIndex + k)];
+        // Read without making the page: the quad's corners are written next.
+        quad.uvs[k] =
+            std::as_const(uvs[static_cast<size_t>(iTextureLayerIndex)])[static_cast<size_t>(iStartVertexIndex + k)];
     }
     mgr->Add(iStartVertexIndex, quad);
 }
@@ -353,7 +355,7 @@ void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iInde
 void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVertexIndex,
                                  const std::array<Vector2, 4>& cornerUvs) {
     if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kLayerCount) return;
-    std::vector<Vector2>& layerUvs = uvs[static_cast<size_t>(iTextureLayerIndex)];
+    LayerCoords& layerUvs = uvs[static_cast<size_t>(iTextureLayerIndex)];
     // The copy the corners also go to: the tile's own record for the
     // ground, the layer's overlay quad for the others; looked up once.
     std::array<Vector2, 4>* copy = nullptr;

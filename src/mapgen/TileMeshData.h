@@ -26,6 +26,41 @@ void ReserveWithSpare(std::vector<T>& v, size_t n) {
     if (n > v.capacity()) v.reserve(n + n / 8);
 }
 
+// The texture coordinates of one layer at every vertex of a ground, kept in
+// pages of kPageVertices that are made when first written to (zero at
+// first, as in a plain array). A layer above the base shows on a few of the
+// tiles (the floor's rim, the path), and four coordinates for every tile of
+// a large map are tens of megabytes a layer: the unwritten pages cost a
+// pointer each. Indexed like an array of size() coordinates.
+class LayerCoords {
+public:
+    static constexpr size_t kPageShift = 8;
+    static constexpr size_t kPageVertices = size_t{1} << kPageShift;
+
+    size_t size() const { return m_size; }
+    // n coordinates, all zero, with the pages let go.
+    void Reset(size_t n) {
+        m_size = n;
+        m_pages.clear();
+        m_pages.shrink_to_fit();
+        m_pages.resize((n + kPageVertices - 1) >> kPageShift);
+    }
+    // The coordinate of vertex i (i < size()); its page is made if it has none.
+    platform::Vector2& operator[](size_t i) {
+        std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
+        if (!page) page = std::make_unique<platform::Vector2[]>(kPageVertices);
+        return page[i & (kPageVertices - 1)];
+    }
+    platform::Vector2 operator[](size_t i) const {
+        const std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
+        return page ? page[i & (kPageVertices - 1)] : platform::Vector2{};
+    }
+
+private:
+    size_t m_size = 0;
+    std::vector<std::unique_ptr<platform::Vector2[]>> m_pages;
+};
+
 // The ground of a cave map: independent quads (small tiles), four per big
 // tile of the square grid, with their records, indexes and layer overlays.
 //
@@ -82,7 +117,7 @@ public:
 
     std::vector<platform::Vector3> vertices;
     std::vector<int32_t> triangles;
-    std::array<std::vector<platform::Vector2>, kLayerCount> uvs;
+    std::array<LayerCoords, kLayerCount> uvs;
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;
     std::vector<int32_t> m_allBigTileWalkable;

@@ -39,8 +39,14 @@ public:
                             std::shared_ptr<FloatGrid> recoverBrushNoiseMap,
                             std::shared_ptr<MapGameObjeInfoList>& decorations) = 0;
 
-    // The layout that is saved with the map (unframed), or null.
+    // The layout that is saved with the map (unframed), or null: none is
+    // standing.
     virtual std::shared_ptr<IntGrid> GetSavedGrid() const = 0;
+    // Lets go of everything built for the standing map once the player has
+    // left it (its save keeps what a return is rebuilt from); afterwards no
+    // map stands. A generator that keeps nothing between maps has nothing
+    // to let go of.
+    virtual void ReleaseMap() {}
     virtual float GetSquareSize() const = 0;
     // A walkable tile to place something on; with bRemoveTile each fully
     // walkable big tile is handed out once. None without tile data or

@@ -131,7 +131,7 @@ bool Scene::_CreateSceneCfg() {
     SetText("加载地图配置");
     LogStep("开始加载地图配置!!!");
     SceneManager& manager = SceneManager::GetInstance();
-    manager.HideGeneratedMapOutputs();
+    manager.LeaveGeneratedMap(m_sceneData->m_bAutoGenerateMap);
     if (m_sceneData->m_bAutoGenerateMap) {
         if (manager.GetAutoMapGenerator()) return manager.CreateGeneratedMap(*this);
         DebugCustom::LogError("m_AutoMapGenerator Null");

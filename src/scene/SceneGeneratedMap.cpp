@@ -92,6 +92,15 @@ void SceneManager::HideGeneratedMapOutputs() const {
         if (platform::Transform* parent = dungeon->transform().parent()) parent->gameObject().SetActive(false);
 }
 
+void SceneManager::LeaveGeneratedMap(bool bNextIsGenerated) {
+    HideGeneratedMapOutputs();
+    if (bNextIsGenerated && !m_bReCreateMap) return;
+    // Planted decorations are models of the map; their records stay with
+    // the save, unmarked, and are planted again after a rebuild.
+    DestroyBorderGameObjects();
+    if (ICaveMapGenerator* cave = GetAutoMapGenerator()) cave->ReleaseMap();
+}
+
 bool SceneManager::GeneratorSettingsReady(Scene& scene) {
     if (m_eGeneratorSettings == SettingsLoad::eDone) return true;
     m_GeneratorSettingsWaiting = scene.weak_from_this();
@@ -153,7 +162,9 @@ bool SceneManager::CreateGeneratedMap(Scene& scene) {
                 folder->gameObject().SetActive(true);
     }
 
-    if (!m_bReCreateMap) {
+    ICaveMapGenerator* cave = GetAutoMapGenerator();
+    const bool bStanding = cave && cave->GetSavedGrid();
+    if (!m_bReCreateMap && bStanding) {
         // The map of the last visit still stands.
         if (info) {
             info->ApplyLight();
@@ -163,11 +174,14 @@ bool SceneManager::CreateGeneratedMap(Scene& scene) {
         return true;
     }
     if (!info) {
-        if (ICaveMapGenerator* cave = GetAutoMapGenerator()) cave->CreateMap(nullptr);
+        if (cave) cave->CreateMap(nullptr);
         scene.CallbackGenMapCreated();
         DebugCustom::LogError("Not Found MapInfo");
         return true;
     }
+    // Left and let go since: it is rebuilt from its save (a new one is made
+    // when there is none).
+    m_bRebuildLeftMap = !m_bReCreateMap && m_savedMapInfo && m_savedMapInfo->m_map;
     DestroyBorderGameObjects();
     // The completion reaches only the scene that asked: a scene replaced
     // meanwhile is gone, and its map is not built over the new one.
@@ -200,10 +214,11 @@ void SceneManager::CallbackAutoSceneCfgLoaded(AutoGenMapInfo* mapInfo,
     if (!cave) return;
     std::shared_ptr<AutoSceneCfgInfo> cfg = mapInfo->m_autoSceneCfgInfo;
     if (!cfg) return;
+    const bool bRecover = m_bReCoverMap || std::exchange(m_bRebuildLeftMap, false);
     if (cfg->Is2DDungeon) {
         if (IRoomDungeonGenerator* dungeon = GetAutoMapGenerator2D()) {
             const Vector2Int size{cfg->MapSize.x, cfg->MapSize.y};
-            if (m_bReCoverMap)
+            if (bRecover)
                 dungeon->RecoverMap(m_savedMapInfo->Recover2DData, cfg->DungeonMapCfgIndex, size, cfg->RoomCount,
                                     cfg->HallwaysRate);
             else dungeon->CreateMap(cfg->DungeonMapCfgIndex, size, cfg->RoomCount, cfg->HallwaysRate);
@@ -216,7 +231,7 @@ void SceneManager::CallbackAutoSceneCfgLoaded(AutoGenMapInfo* mapInfo,
     LoadAutoMapBorderGameObjects(*mapInfo);
     cave->SetMapMeshCfg(cfg);
     if (ICaveMapDecorations* mesh = GetMeshGenerator()) mesh->SetLayerData(textures, cfg->m_lstHeightCmp);
-    if (m_bReCoverMap)
+    if (bRecover)
         cave->RecoverMap(cfg->m_iBorderWidth, cfg->WalkableGridExpandWidth, m_savedMapInfo->m_map,
                          m_savedMapInfo->m_iBaseBrushBlock, m_savedMapInfo->m_brushNoiseMap,
                          m_savedMapInfo->m_lstBorderGameObjects);

@@ -125,6 +125,12 @@ public:
     // Hides both generators' outputs (cave walls and decorations, the
     // dungeon object), before any scene is shown.
     void HideGeneratedMapOutputs() const;
+    // The generated map's part of a scene change, before the next scene's
+    // configuration: hides the outputs and, unless the next scene shows the
+    // standing map again (a generated one that is not made anew), lets go of
+    // it and of its planted decorations. Its save (m_savedMapInfo) stays, so
+    // a return rebuilds it from there.
+    void LeaveGeneratedMap(bool bNextIsGenerated);
     // The configuration step of a generated map; always true. The first one
     // waits for the generator object's settings (GeneratorSettingsReady).
     bool CreateGeneratedMap(Scene& scene);
@@ -150,6 +156,9 @@ public:
 
     bool m_bReCreateMap = false;
     bool m_bReCoverMap = false;
+    // The next build rebuilds the map from its save: a return that would
+    // have found the map standing finds it let go.
+    bool m_bRebuildLeftMap = false;
     std::shared_ptr<SavedMapInfo> m_savedMapInfo = std::make_shared<SavedMapInfo>();
     std::shared_ptr<AutoSceneCfgInfo> m_CurAutoMapSceneCfg;
 

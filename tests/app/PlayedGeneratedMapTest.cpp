@@ -8,6 +8,7 @@
 
 #include "PlayedTour.h"
 #include "character/LogicCommonNet.h"
+#include "mapgen/CustomTerrain.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
 #include "mapgen/MapGenerator.h"
@@ -15,6 +16,7 @@
 #include "mapgen/TileMeshData.h"
 #include "messages/TravelRequests.h"
 #include "platform/Bounds.h"
+#include "platform/MeshComponents.h"
 #include "platform/RenderSettings.h"
 #include "platform/SceneComponents.h"
 #include "player/CMainRole.h"
@@ -94,6 +96,23 @@ protected:
                 if (dungeon->Generator->AllTiles.InBounds(cell) && dungeon->Generator->AllTiles[cell]) return true;
             }
         return false;
+    }
+
+    // A flight asked for through the client's request hub, as the line-up
+    // window's start asks for one (the sample has no transporter between the maps).
+    static Step FlyTo(int32_t nMapID) {
+        return Step{"the flight to map " + std::to_string(nMapID) + " asked", [nMapID] {
+                        LogicCommonNet::Instance().ReqFlyToMap(nMapID, true);
+                        return true;
+                    }};
+    }
+
+    // The role stands on the map, a generated one or not, on the main screen.
+    static Step StandingOn(int32_t nMapID, bool bGenerated = true) {
+        return Step{"standing on map " + std::to_string(nMapID), [nMapID, bGenerated] {
+                        return GameLogicManager::GetInstance().CurMapID() == nMapID && OnMainScreen() &&
+                               SceneManager::GetInstance().IsAutoGenMap() == bGenerated;
+                    }};
     }
 
     static bool OnFloor(const platform::Vector3& pos) { return GetParam().b2D ? OnDungeonSpot(pos) : OnCaveFloor(pos); }
@@ -464,18 +483,6 @@ TEST_P(PlayedGeneratedMapTest, FlyingAwayAndBackRebuildsTheSavedLayout) {
     const GeneratedMapCase& map = GetParam();
     const int32_t nOther = map.nMapID == kMaps[0].nMapID ? kMaps[1].nMapID : kMaps[0].nMapID;
     std::string before;
-    const auto FlyTo = [](int32_t nMapID) {
-        return Step{"the flight to map " + std::to_string(nMapID) + " asked", [nMapID] {
-                        LogicCommonNet::Instance().ReqFlyToMap(nMapID, true);
-                        return true;
-                    }};
-    };
-    const auto StandingOn = [](int32_t nMapID) {
-        return Step{"standing on map " + std::to_string(nMapID), [nMapID] {
-                        return GameLogicManager::GetInstance().CurMapID() == nMapID && OnMainScreen() &&
-                               SceneManager::GetInstance().IsAutoGenMap();
-                    }};
-    };
     Play({
         StandingOn(map.nMapID),
         {"its layout",
@@ -504,6 +511,45 @@ TEST_P(PlayedGeneratedMapTest, FlyingAwayAndBackRebuildsTheSavedLayout) {
     });
     const auto flights = Received(43);
     ASSERT_EQ(flights.size(), 2u);
+}
+
+// The role leaves the generated map for the bamboo grove, a map of a scene
+// of its own: once it stands there, nothing of the generated map is held
+// (the generator object lives for the process), neither the ground and its
+// paint nor the meshes that showed it nor its planted decorations.
+TEST_P(PlayedGeneratedMapTest, LeavingForAMapOfItsOwnLetsTheGeneratedOneGo) {
+    const GeneratedMapCase& map = GetParam();
+    const auto cave = [] { return dynamic_cast<MapGenerator*>(SceneManager::GetInstance().GetAutoMapGenerator()); };
+    const auto mesh = [] { return dynamic_cast<MeshGenerator*>(SceneManager::GetInstance().GetMeshGenerator()); };
+    const auto shows = [](const std::shared_ptr<platform::GameObject>& holder) {
+        const auto* filter = holder ? holder->GetComponent<platform::MeshFilter>() : nullptr;
+        return filter && filter->mesh;
+    };
+    Play({
+        StandingOn(map.nMapID),
+        {"its ground built",
+         [&] {
+             EXPECT_TRUE(cave() && cave()->GetMeshData());
+             EXPECT_TRUE(mesh() && shows(mesh()->LayerMeshes[0].m_mesh));
+             return true;
+         }},
+        FlyTo(2),
+        StandingOn(2, false),
+        {"nothing of the map held",
+         [&] {
+             if (!cave() || !mesh()) return false;
+             EXPECT_EQ(cave()->GetMeshData(), nullptr);
+             EXPECT_EQ(cave()->GetSavedGrid(), nullptr);
+             EXPECT_EQ(mesh()->squareGrid, nullptr);
+             EXPECT_TRUE(mesh()->GetBorderGameObjects()->empty());
+             EXPECT_EQ(CustomTerrain::GetInstance().m_meshData, nullptr);
+             EXPECT_EQ(CustomTerrain::GetInstance().mTiles.capacity(), 0u);
+             EXPECT_FALSE(shows(mesh()->walls));
+             for (const LayerMesh& layer : mesh()->LayerMeshes) EXPECT_FALSE(shows(layer.m_mesh));
+             EXPECT_TRUE(SceneManager::GetInstance().GetBorderEntities().empty());
+             return true;
+         }},
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleMaps, PlayedGeneratedMapTest, ::testing::ValuesIn(kMaps),

@@ -15,9 +15,11 @@
 
 #include "MapGenTestSupport.h"
 #include "mapgen/CustomTerrain.h"
+#include "mapgen/MapGenObjects.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
 #include "mapgen/TileMeshData.h"
+#include "platform/MeshComponents.h"
 
 namespace tolvane::test {
 namespace {
@@ -172,6 +174,69 @@ TEST_F(CaveDigestTest, RestoredLargeCaveIsTheSameGround) {
     ASSERT_TRUE(again.gen.RecoverMap(cfg->m_iBorderWidth, cfg->WalkableGridExpandWidth, made.gen.GetSavedGrid(),
                                      std::make_shared<std::vector<int32_t>>(block), nullptr, decorations));
     EXPECT_EQ(CaveDigest(again), CaveDigest(made));
+}
+
+// The generator object lives for the process: the cave the player has left
+// is let go on it, and the return rebuilds it there from what the map's save
+// keeps (its layout, base paint and decorations).
+TEST_F(CaveDigestTest, ALeftCaveHoldsNothingAndItsReturnIsTheSameGround) {
+    GeneratorObject o;
+    Build(o, 200, "saved cave");
+    const uint64_t made = CaveDigest(o);
+    const std::shared_ptr<IntGrid> grid = o.gen.GetSavedGrid();
+    const std::shared_ptr<std::vector<int32_t>> block = o.mesh.GetBaseBrushBlock();
+    std::shared_ptr<MapGameObjeInfoList> decorations = o.mesh.GetBorderGameObjects();
+
+    const std::weak_ptr<TileMeshData> ground = o.gen.GetMeshData();
+    o.gen.ReleaseMap();
+    EXPECT_TRUE(ground.expired());
+    EXPECT_EQ(o.gen.GetSavedGrid(), nullptr);
+    EXPECT_EQ(o.gen.GetBorderedMap(), nullptr);
+    EXPECT_EQ(o.mesh.squareGrid, nullptr);
+    EXPECT_EQ(o.mesh.tileConfiguration, nullptr);
+    EXPECT_EQ(o.mesh.GetBrushNoiseMap(), nullptr);
+    EXPECT_TRUE(o.mesh.GetBorderGameObjects()->empty());
+    EXPECT_EQ(o.mesh.vertices.capacity(), 0u);
+    EXPECT_TRUE(o.mesh.GetAllWallLines().empty());
+    const CustomTerrain& painter = CustomTerrain::GetInstance();
+    EXPECT_EQ(painter.m_meshData, nullptr);
+    EXPECT_EQ(painter.mTiles.capacity(), 0u);
+    EXPECT_FALSE(o.gen.RandomGetSpawnTile(false).has_value());
+
+    const auto cfg = o.gen.SceneCfg;
+    ASSERT_TRUE(o.gen.RecoverMap(cfg->m_iBorderWidth, cfg->WalkableGridExpandWidth, grid, block, nullptr, decorations));
+    EXPECT_EQ(CaveDigest(o), made);
+}
+
+// On the start-up's object the walls and the terrain layers stop showing
+// the map once it is let go, and show the rebuilt one.
+TEST_F(CaveDigestTest, ALeftCaveShowsNoMeshUntilItsReturn) {
+    const MapGenObjects objects = RegisterMapGenerators();
+    auto& gen = *objects.cave->GetComponent<MapGenerator>();
+    auto& mesh = *objects.cave->GetComponent<MeshGenerator>();
+    auto cfg = std::make_shared<AutoSceneCfgInfo>();
+    cfg->m_iWidth = 50;
+    gen.SetMapMeshCfg(cfg);
+    gen.useRandomSeed = false;
+    gen.seed = "shown";
+    ASSERT_TRUE(gen.CreateMap(nullptr));
+    const std::shared_ptr<IntGrid> grid = gen.GetSavedGrid();
+    const auto shows = [](const std::shared_ptr<platform::GameObject>& holder) {
+        const auto* filter = holder ? holder->GetComponent<platform::MeshFilter>() : nullptr;
+        const auto* collider = holder ? holder->GetComponent<platform::MeshCollider>() : nullptr;
+        return filter && filter->mesh && (!collider || collider->sharedMesh);
+    };
+    ASSERT_TRUE(shows(mesh.walls));
+    ASSERT_TRUE(shows(mesh.LayerMeshes[0].m_mesh));
+
+    gen.ReleaseMap();
+    EXPECT_FALSE(shows(mesh.walls));
+    for (const LayerMesh& layer : mesh.LayerMeshes) EXPECT_FALSE(shows(layer.m_mesh));
+
+    std::shared_ptr<MapGameObjeInfoList> decorations;
+    ASSERT_TRUE(gen.RecoverMap(cfg->m_iBorderWidth, cfg->WalkableGridExpandWidth, grid, nullptr, nullptr, decorations));
+    EXPECT_TRUE(shows(mesh.walls));
+    EXPECT_TRUE(shows(mesh.LayerMeshes[0].m_mesh));
 }
 
 // The walkable path of the doubling benchmark's five caves at sides 200

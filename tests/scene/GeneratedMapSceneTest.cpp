@@ -39,6 +39,10 @@ public:
         return true;
     }
     std::shared_ptr<IntGrid> GetSavedGrid() const override { return grid; }
+    void ReleaseMap() override {
+        ++releases;
+        grid.reset();
+    }
     float GetSquareSize() const override { return squareSize; }
     std::optional<GeneratedMapSpawnTile> RandomGetSpawnTile(bool) override {
         if (tiles.empty()) return std::nullopt;
@@ -59,6 +63,7 @@ public:
 
     int creates = 0;
     int recovers = 0;
+    int releases = 0;
     int layouts = 0;
     int32_t recoveredBorder = 0;
     std::shared_ptr<AutoSceneCfgInfo> meshCfg;
@@ -209,6 +214,41 @@ TEST_F(GeneratedMapSceneTest, ARevisitWithoutRecreateKeepsTheMapAndOnlyAppliesIt
     EXPECT_FLOAT_EQ(mainLight->GetComponent<platform::Light>()->intensity, 0.7f);
     for (int i = 0; i < 3 && !progress->m_bDone; ++i) Tick();
     EXPECT_TRUE(progress->m_bDone);
+}
+
+// A scene of its own (a fight's) is no generated map: the cave is let go
+// when the player leaves for it, and the return, which would have found the
+// map standing, rebuilds it from the map's save. Another generated map that
+// is not made anew shows the standing one (above).
+TEST_F(GeneratedMapSceneTest, ALeftMapIsLetGoAndItsReturnRebuildsItFromItsSave) {
+    Asset("cave");
+    Row(30, "cave");
+    SceneData fight;
+    fight.nMapID = 34;
+    fight.m_bAutoGenerateMap = false;
+    SceneManager::GetInstance().FillSceneData(fight);
+    auto& manager = SceneManager::GetInstance();
+    Visit(30, true);
+    ASSERT_TRUE(manager.IsLoaded());
+    const auto saved = manager.m_savedMapInfo->m_map;
+    ASSERT_NE(saved, nullptr);
+    const int releases = cave->releases;
+
+    // The map standing counts as loaded: the change is taken at the next frame.
+    Visit(34, false);
+    Tick();
+    EXPECT_EQ(cave->releases, releases + 1);
+    EXPECT_EQ(cave->GetSavedGrid(), nullptr);
+    EXPECT_FALSE(cave->walls->activeSelf());
+    EXPECT_EQ(manager.m_savedMapInfo->m_map, saved);
+
+    Visit(30, false);
+    Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    EXPECT_EQ(cave->creates, 1);
+    EXPECT_EQ(cave->recovers, 1);
+    EXPECT_EQ(cave->grid, saved);
+    EXPECT_TRUE(cave->walls->activeSelf());
 }
 
 TEST_F(GeneratedMapSceneTest, ARebuildUsesTheSavedCaveAndDungeonState) {
