@@ -300,8 +300,8 @@ TEST(WireRecord, FloatTextsReadAsTheFieldCodecReadsThem) {
     }
 }
 
-// Integer texts of every width: the short plain decimals are read as one
-// word, everything else by the codec's general parse; each must land on the
+// Integer texts of every width: plain decimals of up to 16 digits are read
+// as one or two words, everything else by the codec's general parse; each must land on the
 // codec's own value, or fail where it fails.
 struct IntegerTexts : WireRecord<IntegerTexts> {
     int32_t nInt = 1;
@@ -343,6 +343,18 @@ TEST(WireRecord, IntegerTextsReadAsTheFieldCodecReadsThem) {
                              "-2147483648",
                              "1e3",
                              "12345678x",
+                             "-9223372036854775808",
+                             "9223372036854775807",
+                             "9223372036854775808",
+                             "7000000001",
+                             "1234567890123456",
+                             "-1234567890123456",
+                             "9999999999999999",
+                             "12345678901234567",
+                             "123456789012345678",
+                             "1234567890123456x",
+                             "12345678x1234567",
+                             "1234567:12345678",
                              "1234567890123456789"}) {
         SCOPED_TRACE(text);
         const std::string quoted = std::string("\"") + text + "\"";

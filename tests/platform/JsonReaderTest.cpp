@@ -301,6 +301,78 @@ TEST(JsonReader, MembersGiveEachKeyPackedAsItsText) {
     EXPECT_NE(PackShortKey(""), PackShortKey(std::string_view("\0", 1)));
 }
 
+TEST(JsonReader, DecimalTextsGiveTheirSignAndMagnitude) {
+    // Texts of 1 to 16 digits, with and without a '-', are decimals; each
+    // other text and every other value is not. The last text stands at the
+    // very end of the document's texts, where nothing but padding follows.
+    struct Case {
+        const char* text;
+        bool decimal;
+        bool negative;
+        uint64_t magnitude;
+    };
+    const Case cases[] = {
+        {"\"0\"", true, false, 0},
+        {"\"7\"", true, false, 7},
+        {"\"-0\"", true, true, 0},
+        {"\"-42\"", true, true, 42},
+        {"\"007\"", true, false, 7},
+        {"\"12345678\"", true, false, 12345678},
+        {"\"-99999999\"", true, true, 99999999},
+        {"\"123456789\"", true, false, 123456789},
+        {"\"7000000001\"", true, false, 7000000001},
+        {"\"1234567890123456\"", true, false, 1234567890123456},
+        {"\"-9999999999999999\"", true, true, 9999999999999999},
+        {"\"12345678901234567\"", false, false, 0},  // 17 digits: read as text
+        {"\"\"", false, false, 0},
+        {"\"-\"", false, false, 0},
+        {"\"--1\"", false, false, 0},
+        {"\"+1\"", false, false, 0},
+        {"\" 1\"", false, false, 0},
+        {"\"1 \"", false, false, 0},
+        {"\"1.5\"", false, false, 0},
+        {"\"1e3\"", false, false, 0},
+        {"\"/1\"", false, false, 0},
+        {"\"9:\"", false, false, 0},
+        {"\"12345678x\"", false, false, 0},
+        {"\"x2345678\"", false, false, 0},
+        {"\"1234567890123x56\"", false, false, 0},
+        {"\"12345678901234\\u0000\"", false, false, 0},
+        {"\"１２\"", false, false, 0},  // full-width digits
+        {"\"é1\"", false, false, 0},
+        {"7", false, false, 0},
+        {"null", false, false, 0},
+        {"[\"1\"]", false, false, 0},
+    };
+    std::string text = "[";
+    for (const Case& c : cases) text += std::string(text.size() > 1 ? "," : "") + c.text;
+    text += ",\"5\"]";
+    JsonReader reader;
+    ASSERT_TRUE(reader.Parse(text)) << reader.ErrorMessage();
+    std::vector<JsonValue> values;
+    for (const JsonValue v : reader.Root().GetArray()) values.push_back(v);
+    ASSERT_EQ(values.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        bool negative = true;
+        uint64_t magnitude = 99;
+        EXPECT_EQ(values[i].GetDecimalText(negative, magnitude), cases[i].decimal);
+        if (cases[i].decimal) {
+            EXPECT_EQ(negative, cases[i].negative);
+            EXPECT_EQ(magnitude, cases[i].magnitude);
+        } else {
+            EXPECT_TRUE(negative) << "left as it was";
+            EXPECT_EQ(magnitude, 99u) << "left as it was";
+        }
+    }
+    bool negative = true;
+    uint64_t magnitude = 0;
+    ASSERT_TRUE(values.back().GetDecimalText(negative, magnitude));
+    EXPECT_FALSE(negative);
+    EXPECT_EQ(magnitude, 5u);
+    EXPECT_FALSE(JsonValue().GetDecimalText(negative, magnitude));
+}
+
 TEST(JsonReader, NoValueHandlesAreNullAndEmpty) {
     const JsonValue none;
     EXPECT_TRUE(none.IsNull());
