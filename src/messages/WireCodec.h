@@ -613,16 +613,15 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule,
                                                  DecodeError& error) {
-    if constexpr (kReadsPlainDecimal<T>) {
-        // Nearly every number of a received body: a plain decimal that the
-        // field holds, read here without the general parse (which reads a
-        // plain decimal the same way, and every other text).
-        bool negative = false;
-        uint64_t magnitude = 0;
-        if (value.GetDecimalText(negative, magnitude) && FromPlainDecimal(negative, magnitude, rule, out)) return true;
-    }
     std::string_view text;
     if (!value.GetString(text)) return ReadTextValueOther(value, out, strict, rule, error);
+    if constexpr (kReadsPlainDecimal<T>) {
+        // Nearly every number of a received body: a plain decimal that the
+        // field holds, read here without the general parse.
+        bool negative = false;
+        uint64_t magnitude = 0;
+        if (PlainDecimal(text, negative, magnitude) && FromPlainDecimal(negative, magnitude, rule, out)) return true;
+    }
     return ParseText(text, out, strict, rule, error);
 }
 

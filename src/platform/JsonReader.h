@@ -140,70 +140,6 @@ template <uint64_t kPacked>
     }
 }
 
-// The value of `n` decimal digits (1 to 8) that start the word's lowest byte,
-// the bytes above them any; false when one of them is no digit. The digits
-// are shifted up to end at the top byte, '0's filled in below them, then
-// checked and summed as a word: no branch depends on their count.
-[[gnu::always_inline]] inline bool WordDigits(uint64_t word, uint32_t n, uint64_t& value) {
-    constexpr uint64_t kZeros = 0x3030303030303030;
-    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
-    const uint32_t shift = 8 * (8 - n);
-    const uint64_t ascii = (word << shift) | (kZeros & ((uint64_t{1} << shift) - 1));
-    // A byte from '0' to '9' has the high half 3, and so has it after 6 is added.
-    if (((ascii & kHigh) | (((ascii + 0x0606060606060606) & kHigh) >> 4)) != 0x3333333333333333) return false;
-    // The first digit is the most significant: pairs, then fours, then all eight.
-    uint64_t v = ascii - kZeros;
-    v = v * 10 + (v >> 8);
-    constexpr uint64_t kPairs = 0x000000FF000000FF;
-    v = (((v & kPairs) * (100 + (uint64_t{1000000} << 32))) + (((v >> 16) & kPairs) * (1 + (uint64_t{10000} << 32)))) >>
-        32;
-    value = static_cast<uint32_t>(v);
-    return true;
-}
-
-// Whether the text of a tape word is an optional '-' and 1 to 16 decimal
-// digits; if so, its sign and magnitude. The digits are read 8 at a time as
-// words (the string buffer's padding lets TapePackedKey do the same).
-[[gnu::always_inline]] inline bool TapeDecimal(const JsonTape& tape, uint64_t word, bool& negative,
-                                               uint64_t& magnitude) {
-    const uint8_t* at = tape.strings + (word & kTapePayload);
-    uint32_t size;
-    std::memcpy(&size, at, sizeof size);
-    const uint8_t* text = at + sizeof size;
-    // An empty text is followed by its NUL, never by a '-'.
-    const bool minus = *text == '-';
-    text += minus;
-    size -= minus;
-    if (size - 1 >= 16) return false;  // no digit, or more than 16
-    if constexpr (std::endian::native == std::endian::little) {
-        const auto load = [](const uint8_t* from) {
-            uint64_t w;
-            std::memcpy(&w, from, sizeof w);
-            return w;
-        };
-        uint64_t value = 0;
-        if (size <= 8) {
-            if (!WordDigits(load(text), size, value)) return false;
-        } else {
-            uint64_t head = 0;
-            uint64_t tail = 0;
-            if (!WordDigits(load(text), size - 8, head) || !WordDigits(load(text + size - 8), 8, tail)) return false;
-            value = head * 100000000 + tail;
-        }
-        magnitude = value;
-    } else {
-        uint64_t value = 0;
-        for (uint32_t i = 0; i < size; ++i) {
-            const unsigned d = static_cast<unsigned>(text[i]) - '0';
-            if (d > 9) return false;
-            value = value * 10 + d;
-        }
-        magnitude = value;
-    }
-    negative = minus;
-    return true;
-}
-
 // The word after the value that starts at `at`.
 [[gnu::always_inline]] inline const uint64_t* TapeAfter(const JsonTape& tape, const uint64_t* at) {
     const uint64_t word = *at;
@@ -277,15 +213,6 @@ public:
         if (!IsBool()) return false;
         out = Kind() == 't';
         return true;
-    }
-
-    // A text of an optional '-' and 1 to 16 decimal digits (the form nearly
-    // every number of a received body takes, as text) as its sign and
-    // magnitude; false, leaving both, for any other value. Its digits are
-    // not read in a loop: the exit of a loop over a count that changes from
-    // value to value is a branch the processor often guesses wrong.
-    [[gnu::always_inline]] bool GetDecimalText(bool& negative, uint64_t& magnitude) const {
-        return IsString() && detail::TapeDecimal(*m_tape, *m_at, negative, magnitude);
     }
 
     // Empty views when the value is not an object or array.

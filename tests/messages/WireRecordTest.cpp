@@ -300,8 +300,8 @@ TEST(WireRecord, FloatTextsReadAsTheFieldCodecReadsThem) {
     }
 }
 
-// Integer texts of every width: plain decimals of up to 16 digits are read
-// as one or two words, everything else by the codec's general parse; each must land on the
+// Integer texts of every width: the short plain decimals are read as one
+// word, everything else by the codec's general parse; each must land on the
 // codec's own value, or fail where it fails.
 struct IntegerTexts : WireRecord<IntegerTexts> {
     int32_t nInt = 1;
