@@ -147,7 +147,8 @@ void SnapshotVsBareParse(benchmark::State& state, bool afterShortMessages) {
         state.SkipWithError(("the snapshot of " + std::to_string(text.size() / 1024) + " KiB decodes in " +
                              std::to_string(ratio) + " bare parses" +
                              (afterShortMessages ? " after short messages" : "") + ", over " +
-                             std::to_string(kMaxRatio))
+                             std::to_string(kMaxRatio) + " (decode " + std::to_string(timing.Median(0, kMs)) +
+                             " ms, bare parse " + std::to_string(bare) + " ms)")
                                 .c_str());
 #else
     state.SetLabel("judged in an optimised build only");
