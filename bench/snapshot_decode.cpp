@@ -107,28 +107,39 @@ void SnapshotVsBareParse(benchmark::State& state, bool afterShortMessages) {
     // the freeing are timed apart.
     std::vector<std::unique_ptr<SCharInfo>> decoded;
     bench::SideBySide timing(3, true);
+    // Untimed, the first decode and parse: the parsers make their buffers
+    // (kept from then on) and the allocator takes the records' memory.
+    {
+        SCharInfo first;
+        simdjson::dom::element root;
+        if (!first.InitJson(text) || parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("the snapshot does not decode");
+    }
     for (auto _ : state) {
-        timing.Round(
-            [&] {
-                if (afterShortMessages) ReceiveShortMessages();
-                const auto t0 = bench::SideBySide::Clock::now();
-                auto info = std::make_unique<SCharInfo>();
-                DecodeError error;
-                if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
-                benchmark::DoNotOptimize(info);
-                const auto spent = bench::SideBySide::Clock::now() - t0;
-                decoded.push_back(std::move(info));
-                return spent;
-            },
-            [&] {
-                simdjson::dom::element root;
-                if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-                    state.SkipWithError("bare parse failed");
-                benchmark::DoNotOptimize(root);
-            },
-            [&] {
-                if (!decoded.empty()) decoded.erase(decoded.begin());
-            });
+        // Three rounds an iteration, so that a run of one iteration (the
+        // smoke run of CI) still has a median of three.
+        for (int round = 0; round < 3; ++round)
+            timing.Round(
+                [&] {
+                    if (afterShortMessages) ReceiveShortMessages();
+                    const auto t0 = bench::SideBySide::Clock::now();
+                    auto info = std::make_unique<SCharInfo>();
+                    DecodeError error;
+                    if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
+                    benchmark::DoNotOptimize(info);
+                    const auto spent = bench::SideBySide::Clock::now() - t0;
+                    decoded.push_back(std::move(info));
+                    return spent;
+                },
+                [&] {
+                    simdjson::dom::element root;
+                    if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+                        state.SkipWithError("bare parse failed");
+                    benchmark::DoNotOptimize(root);
+                },
+                [&] {
+                    if (!decoded.empty()) decoded.erase(decoded.begin());
+                });
     }
     constexpr double kMs = bench::SideBySide::kMilli;
     const double bare = timing.Median(1, kMs);
