@@ -116,8 +116,7 @@ void SnapshotVsBareParse(benchmark::State& state, bool afterShortMessages) {
             state.SkipWithError("the snapshot does not decode");
     }
     for (auto _ : state) {
-        // Three rounds an iteration, so that a run of one iteration (the
-        // smoke run of CI) still has a median of three.
+        // Three rounds an iteration: each side takes each place in the order.
         for (int round = 0; round < 3; ++round)
             timing.Round(
                 [&] {
@@ -166,11 +165,20 @@ void SnapshotVsBareParse(benchmark::State& state, bool afterShortMessages) {
 #endif
 }
 
+// A set count of iterations: the library stops a benchmark at its first,
+// trial run of one iteration when that run fails, so a judge at the end of a
+// run that grows its iterations would judge one round. 20 iterations are 60
+// rounds of each side, half a second to a second at 4.5 MiB.
+constexpr int64_t kIterations = 20;
+
 void BM_SnapshotVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, false); }
-BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 3)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotAfterShortMessagesVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, true); }
-BENCHMARK(BM_SnapshotAfterShortMessagesVsBareParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotAfterShortMessagesVsBareParse)
+    ->DenseRange(0, 3)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane
