@@ -4,10 +4,13 @@
 // message 2120.
 //
 // BM_SnapshotVsBareParse times the decode against a bare DOM parse of the same
-// bytes, side by side in one run (bench/support/SideBySide.h),
-// at 100 KiB, 1 MiB, 4 MiB and 4.5 MiB; its "ratio" counter is decode time over parse
-// time, "ratio_with_free" adds the time the decoded records take to free.
-// Run with --benchmark_repetitions and read the medians.
+// bytes, side by side in one run (bench/support/SideBySide.h), at 100 KiB,
+// 1 MiB, 4 MiB and 4.5 MiB; BM_SnapshotAfterShortMessagesVsBareParse does the
+// same with short messages decoded before each snapshot. Their "ratio" counter
+// is the median decode time over the median parse time, "ratio_with_free"
+// adds the time the decoded records take to free. An optimised build fails
+// either at a ratio over 1.5. Run with --benchmark_repetitions and read the
+// medians.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +20,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "messages/ItemRecords.h"
 #include "messages/SnapshotRecords.h"
 #include "net/JSON.h"
 #include "support/SideBySide.h"
@@ -72,7 +77,27 @@ void BM_DecodeSplitSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSplitSnapshot)->Unit(benchmark::kMillisecond);
 
-void BM_SnapshotVsBareParse(benchmark::State& state) {
+// The most a decode may take, in bare parses of the same text. A faster parse
+// kernel raises the ratio (the decode's own work does not speed up with it),
+// so the decode is meant to stay well under it.
+constexpr double kMaxRatio = 1.5;
+
+// Short messages as the game receives them between two snapshots, each
+// decoded through the shared reader the snapshot goes through next.
+void ReceiveShortMessages() {
+    for (const char* body : {R"({"1KY":"7000000001","2VE":"12"})", R"({"1PE":"3","2PE":"250","3PX":"1000"})"}) {
+        S_ItemValue value;
+        benchmark::DoNotOptimize(value.InitJson(std::string_view(body)));
+    }
+}
+
+// The decode of a snapshot text against a bare DOM parse of the same bytes,
+// side by side. Warm: the snapshot is decoded again and again, as the parts
+// of a split snapshot or a decode repeated come. After short messages: each
+// decode follows a few short messages (not timed), as a snapshot that comes
+// in the middle of the game does. "ratio" is the median decode over the
+// median bare parse; over kMaxRatio fails an optimised build.
+void SnapshotVsBareParse(benchmark::State& state, bool afterShortMessages) {
     const std::string& text = SizedSnapshotText(state.range(0));
     // The bare side: the DOM parser alone, on a padded copy made once.
     simdjson::dom::parser parser;
@@ -81,31 +106,79 @@ void BM_SnapshotVsBareParse(benchmark::State& state) {
     // A third side frees the records a decode made, so that the decode and
     // the freeing are timed apart.
     std::vector<std::unique_ptr<SCharInfo>> decoded;
-    bench::SideBySide timing(3);
-    for (auto _ : state) {
-        timing.Round(
-            [&] {
-                auto info = std::make_unique<SCharInfo>();
-                DecodeError error;
-                if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
-                benchmark::DoNotOptimize(info);
-                decoded.push_back(std::move(info));
-            },
-            [&] {
-                simdjson::dom::element root;
-                if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-                    state.SkipWithError("bare parse failed");
-                benchmark::DoNotOptimize(root);
-            },
-            [&] {
-                if (!decoded.empty()) decoded.erase(decoded.begin());
-            });
+    bench::SideBySide timing(3, true);
+    // Untimed, the first decode and parse: the parsers make their buffers
+    // (kept from then on) and the allocator takes the records' memory.
+    {
+        SCharInfo first;
+        simdjson::dom::element root;
+        if (!first.InitJson(text) || parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("the snapshot does not decode");
     }
+    for (auto _ : state) {
+        // Three rounds an iteration: each side takes each place in the order.
+        for (int round = 0; round < 3; ++round)
+            timing.Round(
+                [&] {
+                    if (afterShortMessages) ReceiveShortMessages();
+                    const auto t0 = bench::SideBySide::Clock::now();
+                    auto info = std::make_unique<SCharInfo>();
+                    DecodeError error;
+                    if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
+                    benchmark::DoNotOptimize(info);
+                    const auto spent = bench::SideBySide::Clock::now() - t0;
+                    decoded.push_back(std::move(info));
+                    return spent;
+                },
+                [&] {
+                    simdjson::dom::element root;
+                    if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+                        state.SkipWithError("bare parse failed");
+                    benchmark::DoNotOptimize(root);
+                },
+                [&] {
+                    if (!decoded.empty()) decoded.erase(decoded.begin());
+                });
+    }
+    constexpr double kMs = bench::SideBySide::kMilli;
+    const double bare = timing.Median(1, kMs);
+    const double ratio = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
     state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
-    timing.Report(state, {"decode_ms", "bare_ms", "free_ms"}, bench::SideBySide::kMilli);
-    state.counters["ratio_with_free"] = timing.Ratio(0, 1) + timing.Ratio(2, 1);
+    state.counters["decode_ms"] = timing.Median(0, kMs);
+    state.counters["bare_ms"] = bare;
+    state.counters["free_ms"] = timing.Median(2, kMs);
+    state.counters["ratio"] = ratio;
+    state.counters["ratio_with_free"] = bare > 0.0 ? ratio + timing.Median(2, kMs) / bare : 0.0;
+    // Without optimisation the decode's many small inline steps are calls
+    // each, while the parser is the optimised library: only an optimised
+    // build's ratio says anything.
+#if defined(__OPTIMIZE__)
+    if (ratio > kMaxRatio)
+        state.SkipWithError(("the snapshot of " + std::to_string(text.size() / 1024) + " KiB decodes in " +
+                             std::to_string(ratio) + " bare parses" +
+                             (afterShortMessages ? " after short messages" : "") + ", over " +
+                             std::to_string(kMaxRatio) + " (decode " + std::to_string(timing.Median(0, kMs)) +
+                             " ms, bare parse " + std::to_string(bare) + " ms)")
+                                .c_str());
+#else
+    state.SetLabel("judged in an optimised build only");
+#endif
 }
-BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A set count of iterations: the library stops a benchmark at its first,
+// trial run of one iteration when that run fails, so a judge at the end of a
+// run that grows its iterations would judge one round. 20 iterations are 60
+// rounds of each side, half a second to a second at 4.5 MiB.
+constexpr int64_t kIterations = 20;
+
+void BM_SnapshotVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, false); }
+BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 3)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotAfterShortMessagesVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, true); }
+BENCHMARK(BM_SnapshotAfterShortMessagesVsBareParse)
+    ->DenseRange(0, 3)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane

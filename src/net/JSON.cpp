@@ -1,6 +1,7 @@
 #include "net/JSON.h"
 
 #include "net/NetworkBuffer.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -35,36 +36,52 @@ bool ParseWith(JsonReader& reader, std::string_view text, std::size_t readableAf
     return true;
 }
 
+// One reader (main thread only, like all message handling) is kept so that
+// its buffers are reused from message to message. Its buffers are made once
+// for the longest body one frame carries, so that no message of the game pays
+// for them. A longer text (a character snapshot, inflated) grows them, and
+// they stay grown, sized for the longest text seen: made anew for each
+// snapshot, buffers many times the text's size would be faulted in page by
+// page, which cost a third of a large snapshot's decode. They go back to the
+// frame's size on the process reset.
+constexpr std::size_t kKept = static_cast<std::size_t>(NetworkBuffer::BufferLength);
+
+struct SharedReader {
+    JsonReader reader{kKept};
+    bool busy = false;
+};
+
+SharedReader* g_shared = nullptr;  // once made
+
+SharedReader& Shared() {
+    static SharedReader shared;
+    g_shared = &shared;
+    return shared;
+}
+
+void TrimShared() {
+    if (g_shared && !g_shared->busy) g_shared->reader.Trim();
+}
+
+const bool kReset = platform::RegisterProcessReset(&TrimShared);
+
 }  // namespace
 
 bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error, std::size_t readableAfter) {
-    // One reader (main thread only, like all message handling) is kept so
-    // that its buffers are reused from message to message. A record may parse another text while it is being read (a
-    // record held as JSON text inside a member); that inner parse gets its
-    // own reader so the outer document stays valid.
-    // Its buffers are made once for the longest body one frame carries, so
-    // that no message of the game pays for them. A longer text (a character
-    // snapshot, inflated) grows them; they stay while long texts come in a
-    // row (the parts of a snapshot, a decode repeated), where making and
-    // faulting in buffers many times the text's size would cost more than the
-    // parse, and are trimmed back once a text the kept buffers take has been
-    // read: the next small message (a ping at the latest) gives them back.
-    static constexpr std::size_t kKept = static_cast<std::size_t>(NetworkBuffer::BufferLength);
-    static JsonReader shared(kKept);
-    static bool sharedBusy = false;
-    if (sharedBusy) {
+    // A record may parse another text while it is being read (a record held
+    // as JSON text inside a member); that inner parse gets its own reader so
+    // the outer document stays valid.
+    SharedReader& shared = Shared();
+    if (shared.busy) {
         JsonReader own;
         return ParseWith(own, text, readableAfter, record, error);
     }
-    sharedBusy = true;
+    shared.busy = true;
     struct Release {
-        bool bLong;
-        ~Release() {
-            if (!bLong) shared.Trim();
-            sharedBusy = false;
-        }
-    } release{text.size() > kKept};
-    return ParseWith(shared, text, readableAfter, record, error);
+        SharedReader& shared;
+        ~Release() { shared.busy = false; }
+    } release{shared};
+    return ParseWith(shared.reader, text, readableAfter, record, error);
 }
 
 bool JSON::ReadObject(const JsonValue& value, JsonRecord& record) {

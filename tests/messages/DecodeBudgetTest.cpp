@@ -177,9 +177,9 @@ TEST_F(DecodeBudgetTest, ASnapshotOfEmptyHeroesIsRefusedWithinTenMegabytes) {
     ASSERT_GT(text.size(), 1000000u);
 
     // A body longer than any frame has the parser's buffers (a fixed
-    // multiple of its size) made for it and given back after it; what is
-    // measured is what the decode adds to them: the same text with the
-    // heroes under a key nobody reads is the yardstick.
+    // multiple of its size) made for it, unless a text as long came before;
+    // what is measured is what the decode adds to them: the same text with
+    // the heroes under a key nobody reads, read first, is the yardstick.
     std::string unread = text;
     unread.replace(unread.find("1HO"), 3, "9ZZ");
     std::size_t parsed = 0;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/JsonReader.h"
+#include "testsupport/PeakHeap.h"
+#include "testsupport/ProcessReset.h"
 #include "testsupport/TestRecords.h"
 
 namespace tolvane {
@@ -124,6 +126,52 @@ TEST(JSON, ParseInsideParseKeepsTheOuterDocument) {
     EXPECT_EQ(w->after, "still here");
     // The shared reader is free again afterwards.
     EXPECT_TRUE(JSON::parse<HeroHp>(R"({"1OD":"1"})"));
+}
+
+TEST(JSON, ALongTextAfterShortOnesParsesInTheBuffersTheLongestTextGrew) {
+    // A body longer than any frame (an inflated snapshot): a group of many
+    // heroes, the last of which is read back.
+    std::string text = R"({"1NM":"long","3VH":[)";
+    for (int i = 0; i < 20000; ++i)
+        text += (i ? R"(,{"1OD":")" : R"({"1OD":")") + std::to_string(i) + R"(","2HP":"9"})";
+    text += "]}";
+    ASSERT_GT(text.size(), 256u * 1024);
+    const auto longOne = [&] {
+        auto group = JSON::parse<HeroGroup>(text);
+        return group && group->vHero && group->vHero->size() == 20000u && group->vHero->back().strJ1 == "19999";
+    };
+    const auto shortOnes = [] {
+        for (int i = 0; i < 3; ++i) {
+            auto hp = JSON::parse<HeroHp>(R"({"1OD":"5","2HP":"120"})");
+            if (!hp || hp->strJ2 != "120") return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(longOne());
+    ASSERT_TRUE(shortOnes());
+    std::size_t again = 0;
+    {
+        test::PeakHeap heap;
+        ASSERT_TRUE(longOne()) << "parsed again after short texts";
+        again = heap.Peak();
+    }
+    ASSERT_TRUE(shortOnes());
+
+    // The process reset gives the grown buffers back: the next long text
+    // makes them anew (about 14 times its size), and still parses.
+    test::ResetProcessState();
+    std::size_t afterReset = 0;
+    {
+        test::PeakHeap heap;
+        ASSERT_TRUE(longOne()) << "parsed after the reset";
+        afterReset = heap.Peak();
+    }
+    ASSERT_TRUE(shortOnes());
+    if (test::PeakHeap::Available()) {
+        // What the records take (20,000 heroes of two short texts) is the
+        // same both times; only the parser's buffers differ.
+        EXPECT_GT(afterReset, again + 4 * text.size()) << "the buffers were made anew after the reset";
+    }
 }
 
 }  // namespace
