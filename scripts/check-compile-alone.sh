@@ -12,5 +12,7 @@ cd "$(dirname "$0")/.."
 dir=build/alone
 cmake -S . -B "$dir" -G Ninja -DTOLVANE_DEV_TOOLS=ON -DTOLVANE_FUZZ_REPLAY=ON >/dev/null
 cmake --build "$dir" -j "$(scripts/build-jobs.sh)"
-files=$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$dir/compile_commands.json")
+# The test framework's precompiled header of each test binary is no file of
+# ours, so it is not counted.
+files=$(python3 -c 'import json, sys; print(sum(not e["file"].endswith("cmake_pch.hxx.cxx") for e in json.load(open(sys.argv[1]))))' "$dir/compile_commands.json")
 echo "compile-alone: $files files compiled on their own, every target linked"
