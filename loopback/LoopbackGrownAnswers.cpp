@@ -373,6 +373,35 @@ std::vector<std::vector<uint8_t>> RaiseSkillQuality(GrownRole& role, const Msg_C
     return out;
 }
 
+// Selling in bulk (325): every bag stack of the item type whose quality is
+// one of those ticked leaves the bag (1047), and the answer names them
+// (1516). The grown role's stacks carry no price: the sale brings no money.
+std::vector<std::vector<uint8_t>> QuickSell(GrownRole& role, const Msg_C_S_ReqQuickSellItem& req) {
+    constexpr int32_t kEquipment = 10, kSkillItems = 11;
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_Ack_QuickSellItem ack;
+    ack.lstSellEquipID.emplace();
+    std::vector<int64_t> lstSold;
+    for (const auto& [lOnlyID, stack] : role.dicBag) {
+        const auto type = role.dicQuickSellType.find(stack.nItemID);
+        if (type != role.dicQuickSellType.end() && type->second == req.nItemType && stack.nQuality > 0 &&
+            std::find(req.lstQuility.begin(), req.lstQuility.end(), stack.nQuality) != req.lstQuility.end())
+            lstSold.push_back(lOnlyID);
+    }
+    if (req.nItemType != kEquipment && req.nItemType != kSkillItems) {
+        ack.nResult = 2;  // not a kind sold so
+    } else if (std::none_of(req.lstQuility.begin(), req.lstQuility.end(), [](int32_t q) { return q > 0; })) {
+        ack.nResult = 1;  // no quality ticked
+    } else if (lstSold.empty()) {
+        ack.nResult = 3;  // nothing of those qualities
+    } else {
+        for (const int64_t lOnlyID : lstSold) out.push_back(Take(role, lOnlyID, role.dicBag[lOnlyID].nCount));
+        *ack.lstSellEquipID = lstSold;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
 // Levelling a unit with experience items (20): one copy, or every copy the
 // bag holds, leaves the bag; the unit climbs the levels its experience
 // fills, up to the main unit's level, where its bar fills and stops (1020).
@@ -632,6 +661,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
             what = "quick level-up";
             if (const auto req = ReadRequest<Msg_C_S_ReqHeroQuickLvUp>(frame, what))
                 out = QuickLevelUp(*m_pGrown, *req);
+            break;
+        }
+        case 325: {
+            what = "quick sell";
+            if (const auto req = ReadRequest<Msg_C_S_ReqQuickSellItem>(frame, what)) out = QuickSell(*m_pGrown, *req);
             break;
         }
         case 222: {

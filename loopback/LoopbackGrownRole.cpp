@@ -216,6 +216,10 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             if (bSkill) kept.lstSkillItem.push_back(row->m_nID);
             if (row->m_nAddExp > 0) kept.dicAddExp[row->m_nID] = row->m_nAddExp;
         }
+    if (items)
+        for (const auto& row : items->GetList())
+            if ((row->IsEquip() && !row->IsSuit()) || row->IsSkill())
+                kept.dicQuickSellType[row->m_nID] = CItemTable::GetType(row->m_strType);
     if (const CExp_HeroTable* levels = CExp_HeroTable::Instance())
         for (const auto& row : levels->GetList()) kept.dicLevelExp[row->m_nLevel] = row->m_lNeedExp;
     // Three of every trick, two of every fate.

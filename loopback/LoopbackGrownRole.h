@@ -112,6 +112,9 @@ struct GrownRole {
     // gives (Item).
     std::map<int32_t, int64_t> dicLevelExp;
     std::map<int32_t, int32_t> dicAddExp;
+    // The items a quick sale may take, by item id: their item type
+    // (equipment 10, skill items 11); set items are never sold so.
+    std::map<int32_t, int32_t> dicQuickSellType;
     // The server's filling of the generated explore maps the role has not
     // entered yet: by map, the materials it puts there (a tile index of the
     // server's own, the item and its count), without a place: the client

@@ -742,5 +742,46 @@ TEST_F(PlayedTourGrownTest, ATowerDropShownInTheCommonItemTips) {
     });
 }
 
+// The bag's quick sale of skill books: the home bar's bag, its skill tab and
+// sell button open the quick sale; ticking quality 1 counts the five
+// 流云步秘籍, and the sale sends the tick; the server's answer takes them
+// out of the bag and the window closes.
+TEST_F(PlayedTourGrownTest, QuickSellTheBagsSkillBooks) {
+    Play({
+        Switched(),
+        {"the books held", [] { return BagCount(kSkillBook) == 5; }},
+        Click("GameMainHome/MainButton_Store"),
+        Shown("Store"),
+        Click("Store/Button_WuGong"),
+        {"the sell button", [this] { return driver.IsActive("Store/Button_Sell"); }},
+        Click("Store/Button_Sell"),
+        Shown("QuickSell"),
+        {"nothing ticked yet",
+         [this] {
+             EXPECT_EQ(driver.LabelText("QuickSell/Label_SellInfo"), "");
+             return driver.LabelText("QuickSell/Label_LockWarmInfo") == "已锁定的武学不会出售。";
+         }},
+        {"quality 1 ticked", [this] { return driver.SetToggle("QuickSell/Toggle_Quility1", true); }},
+        {"the five books counted",
+         [this] { return driver.LabelText("QuickSell/Label_SellInfo") == "共5本武学，可得0银两"; }},
+        Click("QuickSell/Button_QuickSell"),
+        {"the sale on the wire",
+         [this] {
+             const auto req = LastRequest<Msg_C_S_ReqQuickSellItem>();
+             if (!req) return false;
+             EXPECT_EQ(req->lstQuility, (std::vector<int32_t>{1, 0, 0, 0, 0, 0})) << "six places, the free ones 0";
+             EXPECT_EQ(req->nItemType, 11);
+             return true;
+         }},
+        {"the books sold, the window closed",
+         [] {
+             if (BagCount(kSkillBook) != 0) return false;
+             EXPECT_FALSE(WindowShown("QuickSell"));
+             EXPECT_EQ(BagCount(kGrowthPill), 99) << "only skill books sold";
+             return true;
+         }},
+    });
+}
+
 }  // namespace
 }  // namespace tolvane::test
