@@ -140,6 +140,62 @@ std::vector<std::vector<uint8_t>> EquipTrick(GrownRole& role, const Msg_C_S_ReqE
     return out;
 }
 
+// Levelling the trick in a skill's slot (331): the level row of the trick's
+// quality and level asks money and, for each of its material qualities, an
+// owned trick of that quality and of the trick's type; they leave the trick
+// bag (1523), the money goes, and the slot's trick climbs a level (1521).
+std::vector<std::vector<uint8_t>> LevelUpTrick(GrownRole& role, const Msg_C_S_ReqLevelUpSkillTrick& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_AckUpdateSkillTrick ack;
+    ack.lHeroOnlyID = req.lHeroOnlyID;
+    ack.nSkillID = req.nSkillID;
+    ack.nIndex = req.nIndex;
+    const auto slot = std::make_tuple(req.lHeroOnlyID, req.nSkillID, req.nIndex);
+    const auto held = role.dicSlotTrick.find(slot);
+    const int32_t nLevel = role.dicSlotTrickLv.contains(slot) ? role.dicSlotTrickLv[slot] : 1;
+    const auto quality = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                      [&req](const auto& trick) { return trick.first == req.nTrickID; });
+    const auto row = quality == role.lstTrickQuality.end() ? role.dicTrickLevel.end()
+                                                           : role.dicTrickLevel.find({quality->second, nLevel});
+    // The materials the row asks for, slot by slot; each an owned trick of
+    // the quality asked and of the levelled trick's type.
+    std::map<int32_t, int32_t> dicUsed;  // trick id -> copies used
+    bool bMaterials = row != role.dicTrickLevel.end();
+    for (size_t i = 0; bMaterials && i < row->second.lstMaterialQuality.size(); ++i) {
+        const int32_t nMaterial = i < req.lstMaterialID.size() ? req.lstMaterialID[i] : 0;
+        const auto material = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                           [nMaterial](const auto& trick) { return trick.first == nMaterial; });
+        bMaterials = material != role.lstTrickQuality.end() && material->second == row->second.lstMaterialQuality[i] &&
+                     role.dicTrickType[nMaterial] == role.dicTrickType[req.nTrickID] &&
+                     role.dicTricks[nMaterial] > dicUsed[nMaterial]++;
+    }
+    if (held == role.dicSlotTrick.end() || held->second != req.nTrickID) {
+        ack.nResult = 32;  // no such trick in the slot
+    } else if (nLevel >= role.nMaxTrickLevel || row == role.dicTrickLevel.end()) {
+        ack.nResult = 8;  // at its top level
+    } else if (role.lMoney < row->second.nNeedMoney) {
+        ack.nResult = 14;  // too little money
+    } else if (!bMaterials) {
+        ack.nResult = 3;  // the materials are not the ones asked for
+    } else {
+        for (const auto& [nTrickID, nUsed] : dicUsed) {
+            Msg_S_C_DeleteTrickItem taken;
+            taken.nTrickID = nTrickID;
+            taken.nSubCnt = nUsed;
+            taken.nNewCnt = role.dicTricks[nTrickID] -= nUsed;
+            out.push_back(Frame(taken));
+        }
+        if (row->second.nNeedMoney > 0) {
+            role.lMoney -= row->second.nNeedMoney;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -row->second.nNeedMoney, role.lMoney));
+        }
+        ack.nTrickID = req.nTrickID;
+        ack.nTrickLv = role.dicSlotTrickLv[slot] = nLevel + 1;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
 // Charging the next acupoint of a meridian of the main unit (24): its items
 // leave the bag, the charge starts (1024) and, as the package's acupoints
 // take no time, the acupoint opens with it (1025).
@@ -695,6 +751,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
         case 328: {
             what = "raise state";
             if (const auto req = ReadRequest<Msg_C_S_ReqLvUpState>(frame, what)) out = RaiseState(*m_pGrown, *req);
+            break;
+        }
+        case 331: {
+            what = "level up trick";
+            if (const auto req = ReadRequest<Msg_C_S_ReqLevelUpSkillTrick>(frame, what))
+                out = LevelUpTrick(*m_pGrown, *req);
             break;
         }
         case 329: {

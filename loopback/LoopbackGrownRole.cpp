@@ -231,7 +231,15 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             info.iteminfo->cSkillSecretBag.dicPackItem.Set(trick.nSkillSecretID, trick);
             kept.dicTricks[trick.nSkillSecretID] = trick.nCount;
             kept.lstTrickQuality.emplace_back(row->m_nID, row->m_nQuality);
+            kept.dicTrickType[row->m_nID] = row->m_nTrickType;
         }
+    if (const CTrickLvTable* levels = CTrickLvTable::Instance()) {
+        for (const auto& row : levels->GetList())
+            kept.dicTrickLevel.try_emplace(
+                {row->m_nQuality, row->m_nLevel},
+                loopback::GrownRole::TrickLevelRow{row->m_nNeedMoney, row->m_lstMaterialQuality});
+        kept.nMaxTrickLevel = levels->GetMaxTrickLv();
+    }
     if (qualities)
         for (const auto& row : qualities->GetList()) {
             kept.dicTrickCost[row->m_nQuality] = {row->m_nTrickMoney, row->m_nTrickSliver};

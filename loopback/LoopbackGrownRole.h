@@ -102,6 +102,17 @@ struct GrownRole {
     // The tricks put into the skills: (unit, skill, slot) -> trick id.
     std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrick;
     std::map<int64_t, int32_t> dicSkillSlots;  // a skill of the main unit -> its trick slots
+    // The levels of the tricks in the slots, by the same key (1 when absent).
+    std::map<std::tuple<int64_t, int64_t, int32_t>, int32_t> dicSlotTrickLv;
+    // A level-up of a trick (TrickLv): its money and the qualities of the
+    // material tricks it takes, by (quality, level); and each trick's type.
+    struct TrickLevelRow {
+        int32_t nNeedMoney = 0;
+        std::vector<int32_t> lstMaterialQuality;
+    };
+    std::map<std::pair<int32_t, int32_t>, TrickLevelRow> dicTrickLevel;
+    std::map<int32_t, int32_t> dicTrickType;
+    int32_t nMaxTrickLevel = 1;
     std::map<int32_t, Acupoint> dicAcupoint;
     std::map<int32_t, Meridian> dicMeridian;
     // The main unit's meridians: meridian id -> the last acupoint it opened

@@ -163,9 +163,11 @@ TEST_F(PlayedMaterialPickTest, TheRoleWalksToAMaterialTheCavesFillingPlacedAndTh
              const std::vector<Msg_C_S_ReqSaveMapElement> saves = Saves();
              const Msg_C_S_ReqSaveMapElement& save = saves.back();
              EXPECT_TRUE(save.vecElement && save.vecElement->size() == 2u);
-             if (save.vecElement)
-                 for (const S_SceneItemPoint& saved : *save.vecElement)
+             if (save.vecElement) {
+                 for (const S_SceneItemPoint& saved : *save.vecElement) {
                      EXPECT_FALSE(saved.m_fPosX == 0.0f && saved.m_fPosZ == 0.0f) << "tile " << saved.m_iTileIndex;
+                 }
+             }
              *ground = item->GetPos();
              *tile = iron->m_iTileIndex;
              lIronBefore = InBag(kIron);

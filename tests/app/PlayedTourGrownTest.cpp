@@ -93,6 +93,7 @@ protected:
         return worn && !worn->IsNull() ? worn : nullptr;
     }
     std::vector<Step> WearFirstFate();
+    std::vector<Step> PutTheSwordTrickIn();
     std::vector<Step> RaiseToTheSecondState();
     // A step that clicks the fate bag's cell of the fate (by its only id).
     Step ClickFateCell(std::shared_ptr<int64_t> lOnlyID) {
@@ -174,7 +175,7 @@ TEST_F(PlayedTourGrownTest, MakeAnItemAtTheForge) {
 // type): the hero detail's skill tab opens the tricks window on the skill's
 // slot, the trick chosen from the list goes into it, and the window shows it
 // there once the server's answer came.
-TEST_F(PlayedTourGrownTest, PutATrickIntoASkill) {
+std::vector<PlayedTourTest::Step> PlayedTourGrownTest::PutTheSwordTrickIn() {
     const std::string cell = "SkillTrick/" + std::to_string(kTrick);
     std::vector<Step> steps = OpenMainUnit();
     steps.insert(steps.end(),
@@ -223,8 +224,10 @@ TEST_F(PlayedTourGrownTest, PutATrickIntoASkill) {
                                  !driver.IsActive(cell) && driver.IsActive("SkillTrick/5");
                       }},
                  });
-    Play(std::move(steps));
+    return steps;
 }
+
+TEST_F(PlayedTourGrownTest, PutATrickIntoASkill) { Play(PutTheSwordTrickIn()); }
 
 // The meridian tab opens on the main unit's first meridian (the unit is past
 // its opening level): charging shows the acupoint's iron and sends the
@@ -781,6 +784,66 @@ TEST_F(PlayedTourGrownTest, QuickSellTheBagsSkillBooks) {
              return true;
          }},
     });
+}
+
+// The trick in the skill's first slot levelled: chosen in the skill tab, its
+// level-up window asks (TrickLv: quality 2, level 1) 800 money and one
+// quality-2 sword trick; the material slot opens the picker on the trick
+// bag's sword tricks of that quality, the second 穿云 is picked, and the
+// level-up sends it; the server's answer takes it and the money, and the
+// slot's trick is at level 2.
+TEST_F(PlayedTourGrownTest, LevelTheTrickInASkillWithAnotherFromThePicker) {
+    int64_t lMoneyBefore = 0;
+    const std::string material = "HeroStateSelect/" + std::to_string(kTrick);
+    std::vector<Step> steps = PutTheSwordTrickIn();
+    steps.insert(steps.end(),
+                 {
+                     Click("SkillTrick/Button_Close"),
+                     {"the tricks window closed", [] { return !WindowShown("SkillTrick"); }},
+                     Click("HeroDetail/TrickInfo1"),
+                     {"the level-up button", [this] { return driver.IsActive("HeroDetail/Button_TrickLevelUp"); }},
+                     Click("HeroDetail/Button_TrickLevelUp"),
+                     Shown("SkillTrickLevelUp"),
+                     {"one material slot",
+                      [this, &lMoneyBefore] {
+                          lMoneyBefore = GameMain::MainRole()->GetMoney();
+                          return driver.IsActive("SkillTrickLevelUp/TrickMaterial1") &&
+                                 !driver.IsActive("SkillTrickLevelUp/TrickMaterial2");
+                      }},
+                     Click("SkillTrickLevelUp/TrickMaterial1"),
+                     Shown("HeroStateSelect"),
+                     {"the sword trick listed",
+                      [this, material] {
+                          return driver.IsActive("HeroStateSelect/Panel_TrickSelect") && driver.IsActive(material);
+                      }},
+                     Click(material),
+                     Click("HeroStateSelect/Button_SelectTrick"),
+                     {"the picker closed", [] { return !WindowShown("HeroStateSelect"); }},
+                     Click("SkillTrickLevelUp/Button_LevelUp"),
+                     {"the level-up on the wire",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqLevelUpSkillTrick>();
+                          if (!req) return false;
+                          EXPECT_EQ(req->lHeroOnlyID, Script::kHeroOnlyID);
+                          EXPECT_EQ(req->nSkillID, Script::kHeroSkill);
+                          EXPECT_EQ(req->nIndex, 0);
+                          EXPECT_EQ(req->nTrickID, kTrick);
+                          EXPECT_EQ(req->lstMaterialID, (std::vector<int32_t>{kTrick, 0, 0}));
+                          return true;
+                      }},
+                     {"the trick at level 2",
+                      [&lMoneyBefore] {
+                          const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
+                          CCharSkill* skill = hero ? hero->GetSkillByID(Script::kHeroSkill) : nullptr;
+                          const CSkillTrick* trick = skill ? skill->GetTrickData(0) : nullptr;
+                          if (!trick || trick->GetTrickLv() != 2) return false;
+                          EXPECT_EQ(trick->GetTrickID(), kTrick);
+                          EXPECT_EQ(GameMain::MainRole()->GetTrickCountByID(kTrick), 1) << "one of two fed";
+                          EXPECT_EQ(GameMain::MainRole()->GetMoney(), lMoneyBefore - 800);
+                          return true;
+                      }},
+                 });
+    Play(std::move(steps));
 }
 
 }  // namespace
