@@ -100,6 +100,39 @@ std::vector<std::vector<uint8_t>> MakeEquip(GrownRole& role, const Msg_C_S_ReqMa
     return out;
 }
 
+// Resolving equipment at the forge (224): each listed piece the bag holds
+// and the equipment table gives something for leaves the bag (1047), what
+// it gives comes in (1044), and the answer lists both (1283).
+std::vector<std::vector<uint8_t>> ResolveEquip(GrownRole& role, const Msg_C_S_ReqrResolveEquip& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_AckResolveEquip ack;
+    ack.lstSelEquipOnlyID.emplace();
+    ack.lstGetItem.emplace();
+    for (const int64_t lOnlyID : req.lstSelEquipOnlyID) {
+        const auto stack = role.dicBag.find(lOnlyID);
+        const auto gives =
+            stack == role.dicBag.end() ? role.dicResolve.end() : role.dicResolve.find(stack->second.nItemID);
+        if (gives == role.dicResolve.end()) continue;
+        out.push_back(Take(role, lOnlyID, stack->second.nCount));
+        ack.lstSelEquipOnlyID->push_back(lOnlyID);
+        for (const auto& [nItemID, nCount] : gives->second) {
+            MSG_S_C_AckAddItem given;
+            given.m_ePackType = ePackType::eType_Pack;
+            given.m_sItem = S_CharItem{};
+            given.m_sItem->ustItemID = static_cast<uint16_t>(nItemID);
+            given.m_sItem->ustItemCount = static_cast<uint16_t>(nCount);
+            given.m_sItem->nQuality = 1;
+            given.m_sItem->nOnlyInt = role.lNextOnlyID++;
+            role.dicBag[given.m_sItem->nOnlyInt] = {nItemID, nCount, 1};
+            out.push_back(Frame(given));
+            ack.lstGetItem->push_back({nItemID, nCount, 1});
+        }
+    }
+    if (ack.lstSelEquipOnlyID->empty()) ack.nResult = 1;  // nothing to resolve among them
+    out.push_back(Frame(ack));
+    return out;
+}
+
 // Putting an owned trick into an empty slot of a skill of the main unit
 // (329): the trick leaves the trick bag (1523), the slot holds it at level
 // 1 (1521).
@@ -717,6 +750,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
             what = "quick level-up";
             if (const auto req = ReadRequest<Msg_C_S_ReqHeroQuickLvUp>(frame, what))
                 out = QuickLevelUp(*m_pGrown, *req);
+            break;
+        }
+        case 224: {
+            what = "resolve equipment";
+            if (const auto req = ReadRequest<Msg_C_S_ReqrResolveEquip>(frame, what))
+                out = ResolveEquip(*m_pGrown, *req);
             break;
         }
         case 325: {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "LoopbackFightVerdict.h"
 #include "LoopbackGrownRole.h"
@@ -14,6 +15,7 @@
 #include "messages/SnapshotRecords.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipMakeTable.h"
+#include "tables/CEquipTable.h"
 #include "tables/CExp_HeroStarTable.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CFateTables.h"
@@ -27,6 +29,7 @@
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "tables/TableCell.h"
 
 namespace tolvane::test {
 
@@ -271,6 +274,15 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
         for (const auto& row : stars->GetList())
             kept.dicStar.try_emplace({row->m_nQuality, row->m_nStar},
                                      loopback::GrownRole::StarRow{row->m_nNeedExp, row->m_nGetExp});
+    // Resolving: "item*count" pairs split by "|".
+    if (const CEquipTable* equipment = CEquipTable::Instance())
+        for (const auto& row : equipment->GetList())
+            for (const std::string_view pair : TableCell::Split(row->m_strResolveItem, '|')) {
+                const std::vector<std::string_view> parts = TableCell::Split(pair, '*');
+                const int32_t nItemID = parts.empty() ? 0 : TableCell::ParseInt(parts[0]);
+                const int32_t nCount = parts.size() > 1 ? TableCell::ParseInt(parts[1]) : 0;
+                if (nItemID > 0 && nCount > 0) kept.dicResolve[row->m_nID].emplace_back(nItemID, nCount);
+            }
     if (const CEquipMakeTable* recipes = CEquipMakeTable::Instance())
         for (const auto& row : recipes->GetList())
             kept.lstRecipe.push_back({row->m_nNeedMat1, row->m_nNeedMat2, row->m_nEquipID, row->m_nNeedItemID,

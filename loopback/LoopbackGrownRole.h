@@ -79,6 +79,9 @@ struct GrownRole {
         int32_t nExp = 0;
     };
     std::vector<Recipe> lstRecipe;
+    // What resolving a piece of equipment gives (Equip's resolve items), by
+    // its item id: (item id, count) pairs.
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> dicResolve;
     std::map<int64_t, Fate> dicFateBag;                          // the fate bag by only id
     std::map<std::pair<int64_t, int32_t>, int64_t> dicWornFate;  // (unit, slot) -> the fate's only id
     std::map<int64_t, Fate> dicWorn;                             // the worn fates by only id

@@ -93,6 +93,7 @@ protected:
         return worn && !worn->IsNull() ? worn : nullptr;
     }
     std::vector<Step> WearFirstFate();
+    std::vector<Step> MakeTheKnife();
     std::vector<Step> PutTheSwordTrickIn();
     std::vector<Step> RaiseToTheSecondState();
     // A step that clicks the fate bag's cell of the fate (by its only id).
@@ -112,6 +113,7 @@ protected:
                 }};
     }
     int64_t m_lMoneyBefore = 0;  // the role's money when a tour began spending it
+    int64_t m_lIronBefore = 0;   // the role's iron ore before the forge took some
     Step ClickMakeCell(const std::string& icon) {
         return {"the make list's " + icon, [this, icon] {
                     const std::string cell = MakeCell(icon);
@@ -129,15 +131,14 @@ int64_t BagCount(int32_t nItemID) {
 // kinds pick the recipe (EquipMake 1: 精钢锭 and 寒铁锭 make the 青钢刀 with
 // five 铁矿 and 500 money) and the make button sends them; the server's
 // answer brings the made knife into the bag and the tips show it.
-TEST_F(PlayedTourGrownTest, MakeAnItemAtTheForge) {
-    int64_t lIronBefore = 0;
-    Play({
+std::vector<PlayedTourTest::Step> PlayedTourGrownTest::MakeTheKnife() {
+    return {
         Switched(),
         {"the forge's button", [this] { return driver.IsActive("GameMain/build8"); }},
         {"the iron held",
-         [&lIronBefore] {
-             lIronBefore = BagCount(kIron);
-             return lIronBefore >= 5;
+         [this] {
+             m_lIronBefore = BagCount(kIron);
+             return m_lIronBefore >= 5;
          }},
         Click("GameMain/build8"),
         Shown("Equip"),
@@ -160,16 +161,18 @@ TEST_F(PlayedTourGrownTest, MakeAnItemAtTheForge) {
              return true;
          }},
         {"the knife in the bag, shown",
-         [this, &lIronBefore] {
+         [this] {
              if (BagCount(kKnife) != 1 || !WindowShown("ItemInfoTips")) return false;
              EXPECT_EQ(driver.SpriteName("ItemInfoTips/ItemInfo/Item_Icon"), "icon_knife");
-             EXPECT_EQ(BagCount(kIron), lIronBefore - 5);
+             EXPECT_EQ(BagCount(kIron), m_lIronBefore - 5);
              EXPECT_EQ(BagCount(103), 1) << "one steel ingot of two used";
              EXPECT_EQ(BagCount(104), 1);
              return true;
          }},
-    });
+    };
 }
+
+TEST_F(PlayedTourGrownTest, MakeAnItemAtTheForge) { Play(MakeTheKnife()); }
 
 // The main unit's sword skill takes a sword trick (type 4, the skill's child
 // type): the hero detail's skill tab opens the tricks window on the skill's
@@ -840,6 +843,51 @@ TEST_F(PlayedTourGrownTest, LevelTheTrickInASkillWithAnotherFromThePicker) {
                           EXPECT_EQ(trick->GetTrickID(), kTrick);
                           EXPECT_EQ(GameMain::MainRole()->GetTrickCountByID(kTrick), 1) << "one of two fed";
                           EXPECT_EQ(GameMain::MainRole()->GetMoney(), lMoneyBefore - 800);
+                          return true;
+                      }},
+                 });
+    Play(std::move(steps));
+}
+
+// The knife the forge made, resolved on its resolve page: the page lists
+// the bag's equipment, the knife chosen (a plain quality, no question) is
+// sent; the server's answer takes it and gives what the equipment table
+// says resolving it gives (2 铁矿), shown in the gained-items panel.
+TEST_F(PlayedTourGrownTest, ResolveTheMadeKnifeAtTheForge) {
+    const std::string cell = "Equip/StoreItem_Resolve_0";
+    int64_t lIron = 0;
+    std::vector<Step> steps = MakeTheKnife();
+    steps.insert(steps.end(),
+                 {
+                     Click("ItemInfoTips/Button_Close"),
+                     {"the tips closed",
+                      [&lIron] {
+                          lIron = BagCount(kIron);
+                          return !WindowShown("ItemInfoTips");
+                      }},
+                     Click("Equip/Button_OpeResolve"),
+                     {"the knife listed",
+                      [this, cell] {
+                          return driver.IsActive("Equip/EquipResolve") && driver.IsActive(cell) &&
+                                 driver.SpriteName(cell + "/Item_Icon") == "icon_knife";
+                      }},
+                     Click(cell),
+                     Click("Equip/Button_Resolve"),
+                     {"the knife on the wire",
+                      [this] {
+                          const auto req = LastRequest<Msg_C_S_ReqrResolveEquip>();
+                          if (!req) return false;
+                          EXPECT_FALSE(req->lstSelEquipOnlyID.empty());
+                          EXPECT_TRUE(std::all_of(req->lstSelEquipOnlyID.begin() + 1, req->lstSelEquipOnlyID.end(),
+                                                  [](int64_t lOnlyID) { return lOnlyID == 0; }))
+                              << "one piece";
+                          return true;
+                      }},
+                     {"the knife resolved, the ore shown",
+                      [this, &lIron] {
+                          if (BagCount(kKnife) != 0 || !driver.IsActive("Equip/Panel_GetItem")) return false;
+                          EXPECT_EQ(BagCount(kIron), lIron + 2);
+                          EXPECT_EQ(driver.SpriteName("Equip/GetItemInfo_0/Item_Icon"), "icon_iron");
                           return true;
                       }},
                  });
