@@ -491,6 +491,41 @@ std::vector<std::vector<uint8_t>> QuickSell(GrownRole& role, const Msg_C_S_ReqQu
     return out;
 }
 
+// Cultivating a unit's aptitude (15, aptitude): the band holding its value
+// takes its material from the bag, and the aptitude rises a step, at most
+// to the table's top (1016). The comprehension's steps are the table's
+// every value, which the package's rows do not hold: refused as at the top.
+std::vector<std::vector<uint8_t>> CultivateUnit(GrownRole& role, const Msg_C_S_ReqOpeHeroWuXing& req) {
+    constexpr int32_t kZiZhiStep = 10;
+    std::vector<std::vector<uint8_t>> out;
+    MSG_S_C_AckOpeHeroWuXing ack;
+    ack.m_lOnlyID = req.m_lHeroOnlyID;
+    ack.bWuXing = req.bWuXing;
+    const auto unit = role.dicUnit.find(req.m_lHeroOnlyID);
+    const auto band = unit == role.dicUnit.end()
+                          ? role.lstZiZhi.end()
+                          : std::find_if(role.lstZiZhi.begin(), role.lstZiZhi.end(), [&unit](const auto& row) {
+                                return unit->second.nZiZhi >= row.nFrom && unit->second.nZiZhi <= row.nTo;
+                            });
+    const int64_t lStack = band == role.lstZiZhi.end() ? 0 : StackOf(role, band->nNeedID, band->nNeedCount);
+    if (unit == role.dicUnit.end()) {
+        ack.m_nResult = 17;  // no such unit
+    } else if (req.bWuXing || band == role.lstZiZhi.end() || unit->second.nZiZhi >= role.nMaxZiZhi) {
+        ack.m_nResult = 20;  // at the top
+    } else if (lStack == 0) {
+        ack.m_nResult = 2;  // the material is short
+    } else {
+        out.push_back(Take(role, lStack, band->nNeedCount));
+        unit->second.nZiZhi = std::min(unit->second.nZiZhi + kZiZhiStep, role.nMaxZiZhi);
+    }
+    if (unit != role.dicUnit.end()) {
+        ack.m_nZiZhiValue = unit->second.nZiZhi;
+        ack.m_nQuality = unit->second.nQuality;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
 // Levelling a unit with experience items (20): one copy, or every copy the
 // bag holds, leaves the bag; the unit climbs the levels its experience
 // fills, up to the main unit's level, where its bar fills and stops (1020).
@@ -744,6 +779,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
         case 99: {
             what = "make equipment";
             if (const auto req = ReadRequest<Msg_C_S_ReqMakeEquip>(frame, what)) out = MakeEquip(*m_pGrown, *req);
+            break;
+        }
+        case 15: {
+            what = "cultivate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqOpeHeroWuXing>(frame, what))
+                out = CultivateUnit(*m_pGrown, *req);
             break;
         }
         case 20: {

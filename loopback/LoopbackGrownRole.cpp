@@ -23,6 +23,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_XueWeiTable.h"
+#include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CSceneMapPointTable.h"
@@ -269,7 +270,12 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             }
     for (const S_Hero& unit : roster)
         kept.dicUnit[unit.dwOnlyID] = {unit.nQuality,    unit.nStarLevel, unit.nStarExp, unit.bMainRole,
-                                       unit.nStateLevel, unit.ustLevel,   unit.nExp};
+                                       unit.nStateLevel, unit.ustLevel,   unit.nExp,     unit.vBaseAttr[2]};
+    if (const CHero_ZiZhiTable* bands = CHero_ZiZhiTable::Instance()) {
+        for (const auto& row : bands->GetList())
+            kept.lstZiZhi.push_back({row->m_nZiZhiValue, row->m_nZiZhiEndValue, row->m_nNeedID, row->m_nNeedCount});
+        kept.nMaxZiZhi = bands->m_nMaxZiZhiValue;
+    }
     if (const CExp_HeroStarTable* stars = CExp_HeroStarTable::Instance())
         for (const auto& row : stars->GetList())
             kept.dicStar.try_emplace({row->m_nQuality, row->m_nStar},

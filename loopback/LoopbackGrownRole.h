@@ -48,7 +48,18 @@ struct GrownRole {
         int32_t nState = 0;
         int32_t nLevel = 1;
         int64_t lExp = 0;
+        int32_t nZiZhi = 0;  // the aptitude (base attribute 2)
     };
+    // An aptitude band (Hero_ZiZhi): its values and the material a step
+    // within it takes.
+    struct ZiZhiBand {
+        int32_t nFrom = 0;
+        int32_t nTo = 0;
+        int32_t nNeedID = 0;
+        int32_t nNeedCount = 0;
+    };
+    std::vector<ZiZhiBand> lstZiZhi;
+    int32_t nMaxZiZhi = 0;
     // A state row of the package (HeroState): its money and the (quality,
     // state) of each unit raising a unit from that state takes.
     struct StateRow {

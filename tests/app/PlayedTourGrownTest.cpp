@@ -894,5 +894,45 @@ TEST_F(PlayedTourGrownTest, ResolveTheMadeKnifeAtTheForge) {
     Play(std::move(steps));
 }
 
+// 苏晴's aptitude cultivated: the hero detail's aptitude button opens the
+// cultivation window on its aptitude panel (1.00 in the band 优秀, 100 to
+// 199, whose step takes two 资质丹), and cultivating sends the request; the
+// server's answer raises the aptitude to 1.10 and takes the two pills.
+TEST_F(PlayedTourGrownTest, CultivateAUnitsAptitude) {
+    constexpr int32_t kTalentPill = 3101;  // Item 3101: 资质丹
+    int64_t lPills = 0;
+    std::vector<Step> steps = OpenMainUnit(kQingOneStar);
+    steps.insert(steps.end(), {
+                                  Click("HeroDetail/Button_AddZhiZhi"),
+                                  Shown("HeroWuXing"),
+                                  {"the aptitude panel",
+                                   [this, &lPills] {
+                                       lPills = BagCount(kTalentPill);
+                                       if (!driver.IsActive("HeroWuXing/Panel_ZiZhi")) return false;
+                                       EXPECT_EQ(driver.LabelText("HeroWuXing/Label_PeiYangValueZZ"), "1.00/2.01");
+                                       EXPECT_NE(driver.LabelText("HeroWuXing/Label_NeedMaterialZZ").find("/2"),
+                                                 std::string::npos);
+                                       return driver.IsEnabled("HeroWuXing/Button_PeiYangZZ");
+                                   }},
+                                  Click("HeroWuXing/Button_PeiYangZZ"),
+                                  {"the cultivation on the wire",
+                                   [this] {
+                                       const auto req = LastRequest<Msg_C_S_ReqOpeHeroWuXing>();
+                                       if (!req) return false;
+                                       EXPECT_EQ(req->m_lHeroOnlyID, kQingOneStar);
+                                       EXPECT_FALSE(req->bWuXing);
+                                       return true;
+                                   }},
+                                  {"the aptitude raised, shown",
+                                   [this, &lPills] {
+                                       if (driver.LabelText("HeroWuXing/Label_PeiYangValueZZ") != "1.10/2.01")
+                                           return false;
+                                       EXPECT_EQ(BagCount(kTalentPill), lPills - 2);
+                                       return true;
+                                   }},
+                              });
+    Play(std::move(steps));
+}
+
 }  // namespace
 }  // namespace tolvane::test
