@@ -21,6 +21,7 @@
 #include "messages/QuestRequests.h"
 #include "messages/SkillMessages.h"
 #include "messages/SkillRequests.h"
+#include "messages/WorldRecords.h"
 
 namespace tolvane::test {
 
@@ -91,10 +92,43 @@ std::vector<std::vector<uint8_t>> MakeEquip(GrownRole& role, const Msg_C_S_ReqMa
         made.m_sItem->ustItemCount = 1;
         made.m_sItem->nQuality = 2;
         made.m_sItem->nOnlyInt = role.lNextOnlyID++;
-        role.dicBag[made.m_sItem->nOnlyInt] = {recipe->nEquipID, 1};
+        role.dicBag[made.m_sItem->nOnlyInt] = {recipe->nEquipID, 1, made.m_sItem->nQuality};
         out.push_back(Frame(made));
         ack.lItemOnlyID = made.m_sItem->nOnlyInt;
     }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+// Resolving equipment at the forge (224): each listed piece the bag holds
+// and the equipment table gives something for leaves the bag (1047), what
+// it gives comes in (1044), and the answer lists both (1283).
+std::vector<std::vector<uint8_t>> ResolveEquip(GrownRole& role, const Msg_C_S_ReqrResolveEquip& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_AckResolveEquip ack;
+    ack.lstSelEquipOnlyID.emplace();
+    ack.lstGetItem.emplace();
+    for (const int64_t lOnlyID : req.lstSelEquipOnlyID) {
+        const auto stack = role.dicBag.find(lOnlyID);
+        const auto gives =
+            stack == role.dicBag.end() ? role.dicResolve.end() : role.dicResolve.find(stack->second.nItemID);
+        if (gives == role.dicResolve.end()) continue;
+        out.push_back(Take(role, lOnlyID, stack->second.nCount));
+        ack.lstSelEquipOnlyID->push_back(lOnlyID);
+        for (const auto& [nItemID, nCount] : gives->second) {
+            MSG_S_C_AckAddItem given;
+            given.m_ePackType = ePackType::eType_Pack;
+            given.m_sItem = S_CharItem{};
+            given.m_sItem->ustItemID = static_cast<uint16_t>(nItemID);
+            given.m_sItem->ustItemCount = static_cast<uint16_t>(nCount);
+            given.m_sItem->nQuality = 1;
+            given.m_sItem->nOnlyInt = role.lNextOnlyID++;
+            role.dicBag[given.m_sItem->nOnlyInt] = {nItemID, nCount, 1};
+            out.push_back(Frame(given));
+            ack.lstGetItem->push_back({nItemID, nCount, 1});
+        }
+    }
+    if (ack.lstSelEquipOnlyID->empty()) ack.nResult = 1;  // nothing to resolve among them
     out.push_back(Frame(ack));
     return out;
 }
@@ -134,6 +168,62 @@ std::vector<std::vector<uint8_t>> EquipTrick(GrownRole& role, const Msg_C_S_ReqE
         out.push_back(Frame(taken));
         ack.nTrickID = req.nTrickID;
         ack.nTrickLv = 1;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+// Levelling the trick in a skill's slot (331): the level row of the trick's
+// quality and level asks money and, for each of its material qualities, an
+// owned trick of that quality and of the trick's type; they leave the trick
+// bag (1523), the money goes, and the slot's trick climbs a level (1521).
+std::vector<std::vector<uint8_t>> LevelUpTrick(GrownRole& role, const Msg_C_S_ReqLevelUpSkillTrick& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_AckUpdateSkillTrick ack;
+    ack.lHeroOnlyID = req.lHeroOnlyID;
+    ack.nSkillID = req.nSkillID;
+    ack.nIndex = req.nIndex;
+    const auto slot = std::make_tuple(req.lHeroOnlyID, req.nSkillID, req.nIndex);
+    const auto held = role.dicSlotTrick.find(slot);
+    const int32_t nLevel = role.dicSlotTrickLv.contains(slot) ? role.dicSlotTrickLv[slot] : 1;
+    const auto quality = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                      [&req](const auto& trick) { return trick.first == req.nTrickID; });
+    const auto row = quality == role.lstTrickQuality.end() ? role.dicTrickLevel.end()
+                                                           : role.dicTrickLevel.find({quality->second, nLevel});
+    // The materials the row asks for, slot by slot; each an owned trick of
+    // the quality asked and of the levelled trick's type.
+    std::map<int32_t, int32_t> dicUsed;  // trick id -> copies used
+    bool bMaterials = row != role.dicTrickLevel.end();
+    for (size_t i = 0; bMaterials && i < row->second.lstMaterialQuality.size(); ++i) {
+        const int32_t nMaterial = i < req.lstMaterialID.size() ? req.lstMaterialID[i] : 0;
+        const auto material = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
+                                           [nMaterial](const auto& trick) { return trick.first == nMaterial; });
+        bMaterials = material != role.lstTrickQuality.end() && material->second == row->second.lstMaterialQuality[i] &&
+                     role.dicTrickType[nMaterial] == role.dicTrickType[req.nTrickID] &&
+                     role.dicTricks[nMaterial] > dicUsed[nMaterial]++;
+    }
+    if (held == role.dicSlotTrick.end() || held->second != req.nTrickID) {
+        ack.nResult = 32;  // no such trick in the slot
+    } else if (nLevel >= role.nMaxTrickLevel || row == role.dicTrickLevel.end()) {
+        ack.nResult = 8;  // at its top level
+    } else if (role.lMoney < row->second.nNeedMoney) {
+        ack.nResult = 14;  // too little money
+    } else if (!bMaterials) {
+        ack.nResult = 3;  // the materials are not the ones asked for
+    } else {
+        for (const auto& [nTrickID, nUsed] : dicUsed) {
+            Msg_S_C_DeleteTrickItem taken;
+            taken.nTrickID = nTrickID;
+            taken.nSubCnt = nUsed;
+            taken.nNewCnt = role.dicTricks[nTrickID] -= nUsed;
+            out.push_back(Frame(taken));
+        }
+        if (row->second.nNeedMoney > 0) {
+            role.lMoney -= row->second.nNeedMoney;
+            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -row->second.nNeedMoney, role.lMoney));
+        }
+        ack.nTrickID = req.nTrickID;
+        ack.nTrickLv = role.dicSlotTrickLv[slot] = nLevel + 1;
     }
     out.push_back(Frame(ack));
     return out;
@@ -236,13 +326,38 @@ std::vector<std::vector<uint8_t>> UpgradeStar(GrownRole& role, const Msg_C_S_Req
     return {Frame(ack)};
 }
 
+// Why the cauldron refuses a batch (0: it does not): the materials held,
+// their count against the batch the cauldron takes, one quality below the
+// top with one above it to raise to, and the cost of that quality.
+int32_t QualityRaiseRefusal(const GrownRole& role, bool bHeld, int32_t nCount, bool bOneQuality, int32_t nQuality,
+                            bool bAbove, const GrownRole::Cost& cost) {
+    if (!bHeld || nQuality == 0) return 4;                          // the materials are not held
+    if (nCount < role.nQualityBatch) return 10;                     // too few put in
+    if (nCount > role.nQualityBatch) return 12;                     // too many put in
+    if (!bOneQuality) return 11;                                    // qualities mixed
+    if (nQuality >= role.nTopQuality || !bAbove) return 8;          // no quality above to raise it to
+    if (role.lMoney < cost.nMoney) return 14;                       // too little money
+    if (cost.nMoney < 1 && role.lSilver < cost.nSilver) return 15;  // too little silver
+    return 0;
+}
+
+// The cost of a raising, taken: money when the quality costs money, else
+// silver.
+void PayQualityRaise(GrownRole& role, const GrownRole::Cost& cost, std::vector<std::vector<uint8_t>>& out) {
+    if (cost.nMoney > 0) {
+        role.lMoney -= cost.nMoney;
+        out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -cost.nMoney, role.lMoney));
+    } else if (cost.nSilver > 0) {
+        role.lSilver -= cost.nSilver;
+        out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Sliver, -cost.nSilver, role.lSilver));
+    }
+}
+
 // Raising tricks in the cauldron (222, the trick page 3): a batch of owned
 // tricks of one quality below the top leaves the trick bag (1523) with the
 // quality's cost, and the first trick of the quality above comes in (1522);
-// the answer names it (2315). The role holds no skill items for the skill
-// page.
+// the answer names it (2315).
 std::vector<std::vector<uint8_t>> RaiseTrickQuality(GrownRole& role, const Msg_C_S_ReqSkillQualityLvUp& req) {
-    constexpr int32_t kTrickPage = 3;
     std::vector<std::vector<uint8_t>> out;
     Msg_S_C_Ack_SkillQualityLvUp ack;
     ack.nReqType = req.nReqType;
@@ -268,21 +383,12 @@ std::vector<std::vector<uint8_t>> RaiseTrickQuality(GrownRole& role, const Msg_C
     const auto made = std::find_if(role.lstTrickQuality.begin(), role.lstTrickQuality.end(),
                                    [nQuality](const auto& trick) { return trick.second == nQuality + 1; });
     const GrownRole::Cost cost = role.dicTrickCost[nQuality];
-    if (req.nReqType != kTrickPage || !bOwned || nQuality == 0) {
-        ack.nResult = 4;  // the materials are not held
-    } else if (nCount < role.nQualityBatch) {
-        ack.nResult = 10;  // too few put in
-    } else if (nCount > role.nQualityBatch) {
-        ack.nResult = 12;  // too many put in
-    } else if (!bOneQuality) {
-        ack.nResult = 11;  // qualities mixed
-    } else if (nQuality >= role.nTopQuality || made == role.lstTrickQuality.end()) {
-        ack.nResult = 8;  // no quality above to raise it to
-    } else if (role.lMoney < cost.nMoney) {
-        ack.nResult = 14;  // too little money
-    } else if (cost.nMoney < 1 && role.lSilver < cost.nSilver) {
-        ack.nResult = 15;  // too little silver
-    } else {
+    // Other pages than the two (the special items') hold nothing the server
+    // takes.
+    constexpr int32_t kTrickPage = 3;
+    ack.nResult = QualityRaiseRefusal(role, req.nReqType == kTrickPage && bOwned, nCount, bOneQuality, nQuality,
+                                      made != role.lstTrickQuality.end(), cost);
+    if (ack.nResult == 0) {
         for (const auto& [nTrickID, nUsed] : dicBatch) {
             Msg_S_C_DeleteTrickItem taken;
             taken.nTrickID = nTrickID;
@@ -290,13 +396,7 @@ std::vector<std::vector<uint8_t>> RaiseTrickQuality(GrownRole& role, const Msg_C
             taken.nNewCnt = role.dicTricks[nTrickID] -= nUsed;
             out.push_back(Frame(taken));
         }
-        if (cost.nMoney > 0) {
-            role.lMoney -= cost.nMoney;
-            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Money, -cost.nMoney, role.lMoney));
-        } else if (cost.nSilver > 0) {
-            role.lSilver -= cost.nSilver;
-            out.push_back(loopback::MoneyFrame(EMatType_Enum::eMatT_Sliver, -cost.nSilver, role.lSilver));
-        }
+        PayQualityRaise(role, cost, out);
         Msg_S_C_AddTrickItem given;
         given.nTrickID = made->first;
         given.nAddCnt = 1;
@@ -308,31 +408,211 @@ std::vector<std::vector<uint8_t>> RaiseTrickQuality(GrownRole& role, const Msg_C
     return out;
 }
 
+// Raising skill items in the cauldron (222, the skill page 1): a batch of
+// bag skill items (by only id) of one quality below the top leaves the bag
+// (1047) with the quality's cost, and the first one's skill comes back one
+// quality higher (1044); the answer names the new item's only id (2315).
+std::vector<std::vector<uint8_t>> RaiseSkillQuality(GrownRole& role, const Msg_C_S_ReqSkillQualityLvUp& req) {
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_Ack_SkillQualityLvUp ack;
+    ack.nReqType = req.nReqType;
+    std::map<int64_t, int32_t> dicBatch;  // only id -> copies put in
+    std::vector<int64_t> lstOrder;        // the only ids in slot order
+    int32_t nCount = 0;
+    for (const int64_t lOnlyID : req.lstSkillMat)
+        if (lOnlyID > 0) {
+            if (++dicBatch[lOnlyID] == 1) lstOrder.push_back(lOnlyID);
+            ++nCount;
+        }
+    const auto skill = [&role](int64_t lOnlyID) -> const GrownRole::Stack* {
+        const auto at = role.dicBag.find(lOnlyID);
+        if (at == role.dicBag.end()) return nullptr;
+        const bool bSkill = std::find(role.lstSkillItem.begin(), role.lstSkillItem.end(), at->second.nItemID) !=
+                            role.lstSkillItem.end();
+        return bSkill ? &at->second : nullptr;
+    };
+    const bool bHeld = std::all_of(dicBatch.begin(), dicBatch.end(), [&skill](const auto& entry) {
+        const GrownRole::Stack* stack = skill(entry.first);
+        return stack && stack->nCount >= entry.second;
+    });
+    const GrownRole::Stack* first = lstOrder.empty() ? nullptr : skill(lstOrder.front());
+    const int32_t nQuality = first && bHeld ? first->nQuality : 0;
+    const bool bOneQuality = std::all_of(dicBatch.begin(), dicBatch.end(), [&](const auto& entry) {
+        const GrownRole::Stack* stack = skill(entry.first);
+        return stack && stack->nQuality == nQuality;
+    });
+    const GrownRole::Cost cost = role.dicSkillCost[nQuality];
+    ack.nResult = QualityRaiseRefusal(role, bHeld, nCount, bOneQuality, nQuality, true, cost);
+    if (ack.nResult == 0) {
+        const int32_t nMadeID = first->nItemID;
+        for (const int64_t lOnlyID : lstOrder) out.push_back(Take(role, lOnlyID, dicBatch[lOnlyID]));
+        PayQualityRaise(role, cost, out);
+        MSG_S_C_AckAddItem made;
+        made.m_ePackType = ePackType::eType_Pack;
+        made.m_sItem = S_CharItem{};
+        made.m_sItem->ustItemID = static_cast<uint16_t>(nMadeID);
+        made.m_sItem->ustItemCount = 1;
+        made.m_sItem->nQuality = static_cast<uint16_t>(nQuality + 1);
+        made.m_sItem->nOnlyInt = role.lNextOnlyID++;
+        role.dicBag[made.m_sItem->nOnlyInt] = {nMadeID, 1, nQuality + 1};
+        out.push_back(Frame(made));
+        ack.lSkillOnlyID = made.m_sItem->nOnlyInt;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+// Selling in bulk (325): every bag stack of the item type whose quality is
+// one of those ticked leaves the bag (1047), and the answer names them
+// (1516). The grown role's stacks carry no price: the sale brings no money.
+std::vector<std::vector<uint8_t>> QuickSell(GrownRole& role, const Msg_C_S_ReqQuickSellItem& req) {
+    constexpr int32_t kEquipment = 10, kSkillItems = 11;
+    std::vector<std::vector<uint8_t>> out;
+    Msg_S_C_Ack_QuickSellItem ack;
+    ack.lstSellEquipID.emplace();
+    std::vector<int64_t> lstSold;
+    for (const auto& [lOnlyID, stack] : role.dicBag) {
+        const auto type = role.dicQuickSellType.find(stack.nItemID);
+        if (type != role.dicQuickSellType.end() && type->second == req.nItemType && stack.nQuality > 0 &&
+            std::find(req.lstQuility.begin(), req.lstQuility.end(), stack.nQuality) != req.lstQuility.end())
+            lstSold.push_back(lOnlyID);
+    }
+    if (req.nItemType != kEquipment && req.nItemType != kSkillItems) {
+        ack.nResult = 2;  // not a kind sold so
+    } else if (std::none_of(req.lstQuility.begin(), req.lstQuility.end(), [](int32_t q) { return q > 0; })) {
+        ack.nResult = 1;  // no quality ticked
+    } else if (lstSold.empty()) {
+        ack.nResult = 3;  // nothing of those qualities
+    } else {
+        for (const int64_t lOnlyID : lstSold) out.push_back(Take(role, lOnlyID, role.dicBag[lOnlyID].nCount));
+        *ack.lstSellEquipID = lstSold;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+// Cultivating a unit's aptitude (15, aptitude): the band holding its value
+// takes its material from the bag, and the aptitude rises a step, at most
+// to the table's top (1016). The comprehension's steps are the table's
+// every value, which the package's rows do not hold: refused as at the top.
+std::vector<std::vector<uint8_t>> CultivateUnit(GrownRole& role, const Msg_C_S_ReqOpeHeroWuXing& req) {
+    constexpr int32_t kZiZhiStep = 10;
+    std::vector<std::vector<uint8_t>> out;
+    MSG_S_C_AckOpeHeroWuXing ack;
+    ack.m_lOnlyID = req.m_lHeroOnlyID;
+    ack.bWuXing = req.bWuXing;
+    const auto unit = role.dicUnit.find(req.m_lHeroOnlyID);
+    const auto band = unit == role.dicUnit.end()
+                          ? role.lstZiZhi.end()
+                          : std::find_if(role.lstZiZhi.begin(), role.lstZiZhi.end(), [&unit](const auto& row) {
+                                return unit->second.nZiZhi >= row.nFrom && unit->second.nZiZhi <= row.nTo;
+                            });
+    const int64_t lStack = band == role.lstZiZhi.end() ? 0 : StackOf(role, band->nNeedID, band->nNeedCount);
+    if (unit == role.dicUnit.end()) {
+        ack.m_nResult = 17;  // no such unit
+    } else if (req.bWuXing || band == role.lstZiZhi.end() || unit->second.nZiZhi >= role.nMaxZiZhi) {
+        ack.m_nResult = 20;  // at the top
+    } else if (lStack == 0) {
+        ack.m_nResult = 2;  // the material is short
+    } else {
+        out.push_back(Take(role, lStack, band->nNeedCount));
+        unit->second.nZiZhi = std::min(unit->second.nZiZhi + kZiZhiStep, role.nMaxZiZhi);
+    }
+    if (unit != role.dicUnit.end()) {
+        ack.m_nZiZhiValue = unit->second.nZiZhi;
+        ack.m_nQuality = unit->second.nQuality;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
+// Levelling a unit with experience items (20): one copy, or every copy the
+// bag holds, leaves the bag; the unit climbs the levels its experience
+// fills, up to the main unit's level, where its bar fills and stops (1020).
+std::vector<std::vector<uint8_t>> QuickLevelUp(GrownRole& role, const Msg_C_S_ReqHeroQuickLvUp& req) {
+    std::vector<std::vector<uint8_t>> out;
+    MSG_S_C_AckAddHeroExp ack;
+    ack.m_lHeroOnlyID = req.m_lHeroOnlyID;
+    const auto unit = role.dicUnit.find(req.m_lHeroOnlyID);
+    const auto item = role.dicAddExp.find(req.m_nItemID);
+    std::vector<int64_t> lstStack;
+    int32_t nHeld = 0;
+    for (const auto& [lOnlyID, stack] : role.dicBag)
+        if (stack.nItemID == req.m_nItemID) {
+            lstStack.push_back(lOnlyID);
+            nHeld += stack.nCount;
+        }
+    const auto next =
+        unit == role.dicUnit.end() ? role.dicLevelExp.end() : role.dicLevelExp.find(unit->second.nLevel + 1);
+    if (unit == role.dicUnit.end()) {
+        ack.m_nResult = 2;  // no such unit
+    } else if (item == role.dicAddExp.end() || nHeld < 1) {
+        ack.m_nResult = 1;  // no such item held
+    } else if (next == role.dicLevelExp.end()) {
+        ack.m_nResult = 8;  // at the top of the level table
+    } else if (unit->second.nLevel >= role.nMainLevel && unit->second.lExp >= next->second) {
+        ack.m_nResult = 9;  // at the main unit's level, its bar full
+    } else {
+        const int32_t nUsed = req.m_bUseAll ? nHeld : 1;
+        int32_t nLeft = nUsed;
+        for (const int64_t lOnlyID : lstStack) {
+            const int32_t nTaken = std::min(nLeft, role.dicBag[lOnlyID].nCount);
+            out.push_back(Take(role, lOnlyID, nTaken));
+            nLeft -= nTaken;
+            if (nLeft == 0) break;
+        }
+        GrownRole::Unit& raised = unit->second;
+        const int64_t lGain = static_cast<int64_t>(item->second) * nUsed;
+        raised.lExp += lGain;
+        for (auto need = role.dicLevelExp.find(raised.nLevel + 1);
+             need != role.dicLevelExp.end() && raised.nLevel < role.nMainLevel && raised.lExp >= need->second;
+             need = role.dicLevelExp.find(raised.nLevel + 1)) {
+            raised.lExp -= need->second;
+            ++raised.nLevel;
+        }
+        if (const auto need = role.dicLevelExp.find(raised.nLevel + 1);
+            raised.nLevel >= role.nMainLevel && need != role.dicLevelExp.end())
+            raised.lExp = std::min(raised.lExp, need->second);
+        ack.m_nGetExp = lGain;
+        ack.m_bShowTips = true;
+    }
+    if (unit != role.dicUnit.end()) {
+        ack.m_nLevel = unit->second.nLevel;
+        ack.m_nExp = unit->second.lExp;
+    }
+    out.push_back(Frame(ack));
+    return out;
+}
+
 // The six fate slots of a unit.
 constexpr int32_t kFateSlots = 6;
 
-// Wearing a fate of the bag in a free slot of a unit (349), one of a kind
-// per unit: it leaves the bag for the slot (1572).
+// Wearing a fate of the bag in a slot of a unit (349), one of a kind per
+// unit: it leaves the bag for the slot, and the fate the slot held, if any,
+// goes back to the bag: a swap (1572).
 std::vector<std::vector<uint8_t>> WearFate(GrownRole& role, const Msg_C_S_ReqEquipFate& req) {
     Msg_S_C_Ack_EquipFate ack;
     ack.lHeroOnlyID = req.lHeroOnlyID;
     ack.nIndex = req.nIndex;
     ack.lFateOnlyID = req.lFateOnlyID;
     const auto fate = role.dicFateBag.find(req.lFateOnlyID);
-    const bool bSameKind =
-        fate != role.dicFateBag.end() &&
-        std::any_of(role.dicWornFate.begin(), role.dicWornFate.end(), [&](const auto& worn) {
-            return worn.first.first == req.lHeroOnlyID && role.dicWorn[worn.second].nKind == fate->second.nKind;
-        });
+    // The slot's own fate does not count: wearing in its place swaps it.
+    const bool bSameKind = fate != role.dicFateBag.end() &&
+                           std::any_of(role.dicWornFate.begin(), role.dicWornFate.end(), [&](const auto& worn) {
+                               return worn.first.first == req.lHeroOnlyID && worn.first.second != req.nIndex &&
+                                      role.dicWorn[worn.second].nKind == fate->second.nKind;
+                           });
     if (!role.dicUnit.contains(req.lHeroOnlyID) || req.nIndex < 0 || req.nIndex >= kFateSlots) {
         ack.nResult = 7;  // no such unit or slot
     } else if (fate == role.dicFateBag.end()) {
         ack.nResult = 6;  // no such fate in the bag
     } else if (bSameKind) {
-        ack.nResult = 3;  // the unit wears one of that kind
-    } else if (role.dicWornFate.contains({req.lHeroOnlyID, req.nIndex})) {
-        ack.nResult = 7;  // the slot holds one
+        ack.nResult = 3;  // the unit wears one of that kind in another slot
     } else {
+        if (const auto held = role.dicWornFate.find({req.lHeroOnlyID, req.nIndex}); held != role.dicWornFate.end()) {
+            role.dicFateBag[held->second] = role.dicWorn[held->second];
+            role.dicWorn.erase(held->second);
+        }
         role.dicWornFate[{req.lHeroOnlyID, req.nIndex}] = req.lFateOnlyID;
         role.dicWorn[req.lFateOnlyID] = fate->second;
         role.dicFateBag.erase(fate);
@@ -447,6 +727,27 @@ std::vector<std::vector<uint8_t>> RaiseState(GrownRole& role, const Msg_C_S_ReqL
 
 }  // namespace
 
+bool LoopbackWorldScript::FillGrownMap(Msg_S_C_AckMapElement& elements) {
+    if (!m_pGrown) return false;
+    const auto filling = m_pGrown->dicFilling.find(elements.nMapID);
+    if (filling == m_pGrown->dicFilling.end()) return false;
+    // The server's stored layout of the map: points without a place yet,
+    // which the client places and saves back (45).
+    elements.bRecover = true;
+    elements.vecElement.emplace();
+    for (const GrownRole::Filled& filled : filling->second) {
+        S_SceneItemPoint point;
+        point.m_iTileIndex = filled.nTileIndex;
+        point.m_itype = eMatchType_Material;
+        point.m_iID = filled.nItemID;
+        point.m_nCnt = filled.nCount;
+        elements.vecElement->push_back(point);
+    }
+    elements.nElementMaxCount = static_cast<int32_t>(filling->second.size());
+    m_pGrown->dicFilling.erase(filling);
+    return true;
+}
+
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFrame& frame, std::string& what) {
     std::vector<std::vector<uint8_t>> out;
     if (frame.code == 48) {
@@ -480,10 +781,36 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
             if (const auto req = ReadRequest<Msg_C_S_ReqMakeEquip>(frame, what)) out = MakeEquip(*m_pGrown, *req);
             break;
         }
+        case 15: {
+            what = "cultivate";
+            if (const auto req = ReadRequest<Msg_C_S_ReqOpeHeroWuXing>(frame, what))
+                out = CultivateUnit(*m_pGrown, *req);
+            break;
+        }
+        case 20: {
+            what = "quick level-up";
+            if (const auto req = ReadRequest<Msg_C_S_ReqHeroQuickLvUp>(frame, what))
+                out = QuickLevelUp(*m_pGrown, *req);
+            break;
+        }
+        case 224: {
+            what = "resolve equipment";
+            if (const auto req = ReadRequest<Msg_C_S_ReqrResolveEquip>(frame, what))
+                out = ResolveEquip(*m_pGrown, *req);
+            break;
+        }
+        case 325: {
+            what = "quick sell";
+            if (const auto req = ReadRequest<Msg_C_S_ReqQuickSellItem>(frame, what)) out = QuickSell(*m_pGrown, *req);
+            break;
+        }
         case 222: {
+            // The cauldron's pages: skill items (1) and tricks (3).
+            constexpr int32_t kSkillPage = 1;
             what = "raise quality";
             if (const auto req = ReadRequest<Msg_C_S_ReqSkillQualityLvUp>(frame, what))
-                out = RaiseTrickQuality(*m_pGrown, *req);
+                out = req->nReqType == kSkillPage ? RaiseSkillQuality(*m_pGrown, *req)
+                                                  : RaiseTrickQuality(*m_pGrown, *req);
             break;
         }
         case 349: {
@@ -504,6 +831,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerGrown(const WireFra
         case 328: {
             what = "raise state";
             if (const auto req = ReadRequest<Msg_C_S_ReqLvUpState>(frame, what)) out = RaiseState(*m_pGrown, *req);
+            break;
+        }
+        case 331: {
+            what = "level up trick";
+            if (const auto req = ReadRequest<Msg_C_S_ReqLevelUpSkillTrick>(frame, what))
+                out = LevelUpTrick(*m_pGrown, *req);
             break;
         }
         case 329: {

@@ -6,23 +6,31 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "LoopbackFightVerdict.h"
 #include "LoopbackGrownRole.h"
 #include "LoopbackWorldScript.h"
+#include "frame/GameMain.h"
 #include "messages/SnapshotRecords.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipMakeTable.h"
+#include "tables/CEquipTable.h"
 #include "tables/CExp_HeroStarTable.h"
+#include "tables/CExp_HeroTable.h"
 #include "tables/CFateTables.h"
 #include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_XueWeiTable.h"
+#include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "tables/TableCell.h"
 
 namespace tolvane::test {
 
@@ -49,6 +57,13 @@ S_CharItem Stack(int32_t nItemID, int32_t nCount, int32_t nQuality, int64_t lOnl
 
 // What a grown account holds: materials of every kind the windows take.
 bool IsGrownMaterial(const CItemPair& row) { return row.IsMaterial() || row.IsEquipment(); }
+
+// A skill item: a skill book the skill table has a skill of the same id for
+// (what the cauldron's skill page takes).
+bool IsSkillItem(const CItemPair& row) {
+    const CSkillTable* skills = CSkillTable::Instance();
+    return row.IsSkill() && skills && skills->GetSkillPair(row.m_nID);
+}
 
 // Fills the grown role from the rows of the booted package, and what the
 // server keeps of it.
@@ -146,6 +161,9 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
                 unit.nID = (*given)->m_nID;
                 unit.nQuality = static_cast<uint16_t>(need.nHeroQuality);
                 unit.nStateLevel = static_cast<uint16_t>(need.nHeroState);
+                // A star, as a recruited unit has: a unit without one has no
+                // row in the star table, which hides it from the pickers.
+                unit.nStarLevel = 1;
                 unit.ustLevel = 1;
                 unit.vBaseAttr = {0, 150, 100, 20, 20, 20, 20, 20};
                 unit.nHP = 150;
@@ -179,11 +197,35 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             for (int i = 0; i < nStacks; ++i) {
                 const S_CharItem stack = Stack(row->m_nID, row->IsEquipment() ? 1 : nCount, nQuality, lStackOnlyID++);
                 bag.dicPackItem.Set(stack.nOnlyInt, stack);
-                kept.dicBag[stack.nOnlyInt] = {row->m_nID, stack.ustItemCount};
+                kept.dicBag[stack.nOnlyInt] = {row->m_nID, stack.ustItemCount, nQuality};
             }
             const S_CharItem stored = Stack(row->m_nID, 1, nQuality, lStoredOnlyID++);
             store.dicPackItem.Set(stored.nOnlyInt, stored);
         }
+    // A full stack of every experience item, and of every skill item as many
+    // single copies as the cauldron takes for one raising.
+    const int32_t nBatch = CommonXML::Instance().m_nSkillQualityNeedMatCount;
+    if (items)
+        for (const auto& row : items->GetList()) {
+            const bool bSkill = IsSkillItem(*row);
+            if (row->m_nAddExp <= 0 && !bSkill) continue;
+            const int32_t nQuality = row->GetFirstQuality();
+            const int32_t nStacks = bSkill ? std::max(nBatch, 1) : 1;
+            const int32_t nCount = bSkill ? 1 : std::clamp(row->m_nBagCount, 1, 99);
+            for (int32_t i = 0; i < nStacks; ++i) {
+                const S_CharItem stack = Stack(row->m_nID, nCount, nQuality, lStackOnlyID++);
+                bag.dicPackItem.Set(stack.nOnlyInt, stack);
+                kept.dicBag[stack.nOnlyInt] = {row->m_nID, nCount, nQuality};
+            }
+            if (bSkill) kept.lstSkillItem.push_back(row->m_nID);
+            if (row->m_nAddExp > 0) kept.dicAddExp[row->m_nID] = row->m_nAddExp;
+        }
+    if (items)
+        for (const auto& row : items->GetList())
+            if ((row->IsEquip() && !row->IsSuit()) || row->IsSkill())
+                kept.dicQuickSellType[row->m_nID] = CItemTable::GetType(row->m_strType);
+    if (const CExp_HeroTable* levels = CExp_HeroTable::Instance())
+        for (const auto& row : levels->GetList()) kept.dicLevelExp[row->m_nLevel] = row->m_lNeedExp;
     // Three of every trick, two of every fate.
     if (tricks)
         for (const auto& row : tricks->GetList()) {
@@ -193,10 +235,20 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             info.iteminfo->cSkillSecretBag.dicPackItem.Set(trick.nSkillSecretID, trick);
             kept.dicTricks[trick.nSkillSecretID] = trick.nCount;
             kept.lstTrickQuality.emplace_back(row->m_nID, row->m_nQuality);
+            kept.dicTrickType[row->m_nID] = row->m_nTrickType;
         }
+    if (const CTrickLvTable* levels = CTrickLvTable::Instance()) {
+        for (const auto& row : levels->GetList())
+            kept.dicTrickLevel.try_emplace(
+                {row->m_nQuality, row->m_nLevel},
+                loopback::GrownRole::TrickLevelRow{row->m_nNeedMoney, row->m_lstMaterialQuality});
+        kept.nMaxTrickLevel = levels->GetMaxTrickLv();
+    }
     if (qualities)
-        for (const auto& row : qualities->GetList())
+        for (const auto& row : qualities->GetList()) {
             kept.dicTrickCost[row->m_nQuality] = {row->m_nTrickMoney, row->m_nTrickSliver};
+            kept.dicSkillCost[row->m_nQuality] = {row->m_nSkillMoney, row->m_nSkillSliver};
+        }
     if (const CFateLevelTable* levels = CFateLevelTable::Instance()) {
         for (const auto& row : levels->GetList()) kept.dicFateLevelExp[row->m_nLevel] = row->m_nExp;
         kept.nFateMaxLevel = levels->m_nMaxLevel;
@@ -217,11 +269,26 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
                 kept.dicFateExp[fate.nFateID] = row->m_nExp;
             }
     for (const S_Hero& unit : roster)
-        kept.dicUnit[unit.dwOnlyID] = {unit.nQuality, unit.nStarLevel, unit.nStarExp, unit.bMainRole, unit.nStateLevel};
+        kept.dicUnit[unit.dwOnlyID] = {unit.nQuality,    unit.nStarLevel, unit.nStarExp, unit.bMainRole,
+                                       unit.nStateLevel, unit.ustLevel,   unit.nExp,     unit.vBaseAttr[2]};
+    if (const CHero_ZiZhiTable* bands = CHero_ZiZhiTable::Instance()) {
+        for (const auto& row : bands->GetList())
+            kept.lstZiZhi.push_back({row->m_nZiZhiValue, row->m_nZiZhiEndValue, row->m_nNeedID, row->m_nNeedCount});
+        kept.nMaxZiZhi = bands->m_nMaxZiZhiValue;
+    }
     if (const CExp_HeroStarTable* stars = CExp_HeroStarTable::Instance())
         for (const auto& row : stars->GetList())
             kept.dicStar.try_emplace({row->m_nQuality, row->m_nStar},
                                      loopback::GrownRole::StarRow{row->m_nNeedExp, row->m_nGetExp});
+    // Resolving: "item*count" pairs split by "|".
+    if (const CEquipTable* equipment = CEquipTable::Instance())
+        for (const auto& row : equipment->GetList())
+            for (const std::string_view pair : TableCell::Split(row->m_strResolveItem, '|')) {
+                const std::vector<std::string_view> parts = TableCell::Split(pair, '*');
+                const int32_t nItemID = parts.empty() ? 0 : TableCell::ParseInt(parts[0]);
+                const int32_t nCount = parts.size() > 1 ? TableCell::ParseInt(parts[1]) : 0;
+                if (nItemID > 0 && nCount > 0) kept.dicResolve[row->m_nID].emplace_back(nItemID, nCount);
+            }
     if (const CEquipMakeTable* recipes = CEquipMakeTable::Instance())
         for (const auto& row : recipes->GetList())
             kept.lstRecipe.push_back({row->m_nNeedMat1, row->m_nNeedMat2, row->m_nEquipID, row->m_nNeedItemID,
@@ -234,6 +301,19 @@ void Grow(SCharInfo& info, loopback::GrownRole& kept) {
             loopback::GrownRole::Acupoint& acupoint = kept.dicAcupoint[row->m_nID];
             acupoint.nMeridianID = row->m_nJIngMainID;
             for (const auto& [nItemID, nCount] : row->m_dicNeedItem) acupoint.lstNeedItem.emplace_back(nItemID, nCount);
+        }
+    // One point of each material a generated explore map's scene-point row
+    // lists (the world-map row names it), with the row's least count.
+    const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
+    const CSceneMapPointTable* fillings = CSceneMapPointTable::Instance();
+    if (maps && fillings)
+        for (const auto& row : maps->GetList()) {
+            const CSceneMapPointPair* filling = fillings->GetSceneMapPointPair(row->m_nRandMonsterMaxLevel);
+            if (!filling || !row->IsExploreMap() || !GameMain::IsAutoGenMap(row->m_nMapId)) continue;
+            std::vector<loopback::GrownRole::Filled>& points = kept.dicFilling[row->m_nMapId];
+            for (const int32_t nItemID : filling->m_lstMaterialID)
+                points.push_back(
+                    {static_cast<int32_t>(points.size()) + 1, nItemID, std::max(filling->m_nMaterialCountMin, 1)});
         }
     kept.lNextOnlyID = lStackOnlyID;
 }

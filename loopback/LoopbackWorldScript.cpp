@@ -262,6 +262,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             Msg_S_C_AckMapElement elements;
             elements.nMapID = req.nMapID;
             elements.vecElement = std::vector<S_SceneItemPoint>{};
+            FillGrownMap(elements);
             out.push_back(Frame(elements));
             if (!strHubSwitches.empty() && !m_bSwitchesSent) {
                 m_bSwitchesSent = true;

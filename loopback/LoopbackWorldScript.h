@@ -20,6 +20,10 @@
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/LoopbackLoginScript.h"
 
+namespace tolvane {
+class Msg_S_C_AckMapElement;
+}
+
 namespace tolvane::test {
 
 namespace loopback {
@@ -258,6 +262,11 @@ private:
     std::vector<std::vector<uint8_t>> AnswerGrown(const WireFrame& frame, std::string& what);
     // What the server keeps of the grown role; none for the new one.
     std::shared_ptr<loopback::GrownRole> m_pGrown;
+    // The grown role's first entry into a generated map the server fills:
+    // its materials go into the map's elements (1077), to be placed by the
+    // client (LoopbackGrownAnswers.cpp); false, and nothing changed, for
+    // any other entry.
+    bool FillGrownMap(Msg_S_C_AckMapElement& elements);
     // The element points the client saved (45), kept to answer a pick-up;
     // taking one (46 -> 1047 1079: an item or a box puts what it held into
     // the bag) (LoopbackWorldPicks.cpp); nothing for any other request.

@@ -20,6 +20,9 @@ using platform::Vector3;
 namespace {
 
 constexpr float kDungeonNavHeight = 10.0f;
+// The layer of a cave's ground: the static walkable one, which the screen
+// pick hits (and the terrain's height reading does not).
+constexpr int32_t kCaveGroundLayer = 14;
 // The ground plane under a room dungeon, ten units a side before the mask
 // step scales it to the mask's width.
 constexpr float kDungeonPlaneSize = 10.0f;
@@ -75,6 +78,11 @@ void GiveMeshBuilderItsParts(MeshGenerator& mesh, platform::GameObject& object) 
     for (size_t i = 0; i < mesh.LayerMeshes.size(); ++i) {
         LayerMesh& layer = mesh.LayerMeshes[i];
         layer.m_mesh = MeshHolder("Layer" + std::to_string(i), object, true, i == 0);
+        // The ground is what the player's taps pick.
+        if (i == 0) {
+            layer.m_mesh->layer = kCaveGroundLayer;
+            layer.m_mesh->GetComponent<platform::MeshCollider>()->Place();
+        }
         // The last layer is the splat layer: its alpha texture mixes the
         // ground textures that follow its own.
         layer.AlphaLayer = i + 1 == mesh.LayerMeshes.size();

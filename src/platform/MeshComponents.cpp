@@ -55,6 +55,11 @@ Bounds MeshCollider::bounds() const {
     return PlacedMeshBox(placed, mesh->bounds);
 }
 
+void MeshCollider::Place() {
+    m_bPlaced = true;
+    if (hasGameObject()) OnActiveInHierarchy(gameObject().activeInHierarchy());
+}
+
 void MeshCollider::OnActiveInHierarchy(bool active) {
     if (!hasGameObject()) {
         m_shape.Leave();

@@ -35,6 +35,10 @@ public:
     void OnActiveInHierarchy(bool active) override;
     // Its shape in the physics scene; null while it has none.
     const Collider* shape() const { return m_shape.get(); }
+    // A collider made in code stands for its object in the physics scene
+    // from now on, while active, as a shown copy does (a generated map's
+    // ground, which the player's taps pick).
+    void Place();
 
 private:
     bool m_bPlaced = false;  // a copy placed in the scene

@@ -202,7 +202,8 @@ TEST_F(BundleComponentKindsTest, AMeshAndItsRendererReadBackAndTheBoxFollowsTheO
 
 // A ground model's mesh collider: the shown copy stands in the physics
 // scene as its mesh's box where the object stands, on the object's layer,
-// while it is active; the template and a collider made in code do not.
+// while it is active; the template and a collider made in code do not,
+// unless the code places it.
 TEST_F(BundleComponentKindsTest, AShownMeshColliderStandsInThePhysicsSceneWhileActive) {
     auto ground = GameObject::Create("ground_model");
     auto mesh = std::make_shared<Mesh>();
@@ -241,6 +242,14 @@ TEST_F(BundleComponentKindsTest, AShownMeshColliderStandsInThePhysicsSceneWhileA
     made->AddComponent<MeshFilter>().mesh = mesh;
     made->AddComponent<MeshCollider>();
     EXPECT_TRUE(Physics::Colliders().empty()) << "a generated map's collider is a record";
+    // Until it is placed, as a generated map's ground is: then it stands for
+    // its object while active.
+    made->layer = 14;
+    made->GetComponent<MeshCollider>()->Place();
+    ASSERT_TRUE(Physics::Raycast({8.0f, 10.0f, 3.0f}, down, hit, 100.0f, 1 << 14));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    made->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({8.0f, 10.0f, 3.0f}, down, hit, 100.0f, -1)) << "hidden";
 }
 
 // A renderer whose material count claims more than the bytes hold, or a

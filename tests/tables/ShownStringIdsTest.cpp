@@ -47,8 +47,9 @@ std::set<int32_t> ListedIds() {
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// Where the code uses a string id: the member names it writes and the
-// numbers it hands to the tip helpers, each with the file that uses it.
+// Where the code uses a string id: the member names it writes, the ids it
+// keeps in named constants and the numbers it hands to the tip helpers, each
+// with the file that uses it.
 std::map<int32_t, std::string> CodeUses() {
     std::map<int32_t, std::string> uses;
     const fs::path src = fs::path(TOLVANE_SAMPLE_CONTENT_DIR) / ".." / ".." / "src";
@@ -66,6 +67,21 @@ std::map<int32_t, std::string> CodeUses() {
             while (end < text.size() && IsNameChar(text[end])) ++end;
             const std::string name = text.substr(at + kMember.size(), end - at - kMember.size());
             if (const auto id = MemberIds().find(name); id != MemberIds().end()) uses.emplace(id->second, where);
+        }
+        // A file that keeps an id in a named constant: "kText<Name> = <id>"
+        // (a measure of text, a line's height, is no id; a base is the id
+        // before an offset family, whose members the list holds).
+        constexpr std::string_view kConstant = "constexpr int32_t kText";
+        for (size_t at = text.find(kConstant); at != std::string::npos; at = text.find(kConstant, at + 1)) {
+            size_t end = at + kConstant.size();
+            while (end < text.size() && IsNameChar(text[end])) ++end;
+            const std::string_view name(text.data() + at + kConstant.size(), end - at - kConstant.size());
+            if (name.ends_with("Height") || name.ends_with("Base") || text.compare(end, 3, " = ") != 0) continue;
+            const size_t digits = end + 3;
+            size_t stop = digits;
+            while (stop < text.size() && std::isdigit(static_cast<unsigned char>(text[stop]))) ++stop;
+            if (stop > digits && stop < text.size() && text[stop] == ';')
+                uses.emplace(std::stoi(text.substr(digits, stop - digits)), where);
         }
         for (const std::string_view call : {"ItemTips::Show(", "ItemTips::Text(", "ItemTips::Format("}) {
             for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
