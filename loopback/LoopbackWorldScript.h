@@ -184,6 +184,10 @@ public:
                                                     std::string& why, loopback::GrownRole& kept);
     static std::string GrownSwitches();
 
+    // Seconds the server's clock runs ahead of this machine's: its time
+    // answers (1003, after the login and to a time request) say so.
+    int64_t lClockShift = 0;
+
     // The hub's switch list; when set, the server sends it with its answer
     // to the first map-loaded report, once the role stands in the world.
     std::string strHubSwitches;
