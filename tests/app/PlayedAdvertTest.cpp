@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -135,21 +134,11 @@ protected:
             script.SetVerdict(*verdict);
         }
     }
-    // The nearest monster of the map with hit points, where the role goes.
-    static platform::Vector3 NearestMonster() {
-        const platform::Vector3 at = GameMain::MainRole()->GetPos();
-        platform::Vector3 best = at;
-        float fBest = std::numeric_limits<float>::max();
-        for (const auto& [uId, monster] : GameMonsterMgr::GetInstance().MonsterMgr()) {
-            if (!monster || monster->m_nPosition > 0 || monster->GetHp() < 1) continue;
-            const platform::Vector3 pos = monster->GetPos();
-            const float fDistance = (pos.x - at.x) * (pos.x - at.x) + (pos.z - at.z) * (pos.z - at.z);
-            if (fDistance < fBest) {
-                fBest = fDistance;
-                best = pos;
-            }
-        }
-        return best;
+    // Where the map point's monster (the bandits' chief) stands: the role
+    // goes up to it.
+    static platform::Vector3 PointMonster() {
+        const auto monster = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(Script::kMapPoint));
+        return monster ? monster->GetPos() : GameMain::MainRole()->GetPos();
     }
 };
 
@@ -162,10 +151,10 @@ TEST_F(PlayedReliveAdvertTest, ALostFightsAdvertButtonRevivesTheRoleInTheCity) {
          [] {
              const CMainRole* role = GameMain::MainRole();
              return GameLogicManager::GetInstance().CurMapID() == Script::kFieldMap && role && role->IsOpenAds() &&
-                    GameMonsterMgr::GetInstance().MonsterMgr().Count() > 0;
+                    GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(Script::kMapPoint));
          }},
     };
-    for (Step& step : TapGround(ground, &NearestMonster)) steps.push_back(std::move(step));
+    for (Step& step : TapGround(ground, &PointMonster)) steps.push_back(std::move(step));
     steps.push_back({"the fight lost", [this] {
                          // The line-up window asks before the fight: its start goes as it is.
                          if (WindowShown("HeroBattle")) driver.Click("HeroBattle/Button_Battle");
