@@ -76,12 +76,12 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerShop(const WireFram
             }
             const int64_t lOrderID = ++m_shop.lLastOrderID;
             m_shop.dicOpenOrders[lOrderID] = strProduct;
-            // The channel's order text is the request's own: it names the
-            // product the store sells.
+            // The channel's order text is this server's own: the order and
+            // the product the store sells.
             MsgAckAliOrder order;
             order.m_nPayType = 1;  // a WeChat kind
             order.m_szOrderID = std::to_string(lOrderID);
-            order.m_szOrderInfo = req->m_szOrderInfo;
+            order.m_szOrderInfo = "OrderID=" + order.m_szOrderID + "&ItemName=" + strProduct;
             out.push_back(loopback::Frame(order));
             break;
         }
