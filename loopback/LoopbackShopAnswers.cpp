@@ -97,6 +97,10 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerReceipt(const WireF
     what = "store receipt";
     const auto req = loopback::ReadRequest<MsgC_PM_ComCoreB>(frame, what);
     if (!req) return out;
+    if (bReceiptsUnanswered) {
+        what += " (left unanswered)";
+        return out;
+    }
     const int64_t lOrderID = req->m_n64Order;
     const auto open = m_shop.dicOpenOrders.find(lOrderID);
     Msg_P_C_Order settled;

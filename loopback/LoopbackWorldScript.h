@@ -184,6 +184,10 @@ public:
                                                     std::string& why, loopback::GrownRole& kept);
     static std::string GrownSwitches();
 
+    // The server takes store receipts (6) without answering them, as one
+    // that went down before it could.
+    bool bReceiptsUnanswered = false;
+
     // Seconds the server's clock runs ahead of this machine's: its time
     // answers (1003, after the login and to a time request) say so.
     int64_t lClockShift = 0;

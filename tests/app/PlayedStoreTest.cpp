@@ -30,10 +30,12 @@ using Script = LoopbackWorldScript;
 using platform::LocalStore;
 using Outcome = LocalStore::Outcome;
 
-class PlayedStoreTest : public PlayedTourTest, public ::testing::WithParamInterface<Outcome> {
+class PlayedStoreTest : public PlayedTourTest {
 protected:
     PlayedStoreTest() { script.login.strSnapshot = Script::CitySnapshot(); }
 };
+
+class PlayedStoreOutcomeTest : public PlayedStoreTest, public ::testing::WithParamInterface<Outcome> {};
 
 int32_t Silver() {
     const CMainRole* role = GameMain::MainRole();
@@ -49,7 +51,7 @@ std::string FileText(const std::filesystem::path& path) {
 
 const std::string kCard = "VPRc/SmallCard/";
 
-TEST_P(PlayedStoreTest, AMonthCardBoughtFromTheRechargeWindow) {
+TEST_P(PlayedStoreOutcomeTest, AMonthCardBoughtFromTheRechargeWindow) {
     const Outcome eOutcome = GetParam();
     const std::string strOrder = std::to_string(Script::kFirstOrderID);
     const std::string strReceipt = LocalStore::Receipt(strOrder, Script::kMonthCardProduct);
@@ -138,6 +140,56 @@ TEST_P(PlayedStoreTest, AMonthCardBoughtFromTheRechargeWindow) {
     EXPECT_EQ(sink->Text().find(strReceipt), std::string::npos) << "receipts are not logged";
 }
 
+// A receipt the server never answered stays in the receipt cache
+// ("Check.ini") through the end of the run; the next world entry sends it
+// again, and the server's grant then clears it.
+TEST_F(PlayedStoreTest, AReceiptTheServerNeverAnsweredIsSentAgainAtTheNextWorldEntry) {
+    const std::string strOrder = std::to_string(Script::kFirstOrderID);
+    const std::string strReceipt = LocalStore::Receipt(strOrder, Script::kMonthCardProduct);
+    const std::string strRecord = "TransID" + strOrder + "ServerID:0PlayerName:Detail:" + strReceipt + "\n";
+    int32_t nSilverBefore = -1;
+    script.bReceiptsUnanswered = true;
+    Play({
+        Click("GameMain/ActBtn_Rc"),
+        Shown("VPRc"),
+        {"the silver before",
+         [&] {
+             nSilverBefore = Silver();
+             return nSilverBefore >= 0;
+         }},
+        Click(kCard + "Button_Price"),
+        {"the receipt sent and kept",
+         [&, this] {
+             if (Received(6).empty()) return false;
+             EXPECT_EQ(FileText(Purchase::ReceiptPath()), strRecord);
+             return true;
+         }},
+    });
+    ASSERT_EQ(Received(6).size(), 1u);
+    script.bReceiptsUnanswered = false;
+    Play({
+        {"the kept receipt sent again at the world entry",
+         [&, this] {
+             if (Received(6).size() < 2) return false;
+             const auto receipt = LastRequest<MsgC_PM_ComCoreB>();
+             EXPECT_TRUE(receipt && receipt->m_szComCore == strReceipt);
+             EXPECT_TRUE(receipt && receipt->m_n64Order == Script::kFirstOrderID);
+             return true;
+         }},
+        {"the card granted, the cache empty",
+         [&] {
+             if (Silver() != nSilverBefore + Script::kMonthCardSilver) return false;
+             EXPECT_EQ(FileText(Purchase::ReceiptPath()), "");
+             return true;
+         }},
+        Click("GameMain/ActBtn_Rc"),
+        Shown("VPRc"),
+        {"the card shown as held", [this] { return driver.IsActive(kCard + "Label_Time"); }},
+    });
+    EXPECT_EQ(Received(13).size(), 1u) << "one order, paid once";
+    EXPECT_EQ(sink->Text().find(strReceipt), std::string::npos) << "receipts are not logged";
+}
+
 // The server pays only the store's receipt of an order it opened, and that
 // once: any other receipt settles its order unpaid (1010 alone).
 TEST(LoopbackStoreReceipts, OnlyTheStoresReceiptOfAnOpenOrderPaysAndOnlyOnce) {
@@ -178,7 +230,8 @@ TEST(LoopbackStoreReceipts, OnlyTheStoresReceiptOfAnOpenOrderPaysAndOnlyOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, PlayedStoreTest, ::testing::Values(Outcome::Pay, Outcome::Refuse, Outcome::Cancel),
+INSTANTIATE_TEST_SUITE_P(Outcomes, PlayedStoreOutcomeTest,
+                         ::testing::Values(Outcome::Pay, Outcome::Refuse, Outcome::Cancel),
                          [](const ::testing::TestParamInfo<Outcome>& info) {
                              switch (info.param) {
                                  case Outcome::Pay: return std::string("Paid");
