@@ -108,18 +108,24 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerReceipt(const WireF
     settled.m_n64RealPoint = lOrderID;
     settled.m_bBy = req->m_bBy;
     // Only the store's receipt for an order this server opened and has not
-    // granted pays; any other is settled unpaid.
+    // granted pays; any other is settled unpaid. The month card is all it
+    // sells.
     if (open == m_shop.dicOpenOrders.end() ||
-        req->m_szComCore != platform::LocalStore::Receipt(std::to_string(lOrderID), open->second) ||
-        open->second != kMonthCardProduct) {
+        req->m_szComCore != platform::LocalStore::Receipt(std::to_string(lOrderID), open->second)) {
         what += " (not a receipt of an open order)";
+        out.push_back(loopback::Frame(settled));
+        return out;
+    }
+    if (open->second != kMonthCardProduct) {
+        what += " (a product this server does not sell)";
         out.push_back(loopback::Frame(settled));
         return out;
     }
     m_shop.dicOpenOrders.erase(open);
     // The card runs its days on the server's clock as the client reads it
     // from the time answer: that text is written in UTC and read as the
-    // server's UTC+8 wall clock, eight hours behind the Unix time.
+    // server's UTC+8 wall clock, so the client counts eight hours behind
+    // this machine's Unix time.
     constexpr int64_t kHourSeconds = 60 * 60;
     constexpr int64_t kDaySeconds = 24 * kHourSeconds;
     const int64_t lClientNow = static_cast<int64_t>(std::time(nullptr)) - 8 * kHourSeconds;
