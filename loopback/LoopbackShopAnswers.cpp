@@ -129,8 +129,11 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerReceipt(const WireF
     constexpr int64_t kHourSeconds = 60 * 60;
     constexpr int64_t kDaySeconds = 24 * kHourSeconds;
     const int64_t lClientNow = static_cast<int64_t>(std::time(nullptr)) - 8 * kHourSeconds;
+    // It ends a minute short of its days, so that the days left read whole
+    // whatever seconds the client's clock has drifted from this one.
+    const int64_t lEnd = lClientNow + kMonthCardDays * kDaySeconds - 60;
+    out.push_back(loopback::CounterFrame(eQT_time, kMonthCardTimeSlot, lEnd));
     out.push_back(loopback::CounterFrame(eQT_Diamond, kMonthCardQuest, 1));
-    out.push_back(loopback::CounterFrame(eQT_time, kMonthCardTimeSlot, lClientNow + kMonthCardDays * kDaySeconds));
     m_shop.lSilverGiven += kMonthCardSilver;
     out.push_back(
         loopback::MoneyFrame(EMatType_Enum::eMatT_Sliver, kMonthCardSilver, SnapshotSilver() + m_shop.lSilverGiven));

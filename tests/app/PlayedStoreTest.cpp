@@ -120,10 +120,11 @@ TEST_P(PlayedStoreOutcomeTest, AMonthCardBoughtFromTheRechargeWindow) {
         {"the card shown as held",
          [&, this] {
              if (eOutcome != Outcome::Pay) return true;
-             if (!driver.IsActive(kCard + "Label_Time")) return false;
-             // The sample's text of the days left (string 751).
-             EXPECT_EQ(driver.LabelText(kCard + "Label_Time"),
-                       "已连续观看" + std::to_string(Script::kMonthCardDays) + "天");
+             // The sample's text of the days left (string 751), once the
+             // window has redrawn after the grant.
+             if (!driver.IsActive(kCard + "Label_Time") ||
+                 driver.LabelText(kCard + "Label_Time") != "已连续观看" + std::to_string(Script::kMonthCardDays) + "天")
+                 return false;
              EXPECT_FALSE(driver.IsActive(kCard + "Label_NoActive"));
              EXPECT_FALSE(driver.IsActive(kCard + "Button_Price")) << "a held card is not for sale";
              EXPECT_TRUE(driver.IsActive(kCard + "Button_Reward")) << "today's reward waits";
