@@ -11,7 +11,8 @@
 
 namespace tolvane {
 enum class EMatType_Enum : int32_t;
-}
+enum eQuestType : int32_t;
+}  // namespace tolvane
 
 // What the loopback server's script files share: the answer frame of a
 // message, the request of a frame and the pieces of a role's snapshot.
@@ -47,6 +48,8 @@ std::string BagStackRecord(int32_t nItemID, int32_t nCount, int32_t nQuality, in
 // A currency's new total after a change by nValue (the server shows the
 // change as a tip).
 std::vector<uint8_t> MoneyFrame(EMatType_Enum eType, int32_t nValue, int64_t lTotal);
+// A counter of the character set by the server.
+std::vector<uint8_t> CounterFrame(eQuestType eKind, int32_t nID, int64_t lValue);
 // The role's main hero unit: its skill in the first outer slot, its weapon
 // in the weapon slot, in the line-up.
 std::string MainHeroRecord();

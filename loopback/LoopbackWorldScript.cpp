@@ -81,9 +81,10 @@ constexpr int32_t kRandValues[] = {5,  5,  50, 50, 5,  0,  50, 50, 96, 5,  10, 5
                                    50, 50, 5,  5,  50, 50, 5,  5,  50, 50, 5,  5,  50, 50};
 
 // The server clock now, in the server's text ("Tue Dec 29 14:05:09 2026",
-// read by the client at fixed places) and as seconds since 1970.
-std::vector<uint8_t> ServerTimeFrame() {
-    const std::time_t now = std::time(nullptr);
+// read by the client at fixed places) and as seconds since 1970; the clock
+// runs lShift seconds ahead of this machine's.
+std::vector<uint8_t> ServerTimeFrame(int64_t lShift) {
+    const std::time_t now = std::time(nullptr) + static_cast<std::time_t>(lShift);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32] = {};
@@ -217,7 +218,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& f
             // The server clock follows the login (and answers its
             // request): the client's once-a-second work, the auto-save
             // among it, runs on it.
-            if (frame.code == 2 && !out.empty()) out.push_back(ServerTimeFrame());
+            if (frame.code == 2 && !out.empty()) out.push_back(ServerTimeFrame(lClockShift));
             if (frame.code == 2 && m_nFightVersion >= 2 && !out.empty()) {
                 // The fight setting follows the login: version, wait and end
                 // kinds, double-hit rate.
@@ -231,7 +232,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& f
             break;
         case 90:
             what = "server time";
-            out.push_back(ServerTimeFrame());
+            out.push_back(ServerTimeFrame(lClockShift));
             break;
         default: {
             std::lock_guard lock(m_mutex);

@@ -123,6 +123,16 @@ public:
     static constexpr std::string_view kGiftCode = "TOLVANE2026";  // the one activity code this server knows
     static constexpr std::string_view kGiftReward = "银两*1000";  // what it gives, as the server names it
     static constexpr int32_t kAdvertReward = 5;                   // the silver a watched advert earns
+    // The sample's month card (Diamond 2, 月卡, card 1) and what a paid one
+    // grants: its silver, its purchase counter set to once, and the end of
+    // its 30 days in the role's time slot of card 1.
+    static constexpr int32_t kMonthCardPack = 2;
+    static constexpr std::string_view kMonthCardProduct = "tolvane.dia.2";
+    static constexpr int32_t kMonthCardSilver = 300;
+    static constexpr int32_t kMonthCardQuest = 2;
+    static constexpr int32_t kMonthCardTimeSlot = 10;
+    static constexpr int32_t kMonthCardDays = 30;
+    static constexpr int64_t kFirstOrderID = 880001;  // the orders this server opens are numbered from it
 
     // The map that allows monster bursts (WorldMapCfg 7, 乱石坡: every
     // 4-unit step bursts once the role has left its arrival point) and
@@ -177,6 +187,14 @@ public:
     static std::optional<std::string> GrownSnapshot(const std::filesystem::path& content, int32_t nMapID,
                                                     std::string& why, loopback::GrownRole& kept);
     static std::string GrownSwitches();
+
+    // The server takes store receipts (6) without answering them, as one
+    // that went down before it could.
+    bool bReceiptsUnanswered = false;
+
+    // Seconds the server's clock runs ahead of this machine's: its time
+    // answers (1003, after the login and to a time request) say so.
+    int64_t lClockShift = 0;
 
     // The hub's switch list; when set, the server sends it with its answer
     // to the first map-loaded report, once the role stands in the world.
@@ -272,14 +290,21 @@ private:
     // the bag) (LoopbackWorldPicks.cpp); nothing for any other request.
     void RememberElements(const WireFrame& frame);
     std::vector<std::vector<uint8_t>> AnswerPick(const WireFrame& frame, std::string& what);
-    // Rewarded adverts (LoopbackShopAnswers.cpp): the play order (148 ->
-    // 2714), the advert logs (145, 146) and the advert reward (62 -> 1044 of
-    // kAdvertReward silver); nothing for any other request.
+    // Rewarded adverts and recharges (LoopbackShopAnswers.cpp): the play
+    // order (148 -> 2714), the advert logs (145, 146), the advert reward (62
+    // -> 1044 of kAdvertReward silver); an order (13 -> 1008, a WeChat-kind
+    // channel), a store receipt checked against the open orders (6 -> for
+    // the month card's order 1080 1080 1044 1091 1010, for another 1010
+    // unpaid) and the order's end (7, logged); nothing for any other request.
     std::vector<std::vector<uint8_t>> AnswerShop(const WireFrame& frame, std::string& what);
+    std::vector<std::vector<uint8_t>> AnswerReceipt(const WireFrame& frame, std::string& what);
     int64_t SnapshotSilver() const;
     struct ShopSide {
         int32_t nAdvertsWatched = 0;
         int32_t nAdvertsRewarded = 0;
+        int64_t lSilverGiven = 0;  // the silver granted so far, above the snapshot's
+        int64_t lLastOrderID = kFirstOrderID - 1;
+        std::map<int64_t, std::string> dicOpenOrders;  // order id -> product, until paid
     } m_shop;
     // The verdict for a line-up (the lock held): forged, decided before, or
     // decided now when that may be done; the reason in `why` when none.

@@ -36,6 +36,14 @@ std::vector<uint8_t> MoneyFrame(EMatType_Enum eType, int32_t nValue, int64_t lTo
     return Frame(money);
 }
 
+std::vector<uint8_t> CounterFrame(eQuestType eKind, int32_t nID, int64_t lValue) {
+    Msg_S_C_AckQuest counter;
+    counter.stType = static_cast<int16_t>(eKind);
+    counter.nTaskID = nID;
+    counter.lValue = lValue;
+    return Frame(counter);
+}
+
 }  // namespace loopback
 
 namespace {
@@ -61,15 +69,6 @@ std::vector<uint8_t> RemovedFrame(int64_t lOnlyID, int32_t nItemID) {
     removed.m_nItemCnt = 1;
     removed.m_ePackType = ePackType::eType_Pack;
     return Frame(removed);
-}
-
-// A counter of the character set by the server.
-std::vector<uint8_t> CounterFrame(eQuestType eKind, int32_t nID, int64_t lValue) {
-    Msg_S_C_AckQuest counter;
-    counter.stType = static_cast<int16_t>(eKind);
-    counter.nTaskID = nID;
-    counter.lValue = lValue;
-    return Frame(counter);
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ void InstallAccountModule() {
     LoginNet::InstallMsgHandlers();
     CreateNet::InstallMsgHandlers();
     Purchase::InstallMsgHandlers();
+    Purchase::InstallLocalStore();
     VerifyBoxNet::InstallMsgHandlers();
     SystemSettingLogic::InstallMsgHandlers();
     SystemSettingLogic::InstallAdvertNetwork();

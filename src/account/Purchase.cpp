@@ -33,6 +33,7 @@
 #include "platform/AndroidBridge.h"
 #include "platform/Application.h"
 #include "platform/DeviceInfo.h"
+#include "platform/LocalStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
@@ -142,6 +143,24 @@ void Purchase::InstallMsgHandlers() {
     SettingsHooks::Get().ReadPurchaseInfo = [] { ReadPurchaseInfo(); };
 }
 
+void Purchase::InstallLocalStore() {
+    using platform::LocalStore;
+    Hooks().localStore = [](const std::string& strOrderID, const std::string& strOrderInfo) {
+        if (!LocalStore::GetInstance().Pay(strOrderID, strOrderInfo))
+            DebugCustom::LogError("Purchase: the store is busy with another payment, order " + strOrderID +
+                                  " is not paid");
+    };
+    // The store answers as a phone's store does: by name, on the "Purchase"
+    // object, with the order id and its receipt, or with its reason.
+    LocalStore::GetInstance().onEnded = [](const LocalStore::Ending& ending) {
+        Purchase* purchase = GetPurchaseObject();
+        if (!purchase) return;
+        if (ending.eOutcome == LocalStore::Outcome::Pay)
+            purchase->CallByName("ProvideContent", ending.strOrderID + kSeperator + ending.strReceipt);
+        else purchase->CallByName("OnFail", ending.strReason);
+    };
+}
+
 void Purchase::Awake() {
     GetBundleID(platform::Application::identifier);
     QuonSdk::GetInstance();
@@ -188,7 +207,7 @@ void Purchase::RecvOrder(const std::string& orderInfo, int32_t nPayType, const s
     if (CMainRole* role = GameMain::MainRole()) role->AddAliOrderID(OrderID, OrderID, true);
     switch (nPayType) {
         case 4: return;
-        case 0: QuonSDKBridge::StartAliPay(orderInfo); return;
+        case 0: QuonSDKBridge::StartAliPay(orderInfo); break;
         case 3: {
             // The page the server names is opened only as a web address.
             const auto& open = LogicCommon::Instance().m_CallbackOpenURL;
@@ -200,8 +219,12 @@ void Purchase::RecvOrder(const std::string& orderInfo, int32_t nPayType, const s
             open(orderInfo);
             return;
         }
-        default: QuonSdk::StartWXPay(orderInfo); return;
+        default: QuonSdk::StartWXPay(orderInfo); break;
     }
+    // On a desktop build the library calls above made no call: the build's
+    // own store takes the order.
+    if (platform::AndroidBridge::IsEditor())
+        if (const auto& store = Hooks().localStore) store(OrderID, orderInfo);
 }
 
 void Purchase::UpdateReceiptInfo(int64_t n64OrderID, int64_t n64SrcOrderID, int32_t nItemID, bool bSucceed,

@@ -47,6 +47,10 @@ public:
     // UpdateReceiptInfoHW on the component, dropped without it) and the
     // reading of the receipt cache after the common settings.
     static void InstallMsgHandlers();
+    // A desktop build has no payment library: its local store pays the
+    // orders the server opens on the library's channels, and hands the
+    // receipt (or the failure) back through the entry points by name.
+    static void InstallLocalStore();
 
     void Awake();
     void Update() override;
@@ -166,6 +170,8 @@ private:
         InitByteDanceAdsCallBack initByteDance;
         InitExceptionCallBack initException;
         ByteDanceAdsLoadRewardCallBack loadReward;
+        // The desktop's store, given the order id and the order text.
+        std::function<void(const std::string&, const std::string&)> localStore;
     };
     static StaticHooks& Hooks();
     // Replaces the file in one step (a temporary file renamed over it): a

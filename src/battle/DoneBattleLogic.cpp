@@ -84,6 +84,9 @@ void DoneBattleLogic::InitData() {
         {m_DoneBattleUI->GetButton_DoneBattleObject(), &DoneBattleLogic::Button_DoneBattleOnButtonClick},
         {m_DoneBattleUI->GetButton_DoneBattleFailureObject(), &DoneBattleLogic::Button_DoneBattleFailureOnButtonClick},
         {m_DoneBattleUI->GetButton_DiamondReliveObject(), &DoneBattleLogic::Button_DiamondReliveOnButtonClick},
+        // The layout's advert button on the loss panel: a watched advert
+        // pays the relive and the way home.
+        {m_DoneBattleUI->GetButton_AdvertiseObject(), &DoneBattleLogic::Button_AdvertiseOnButtonClick},
     };
     for (const auto& [obj, handler] : buttons) {
         if (!obj) continue;

@@ -20,6 +20,7 @@ DoneBattleUI::DoneBattleUI(platform::GameObject& root)
       m_Button_DoneBattle(UIView::FindTagged(root, kWindow, "Button_DoneBattle")),
       m_Button_DoneBattleFailure(UIView::FindTagged(root, kWindow, "Button_DoneBattleFailure")),
       m_Button_DiamondRelive(UIView::FindTagged(root, kWindow, "Button_DiamondRelive")),
+      m_Button_Advertise(UIView::FindTagged(root, kWindow, "Button_Advertise")),
       m_Label_DiamondCount(UIView::FindTagged(root, kWindow, "Label_DiamondCount")),
       m_Label_FailDesc(UIView::FindTagged(root, kWindow, "Label_FailDesc")),
       m_ScrollView_RewardItem(UIView::FindTagged(root, kWindow, "ScrollView_RewardItem")),
@@ -45,6 +46,7 @@ UIWindowLayout DoneBattleUI::Layout() {
                               {"DoneBattleFailure", UIWidgetKind::Object, "DoneBattle", ""},
                               {"Button_DoneBattleFailure", UIWidgetKind::Button, "DoneBattleFailure", ""},
                               {"Button_DiamondRelive", UIWidgetKind::Button, "DoneBattleFailure", ""},
+                              {"Button_Advertise", UIWidgetKind::Button, "DoneBattleFailure", ""},
                               {"Label_DiamondCount", UIWidgetKind::Label, "DoneBattleFailure", ""},
                               {"Label_FailDesc", UIWidgetKind::Label, "DoneBattleFailure", ""},
                           }};

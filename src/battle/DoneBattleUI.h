@@ -28,6 +28,8 @@ public:
     std::shared_ptr<platform::GameObject> GetButton_DiamondReliveObject() const {
         return m_Button_DiamondRelive.lock();
     }
+    // The loss panel's rewarded-advert relive.
+    std::shared_ptr<platform::GameObject> GetButton_AdvertiseObject() const { return m_Button_Advertise.lock(); }
     std::shared_ptr<platform::GameObject> GetLabel_DiamondCountObject() const { return m_Label_DiamondCount.lock(); }
     std::shared_ptr<platform::GameObject> GetLabel_FailDescObject() const { return m_Label_FailDesc.lock(); }
     std::shared_ptr<platform::GameObject> GetScrollView_RewardItemObject() const {
@@ -45,6 +47,7 @@ private:
     std::weak_ptr<platform::GameObject> m_Button_DoneBattle;
     std::weak_ptr<platform::GameObject> m_Button_DoneBattleFailure;
     std::weak_ptr<platform::GameObject> m_Button_DiamondRelive;
+    std::weak_ptr<platform::GameObject> m_Button_Advertise;
     std::weak_ptr<platform::GameObject> m_Label_DiamondCount;
     std::weak_ptr<platform::GameObject> m_Label_FailDesc;
     std::weak_ptr<platform::GameObject> m_ScrollView_RewardItem;

@@ -3,17 +3,27 @@
 // desktop's advert network plays it for its length of game time, and its end
 // reaches the server: a watched advert is logged (145) and its reward asked
 // for (62) and granted; a failed one is logged as an error (146) and earns
-// nothing.
+// nothing. After a lost fight the result window's advert button pays the
+// relive and the way home with a watched advert: the return request goes
+// out as died, paid and advert-paid (50), and the server's answer brings the
+// role back to the city.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "PlayedTour.h"
+#include "PlayedTaps.h"
+#include "battle/DoneBattleLogic.h"
+#include "creatures/CMonster.h"
 #include "messages/AdvertRequests.h"
+#include "messages/TravelRequests.h"
 #include "platform/LocalAdvertNetwork.h"
 #include "platform/Time.h"
 #include "player/CMainRole.h"
+#include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -109,6 +119,83 @@ TEST_P(PlayedAdvertTest, TheAdvertButtonPlaysAnAdvertAndItsEndReachesTheServer) 
              return true;
          }},
     });
+}
+
+// The role on the field map, against a server that decides its fights and
+// says the next one is lost.
+class PlayedReliveAdvertTest : public PlayedTapsTest {
+protected:
+    PlayedReliveAdvertTest() : PlayedTapsTest(ServerDecidesFights{}) {
+        script.login.strSnapshot = Script::Snapshot();
+        script.strHubSwitches = "7*1";
+        if (auto verdict = script.Verdict()) {
+            verdict->bWin = false;
+            verdict->nRounds -= 1;
+            script.SetVerdict(*verdict);
+        }
+    }
+    // Where the map point's monster (the bandits' chief) stands: the role
+    // goes up to it.
+    static platform::Vector3 PointMonster() {
+        const auto monster = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(Script::kMapPoint));
+        return monster ? monster->GetPos() : GameMain::MainRole()->GetPos();
+    }
+};
+
+TEST_F(PlayedReliveAdvertTest, ALostFightsAdvertButtonRevivesTheRoleInTheCity) {
+    ASSERT_TRUE(script.Verdict()) << "the server decides the role's fight";
+    float fPlayStarted = -1.0f;
+    auto ground = std::make_shared<platform::Vector3>();
+    std::vector<Step> steps{
+        {"on the field map, the adverts offered",
+         [] {
+             const CMainRole* role = GameMain::MainRole();
+             return GameLogicManager::GetInstance().CurMapID() == Script::kFieldMap && role && role->IsOpenAds() &&
+                    GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(Script::kMapPoint));
+         }},
+    };
+    for (Step& step : TapGround(ground, &PointMonster)) steps.push_back(std::move(step));
+    steps.push_back({"the fight lost", [this] {
+                         // The line-up window asks before the fight: its start goes as it is.
+                         if (WindowShown("HeroBattle")) driver.Click("HeroBattle/Button_Battle");
+                         DoneBattleLogic* result = Window<DoneBattleLogic>();
+                         if (!result || !result->IsShow() || result->m_bWaitServerResult) return false;
+                         EXPECT_TRUE(driver.IsActive("DoneBattle/DoneBattleFailure"));
+                         EXPECT_TRUE(driver.IsActive("DoneBattle/Button_Advertise"));
+                         return true;
+                     }});
+    steps.push_back(Click("DoneBattle/Button_Advertise"));
+    steps.push_back({"the relive advert asked for", [this] {
+                         const auto req = LastRequest<Msg_C_S_Ads_ReqPlay1>();
+                         if (!req) return false;
+                         EXPECT_EQ(req->szType, "FuHuo");
+                         return true;
+                     }});
+    steps.push_back({"the advert playing", [&] {
+                         if (!LocalAdvertNetwork::GetInstance().IsPlaying()) return false;
+                         fPlayStarted = Now();
+                         return true;
+                     }});
+    steps.push_back({"the relive and the way home asked for, the advert watched", [&, this] {
+                         const auto req = LastRequest<Msg_C_S_ReturnMainCity>();
+                         if (!req) return false;
+                         EXPECT_GE(Now() - fPlayStarted, LocalAdvertNetwork::GetInstance().fPlaySeconds - 0.1f);
+                         EXPECT_EQ(Received(Msg_C_S_ReturnMainCity::kCode).size(), 1u) << "one return, the advert's";
+                         EXPECT_TRUE(req->bDie);
+                         EXPECT_TRUE(req->bUseSilver);
+                         EXPECT_TRUE(req->bAds);
+                         EXPECT_FALSE(req->bStuck);
+                         EXPECT_FALSE(Received(145).empty()) << "the watched advert logged";
+                         EXPECT_TRUE(Received(62).empty()) << "a relive advert earns no silver";
+                         return true;
+                     }});
+    steps.push_back({"in the city, on its main screen", [this] {
+                         if (GameLogicManager::GetInstance().CurMapID() != Script::kCityMap || !OnMainScreen())
+                             return false;
+                         EXPECT_FALSE(WindowShown("DoneBattle"));
+                         return true;
+                     }});
+    Play(std::move(steps));
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, PlayedAdvertTest, ::testing::Values(false, true),

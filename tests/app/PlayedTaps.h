@@ -30,6 +30,8 @@ namespace tolvane::test {
 // the client has seen it.
 class PlayedTapsTest : public PlayedTourTest {
 protected:
+    using PlayedTourTest::PlayedTourTest;
+
     Step Finger(const std::string& what, platform::TouchPhase phase, std::function<platform::Vector2()> where) {
         auto bSet = std::make_shared<bool>(false);
         return {what, [bSet, phase, where = std::move(where)] {

@@ -54,6 +54,13 @@ protected:
     };
 
     PlayedTourTest() { server.SetResponder(script.Responder()); }
+    // Against a server that decides every fight itself (fight version 2),
+    // for the role's own line-up, up front: the client runs beside it.
+    struct ServerDecidesFights {};
+    explicit PlayedTourTest(ServerDecidesFights)
+        : script(2, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront) {
+        server.SetResponder(script.Responder());
+    }
 
     // Plays the login road to the main screen, then the steps in turn. Fails
     // naming the step it stopped at when the frames run out. The process
