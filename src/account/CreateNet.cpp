@@ -68,4 +68,6 @@ void CreateNet::OnMsgAckCreate(const Msg_S_C_Ack_Create& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<CreateNet>;
+
 }  // namespace tolvane

@@ -33,4 +33,6 @@ private:
     bool m_bCreated = false;
 };
 
+extern template class StaticInstance<CreateNet>;
+
 }  // namespace tolvane

@@ -21,4 +21,6 @@ bool FCMData::CheckOldPlayer() {
     return role && role->OnlyID() > 0;
 }
 
+template class StaticInstance<FCMData>;
+
 }  // namespace tolvane

@@ -22,4 +22,6 @@ private:
     bool m_bOpenFCM = true;
 };
 
+extern template class StaticInstance<FCMData>;
+
 }  // namespace tolvane

@@ -731,4 +731,6 @@ void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
     if (LoginLogic* login = Window<LoginLogic>()) login->SetChangePassSucc(msg.szPassword);
 }
 
+template class StaticInstance<LoginNet>;
+
 }  // namespace tolvane

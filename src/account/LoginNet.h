@@ -175,4 +175,6 @@ private:
     LoginParameter m_Parameter;
 };
 
+extern template class StaticInstance<LoginNet>;
+
 }  // namespace tolvane

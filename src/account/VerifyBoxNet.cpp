@@ -114,4 +114,6 @@ void VerifyBoxNet::SendActiveLog(int32_t nType, int32_t nValue1, int32_t nValue2
     common_net::Send(msg);
 }
 
+template class StaticInstance<VerifyBoxNet>;
+
 }  // namespace tolvane

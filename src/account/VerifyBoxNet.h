@@ -39,4 +39,6 @@ public:
                        int32_t nValue5, int32_t nValue6);
 };
 
+extern template class StaticInstance<VerifyBoxNet>;
+
 }  // namespace tolvane

@@ -20,4 +20,6 @@ uint32_t FightingPower::ProcessFightingPowerByEquip(int32_t nProfession, const C
     return 0;
 }
 
+template class StaticInstance<FightingPower>;
+
 }  // namespace tolvane

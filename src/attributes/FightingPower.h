@@ -25,4 +25,6 @@ private:
     FightingPower() : Singleton(true) { m_LV2.Init(); }
 };
 
+extern template class StaticInstance<FightingPower>;
+
 }  // namespace tolvane

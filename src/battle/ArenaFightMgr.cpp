@@ -244,4 +244,6 @@ void ArenaFightMgr::SetOver(int32_t nIndex, bool bWin) {
     DebugCustom::Log("arena fight over");
 }
 
+template class StaticInstance<ArenaFightMgr>;
+
 }  // namespace tolvane

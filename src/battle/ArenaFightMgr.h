@@ -89,4 +89,6 @@ private:
     const SArenaFightDetail* StepAt(int64_t nIndex) const;
 };
 
+extern template class StaticInstance<ArenaFightMgr>;
+
 }  // namespace tolvane

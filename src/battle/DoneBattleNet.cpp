@@ -218,4 +218,6 @@ void DoneBattleNet::CheckFightKey() {
     if (auto msg = std::dynamic_pointer_cast<Msg_C_S_ReqBattleResult>(cache.GetCacheMsg(42))) msg->lKey = lKey;
 }
 
+template class StaticInstance<DoneBattleNet>;
+
 }  // namespace tolvane

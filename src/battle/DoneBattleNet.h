@@ -77,4 +77,6 @@ private:
     static void CloseResultWait();
 };
 
+extern template class StaticInstance<DoneBattleNet>;
+
 }  // namespace tolvane

@@ -441,4 +441,6 @@ void FightVerifyMgr::AckServerVersify(bool bSucc, bool bShowTip, bool bKill) {
     else if (bKill) LogicCommonNet::GameError(false);
 }
 
+template class StaticInstance<FightVerifyMgr>;
+
 }  // namespace tolvane

@@ -95,4 +95,6 @@ private:
     void EnterFightMapForPoint();
 };
 
+extern template class StaticInstance<FightVerifyMgr>;
+
 }  // namespace tolvane

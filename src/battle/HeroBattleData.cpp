@@ -30,4 +30,6 @@ void HeroBattleData::CloseHeroBattle() {
     }
 }
 
+template class StaticInstance<HeroBattleData>;
+
 }  // namespace tolvane

@@ -33,4 +33,6 @@ public:
     eOpenType_HeroBattle m_eCurOpenType = eOpenType_HeroBattleScope::eType_None;
 };
 
+extern template class StaticInstance<HeroBattleData>;
+
 }  // namespace tolvane

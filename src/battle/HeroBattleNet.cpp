@@ -54,4 +54,6 @@ void HeroBattleNet::ReqEnterEctypeMap(int32_t nID, int32_t nMapID) {
     Send(msg);
 }
 
+template class StaticInstance<HeroBattleNet>;
+
 }  // namespace tolvane

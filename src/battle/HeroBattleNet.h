@@ -37,4 +37,6 @@ public:
     void AckEnterEctypeMap(const Msg_S_C_AckEnterEctypeMap& msg);
 };
 
+extern template class StaticInstance<HeroBattleNet>;
+
 }  // namespace tolvane

@@ -33,4 +33,6 @@ void MainBattleNet::ReqUseFightItem(int32_t nIndex) {
 // request lock.
 void MainBattleNet::OnMsgAckUseFightItem(const Msg_S_C_UseFightItem&) { LogicCommonNet::IsLock(false); }
 
+template class StaticInstance<MainBattleNet>;
+
 }  // namespace tolvane

@@ -23,4 +23,6 @@ public:
     void OnMsgAckUseFightItem(const Msg_S_C_UseFightItem& msg);
 };
 
+extern template class StaticInstance<MainBattleNet>;
+
 }  // namespace tolvane

@@ -179,4 +179,6 @@ void ServerFightMgr::SetOver(bool bWin) {
     DebugCustom::Log("server fight over");
 }
 
+template class StaticInstance<ServerFightMgr>;
+
 }  // namespace tolvane

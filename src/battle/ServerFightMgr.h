@@ -72,4 +72,6 @@ private:
     bool GetRival(const ServerFightUnitSlots& from, std::vector<SServerFightCharData>& list) const;
 };
 
+extern template class StaticInstance<ServerFightMgr>;
+
 }  // namespace tolvane

@@ -264,4 +264,6 @@ std::vector<float> ServerFightMgrEx::LookUpMods() const {
     return row ? row->GetMods() : std::vector<float>{};
 }
 
+template class StaticInstance<ServerFightMgrEx>;
+
 }  // namespace tolvane

@@ -378,4 +378,6 @@ private:
     static int64_t MillisecondClock();
 };
 
+extern template class StaticInstance<ServerFightMgrEx>;
+
 }  // namespace tolvane

@@ -102,4 +102,6 @@ void LogicCommon::ClearTableByName(const std::string& strName) {
     UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
+template class StaticInstance<LogicCommon>;
+
 }  // namespace tolvane

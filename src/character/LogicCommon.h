@@ -524,4 +524,6 @@ public:
     static float TimeScaleOfFightSpeed(int32_t nFightSpeedTenths);
 };
 
+extern template class StaticInstance<LogicCommon>;
+
 }  // namespace tolvane

@@ -170,4 +170,6 @@ void LogicCommonNet::ReqReName(const std::string& strName) {
     common_net::Send(msg);
 }
 
+template class StaticInstance<LogicCommonNet>;
+
 }  // namespace tolvane

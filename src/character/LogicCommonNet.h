@@ -180,4 +180,6 @@ private:
     bool RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits);
 };
 
+extern template class StaticInstance<LogicCommonNet>;
+
 }  // namespace tolvane

@@ -481,4 +481,6 @@ void RWCharData::CancelServerData() {
     m_pServerCharData.Clear();
 }
 
+template class StaticInstance<RWCharData>;
+
 }  // namespace tolvane

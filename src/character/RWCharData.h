@@ -122,4 +122,6 @@ private:
     int32_t WriteCharDataOnce(CharInfo& charInfo, bool bServerData);
 };
 
+extern template class StaticInstance<RWCharData>;
+
 }  // namespace tolvane

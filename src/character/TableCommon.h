@@ -237,4 +237,6 @@ private:
     static int32_t s_nCalls;
 };
 
+extern template class StaticInstance<TableCommon>;
+
 }  // namespace tolvane

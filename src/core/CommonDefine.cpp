@@ -27,4 +27,6 @@ namespace {
 const bool kReset = platform::RegisterProcessReset(&CommonDefine::ResetToDefaults);
 }  // namespace
 
+template class StaticInstance<CommonDefine>;
+
 }  // namespace tolvane

@@ -42,4 +42,6 @@ private:
     bool m_bShowOldName = false;
 };
 
+extern template class StaticInstance<CommonDefine>;
+
 }  // namespace tolvane

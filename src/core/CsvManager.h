@@ -45,4 +45,6 @@ private:
     DataFileRegistry<CsvExWrapper> m_tables;
 };
 
+extern template class StaticInstance<CsvManager>;
+
 }  // namespace tolvane

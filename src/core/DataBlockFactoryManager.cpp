@@ -27,4 +27,6 @@ int32_t DataBlockFactoryManager::GetTrueEnum(const std::string& strName) const {
     return code ? *code : -1;
 }
 
+template class StaticInstance<DataBlockFactoryManager>;
+
 }  // namespace tolvane

@@ -44,4 +44,6 @@ private:
     DictionaryView<std::string, int32_t> m_mapString2Enum;
 };
 
+extern template class StaticInstance<DataBlockFactoryManager>;
+
 }  // namespace tolvane

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -196,7 +194,7 @@ public:
     // cleared and filled again, as a frame's working list, asks for none.
     void Clear() {
         m_slots.Shrink(0);
-        if (m_buckets) std::fill_n(m_buckets.get(), BucketCount(), kEmptyBucket);
+        if (m_buckets) EmptyBuckets(BucketCount());
         m_count = 0;
         m_taken = 0;
         m_freeHead = -1;
@@ -388,7 +386,7 @@ private:
             while ((std::size_t{1} << m_shift) < want) ++m_shift;
             m_buckets = std::make_unique_for_overwrite<int32_t[]>(want);
         }
-        std::fill_n(m_buckets.get(), want, kEmptyBucket);
+        EmptyBuckets(want);
         m_taken = static_cast<uint32_t>(m_count);
         const std::size_t mask = want - 1;
         for (std::size_t s = 0; s < m_slots.size(); ++s) {
@@ -473,6 +471,9 @@ private:
 
     // The bucket count: 2^m_shift once there is an index.
     std::size_t BucketCount() const { return m_buckets ? std::size_t{1} << m_shift : 0; }
+    void EmptyBuckets(std::size_t count) {
+        for (std::size_t b = 0; b < count; ++b) m_buckets[b] = kEmptyBucket;
+    }
 
     // An empty dictionary is small (records hold several): the slots are one
     // pointer to a block that keeps its own size (none while empty), and the

@@ -43,4 +43,6 @@ std::string RandomString::GetRandomString(int32_t length, bool useNum, bool useL
     return text;
 }
 
+template class StaticInstance<RandomString>;
+
 }  // namespace tolvane

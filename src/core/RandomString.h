@@ -27,4 +27,6 @@ private:
     RandomString() = default;
 };
 
+extern template class StaticInstance<RandomString>;
+
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/ProcessState.h"
 
@@ -58,28 +59,52 @@ private:
 // by it (a private constructor needs `friend class StaticInstance<T>;`).
 // Creating the instance registers its reset with the process state, so
 // platform::ResetProcessState() destroys it with everything else.
+//
+// The members are defined out of the class so that they are not inline: a
+// manager's header follows its class with
+//     extern template class StaticInstance<T>;
+// and its own source instantiates them once with
+//     template class StaticInstance<T>;
+// A file that only calls GetInstance then does not build T's constructor and
+// destructor, and with them every member's, on its own.
 template <class T>
 class StaticInstance {
 public:
-    static T& GetInstance() {
-        auto& slot = Slot();
-        if (!slot) {
-            platform::RegisterProcessReset(&StaticInstance::ResetInstance);
-            slot.reset(new T());
-            if constexpr (std::is_base_of_v<Singleton, T>) slot->CompleteConstruction();
-        }
-        return *slot;
-    }
-    static bool HasInstance() { return static_cast<bool>(Slot()); }
+    static T& GetInstance();
+    static bool HasInstance();
     // Destroys the instance; the next GetInstance makes a fresh one. Whoever
     // registered it elsewhere must drop it first.
-    static void ResetInstance() { Slot().reset(); }
+    static void ResetInstance();
 
 private:
-    static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> slot;
-        return slot;
-    }
+    static std::unique_ptr<T>& Slot();
 };
+
+template <class T>
+T& StaticInstance<T>::GetInstance() {
+    auto& slot = Slot();
+    if (!slot) {
+        platform::RegisterProcessReset(&StaticInstance::ResetInstance);
+        slot.reset(new T());
+        if constexpr (std::is_base_of_v<Singleton, T>) slot->CompleteConstruction();
+    }
+    return *slot;
+}
+
+template <class T>
+bool StaticInstance<T>::HasInstance() {
+    return static_cast<bool>(Slot());
+}
+
+template <class T>
+void StaticInstance<T>::ResetInstance() {
+    Slot().reset();
+}
+
+template <class T>
+std::unique_ptr<T>& StaticInstance<T>::Slot() {
+    static std::unique_ptr<T> slot;
+    return slot;
+}
 
 }  // namespace tolvane

@@ -45,4 +45,6 @@ void SingletonManager::SingletonAfterUpdate(float fTime, float fDTime) {
     RunPhase(m_mapStringSingle, &Singleton::SingletonAfterUpdate, &StaticTicks::after, fTime, fDTime);
 }
 
+template class StaticInstance<SingletonManager>;
+
 }  // namespace tolvane

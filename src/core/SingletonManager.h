@@ -31,4 +31,6 @@ private:
     DictionaryView<std::string, Singleton*> m_mapStringSingle;
 };
 
+extern template class StaticInstance<SingletonManager>;
+
 }  // namespace tolvane

@@ -14,4 +14,6 @@ void XMLManager::AddCreateXML(const std::string& strTableName) {
     m_mapXMLName.Add(strTableName, strTableName);
 }
 
+template class StaticInstance<XMLManager>;
+
 }  // namespace tolvane

@@ -34,4 +34,6 @@ private:
     std::shared_ptr<XMLWrapper> m_pXmlMgr;
 };
 
+extern template class StaticInstance<XMLManager>;
+
 }  // namespace tolvane

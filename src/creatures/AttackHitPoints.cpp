@@ -2,6 +2,7 @@
 // hit, where its results come from in each fight mode, the feedback of every
 // hit creature, the caster's effect records and the bullets' arrival.
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>

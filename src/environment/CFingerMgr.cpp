@@ -163,4 +163,6 @@ bool CFingerMgr::OnDoubleTap(float vPos_x, float vPos_y) {
     return false;
 }
 
+template class StaticInstance<CFingerMgr>;
+
 }  // namespace tolvane

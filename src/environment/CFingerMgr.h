@@ -69,4 +69,6 @@ private:
     bool m_bIsDouble = false;
 };
 
+extern template class StaticInstance<CFingerMgr>;
+
 }  // namespace tolvane

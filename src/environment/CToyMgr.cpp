@@ -36,4 +36,8 @@ void CToyMgr::Broken(int32_t nEventID, const std::string& strParam) {
 
 void CToyMgr::Trap_SendEvent(int32_t nScriptID) { CToyNet::Instance().ReqToyEvent(nScriptID); }
 
+template class StaticInstance<CToyNet>;
+
+template class StaticInstance<CToyMgr>;
+
 }  // namespace tolvane

@@ -67,4 +67,8 @@ public:
     bool ProcessMsg(const MsgBase* msg) const { return msg != nullptr; }
 };
 
+extern template class StaticInstance<CToyNet>;
+
+extern template class StaticInstance<CToyMgr>;
+
 }  // namespace tolvane

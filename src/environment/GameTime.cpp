@@ -252,4 +252,6 @@ std::string GameTime::GetSingleNumberString(int32_t nNumber) {
     return Text(eEnumType_Zero + nNumber);
 }
 
+template class StaticInstance<GameTime>;
+
 }  // namespace tolvane

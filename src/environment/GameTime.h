@@ -86,4 +86,6 @@ private:
     int32_t Time32() const { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(m_lGameTime))); }
 };
 
+extern template class StaticInstance<GameTime>;
+
 }  // namespace tolvane

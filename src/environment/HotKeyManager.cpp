@@ -65,4 +65,6 @@ void HotKeyManager::SingletonBeforeUpdate(float fTime, float fDTime) {
     lst.clear();
 }
 
+template class StaticInstance<HotKeyManager>;
+
 }  // namespace tolvane

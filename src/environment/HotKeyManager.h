@@ -42,4 +42,6 @@ private:
     std::vector<std::shared_ptr<HotKey>> lst;
 };
 
+extern template class StaticInstance<HotKeyManager>;
+
 }  // namespace tolvane

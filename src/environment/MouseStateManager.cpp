@@ -47,4 +47,6 @@ void MouseStateManager::SingletonBeforeUpdate(float fTime, float fDTime) {
         if (mouse->IsMouse(fAxis != 0.0f)) mouse->Mouse(platform::Input::mousePosition(), fAxis, fTime, fDTime);
 }
 
+template class StaticInstance<MouseStateManager>;
+
 }  // namespace tolvane

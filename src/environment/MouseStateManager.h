@@ -37,4 +37,6 @@ private:
     DictionaryView<uint32_t, std::shared_ptr<MouseState>> m_mapFunMouse;
 };
 
+extern template class StaticInstance<MouseStateManager>;
+
 }  // namespace tolvane

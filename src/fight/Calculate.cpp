@@ -264,4 +264,6 @@ int32_t NormalAttackBuffer::BalanceCriticalDamage(int32_t nDamage, int32_t nRand
     return 0;
 }
 
+template class StaticInstance<Calculate>;
+
 }  // namespace tolvane

@@ -73,4 +73,6 @@ public:
                                          bool& bCritical, Coefficients mods);
 };
 
+extern template class StaticInstance<Calculate>;
+
 }  // namespace tolvane

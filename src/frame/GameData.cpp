@@ -389,4 +389,6 @@ void GameData::SetUIPhotoLight(float fIntensity) {
     if (platform::Light* light = m_UIPhotoLight.Get()) light->intensity = fIntensity;
 }
 
+template class StaticInstance<GameData>;
+
 }  // namespace tolvane

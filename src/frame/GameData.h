@@ -190,4 +190,6 @@ private:
     std::shared_ptr<platform::GameObject> m_EditorUI;
 };
 
+extern template class StaticInstance<GameData>;
+
 }  // namespace tolvane

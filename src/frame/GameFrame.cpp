@@ -189,4 +189,6 @@ void GameFrame::ConnectGateServer(int32_t nServerID, const std::string& strIP, i
     m_dwGateIP = nServerID;
 }
 
+template class StaticInstance<GameFrame>;
+
 }  // namespace tolvane

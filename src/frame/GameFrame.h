@@ -81,4 +81,6 @@ private:
     int32_t m_nFrames = 0;
 };
 
+extern template class StaticInstance<GameFrame>;
+
 }  // namespace tolvane

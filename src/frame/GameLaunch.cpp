@@ -603,4 +603,6 @@ void GameLaunch::WarnNetConnectState(float fTime) {
     m_NetConnectState->SetActive(!LogicCommon::m_bRecvedLoginInfo);
 }
 
+template class StaticInstance<GameLaunch>;
+
 }  // namespace tolvane

@@ -198,4 +198,6 @@ private:
     bool m_bStopped = false;
 };
 
+extern template class StaticInstance<GameLaunch>;
+
 }  // namespace tolvane

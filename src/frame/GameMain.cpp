@@ -328,4 +328,6 @@ void GameMain::CheckReqEnterWorldTimeout() {
     if (hook) hook();
 }
 
+template class StaticInstance<GameMain>;
+
 }  // namespace tolvane

@@ -567,4 +567,6 @@ private:
     std::string m_strFightSetUpFault;
 };
 
+extern template class StaticInstance<GameMain>;
+
 }  // namespace tolvane

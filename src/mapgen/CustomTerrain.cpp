@@ -380,4 +380,6 @@ void CustomTerrain::UpdateTextureAlpha(const Tile& pTile, int32_t /*iTextureLaye
     alphaTexture.Apply();
 }
 
+template class StaticInstance<CustomTerrain>;
+
 }  // namespace tolvane

@@ -154,4 +154,6 @@ private:
     uint64_t m_seedState = 0x5eed5eedULL;
 };
 
+extern template class StaticInstance<CustomTerrain>;
+
 }  // namespace tolvane

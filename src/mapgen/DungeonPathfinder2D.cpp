@@ -1,5 +1,6 @@
 #include "mapgen/DungeonPathfinder2D.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tolvane {

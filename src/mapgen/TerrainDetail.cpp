@@ -155,4 +155,6 @@ void TerrainDetail::Recover() {
     data.SetAlphamaps(0, 0, TilesAlphaBackUp);
 }
 
+template class StaticInstance<TerrainDetail>;
+
 }  // namespace tolvane

@@ -59,4 +59,6 @@ private:
     void Stamp(platform::Vector3 position, float r, std::vector<PaintRecord>& stamps);
 };
 
+extern template class StaticInstance<TerrainDetail>;
+
 }  // namespace tolvane

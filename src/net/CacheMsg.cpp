@@ -96,4 +96,6 @@ void CacheMsg::ClearCacheMsg() {
     m_fLastSendTime = 0.0f;
 }
 
+template class StaticInstance<CacheMsg>;
+
 }  // namespace tolvane

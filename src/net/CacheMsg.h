@@ -62,4 +62,6 @@ private:
     CacheMsg() = default;
 };
 
+extern template class StaticInstance<CacheMsg>;
+
 }  // namespace tolvane

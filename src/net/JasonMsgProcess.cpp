@@ -1,6 +1,7 @@
 #include "net/JasonMsgProcess.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -195,5 +196,7 @@ void JasonMsgProcess::Update(float fTime, float fDTime) {
     m_lstWaitMsg.pop_front();
     ProcessJasonMsg(*first);
 }
+
+template class StaticInstance<JasonMsgProcess>;
 
 }  // namespace tolvane

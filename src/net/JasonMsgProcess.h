@@ -73,4 +73,6 @@ private:
     std::unordered_map<std::string_view, Handler> m_handlers;  // by route name
 };
 
+extern template class StaticInstance<JasonMsgProcess>;
+
 }  // namespace tolvane

@@ -130,4 +130,6 @@ namespace {
 const bool kReset = platform::RegisterProcessReset([] { MsgMgr::s_lPingTime = 0; });
 }  // namespace
 
+template class StaticInstance<MsgMgr>;
+
 }  // namespace tolvane

@@ -67,4 +67,6 @@ private:
     MsgMgr();
 };
 
+extern template class StaticInstance<MsgMgr>;
+
 }  // namespace tolvane

@@ -156,4 +156,6 @@ const bool kReset = platform::RegisterProcessReset([] {
 });
 }  // namespace
 
+template class StaticInstance<MsgMgrInstance>;
+
 }  // namespace tolvane

@@ -99,4 +99,6 @@ private:
     bool m_bAutoServerMissingLogged = false;
 };
 
+extern template class StaticInstance<MsgMgrInstance>;
+
 }  // namespace tolvane

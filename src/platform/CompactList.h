@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -70,7 +69,7 @@ public:
     }
 
     void push_back(T item) {
-        if (size() == capacity()) reserve(std::max<std::size_t>(1, 2 * capacity()));
+        if (size() == capacity()) reserve(capacity() == 0 ? 1 : 2 * capacity());
         new (end()) T(std::move(item));
         ++m_block->size;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <limits>
 
 namespace tolvane::platform {
@@ -8,6 +7,11 @@ namespace tolvane::platform {
 // The engine's single-precision number helpers. Trigonometry, roots and
 // powers are evaluated in double and rounded once to float, as the engine's
 // managed layer did, so results do not depend on the float libm.
+//
+// The bodies call the compiler's built-ins, which are the C library's own
+// functions (what std::sin and the rest call), so that this header, which
+// every file doing vector math includes, does not bring <cmath> and its
+// special functions with it.
 //
 // Float-to-int conversions (RoundToInt, FloorToInt, CeilToInt) are not here:
 // use the saturating helpers of core/Rounding.h, which say how each rounds.
@@ -20,24 +24,24 @@ struct Mathf {
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
-    static float Sin(float f) { return static_cast<float>(std::sin(static_cast<double>(f))); }
-    static float Cos(float f) { return static_cast<float>(std::cos(static_cast<double>(f))); }
-    static float Tan(float f) { return static_cast<float>(std::tan(static_cast<double>(f))); }
-    static float Asin(float f) { return static_cast<float>(std::asin(static_cast<double>(f))); }
-    static float Acos(float f) { return static_cast<float>(std::acos(static_cast<double>(f))); }
-    static float Atan(float f) { return static_cast<float>(std::atan(static_cast<double>(f))); }
+    static float Sin(float f) { return static_cast<float>(__builtin_sin(static_cast<double>(f))); }
+    static float Cos(float f) { return static_cast<float>(__builtin_cos(static_cast<double>(f))); }
+    static float Tan(float f) { return static_cast<float>(__builtin_tan(static_cast<double>(f))); }
+    static float Asin(float f) { return static_cast<float>(__builtin_asin(static_cast<double>(f))); }
+    static float Acos(float f) { return static_cast<float>(__builtin_acos(static_cast<double>(f))); }
+    static float Atan(float f) { return static_cast<float>(__builtin_atan(static_cast<double>(f))); }
     static float Atan2(float y, float x) {
-        return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+        return static_cast<float>(__builtin_atan2(static_cast<double>(y), static_cast<double>(x)));
     }
-    static float Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
+    static float Sqrt(float f) { return static_cast<float>(__builtin_sqrt(static_cast<double>(f))); }
     static float Pow(float f, float p) {
-        return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));
+        return static_cast<float>(__builtin_pow(static_cast<double>(f), static_cast<double>(p)));
     }
-    static float Abs(float f) { return std::fabs(f); }
-    static float Floor(float f) { return static_cast<float>(std::floor(static_cast<double>(f))); }
-    static float Ceil(float f) { return static_cast<float>(std::ceil(static_cast<double>(f))); }
+    static float Abs(float f) { return __builtin_fabsf(f); }
+    static float Floor(float f) { return static_cast<float>(__builtin_floor(static_cast<double>(f))); }
+    static float Ceil(float f) { return static_cast<float>(__builtin_ceil(static_cast<double>(f))); }
     // Ties to even.
-    static float Round(float f) { return static_cast<float>(std::nearbyint(static_cast<double>(f))); }
+    static float Round(float f) { return static_cast<float>(__builtin_nearbyint(static_cast<double>(f))); }
 
     static constexpr float Min(float a, float b) { return a < b ? a : b; }
     static constexpr float Max(float a, float b) { return a > b ? a : b; }

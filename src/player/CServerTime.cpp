@@ -235,4 +235,6 @@ void CServerTime::ClearAll() {
     m_SumTime = 0.0f;
 }
 
+template class StaticInstance<CServerTime>;
+
 }  // namespace tolvane

@@ -101,4 +101,6 @@ private:
     int64_t m_lLastSendMoveTime = 0;
 };
 
+extern template class StaticInstance<CServerTime>;
+
 }  // namespace tolvane

@@ -152,4 +152,6 @@ std::string GameCustomSkillMgr::GetCustomSkillDesc(int64_t lOnlyID, const std::s
     return text;
 }
 
+template class StaticInstance<GameCustomSkillMgr>;
+
 }  // namespace tolvane

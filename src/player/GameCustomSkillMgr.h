@@ -70,4 +70,6 @@ private:
     LevelMap m_mapCustomSkillLv;
 };
 
+extern template class StaticInstance<GameCustomSkillMgr>;
+
 }  // namespace tolvane

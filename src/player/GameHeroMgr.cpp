@@ -570,4 +570,6 @@ GameCustomSkillMgr::LevelMap GameHeroMgr::GetAllCustomSkillLevel() const {
     return out;
 }
 
+template class StaticInstance<GameHeroMgr>;
+
 }  // namespace tolvane

@@ -290,4 +290,6 @@ private:
     DictionaryView<int64_t, int32_t> m_dicWaitSynHeroHP;
 };
 
+extern template class StaticInstance<GameHeroMgr>;
+
 }  // namespace tolvane

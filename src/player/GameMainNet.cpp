@@ -113,4 +113,6 @@ void GameMainNet::ReqGetWater(int32_t nCount) {
     Queue(msg);
 }
 
+template class StaticInstance<GameMainNet>;
+
 }  // namespace tolvane

@@ -37,4 +37,6 @@ public:
     void ReqGetWater(int32_t nCount);
 };
 
+extern template class StaticInstance<GameMainNet>;
+
 }  // namespace tolvane

@@ -151,4 +151,6 @@ bool BackDownLoadMgr::CheckNeedDownLoad(int32_t mapId) {
     return true;
 }
 
+template class StaticInstance<BackDownLoadMgr>;
+
 }  // namespace tolvane

@@ -52,4 +52,6 @@ private:
     std::vector<std::string> Scenes() const;
 };
 
+extern template class StaticInstance<BackDownLoadMgr>;
+
 }  // namespace tolvane

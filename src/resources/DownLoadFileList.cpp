@@ -83,4 +83,6 @@ void DownLoadFileList::WriteFileList() {
     if (!localfiles::WriteText(GlobleConfig_IP::s_strDownFileList, m_strNames, &error)) DebugCustom::LogError(error);
 }
 
+template class StaticInstance<DownLoadFileList>;
+
 }  // namespace tolvane

@@ -64,4 +64,6 @@ private:
     bool m_bCanWrite = true;
 };
 
+extern template class StaticInstance<DownLoadFileList>;
+
 }  // namespace tolvane

@@ -196,4 +196,6 @@ void DownLoadHelperManager::Destroy() {
     dh = nullptr;
 }
 
+template class StaticInstance<DownLoadHelperManager>;
+
 }  // namespace tolvane

@@ -82,4 +82,6 @@ private:
     std::unique_ptr<platform::DownloadCache> m_cache;
 };
 
+extern template class StaticInstance<DownLoadHelperManager>;
+
 }  // namespace tolvane

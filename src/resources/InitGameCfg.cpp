@@ -28,4 +28,6 @@ void InitGameCfg::UseTestFolder() {
     path += "Test/";
 }
 
+template class StaticInstance<InitGameCfg>;
+
 }  // namespace tolvane

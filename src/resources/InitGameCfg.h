@@ -31,4 +31,6 @@ private:
     InitGameCfg() { UpdateFileServerBasePath(); }
 };
 
+extern template class StaticInstance<InitGameCfg>;
+
 }  // namespace tolvane

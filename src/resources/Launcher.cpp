@@ -755,4 +755,6 @@ void Launcher::LoadMetadataForAOTAssemblies() {
     }
 }
 
+template class StaticInstance<Launcher>;
+
 }  // namespace tolvane

@@ -166,4 +166,6 @@ private:
     static ResourceLoadedCallBack Step(void (Launcher::*step)(Resource&));
 };
 
+extern template class StaticInstance<Launcher>;
+
 }  // namespace tolvane

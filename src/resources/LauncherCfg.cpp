@@ -30,4 +30,6 @@ SFileUse SSingle_FileCfg::GetUseFile(const std::string& strBoundID) const {
     return SFileUse{"Diamond.csv", false};
 }
 
+template class StaticInstance<LauncherCfg>;
+
 }  // namespace tolvane

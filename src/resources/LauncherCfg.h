@@ -100,4 +100,6 @@ private:
     LauncherCfg() { m_VersionLog.Init(); }
 };
 
+extern template class StaticInstance<LauncherCfg>;
+
 }  // namespace tolvane

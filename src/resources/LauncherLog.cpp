@@ -31,4 +31,6 @@ std::string LauncherLog::Text(eLauncherLogType type) const {
     return text ? *text : std::string();
 }
 
+template class StaticInstance<LauncherLog>;
+
 }  // namespace tolvane

@@ -42,4 +42,6 @@ private:
     LauncherLog();
 };
 
+extern template class StaticInstance<LauncherLog>;
+
 }  // namespace tolvane

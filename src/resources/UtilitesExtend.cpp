@@ -134,4 +134,6 @@ const ExtensionClass* UtilitesExtend::FindHOTType(const std::string& module, con
     return member->ClsType;
 }
 
+template class StaticInstance<UtilitesExtend>;
+
 }  // namespace tolvane

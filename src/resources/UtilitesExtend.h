@@ -91,4 +91,6 @@ private:
     std::shared_ptr<ExtensionModule> Verify(const std::string& module);
 };
 
+extern template class StaticInstance<UtilitesExtend>;
+
 }  // namespace tolvane

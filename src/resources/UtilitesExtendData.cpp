@@ -24,4 +24,6 @@ void UtilitesExtendData::RemoveBytes(const std::string& name) {
     if (s_assetDatas.Find(name)) s_assetDatas.Remove(name);
 }
 
+template class StaticInstance<UtilitesExtendData>;
+
 }  // namespace tolvane

@@ -24,4 +24,6 @@ public:
     DictionaryView<std::string, std::vector<uint8_t>> s_assetDatas;
 };
 
+extern template class StaticInstance<UtilitesExtendData>;
+
 }  // namespace tolvane

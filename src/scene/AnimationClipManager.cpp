@@ -21,4 +21,6 @@ std::shared_ptr<AnimationClip> AnimationClipManager::GetAnimationClip(const std:
     return found ? *found : nullptr;
 }
 
+template class StaticInstance<AnimationClipManager>;
+
 }  // namespace tolvane

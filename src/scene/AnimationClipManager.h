@@ -40,4 +40,6 @@ private:
     DictionaryView<std::string, std::shared_ptr<AnimationClip>> m_DicAnimation;
 };
 
+extern template class StaticInstance<AnimationClipManager>;
+
 }  // namespace tolvane

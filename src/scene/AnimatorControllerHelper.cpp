@@ -419,4 +419,6 @@ std::shared_ptr<AnimatorControllerHelper> AnimatorControllerHelperManager::GetAn
     return helper;
 }
 
+template class StaticInstance<AnimatorControllerHelperManager>;
+
 }  // namespace tolvane

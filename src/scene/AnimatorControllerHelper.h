@@ -211,4 +211,6 @@ public:
     DictionaryView<std::string, std::shared_ptr<AnimatorControllerHelper>> m_DicAnimCtroHelper;
 };
 
+extern template class StaticInstance<AnimatorControllerHelperManager>;
+
 }  // namespace tolvane

@@ -85,4 +85,6 @@ std::shared_ptr<platform::MeshBakeResult> MeshCookHelperManager::GetMeshCookByNa
     return nullptr;
 }
 
+template class StaticInstance<MeshCookHelperManager>;
+
 }  // namespace tolvane

@@ -72,4 +72,6 @@ private:
     DictionaryView<std::string, std::shared_ptr<platform::MeshBakeResult>> m_DicMeshCookDatas;
 };
 
+extern template class StaticInstance<MeshCookHelperManager>;
+
 }  // namespace tolvane

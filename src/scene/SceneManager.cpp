@@ -201,4 +201,6 @@ bool SceneManager::IsInValidRadius(float srcX, float srcY, float tarX, float tar
     return MathEx::FastDistance(srcX, srcY, tarX, tarY) <= radius * radius;
 }
 
+template class StaticInstance<SceneManager>;
+
 }  // namespace tolvane

@@ -196,4 +196,6 @@ private:
     std::weak_ptr<Scene> m_GeneratorSettingsWaiting;
 };
 
+extern template class StaticInstance<SceneManager>;
+
 }  // namespace tolvane

@@ -156,4 +156,8 @@ void SkyBoxHelper::OnRenderObject() {
     if (camera && camera->farClipPlane == 1000.0f) camera->farClipPlane = fClipFar;
 }
 
+template class StaticInstance<ShaderManager>;
+
+template class StaticInstance<RenderTextureManager>;
+
 }  // namespace tolvane

@@ -82,4 +82,8 @@ public:
     float fClipFar = 0.0f;
 };
 
+extern template class StaticInstance<ShaderManager>;
+
+extern template class StaticInstance<RenderTextureManager>;
+
 }  // namespace tolvane

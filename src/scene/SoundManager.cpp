@@ -232,4 +232,6 @@ void SoundManager::UpdateSystemData(bool& bInitAllResOk, bool& bCloseMusic, int3
     bInitAllResOk = true;
 }
 
+template class StaticInstance<SoundManager>;
+
 }  // namespace tolvane

@@ -94,4 +94,6 @@ private:
     static SoundEntity* Sound(uint32_t handle);
 };
 
+extern template class StaticInstance<SoundManager>;
+
 }  // namespace tolvane

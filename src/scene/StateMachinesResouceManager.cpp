@@ -29,4 +29,6 @@ std::shared_ptr<platform::StateMachineTemplate> StateMachinesResouceManager::Get
     return nullptr;
 }
 
+template class StaticInstance<StateMachinesResouceManager>;
+
 }  // namespace tolvane

@@ -31,4 +31,6 @@ private:
     DictionaryView<std::string, std::shared_ptr<platform::StateMachineTemplate>> m_DicStateMachines;
 };
 
+extern template class StaticInstance<StateMachinesResouceManager>;
+
 }  // namespace tolvane

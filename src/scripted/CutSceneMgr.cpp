@@ -127,4 +127,6 @@ void CutSceneMgr::SingletonUpdate(float fTime, float fDTime) {
         platform::BehaviourLoop::Tick(*manager, platform::Time::GetInstance().deltaTime);
 }
 
+template class StaticInstance<CutSceneMgr>;
+
 }  // namespace tolvane

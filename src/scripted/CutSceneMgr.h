@@ -70,4 +70,6 @@ private:
     std::vector<std::shared_ptr<platform::GameObject>> m_lstReleased;
 };
 
+extern template class StaticInstance<CutSceneMgr>;
+
 }  // namespace tolvane

@@ -151,4 +151,6 @@ void GameSceneAnimationMgr::OnClipPlayEnd(SceneAnimationClip& clip) {
     m_fViewDist = 0.0f;
 }
 
+template class StaticInstance<GameSceneAnimationMgr>;
+
 }  // namespace tolvane

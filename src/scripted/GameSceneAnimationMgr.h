@@ -64,4 +64,6 @@ private:
     std::vector<std::shared_ptr<platform::GameObject>> m_lstEnded;
 };
 
+extern template class StaticInstance<GameSceneAnimationMgr>;
+
 }  // namespace tolvane

@@ -257,4 +257,6 @@ void MapPlotMgr::Clear() {
     m_bDuBo = false;
 }
 
+template class StaticInstance<MapPlotMgr>;
+
 }  // namespace tolvane

@@ -112,4 +112,6 @@ private:
     uint64_t m_uPlotNpcID = 0;
 };
 
+extern template class StaticInstance<MapPlotMgr>;
+
 }  // namespace tolvane

@@ -51,4 +51,6 @@ std::string BaiJiaXingXML::GetBornName() {
     return strings ? strings->GetString(eEnumType_BornName) : std::string();
 }
 
+template class StaticInstance<BaiJiaXingXML>;
+
 }  // namespace tolvane

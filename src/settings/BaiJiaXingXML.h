@@ -44,4 +44,6 @@ private:
     BaiJiaXingXML() = default;
 };
 
+extern template class StaticInstance<BaiJiaXingXML>;
+
 }  // namespace tolvane

@@ -85,4 +85,6 @@ uint32_t CColor_Configure::ARGBtoDWORD(int32_t a, int32_t r, int32_t g, int32_t 
            (static_cast<uint32_t>(b) & 0xFFu);
 }
 
+template class StaticInstance<CColor_Configure>;
+
 }  // namespace tolvane

@@ -115,4 +115,6 @@ private:
     DictionaryView<int32_t, platform::Color> m_color_configure;
 };
 
+extern template class StaticInstance<CColor_Configure>;
+
 }  // namespace tolvane

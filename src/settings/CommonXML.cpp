@@ -932,4 +932,6 @@ int32_t CommonXML::GetTreasureDigBoxModelID(int32_t nBoxID) const {
     return box ? box->nModelID : 0;
 }
 
+template class StaticInstance<CommonXML>;
+
 }  // namespace tolvane

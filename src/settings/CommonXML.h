@@ -681,4 +681,6 @@ private:
     void ReadElement(const XmlElement& element);
 };
 
+extern template class StaticInstance<CommonXML>;
+
 }  // namespace tolvane

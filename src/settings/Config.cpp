@@ -282,4 +282,6 @@ void Config::ParseIni(TextReader& fRead, TextEncoding encoding) {
     if (complete && Count() > 0) LoadLoginConfig(GetConfigPath().string());
 }
 
+template class StaticInstance<Config>;
+
 }  // namespace tolvane

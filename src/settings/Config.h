@@ -150,4 +150,6 @@ void Config::ForEach(F&& f) const {
     commentsUpTo(m_comments.size());
 }
 
+extern template class StaticInstance<Config>;
+
 }  // namespace tolvane

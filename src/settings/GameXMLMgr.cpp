@@ -62,4 +62,6 @@ void GameXMLMgr::InitAllXml() {
     Helper::PrintMemoryInfo("End InitAllXml ");
 }
 
+template class StaticInstance<GameXMLMgr>;
+
 }  // namespace tolvane

@@ -40,4 +40,6 @@ private:
     std::unordered_map<std::string, std::string, platform::TextHash> m_mapAllFileMgr;
 };
 
+extern template class StaticInstance<GameXMLMgr>;
+
 }  // namespace tolvane

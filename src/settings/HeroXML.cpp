@@ -43,4 +43,6 @@ const AttrAdd* HeroXML::GetAttrAddByFightLV2(int32_t nIndex) const {
     return nullptr;
 }
 
+template class StaticInstance<HeroXML>;
+
 }  // namespace tolvane

@@ -59,4 +59,6 @@ private:
     std::unique_ptr<SkillCfg> m_pSkillCfg = std::make_unique<SkillCfg>();
 };
 
+extern template class StaticInstance<HeroXML>;
+
 }  // namespace tolvane

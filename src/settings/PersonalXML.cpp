@@ -56,4 +56,6 @@ void PersonalXML::ParseText() {
     SplitParagraphs(m_strPrivacyPolicy_Text, m_lstPrivacyPolicy_Text);
 }
 
+template class StaticInstance<PersonalXML>;
+
 }  // namespace tolvane

@@ -39,4 +39,6 @@ private:
     PersonalXML() = default;
 };
 
+extern template class StaticInstance<PersonalXML>;
+
 }  // namespace tolvane

@@ -87,4 +87,6 @@ std::shared_ptr<ServerInfo> ServerListXML::GetServerInfo(int32_t nServerID) {
     return m_sServerInfo;
 }
 
+template class StaticInstance<ServerListXML>;
+
 }  // namespace tolvane

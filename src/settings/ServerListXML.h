@@ -68,4 +68,6 @@ private:
     ServerListXML() = default;
 };
 
+extern template class StaticInstance<ServerListXML>;
+
 }  // namespace tolvane

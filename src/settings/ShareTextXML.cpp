@@ -26,4 +26,6 @@ std::string ShareTextXML::GetRandShareText() const {
     return m_lstAllText[static_cast<size_t>(UnManagedHelper::rand(static_cast<int32_t>(m_lstAllText.size())))];
 }
 
+template class StaticInstance<ShareTextXML>;
+
 }  // namespace tolvane

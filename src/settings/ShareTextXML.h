@@ -27,4 +27,6 @@ private:
     ShareTextXML() = default;
 };
 
+extern template class StaticInstance<ShareTextXML>;
+
 }  // namespace tolvane

@@ -12,4 +12,6 @@ bool UndueCharXML::CheckCharInLow(std::string_view strStr) const {
     return UndueFilter::Check(m_lstUndueCharList, strStr);
 }
 
+template class StaticInstance<UndueCharXML>;
+
 }  // namespace tolvane

@@ -27,4 +27,6 @@ private:
     UndueCharXML() = default;
 };
 
+extern template class StaticInstance<UndueCharXML>;
+
 }  // namespace tolvane

@@ -12,4 +12,6 @@ bool UndueWordXML::CheckCharInLow(std::string_view strStr) const {
     return UndueFilter::Check(m_lstUndueWordList, strStr);
 }
 
+template class StaticInstance<UndueWordXML>;
+
 }  // namespace tolvane

@@ -27,4 +27,6 @@ private:
     UndueWordXML() = default;
 };
 
+extern template class StaticInstance<UndueWordXML>;
+
 }  // namespace tolvane

@@ -33,4 +33,6 @@ bool GameUIManager::IsOpenOtherUI(const Logic* logic) const {
     return i < n - 1 - (moneyBar ? 1 : 0);
 }
 
+template class StaticInstance<GameUIManager>;
+
 }  // namespace tolvane

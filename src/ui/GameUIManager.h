@@ -31,4 +31,6 @@ private:
     std::vector<std::shared_ptr<Logic>> m_curActiveUI;
 };
 
+extern template class StaticInstance<GameUIManager>;
+
 }  // namespace tolvane

@@ -1,5 +1,7 @@
 #include "ui/UICustomWrapContent.h"
 
+#include <algorithm>
+
 #include "core/Rounding.h"
 
 namespace tolvane {

@@ -157,4 +157,6 @@ void UIMessageManager::OnHold(GameObject& obj, bool bHeld) {
     for (const auto& callback : Callbacks(m_Hold, obj.GetInstanceID())) callback(obj, bHeld);
 }
 
+template class StaticInstance<UIMessageManager>;
+
 }  // namespace tolvane

@@ -108,4 +108,6 @@ private:
     std::weak_ptr<GameObject> lastObj;
 };
 
+extern template class StaticInstance<UIMessageManager>;
+
 }  // namespace tolvane

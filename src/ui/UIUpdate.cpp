@@ -202,4 +202,6 @@ void UIUpdate::ExitSave() {
 
 void UIUpdate::SetLastSaveTime() { m_lLastSaveTime = UnManagedHelper::HQ_TimeGetTime(); }
 
+template class StaticInstance<UIUpdate>;
+
 }  // namespace tolvane

@@ -99,4 +99,6 @@ private:
     JobList m_Earnings;
 };
 
+extern template class StaticInstance<UIUpdate>;
+
 }  // namespace tolvane

@@ -26,4 +26,6 @@ void GameCartPhotoMgr::UpdateAfter(float fTime, float fElsp) {
         if (photo) photo->MakeSureStateProcessInOneFrame(fTime, fElsp);
 }
 
+template class StaticInstance<GameCartPhotoMgr>;
+
 }  // namespace tolvane

@@ -27,4 +27,6 @@ private:
     std::vector<std::shared_ptr<CPhotoCart>> m_lstCartPhoto;
 };
 
+extern template class StaticInstance<GameCartPhotoMgr>;
+
 }  // namespace tolvane

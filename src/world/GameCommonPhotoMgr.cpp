@@ -27,4 +27,6 @@ void GameCommonPhotoMgr::UpdateAfter(float fTime, float fElsp) {
         if (photo) photo->MakeSureStateProcessInOneFrame(fTime, fElsp);
 }
 
+template class StaticInstance<GameCommonPhotoMgr>;
+
 }  // namespace tolvane

@@ -28,4 +28,6 @@ private:
     std::vector<std::shared_ptr<CPhotoCommon>> m_lstPhoto;
 };
 
+extern template class StaticInstance<GameCommonPhotoMgr>;
+
 }  // namespace tolvane

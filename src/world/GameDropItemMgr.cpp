@@ -109,4 +109,6 @@ void GameDropItemMgr::CleanUp(bool bNative) {
     m_nUseItemID = 65535;
 }
 
+template class StaticInstance<GameDropItemMgr>;
+
 }  // namespace tolvane

@@ -61,4 +61,6 @@ private:
     uint16_t m_nUseItemID = 65535;
 };
 
+extern template class StaticInstance<GameDropItemMgr>;
+
 }  // namespace tolvane

@@ -271,4 +271,6 @@ void GameEffectMgr::SingletonAfterUpdate(float /*fTime*/, float /*fDTime*/) {
     m_listDelay.clear();
 }
 
+template class StaticInstance<GameEffectMgr>;
+
 }  // namespace tolvane

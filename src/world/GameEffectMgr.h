@@ -114,4 +114,6 @@ private:
     bool m_bFrozen = false;
 };
 
+extern template class StaticInstance<GameEffectMgr>;
+
 }  // namespace tolvane

@@ -47,4 +47,6 @@ void GameHeroPhotoMgr::CleanAllPhoto() {
     }
 }
 
+template class StaticInstance<GameHeroPhotoMgr>;
+
 }  // namespace tolvane

@@ -35,4 +35,6 @@ private:
     std::vector<std::shared_ptr<CPhotoPlayer>> m_lstHeroPhoto;
 };
 
+extern template class StaticInstance<GameHeroPhotoMgr>;
+
 }  // namespace tolvane

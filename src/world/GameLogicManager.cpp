@@ -437,4 +437,6 @@ int32_t GameLogicManager::GetCampPosIndex(int32_t flag, int16_t shHeroTeamIndex)
     return 0;
 }
 
+template class StaticInstance<GameLogicManager>;
+
 }  // namespace tolvane

@@ -455,4 +455,6 @@ private:
     std::optional<CRandom> m_RandValue10000;
 };
 
+extern template class StaticInstance<GameLogicManager>;
+
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 // shake of a hit, the monster side's cool-downs of a loaded formation and
 // locally drawn drops.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>

@@ -174,4 +174,6 @@ void GameMonsterMgr::SetMonsterCamp(int32_t nID) { GameMain::GetInstance().m_nFB
 
 int32_t GameMonsterMgr::GetMonsterCamp() const { return GameMain::GetInstance().m_nFBMonsterID; }
 
+template class StaticInstance<GameMonsterMgr>;
+
 }  // namespace tolvane

@@ -144,4 +144,6 @@ private:
     int64_t m_lReadyFightTime = 0;
 };
 
+extern template class StaticInstance<GameMonsterMgr>;
+
 }  // namespace tolvane

@@ -435,4 +435,6 @@ void GameNpcMgr::UpdateMapPointNpcShow(const DictionaryView<int32_t, bool>& dicS
     }
 }
 
+template class StaticInstance<GameNpcMgr>;
+
 }  // namespace tolvane

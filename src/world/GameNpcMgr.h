@@ -115,4 +115,6 @@ private:
     bool sbHide = false;
 };
 
+extern template class StaticInstance<GameNpcMgr>;
+
 }  // namespace tolvane

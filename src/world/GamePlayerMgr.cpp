@@ -141,4 +141,6 @@ std::shared_ptr<CPlayer> GamePlayerMgr::GetDanceTeamer(int32_t nTeamID) const {
     return team && !team->empty() ? team->front().lock() : nullptr;
 }
 
+template class StaticInstance<GamePlayerMgr>;
+
 }  // namespace tolvane

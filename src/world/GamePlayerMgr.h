@@ -106,4 +106,6 @@ private:
     bool m_bShield = false;
 };
 
+extern template class StaticInstance<GamePlayerMgr>;
+
 }  // namespace tolvane

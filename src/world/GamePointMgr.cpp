@@ -231,4 +231,6 @@ void GamePointMgr::CleanUp(bool /*bNative*/) {
     bekills.clear();
 }
 
+template class StaticInstance<GamePointMgr>;
+
 }  // namespace tolvane

@@ -126,4 +126,6 @@ private:
     EntityRef<EffectEntity> m_showTargetEnt_EffectEnemy;
 };
 
+extern template class StaticInstance<GamePointMgr>;
+
 }  // namespace tolvane

@@ -165,4 +165,6 @@ void GameSkillMgr::SingletonAfterUpdate(float /*fTime*/, float fDTime) {
             if (pair.Value) CountDown(pair.Value->fCDLeftTime, fDTime);
 }
 
+template class StaticInstance<GameSkillMgr>;
+
 }  // namespace tolvane

@@ -85,4 +85,6 @@ private:
     int32_t m_nPhaseSkillID = 65535;
 };
 
+extern template class StaticInstance<GameSkillMgr>;
+
 }  // namespace tolvane

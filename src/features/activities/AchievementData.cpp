@@ -46,4 +46,6 @@ bool AchievementData::IsHaveFinishAchieve() const {
     return false;
 }
 
+template class StaticInstance<AchievementData>;
+
 }  // namespace tolvane

@@ -39,4 +39,6 @@ public:
     std::vector<const CAchievementPair*> m_vecNoFinish;
 };
 
+extern template class StaticInstance<AchievementData>;
+
 }  // namespace tolvane

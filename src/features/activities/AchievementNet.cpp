@@ -96,4 +96,6 @@ void AchievementNet::AckAchLevelExp(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<AchievementNet>;
+
 }  // namespace tolvane

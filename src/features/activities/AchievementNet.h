@@ -31,4 +31,6 @@ public:
     void AckAchLevelExp(MsgBase& msg);
 };
 
+extern template class StaticInstance<AchievementNet>;
+
 }  // namespace tolvane

@@ -178,4 +178,6 @@ void ArenaNet::ClearData() {
     m_dicArenaTopData.Clear();
 }
 
+template class StaticInstance<ArenaNet>;
+
 }  // namespace tolvane

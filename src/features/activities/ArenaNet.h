@@ -44,4 +44,6 @@ public:
     DictionaryView<int32_t, SArenaDataServer> m_dicArenaTopData;
 };
 
+extern template class StaticInstance<ArenaNet>;
+
 }  // namespace tolvane

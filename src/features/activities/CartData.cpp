@@ -156,4 +156,6 @@ int32_t CartData::GetCurCartID() {
     return nCount < 2 ? 1 : nCount;
 }
 
+template class StaticInstance<CartData>;
+
 }  // namespace tolvane

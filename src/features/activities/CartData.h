@@ -87,4 +87,6 @@ private:
     std::vector<std::string> m_lstCartTips;
 };
 
+extern template class StaticInstance<CartData>;
+
 }  // namespace tolvane

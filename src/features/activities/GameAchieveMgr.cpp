@@ -100,4 +100,6 @@ void GameAchieveMgr::DoneAchieve(int32_t nAchID) {
     if (bDue) AchievementNet::Instance().ReqDoneAchievement(nAchID);
 }
 
+template class StaticInstance<GameAchieveMgr>;
+
 }  // namespace tolvane

@@ -34,4 +34,6 @@ public:
     void DoneAchieve(int32_t nAchID);
 };
 
+extern template class StaticInstance<GameAchieveMgr>;
+
 }  // namespace tolvane

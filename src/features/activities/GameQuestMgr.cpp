@@ -158,4 +158,6 @@ bool GameQuestMgr::IsMaxQuest(const CQuestPair* pQuestPair, bool /*bShowTips*/) 
     return false;
 }
 
+template class StaticInstance<GameQuestMgr>;
+
 }  // namespace tolvane

@@ -116,4 +116,6 @@ private:
     bool m_bIsSendMsg = false;
 };
 
+extern template class StaticInstance<GameQuestMgr>;
+
 }  // namespace tolvane

@@ -25,4 +25,6 @@ bool GameRandEventMgr::CheckOpenMapInfo(int32_t nMapID) const {
     return map && map->UnLock();
 }
 
+template class StaticInstance<GameRandEventMgr>;
+
 }  // namespace tolvane

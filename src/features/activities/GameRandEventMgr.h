@@ -50,4 +50,6 @@ private:
     std::string m_strInfo;
 };
 
+extern template class StaticInstance<GameRandEventMgr>;
+
 }  // namespace tolvane

@@ -95,4 +95,6 @@ void GameTaskCountMgr::Reset() {
     other->m_Data_TaskDay.fill(0);
 }
 
+template class StaticInstance<GameTaskCountMgr>;
+
 }  // namespace tolvane

@@ -120,4 +120,6 @@ private:
     mutable std::weak_ptr<CMainRole> m_pMaster;
 };
 
+extern template class StaticInstance<GameTaskCountMgr>;
+
 }  // namespace tolvane

@@ -9,4 +9,6 @@ void GameTaskMgr::DoneTask(int32_t nIndex) {
     if (GameMain::MainRole()) TaskPoolNet::Instance().ReqDoneTask(nIndex);
 }
 
+template class StaticInstance<GameTaskMgr>;
+
 }  // namespace tolvane

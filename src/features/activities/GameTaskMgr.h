@@ -32,4 +32,6 @@ private:
     GameTaskMgr() : Singleton(true) {}
 };
 
+extern template class StaticInstance<GameTaskMgr>;
+
 }  // namespace tolvane

@@ -113,4 +113,6 @@ void GymNet::OnMsgAckWSOpe(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<GymNet>;
+
 }  // namespace tolvane

@@ -34,4 +34,6 @@ public:
     static void AckWS_SetData(int32_t nWSIndex, const std::vector<S_WSInfo>& lst);
 };
 
+extern template class StaticInstance<GymNet>;
+
 }  // namespace tolvane

@@ -69,4 +69,6 @@ bool TaskPoolData::IsHaveFinishTask() const {
     return IsHaveFinishTaskPool() || IsHaveFinishTaskDay();
 }
 
+template class StaticInstance<TaskPoolData>;
+
 }  // namespace tolvane

@@ -32,4 +32,6 @@ public:
     static int32_t GetOfferedLevel();
 };
 
+extern template class StaticInstance<TaskPoolData>;
+
 }  // namespace tolvane

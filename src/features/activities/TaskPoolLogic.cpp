@@ -1,5 +1,6 @@
 #include "features/activities/TaskPoolLogic.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>

@@ -332,4 +332,6 @@ void TaskPoolNet::AckChangeState(MsgBase& msg) {
     if (ack && ack->m_nResult == 0) GameNpcMgr::GetInstance().m_bUpdateNpcQuest = true;
 }
 
+template class StaticInstance<TaskPoolNet>;
+
 }  // namespace tolvane

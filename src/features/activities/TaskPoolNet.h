@@ -70,4 +70,6 @@ public:
     void AckChangeState(MsgBase& msg);
 };
 
+extern template class StaticInstance<TaskPoolNet>;
+
 }  // namespace tolvane

@@ -198,4 +198,6 @@ void TournData::SetAllHeroPos(const ArenaHeroSlots* pArray) {
     }
 }
 
+template class StaticInstance<TournData>;
+
 }  // namespace tolvane

@@ -128,4 +128,6 @@ private:
     std::weak_ptr<CPhotoPlayer> m_pHeroPhoto;
 };
 
+extern template class StaticInstance<TournData>;
+
 }  // namespace tolvane

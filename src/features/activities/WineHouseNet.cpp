@@ -35,4 +35,6 @@ void WineHouseNet::InstallMsgHandlers() {
                                                   [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
 }
 
+template class StaticInstance<WineHouseNet>;
+
 }  // namespace tolvane

@@ -25,4 +25,6 @@ public:
     static void InstallMsgHandlers();
 };
 
+extern template class StaticInstance<WineHouseNet>;
+
 }  // namespace tolvane

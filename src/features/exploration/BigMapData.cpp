@@ -42,4 +42,6 @@ void BigMapData::UpdateBigMapInfo() {
     }
 }
 
+template class StaticInstance<BigMapData>;
+
 }  // namespace tolvane

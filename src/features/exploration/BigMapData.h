@@ -34,4 +34,6 @@ public:
     int32_t m_nCurSelWorldMapID = -1;
 };
 
+extern template class StaticInstance<BigMapData>;
+
 }  // namespace tolvane

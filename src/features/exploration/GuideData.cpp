@@ -565,4 +565,6 @@ void GuideData::ContineMove() {
     if ((name == "guidemove" || name == "guidemovefly") && m_pGuideColliderObj.lock()) ShowGuideStep(false, true);
 }
 
+template class StaticInstance<GuideData>;
+
 }  // namespace tolvane

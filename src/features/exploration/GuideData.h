@@ -104,4 +104,6 @@ private:
     std::shared_ptr<platform::GameObject> FindTarget(const CGuideStepCfgPair& step, eAllUIs& eType) const;
 };
 
+extern template class StaticInstance<GuideData>;
+
 }  // namespace tolvane

@@ -136,4 +136,6 @@ void NpcAskNet::AckNpcOperation(const Msg_S_C_Ack_NpcOperation& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<NpcAskNet>;
+
 }  // namespace tolvane

@@ -47,4 +47,6 @@ private:
     bool m_bIsFinishDoBu = false;
 };
 
+extern template class StaticInstance<NpcAskNet>;
+
 }  // namespace tolvane

@@ -101,4 +101,6 @@ bool PaTaNet::ProcessMsg(MsgBase* msg) {
     return true;
 }
 
+template class StaticInstance<PaTaNet>;
+
 }  // namespace tolvane

@@ -29,4 +29,6 @@ public:
     bool ProcessMsg(MsgBase* msg);
 };
 
+extern template class StaticInstance<PaTaNet>;
+
 }  // namespace tolvane

@@ -71,4 +71,6 @@ void QiFuNet::AckQiFuOpe(const Msg_S_C_Ack_QiFuOpe& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<QiFuNet>;
+
 }  // namespace tolvane

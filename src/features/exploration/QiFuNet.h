@@ -25,4 +25,6 @@ public:
     void AckQiFuOpe(const Msg_S_C_Ack_QiFuOpe& msg);
 };
 
+extern template class StaticInstance<QiFuNet>;
+
 }  // namespace tolvane

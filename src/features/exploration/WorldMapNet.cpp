@@ -215,4 +215,6 @@ void WorldMapNet::AckFlyToPeachMap(const Msg_S_C_Ack_FlyToPeachMap& msg) {
     NeedUpdateUI();
 }
 
+template class StaticInstance<WorldMapNet>;
+
 }  // namespace tolvane

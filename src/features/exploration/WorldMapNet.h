@@ -43,4 +43,6 @@ public:
     void AckFlyToPeachMap(const Msg_S_C_Ack_FlyToPeachMap& msg);
 };
 
+extern template class StaticInstance<WorldMapNet>;
+
 }  // namespace tolvane

@@ -17,4 +17,6 @@ bool HeroQuickLvUpData::HeroQuickLvUp(CHero* pHero, int32_t nLevel, int64_t nExp
     return bRose;
 }
 
+template class StaticInstance<HeroQuickLvUpData>;
+
 }  // namespace tolvane

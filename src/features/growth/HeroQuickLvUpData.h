@@ -26,4 +26,6 @@ private:
     int32_t m_nCurSelItemID = 0;
 };
 
+extern template class StaticInstance<HeroQuickLvUpData>;
+
 }  // namespace tolvane

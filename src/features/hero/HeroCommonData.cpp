@@ -55,4 +55,6 @@ void HeroCommonData::DeleteSpeWeaponEffect() {
     if (const auto photo = HeroPhoto()) photo->DeleteSpeWeaponEffect();
 }
 
+template class StaticInstance<HeroCommonData>;
+
 }  // namespace tolvane

@@ -57,4 +57,6 @@ private:
     std::weak_ptr<CPhotoPlayer> m_pHeroPhoto;
 };
 
+extern template class StaticInstance<HeroCommonData>;
+
 }  // namespace tolvane

@@ -292,4 +292,6 @@ int64_t HeroData::GetFirstCustomSkillID() const {
     return lID;
 }
 
+template class StaticInstance<HeroData>;
+
 }  // namespace tolvane

@@ -323,4 +323,6 @@ private:
     std::weak_ptr<CPhotoPlayer> m_pHeroPhoto;
 };
 
+extern template class StaticInstance<HeroData>;
+
 }  // namespace tolvane

@@ -319,4 +319,6 @@ bool HeroNet::ReqTenConFate(eTenConHeroOpeType nType) {
     return Free<Msg_C_S_ReqTenConFate>(*this, [&](auto& m) { m.nType = nType; });
 }
 
+template class StaticInstance<HeroNet>;
+
 }  // namespace tolvane

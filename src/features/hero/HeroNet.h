@@ -189,4 +189,6 @@ private:
     eOpeHeroType m_eCurOpeType = eOpe_Max;
 };
 
+extern template class StaticInstance<HeroNet>;
+
 }  // namespace tolvane

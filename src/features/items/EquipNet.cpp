@@ -170,4 +170,6 @@ void EquipNet::OnMsgAckResolveEquip(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<EquipNet>;
+
 }  // namespace tolvane

@@ -50,4 +50,6 @@ private:
     bool m_bEquipUpgrade = false;
 };
 
+extern template class StaticInstance<EquipNet>;
+
 }  // namespace tolvane

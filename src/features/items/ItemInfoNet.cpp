@@ -296,4 +296,6 @@ void ItemInfoNet::AckQuickSellItem(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<ItemInfoNet>;
+
 }  // namespace tolvane

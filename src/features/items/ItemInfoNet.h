@@ -48,4 +48,6 @@ private:
     static void RemoveSoldItem(int64_t lOnlyID);
 };
 
+extern template class StaticInstance<ItemInfoNet>;
+
 }  // namespace tolvane

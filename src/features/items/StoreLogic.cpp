@@ -1,5 +1,6 @@
 #include "features/items/StoreLogic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

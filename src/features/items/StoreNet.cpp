@@ -115,4 +115,6 @@ void StoreNet::AckAddSpoilBagCount(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<StoreNet>;
+
 }  // namespace tolvane

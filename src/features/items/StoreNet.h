@@ -32,4 +32,6 @@ public:
     void AckAddSpoilBagCount(MsgBase& msg);
 };
 
+extern template class StaticInstance<StoreNet>;
+
 }  // namespace tolvane

@@ -47,4 +47,6 @@ bool CreateGiftNet::ProcessMsg(MsgBase* msg) {
     return true;
 }
 
+template class StaticInstance<CreateGiftNet>;
+
 }  // namespace tolvane

@@ -21,4 +21,6 @@ public:
     bool ProcessMsg(MsgBase* msg);
 };
 
+extern template class StaticInstance<CreateGiftNet>;
+
 }  // namespace tolvane

@@ -67,4 +67,6 @@ void GiftNet::AckGiftInfo(MsgBase* msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<GiftNet>;
+
 }  // namespace tolvane

@@ -24,4 +24,6 @@ private:
     void AckGiftInfo(MsgBase* msg);
 };
 
+extern template class StaticInstance<GiftNet>;
+
 }  // namespace tolvane

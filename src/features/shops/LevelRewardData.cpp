@@ -58,4 +58,6 @@ std::string LevelRewardData::GetLevelRewardTime() const {
     return FormatComposite("{0:d2}:{1:d2}:{2:d2}", {lSeconds / 3600 % 24, lSeconds / 60 % 60, lSeconds % 60});
 }
 
+template class StaticInstance<LevelRewardData>;
+
 }  // namespace tolvane

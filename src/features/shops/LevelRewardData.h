@@ -44,4 +44,6 @@ public:
     std::optional<CLevelGiftInfo> m_levelGift;
 };
 
+extern template class StaticInstance<LevelRewardData>;
+
 }  // namespace tolvane

@@ -113,4 +113,6 @@ void MarketNet::AckTryUpdateMarket(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<MarketNet>;
+
 }  // namespace tolvane

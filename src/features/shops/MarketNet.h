@@ -29,4 +29,6 @@ private:
     void AckTryUpdateMarket(MsgBase& msg);
 };
 
+extern template class StaticInstance<MarketNet>;
+
 }  // namespace tolvane

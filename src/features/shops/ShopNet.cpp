@@ -106,4 +106,6 @@ void ShopNet::AckTryByShopItemEx(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<ShopNet>;
+
 }  // namespace tolvane

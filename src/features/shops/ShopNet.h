@@ -32,4 +32,6 @@ private:
     void AckTryByShopItemEx(MsgBase& msg);
 };
 
+extern template class StaticInstance<ShopNet>;
+
 }  // namespace tolvane

@@ -49,4 +49,6 @@ void SigninNet::AckSignin(MsgBase* msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<SigninNet>;
+
 }  // namespace tolvane

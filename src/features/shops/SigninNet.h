@@ -22,4 +22,6 @@ private:
     void AckSignin(MsgBase* msg);
 };
 
+extern template class StaticInstance<SigninNet>;
+
 }  // namespace tolvane

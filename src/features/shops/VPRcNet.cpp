@@ -189,4 +189,6 @@ void VPRcNet::AckReqDoneFund(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<VPRcNet>;
+
 }  // namespace tolvane

@@ -43,4 +43,6 @@ private:
     void AckReqDoneFund(MsgBase& msg);
 };
 
+extern template class StaticInstance<VPRcNet>;
+
 }  // namespace tolvane

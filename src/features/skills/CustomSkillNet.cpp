@@ -197,4 +197,6 @@ void CustomSkillNet::AckCustomTrickActive(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<CustomSkillNet>;
+
 }  // namespace tolvane

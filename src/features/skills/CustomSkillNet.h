@@ -37,4 +37,6 @@ private:
     void AckCustomTrickActive(MsgBase& msg);
 };
 
+extern template class StaticInstance<CustomSkillNet>;
+
 }  // namespace tolvane

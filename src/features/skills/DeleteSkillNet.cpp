@@ -64,4 +64,6 @@ void DeleteSkillNet::AckDeleteHeroSkill(MsgBase& msg) {
     LogicCommonNet::IsLock(false);
 }
 
+template class StaticInstance<DeleteSkillNet>;
+
 }  // namespace tolvane

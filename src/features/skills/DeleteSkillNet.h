@@ -27,4 +27,6 @@ private:
     void AckDeleteHeroSkill(MsgBase& msg);
 };
 
+extern template class StaticInstance<DeleteSkillNet>;
+
 }  // namespace tolvane

@@ -236,4 +236,6 @@ void LearnSkillData::AckLearnSectSkill(CHero* pHero, int64_t nSkillID, int32_t n
     UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
+template class StaticInstance<LearnSkillData>;
+
 }  // namespace tolvane

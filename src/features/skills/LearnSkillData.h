@@ -107,4 +107,6 @@ private:
     Ticks m_arrSelCustom{true, true, true, true, true, true, true};
 };
 
+extern template class StaticInstance<LearnSkillData>;
+
 }  // namespace tolvane

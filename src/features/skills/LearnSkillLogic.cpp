@@ -1,5 +1,6 @@
 #include "features/skills/LearnSkillLogic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -99,4 +99,6 @@ void LearnSkillNet::AckLearnTrick(MsgBase& msg) {
     hero->Update();
 }
 
+template class StaticInstance<LearnSkillNet>;
+
 }  // namespace tolvane

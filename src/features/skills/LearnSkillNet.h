@@ -28,4 +28,6 @@ private:
     void AckLearnTrick(MsgBase& msg);
 };
 
+extern template class StaticInstance<LearnSkillNet>;
+
 }  // namespace tolvane

@@ -135,4 +135,6 @@ void LevelUpSkillQualityData::AckEventSpeItemMake(int64_t lAddOnlyID) {
     if (LevelUpSkillQualityLogic* window = Window<LevelUpSkillQualityLogic>()) window->ShowItemSuccEffect(false);
 }
 
+template class StaticInstance<LevelUpSkillQualityData>;
+
 }  // namespace tolvane

@@ -65,4 +65,6 @@ private:
     bool m_bHaveMat = false;
 };
 
+extern template class StaticInstance<LevelUpSkillQualityData>;
+
 }  // namespace tolvane

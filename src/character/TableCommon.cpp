@@ -1,0 +1,7 @@
+#include "character/TableCommon.h"
+
+namespace tolvane {
+
+template class StaticInstance<TableCommon>;
+
+}  // namespace tolvane

@@ -1,0 +1,7 @@
+#include "core/CsvManager.h"
+
+namespace tolvane {
+
+template class StaticInstance<CsvManager>;
+
+}  // namespace tolvane
