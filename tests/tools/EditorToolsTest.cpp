@@ -190,14 +190,17 @@ TEST_F(EditorToolsTest, ANewMapPointIdReplacesTheMarkerAndTheSameIdKeepsIt) {
     EXPECT_EQ(first->name, HCMapPoint::kMarkerName);
     EXPECT_EQ(first->transform().position, object.transform().position);
     EXPECT_EQ(first->transform().localScale, (Vector3{1.0f, 1.0f, 1.0f}));
+    // Told apart by identity, not address: a new marker may take the freed
+    // one's block.
+    const int32_t firstID = first->GetInstanceID();
 
     point.ID(7);
     ASSERT_EQ(object.transform().childCount(), 1);
-    EXPECT_EQ(&object.transform().GetChild(0).gameObject(), first);
+    EXPECT_EQ(object.transform().GetChild(0).gameObject().GetInstanceID(), firstID);
 
     point.ID(8);
     ASSERT_EQ(object.transform().childCount(), 1);
-    EXPECT_NE(&object.transform().GetChild(0).gameObject(), first);
+    EXPECT_NE(object.transform().GetChild(0).gameObject().GetInstanceID(), firstID);
     EXPECT_EQ(point.m_listSingle.size(), 1u);
 
     point.Clear();
