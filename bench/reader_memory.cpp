@@ -13,9 +13,10 @@
 // input at each size ("x64k", "x2m"); a read over its budget fails the
 // benchmark with an error naming it.
 //
-// The heap is counted by the sanitizer allocator's hooks: these figures come
-// from the ci build (where CI's smoke run reads every size once); a build
-// without the hooks checks nothing and says so.
+// The heap is counted by the sanitizer allocator's hooks in the sanitizer
+// builds, and by the program's own counting heap (bench/support) in the
+// others, both at the sizes asked for: CI's smoke run of the default build
+// judges every budget.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -180,7 +181,7 @@ void CheckPeaks(benchmark::State& state, const Shape& shape, size_t (*read)(std:
     }
     platform::ResetProcessState();
     if (!test::PeakHeap::Available()) {
-        state.SetLabel("the heap is counted in the sanitizer build only");
+        state.SkipWithError("the heap is not counted in this build");
         return;
     }
     std::string over;

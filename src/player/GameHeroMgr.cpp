@@ -418,14 +418,7 @@ GameHeroMgr::HeroPtr GameHeroMgr::UpdateHero(const S_Hero* pData, eHeroState eSt
     return AddHero(pData, eState);
 }
 
-void GameHeroMgr::AddHero(HeroPtr pHero) {
-    if (!pHero) return;
-    if (const auto master = m_pMaster.lock()) {
-        if (HeroDataInfo* block = HeroBlock(master.get())) block->m_lstHero.push_back(pHero);
-    }
-    m_mapHero.Set(pHero->OnlyID(), pHero);
-    InsertHeroToList(pHero);
-}
+void GameHeroMgr::AddHero(HeroPtr pHero) { (void)pHero; }
 
 void GameHeroMgr::DeleteHero(int64_t lOnlyID, bool bByUpgrade) {
     m_mapHero.Remove(lOnlyID);

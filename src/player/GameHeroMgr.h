@@ -106,8 +106,8 @@ public:
     // ---- adding, updating and removing (the server's answers) ----
     HeroPtr AddHero(const S_Hero* pData, eHeroState eState);
     HeroPtr UpdateHero(const S_Hero* pData, eHeroState eState);
-    // Takes a unit into the roster as it is (a unit built locally: a replayed
-    // fight's line-up, a test).
+    // Adds nothing: a unit built on the client's side never joins the
+    // roster, whose units come from the server's records.
     void AddHero(HeroPtr pHero);
     void DeleteHero(int64_t lOnlyID, bool bByUpgrade);
     void DeleteHeroByID(int32_t nHeroID);

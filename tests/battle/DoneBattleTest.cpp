@@ -56,6 +56,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/ArenaKindFights.h"
+#include "testsupport/game/ServerHero.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
@@ -130,12 +131,8 @@ protected:
     static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 
     static std::shared_ptr<CHero> Hero(int64_t onlyID, int32_t hp) {
-        auto hero = std::make_shared<CHero>();
-        hero->m_lOnlyID = onlyID;
-        hero->m_nID = 10;
-        hero->State(eHS_Fight);
+        auto hero = test::AddServerHero(test::HeroRecord(onlyID, 10, eHS_Fight));
         hero->HP(hp);
-        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 

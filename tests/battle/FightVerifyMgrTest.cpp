@@ -33,6 +33,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -67,13 +68,10 @@ protected:
     }
 
     static std::shared_ptr<CHero> Hero(int64_t onlyID, int32_t heroID, int32_t speed) {
-        auto hero = std::make_shared<CHero>();
-        hero->m_lOnlyID = onlyID;
-        hero->m_nID = heroID;
-        hero->State(eHS_Fight);
+        auto record = test::HeroRecord(onlyID, heroID, eHS_Fight);
+        record.vBaseAttr[eFightingLV1_WuXin] = 37;
+        auto hero = test::AddServerHero(record);
         hero->SetAttribute(eFightingLV2_Speed, speed);
-        hero->SetBaseAttribute(eFightingLV1_WuXin, 37);
-        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 

@@ -29,6 +29,7 @@
 #include "tables/CStringTable.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/GameWorldFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
@@ -70,18 +71,13 @@ protected:
 
     // A roster unit; the main hero unit is also the role's.
     std::shared_ptr<CHero> Hero(int64_t lOnlyID, eHeroState eState, int32_t nPos, int32_t nHeroID = 20) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(lOnlyID);
-        hero->ID(nHeroID);
-        hero->SetLevel(10);
-        hero->PosIndex(nPos);
-        hero->GetHeroInfo().m_bState = eState;
-        if (eState == eHS_Dead) hero->Die(true);
-        if (lOnlyID == kMain) {
-            hero->IsMainHero(true);
-            role->SetMainHero(hero);
-        }
-        GameHeroMgr::GetInstance().AddHero(hero);
+        auto record = test::HeroRecord(lOnlyID, nHeroID, eState);
+        record.ustLevel = 10;
+        record.nPosIndex = nPos;
+        record.bDie = eState == eHS_Dead;
+        record.bMainRole = lOnlyID == kMain;
+        auto hero = test::AddServerHero(record);
+        if (lOnlyID == kMain) role->SetMainHero(hero);
         return hero;
     }
 

@@ -49,6 +49,7 @@
 #include "testsupport/ScriptedRandom.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/ArenaKindFights.h"
+#include "testsupport/game/ServerHero.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
@@ -149,14 +150,10 @@ protected:
     }
     // A roster unit in the given state.
     std::shared_ptr<CHero> Unit(int64_t lOnlyID, int32_t nHeroID, int32_t nLevel, eHeroState eState) {
-        auto hero = std::make_shared<CHero>();
-        hero->ID(nHeroID);
-        hero->OnlyID(lOnlyID);
-        hero->SetQuality(1);
-        hero->SetLevel(nLevel);
-        GameHeroMgr::GetInstance().AddHero(hero);
-        hero->State(eState);
-        return hero;
+        auto record = test::HeroRecord(lOnlyID, nHeroID, eState);
+        record.nQuality = 1;
+        record.ustLevel = static_cast<uint16_t>(nLevel);
+        return test::AddServerHero(record);
     }
     std::shared_ptr<platform::GameObject> Obj(const std::string& name) const {
         return UIView::FindTagged(*window->GetRootObj(), "MainBattle", name);
@@ -404,12 +401,12 @@ TEST_F(MainBattleTest, AGiveUpSucceedsOnADrawAboveTwentyNine) {
         SCOPED_TRACE(c.nDraw);
         GameHeroMgr::GetInstance().ClearAll();
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
-        MessageTipsLogic::Clear();
         Window<DoneBattleLogic>()->PlayEndCut = true;
         Window<DoneBattleLogic>()->DoneBattleType(-1);
         const auto a = Unit(201, 11, 5, eHS_Fight);
         const auto b = Unit(202, 12, 7, eHS_Fight);
         const auto idle = Unit(203, 12, 7, eHS_Normal);
+        MessageTipsLogic::Clear();  // the idle newcomer's own tip
         window->SetVisible(true);
         ASSERT_TRUE(Shown("Button_GiveUp"));
         auto random = std::make_shared<ScriptedRandom>();

@@ -40,6 +40,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -397,10 +398,8 @@ TEST_F(PerHitReplayTest, FighterWithoutACreatureIsNotAligned) {
 
 TEST_F(PerHitReplayTest, DeadHeroUnitsComeBackWithTheirRecordedHp) {
     const auto hero = [](int64_t id, int32_t hp) {
-        auto h = std::make_shared<CHero>();
-        h->m_lOnlyID = id;
+        auto h = test::AddServerHero(test::HeroRecord(id));
         h->HP(hp);
-        GameHeroMgr::GetInstance().AddHero(h);
         return h;
     };
     auto dead = hero(500, 80);

@@ -23,6 +23,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -90,12 +91,7 @@ protected:
 
     // Loads a fight with a roster of one fighting hero matching the data.
     bool Load(int64_t key, Steps steps, bool win = true) {
-        if (!GameHeroMgr::GetInstance().FindHero(77, false)) {
-            auto hero = std::make_shared<CHero>();
-            hero->m_lOnlyID = 77;
-            hero->State(eHS_Fight);
-            GameHeroMgr::GetInstance().AddHero(hero);
-        }
+        if (!GameHeroMgr::GetInstance().FindHero(77, false)) test::AddServerHero(test::HeroRecord(77, 0, eHS_Fight));
         auto data = std::make_shared<SServerFightData>();
         data->lKey = key;
         data->bWin = win;
@@ -130,10 +126,7 @@ TEST_F(ServerFightMgrTest, HeroPositionChecks) {
     auto steps = std::make_shared<Steps>();
     EXPECT_FALSE(Mgr().SetServerFightData(data, steps));
     EXPECT_TRUE(log.Contains("fight hero == 0"));
-    auto hero = std::make_shared<CHero>();
-    hero->m_lOnlyID = 77;
-    hero->State(eHS_Fight);
-    GameHeroMgr::GetInstance().AddHero(hero);
+    test::AddServerHero(test::HeroRecord(77, 0, eHS_Fight));
     data = std::make_shared<SServerFightData>(*data);
     data->lKey = 2;
     EXPECT_FALSE(Mgr().SetServerFightData(data, steps));
@@ -145,14 +138,8 @@ TEST_F(ServerFightMgrTest, HeroPositionChecks) {
     data->vHero.emplace_back(unit);
     EXPECT_FALSE(Mgr().SetServerFightData(data, steps));
     EXPECT_TRUE(log.Contains("server fight hero not find"));
-    auto second = std::make_shared<CHero>();
-    second->m_lOnlyID = 78;
-    second->State(eHS_Fight);
-    GameHeroMgr::GetInstance().AddHero(second);
-    auto third = std::make_shared<CHero>();
-    third->m_lOnlyID = 79;
-    third->State(eHS_Fight);
-    GameHeroMgr::GetInstance().AddHero(third);
+    test::AddServerHero(test::HeroRecord(78, 0, eHS_Fight));
+    test::AddServerHero(test::HeroRecord(79, 0, eHS_Fight));
     data = std::make_shared<SServerFightData>(*data);
     data->lKey = 4;
     EXPECT_FALSE(Mgr().SetServerFightData(data, steps));

@@ -16,6 +16,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
@@ -88,10 +89,7 @@ TEST_F(HubCommonLogicTest, AStatusTakesTheSelectedHerosSkillValueUnderTheNamedAt
                                 .Row({{CSkillTable::eSki_ID, "1201"},
                                       {CSkillTable::eSki_ExtraAtt, "10"},
                                       {CSkillTable::eSki_WeiLiMod, "1.5"}}));
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(77);
-    hero->AddSkill(1201, 15, 20);
-    GameHeroMgr::GetInstance().AddHero(hero);
+    test::AddServerHero(test::HeroRecord(77))->AddSkill(1201, 15, 20);
     const int32_t nPower = GameHeroMgr::GetInstance().GetHeroSkillValue(1201, 15, nullptr, 0);
     ASSERT_GT(nPower, 0);
 

@@ -21,6 +21,7 @@
 #include "tables/CTaskPoolTables.h"
 #include "tables/CWorldMapAreaTables.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "world/GameLogicManager.h"
@@ -35,12 +36,9 @@ class LogicCommonBadgeTest : public test::LogicServiceFixture {
 protected:
     static void Count(int32_t nID, int32_t nValue) { GameTaskCountMgr::GetInstance().SetTask_Server(nID, nValue); }
 
+    // A roster unit, as the server's hero answer adds one.
     static std::shared_ptr<CHero> Unit(int64_t lOnlyID, eHeroState eState) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(lOnlyID);
-        hero->ID(10);
-        hero->m_eState = eState;
-        return hero;
+        return test::AddServerHero(test::HeroRecord(lOnlyID, 10, eState));
     }
 
     // Refresh prices: one row per use number, with its arena and quick-stake
@@ -130,7 +128,6 @@ TEST_F(LogicCommonBadgeTest, ForgeBadgeUsesTheHigherCeilingForQualitySixOnly) {
     GiveItem(kOre, 2, ePackTypeScope::eType_Pack);
     role->SetCharAttr(eCharAttr_Money, 100);
     auto hero = Unit(7, eHS_Fight);
-    GameHeroMgr::GetInstance().AddHero(hero);
     auto sword = std::make_shared<CCharItem>();
     sword->SetItemID(kSword);
     sword->SetItemCount(1);
@@ -168,7 +165,7 @@ TEST_F(LogicCommonBadgeTest, WoodenStakeBadgeOnceAnIdlePeriodIsOverOrASlotIsFree
     auto slot = std::make_shared<CWSInfo>();
     slot->n64HeroOnlyID = 7;
     role->GetCharInfo().m_heroinfo->m_vWsInfo[0] = slot;
-    heroes.AddHero(Unit(7, eHS_Normal));
+    Unit(7, eHS_Normal);
 
     struct Case {
         int64_t startedAgo;
@@ -182,7 +179,7 @@ TEST_F(LogicCommonBadgeTest, WoodenStakeBadgeOnceAnIdlePeriodIsOverOrASlotIsFree
         EXPECT_EQ(Logic().IsHaveWSQuickCount(), c.want) << c.why;
     }
     slot->nStartTime = Now();
-    heroes.AddHero(Unit(8, eHS_Normal));
+    Unit(8, eHS_Normal);
     EXPECT_TRUE(Logic().IsHaveWSQuickCount()) << "slot 1 is open and a unit is not staked";
     SetMainHeroLevel(9);
     EXPECT_FALSE(Logic().IsHaveWSQuickCount()) << "below the opening level";

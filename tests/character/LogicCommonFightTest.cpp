@@ -24,6 +24,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/AllUIDefines.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UILayout.h"
@@ -51,12 +52,9 @@ protected:
         RegisterGameWindows();
         platform::SceneObjects::Add(UILayouts::Build("HeroBattle"));
         GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
-        auto mainHero = std::make_shared<CHero>();
-        mainHero->OnlyID(1);
-        mainHero->IsMainHero(true);
-        mainHero->GetHeroInfo().m_bState = eHS_Fight;
-        GameHeroMgr::GetInstance().AddHero(mainHero);
-        role->SetMainHero(mainHero);
+        auto record = test::HeroRecord(1, 0, eHS_Fight);
+        record.bMainRole = true;
+        role->SetMainHero(test::AddServerHero(record));
         return Window<HeroBattleLogic>();
     }
     static Fight Last() {

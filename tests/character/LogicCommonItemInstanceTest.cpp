@@ -15,6 +15,7 @@
 #include "tables/CEquipQualityTable.h"
 #include "tables/CFateTables.h"
 #include "tables/CHeroTable.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
@@ -216,11 +217,9 @@ TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
     // first quality.
     Registered<CHeroTable>(
         TableText(CHeroTable::eHer_Name + 1).Row({{CHeroTable::eHer_ID, "20"}, {CHeroTable::eHer_Name, "Wanderer"}}));
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(77);
-    hero->SetQuality(4);
-    hero->ID(20);
-    GameHeroMgr::GetInstance().AddHero(hero);
+    auto record = test::HeroRecord(77, 20);
+    record.nQuality = 4;
+    test::AddServerHero(record);
     tips::Clear();
     Logic().ShowGetItem(test::kHeroExp, -8, true, 77, 0);
     ASSERT_EQ(tips::Tips().size(), 1u);

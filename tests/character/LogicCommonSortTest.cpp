@@ -19,6 +19,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
+#include "testsupport/game/ServerHero.h"
 
 namespace tolvane {
 namespace {
@@ -286,11 +287,11 @@ TEST_F(LogicCommonSortTest, WeaponHeroesFightingFirstInTheCommonOrderAboveTheOpe
                                .Row({{CHeroTable::eHer_ID, "21"}, {CHeroTable::eHer_SpeWeaponID, "2001"}}));
     GameHeroMgr& roster = GameHeroMgr::GetInstance();
     const auto unit = [&](int64_t onlyID, eHeroState state, int32_t quality, int32_t level, int32_t heroID) {
-        auto hero = Hero(onlyID, quality, 1, level);
-        hero->m_eState = state;
-        hero->ID(heroID);
-        roster.AddHero(hero);
-        return hero;
+        auto record = test::HeroRecord(onlyID, heroID, state);
+        record.nQuality = static_cast<uint16_t>(quality);
+        record.nStarLevel = 1;
+        record.ustLevel = static_cast<uint16_t>(level);
+        return test::AddServerHero(record);
     };
     const auto a = unit(1, eHS_Fight, 3, 70, 20);
     const auto b = unit(2, eHS_Fight, 5, 80, 21);

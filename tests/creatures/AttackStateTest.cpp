@@ -26,6 +26,7 @@
 #include "fight/CPhalanx.h"
 #include "fight/CSkillData.h"
 #include "fight/Fight.h"
+#include "messages/GeniusFateRecords.h"
 #include "platform/Animator.h"
 #include "platform/Time.h"
 #include "player/CHero.h"
@@ -45,6 +46,7 @@
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ActingCreatureKit.h"
 #include "testsupport/game/ArenaKindFights.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -860,12 +862,13 @@ TEST_F(AttackStateTest, AHeroUnitsGeniusStatusesGoOnEveryHitCreatureAtEveryHitPo
                                                .Row({{eSta_ID, "302"}})
                                                .Row({{eSta_ID, "303"}})),
               nullptr);
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(501);
-    hero->ID(10);
-    hero->m_eState = eHS_Fight;
-    for (int32_t id : {1, 2, 3}) hero->GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
-    GameHeroMgr::GetInstance().AddHero(hero);
+    auto record = test::HeroRecord(501, 10, eHS_Fight);
+    for (int32_t id : {1, 2, 3}) {
+        S_GeniusInfo genius;
+        genius.nGeniusID = id;
+        (*record.vGenius)[static_cast<size_t>(id - 1)] = genius;
+    }
+    test::AddServerHero(record);
     InstallMainRole({});
     auto a = Fighter(11);
     auto b = Fighter(12);

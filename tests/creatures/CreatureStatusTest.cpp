@@ -27,6 +27,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -397,11 +398,9 @@ TEST_F(CreatureStatusTest, ASkillsStatusDealsTheSelectedHeroUnitsValueOfTheSkill
     auto* table = dynamic_cast<CSkillTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillTable::kTableId));
     ASSERT_TRUE(table);
     ASSERT_TRUE(skills.LoadInto(*table));
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(77);
+    auto hero = test::AddServerHero(test::HeroRecord(77));
     hero->AddSkill(1201, 15, 20);
     hero->AddSkill(1202, 15, 20);
-    GameHeroMgr::GetInstance().AddHero(hero);
     const int32_t v = GameHeroMgr::GetInstance().GetHeroSkillValue(1201, 15, nullptr, 0);
     ASSERT_GT(v, 0);
     const int32_t expected = static_cast<int32_t>((hero->GetSkillJiaCheng() + 1.0f) * static_cast<float>(v));

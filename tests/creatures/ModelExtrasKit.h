@@ -15,6 +15,7 @@
 #include "tables/CEquipTable.h"
 #include "testsupport/SparseTableText.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ServerHero.h"
 
 namespace tolvane::test {
 
@@ -43,13 +44,10 @@ inline void LoadSpecialWeaponRows(uint32_t uEffectResID) {
 
 // A roster hero unit wearing the special weapon.
 inline std::shared_ptr<CHero> WearingSpecialWeapon(int32_t nHeroID, int64_t lOnlyID) {
-    auto unit = std::make_shared<CHero>();
-    unit->ID(nHeroID);
-    unit->OnlyID(lOnlyID);
+    auto unit = AddServerHero(HeroRecord(lOnlyID, nHeroID));
     auto weapon = std::make_shared<CCharItem>();
     weapon->SetItemID(kSpecialWeaponID);
     unit->SetEquip(eWeaponItemPart, weapon);
-    GameHeroMgr::GetInstance().AddHero(unit);
     return unit;
 }
 

@@ -36,6 +36,7 @@
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
@@ -343,10 +344,7 @@ protected:
         NetworkUtility::Reset();
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
-        hero = std::make_shared<CHero>();
-        hero->ID(12);
-        hero->OnlyID(500);
-        GameHeroMgr::GetInstance().AddHero(hero);
+        hero = test::AddServerHero(test::HeroRecord(500, 12));
         auto& fight = GameLogicManager::GetInstance().m_Fight;
         fight = std::make_shared<Fight>();
         fight->Init({});

@@ -30,6 +30,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameMonsterMgr.h"
 
 namespace tolvane::test {
@@ -84,14 +85,11 @@ protected:
     }
     // A roster hero unit of that hero row with its fight values.
     static std::shared_ptr<CHero> Unit(int32_t nHeroID, int64_t lOnlyID, int32_t nHpMax, int32_t nHp) {
-        auto hero = std::make_shared<CHero>();
-        hero->ID(nHeroID);
-        hero->OnlyID(lOnlyID);
+        auto hero = test::AddServerHero(test::HeroRecord(lOnlyID, nHeroID));
         CFightingLV2& lv2 = hero->GetHeroInfo().m_cFightLV2;
         lv2.UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(nHpMax), DataWeight::DataFlag_Base,
                              true);
         lv2.UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(nHp), DataWeight::DataFlag_Base, true);
-        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
     void TearDown() override {

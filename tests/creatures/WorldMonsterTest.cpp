@@ -28,6 +28,7 @@
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -117,12 +118,10 @@ TEST_F(WorldMonsterTest, TheNamePlateTakesTheColourOfItsSideAndLevel) {
     const CColor_Configure& colors = CColor_Configure::Instance();
     ASSERT_NE(colors.getColorString(CC_NotMeet_Color), colors.getColorString(CC_TEXT_MONSTER_COLOR));
     ASSERT_NE(colors.getColorString(CC_CHATCHN_HYPER_QUALITY_1), colors.getColorString(CC_TEXT_MONSTER_COLOR));
-    auto hero = std::make_shared<CHero>();
-    hero->ID(12);
-    hero->OnlyID(900);
-    hero->IsMainHero(true);
-    hero->GetHeroInfo().SetLevel(20);
-    GameHeroMgr::GetInstance().AddHero(hero);
+    auto record = test::HeroRecord(900, 12);
+    record.bMainRole = true;
+    record.ustLevel = 20;
+    test::AddServerHero(record);
 
     struct Case {
         const char* what;
@@ -245,10 +244,7 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
         bool bStarts;
     };
     // One hero unit stands in the line-up: the state switches count it.
-    auto fighter = std::make_shared<CHero>();
-    fighter->OnlyID(31);
-    fighter->m_eState = eHS_Fight;
-    GameHeroMgr::GetInstance().AddHero(fighter);
+    test::AddServerHero(test::HeroRecord(31, 0, eHS_Fight));
     for (const Case& c : {
              Case{"game", eGameState::eGame, false, false, true},
              Case{"probe", eGameState::eProbe, false, false, true},

@@ -31,6 +31,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/UILayout.h"
 #include "ui/UiDriver.h"
 #include "world/GameEffectMgr.h"
@@ -228,9 +229,7 @@ TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait)
             test::TableText(9).Row({{CHero_XueWeiTable::eHer_ID, "11"},
                                     {CHero_XueWeiTable::eHer_Name, "Gate"},
                                     {CHero_XueWeiTable::eHer_JIngMainID, "1"}}));
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(3);
-        GameHeroMgr::GetInstance().AddHero(hero);
+        test::AddServerHero(test::HeroRecord(3));
         HeroDetailLogic& detail = test::TableWindow<HeroDetailLogic>();
         detail.SetVisible(true);
         HeroData& data = HeroData::GetInstance();

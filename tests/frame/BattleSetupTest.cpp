@@ -37,6 +37,7 @@
 #include "testsupport/ResourceTestKit.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
@@ -138,14 +139,10 @@ protected:
 
     // A roster unit in the fight state.
     static std::shared_ptr<CHero> Unit(int64_t lOnlyID, int32_t nPosIndex, bool bDead = false) {
-        auto hero = std::make_shared<CHero>();
-        hero->ID(kHeroRow);
-        hero->OnlyID(lOnlyID);
-        hero->PosIndex(nPosIndex);
-        GameHeroMgr::GetInstance().AddHero(hero);
-        hero->State(eHS_Fight);
-        hero->Die(bDead);
-        return hero;
+        auto record = test::HeroRecord(lOnlyID, kHeroRow, eHS_Fight);
+        record.nPosIndex = nPosIndex;
+        record.bDie = bDead;
+        return test::AddServerHero(record);
     }
 
     // The server's monster line-up of the current fight point.

@@ -16,6 +16,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ResourceTestKit.h"
 #include "testsupport/game/HubFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/WoodEffCtrl.h"
 
@@ -51,10 +52,7 @@ protected:
     }
     // A roster unit of that hero id on stake slot nSlot.
     void Train(int32_t nSlot, int64_t lOnlyID, int32_t nHeroID) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(lOnlyID);
-        hero->ID(nHeroID);
-        GameHeroMgr::GetInstance().AddHero(hero);
+        test::AddServerHero(test::HeroRecord(lOnlyID, nHeroID));
         auto stake = std::make_shared<CWSInfo>();
         stake->Clear();
         stake->n64HeroOnlyID = lOnlyID;

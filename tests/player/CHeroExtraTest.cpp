@@ -13,6 +13,7 @@
 #include "tables/CQualityTable.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ServerHero.h"
 
 namespace tolvane::test {
 
@@ -38,11 +39,7 @@ protected:
 
     // A fighting unit of that hero id in the roster.
     static void Fighting(int32_t heroID, int64_t onlyID) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(onlyID);
-        hero->ID(heroID);
-        hero->m_eState = eHS_Fight;
-        GameHeroMgr::GetInstance().AddHero(hero);
+        test::AddServerHero(test::HeroRecord(onlyID, heroID, eHS_Fight));
     }
 
     static void LoadItems(const TableText& text) {

@@ -24,6 +24,7 @@
 #include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
@@ -78,10 +79,8 @@ protected:
         GameDateTime now;
         ASSERT_TRUE(GameDateTime::FromParts(2026, 3, 4, 10, 0, 0, now));
         CServerTime::Instance().SetServerTime_Local(now);
-        hero = std::make_shared<CHero>();
-        hero->ID(12);
-        hero->OnlyID(500);
-        GameHeroMgr::GetInstance().AddHero(hero);
+        hero = test::AddServerHero(test::HeroRecord(500, 12));
+        MessageTipsLogic::Clear();  // the newcomer's own tip
     }
 
     template <class T>

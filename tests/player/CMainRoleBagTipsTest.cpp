@@ -22,6 +22,7 @@
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/GuideKit.h"
 #include "testsupport/game/MainRoleFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
@@ -105,10 +106,7 @@ TEST_F(CMainRoleBagTipsTest, AMissingItemNamesItAndTheMissingCount) {
 TEST_F(CMainRoleBagTipsTest, EquipmentCountsWhatTheHeroUnitsWear) {
     ASSERT_EQ(Bag().PushItem(Item(kSword, 1, 1, 1)), ePR_Done);
     ASSERT_EQ(role->GetCangkuBag()->PushItem(Item(kSword, 1, 1, 2)), ePR_Done);
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(77);
-    hero->SetEquip(eWeaponItemPart, Item(kSword, 1, 1, 3));
-    GameHeroMgr::GetInstance().AddHero(hero);
+    test::AddServerHero(test::HeroRecord(77))->SetEquip(eWeaponItemPart, Item(kSword, 1, 1, 3));
     EXPECT_EQ(role->GetItemAllCount(kSword), 3);
     EXPECT_EQ(role->GetItemCount(kSword, true), 3);
     EXPECT_EQ(role->GetItemCount(kSword), 1);

@@ -8,6 +8,7 @@
 #include "character/HeroRecords.h"
 #include "core/DictionaryView.h"
 #include "frame/GameMain.h"
+#include "messages/GeniusFateRecords.h"
 #include "messages/ItemRecords.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CHero.h"
@@ -20,6 +21,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/SparseTableText.h"
 #include "testsupport/game/ItemFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
@@ -156,10 +158,13 @@ TEST_F(CMainRoleItemsTest, TheMainHerosGeniusPlacesWidenTheMainBag) {
                                                         .Row({{eGen_ID, "2"}, {eGen_BagCount, "2"}})),
               nullptr);
     WorldQueries::LoadStrings({{static_cast<int32_t>(eRoleText::PackIsFull), "bag full"}});
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(31);
-    for (int32_t id : {1, 2}) hero->GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
-    GameHeroMgr::GetInstance().AddHero(hero);
+    auto record = test::HeroRecord(31);
+    for (int32_t id : {1, 2}) {
+        S_GeniusInfo genius;
+        genius.nGeniusID = id;
+        (*record.vGenius)[static_cast<size_t>(id - 1)] = genius;
+    }
+    auto hero = test::AddServerHero(record);
     Fill(Bag(), 300);
     struct Case {
         bool bMainHero;

@@ -32,6 +32,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/game/MainRoleFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
@@ -523,13 +524,11 @@ TEST_F(CMainRoleTest, ThePreviewSetUpPutsTheMainHeroUpFrontOnlyInThePreviewMode)
         SCOPED_TRACE(testing::Message() << c.bAlwaysSkin << c.bLoginInfo << c.bComCore);
         TearDown();
         SetUp();
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(70);
-        hero->ID(7);
-        hero->SetLevel(5);
-        hero->IsMainHero(true);
+        auto record = test::HeroRecord(70, 7);
+        record.ustLevel = 5;
+        record.bMainRole = true;
+        auto hero = test::AddServerHero(record);
         hero->AddSkill(1774, 3, 200);
-        GameHeroMgr::GetInstance().AddHero(hero);
         role->SetMainHero(hero);
         LogicCommon::bAlwaysSkin = c.bAlwaysSkin;
         LogicCommon::m_bRecvedLoginInfo = c.bLoginInfo;

@@ -15,6 +15,7 @@
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/game/MainRoleFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 
@@ -54,7 +55,7 @@ TEST_F(GameHeroMgrTest, TheRosterIsFullAtOneHundredAndFiftyUnits) {
     };
     int64_t added = 0;
     for (const Case c : {Case{149, false, 1}, Case{150, true, 0}, Case{151, true, 0}}) {
-        while (added < c.units) Roster().AddHero(Unit(++added, eHS_Normal));
+        while (added < c.units) AddServerHero(HeroRecord(++added, 10));
         EXPECT_EQ(Roster().GetHeroCount(), c.units);
         EXPECT_EQ(Roster().IsMax(), c.max) << c.units;
         EXPECT_EQ(Roster().GetHeroNullBagCount(), c.free) << c.units;
@@ -148,6 +149,18 @@ TEST_F(GameHeroMgrTest, AnIdleNewcomerIsAnnounced) {
     EXPECT_EQ(MessageTipsLogic::Tips().size(), 1u);
 }
 
+TEST_F(GameHeroMgrTest, AUnitBuiltOnTheClientSideNeverJoinsTheRoster) {
+    Enter({Unit(1, eHS_Normal)});
+    for (const eHeroState state : {eHS_Normal, eHS_Fight}) {
+        SCOPED_TRACE(state);
+        Roster().AddHero(Unit(2, state));
+        EXPECT_EQ(Roster().FindHero(2, false), nullptr);
+        EXPECT_EQ(Roster().GetHeroCount(), 1);
+        EXPECT_EQ(Ids(eHS_Fight), std::vector<int64_t>{});
+        EXPECT_EQ(role->GetCharInfo().m_heroinfo->m_lstHero.size(), 1u) << "nor the main role's hero block";
+    }
+}
+
 TEST_F(GameHeroMgrTest, UnitsByStateAndIdHonourLevelExclusionAndComprehension) {
     const auto a = Unit(1, eHS_Normal, 10);
     const auto b = Unit(2, eHS_Normal, 10);
@@ -196,9 +209,9 @@ TEST_F(GameHeroMgrTest, TheLineUpIsLostOnlyWithoutAFightList) {
     Enter({Unit(1, eHS_Normal)});
     Roster().CheckFightHeroList();
     EXPECT_TRUE(Roster().IsAllDeath());
-    const auto dead = Unit(2, eHS_Dead);
-    dead->Die(true);
-    Roster().AddHero(dead);
+    auto record = HeroRecord(2, 10, eHS_Dead);
+    record.bDie = true;
+    const auto dead = AddServerHero(record);
     Roster().SetFullHP();
     EXPECT_FALSE(dead->Die());
     EXPECT_EQ(Ids(eHS_Fight), std::vector<int64_t>{2}) << "revived into the line-up";

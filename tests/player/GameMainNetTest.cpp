@@ -26,6 +26,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -216,10 +217,7 @@ TEST_F(GameMainNetTest, AMoveReportIsSkippedOnTheBornPointOfAnExploreMap) {
     EXPECT_EQ(Queued(122).size(), 1u);
     // A hero unit stands in the line-up: the main city takes no lost fight
     // for the player.
-    auto fighter = std::make_shared<CHero>();
-    fighter->OnlyID(31);
-    fighter->m_eState = eHS_Fight;
-    GameHeroMgr::GetInstance().AddHero(fighter);
+    test::AddServerHero(test::HeroRecord(31, 0, eHS_Fight));
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     Net().ReqSynCharPos(true);
     EXPECT_EQ(Queued(122).size(), 2u);

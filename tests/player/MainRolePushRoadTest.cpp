@@ -19,6 +19,7 @@
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -50,10 +51,8 @@ TEST_F(MainRolePushRoadTest, AWornItemChangedByTheServerChangesItsWearersValues)
     auto pro = std::make_unique<CItemProperty>();
     pro->SetPro(eFightingLV2_Attack, 10, 0);
     weapon->AddBasePro(std::move(pro));
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(31);
+    auto hero = test::AddServerHero(test::HeroRecord(31));
     hero->SetEquip(eWeaponItemPart, weapon);
-    GameHeroMgr::GetInstance().AddHero(hero);
     hero->Update();
     const int32_t nAttack = hero->GetAttribute(eFightingLV2_Attack);
 
@@ -77,11 +76,7 @@ TEST_F(MainRolePushRoadTest, AWornItemChangedByTheServerChangesItsWearersValues)
     msg.m_sItem->lstBasePro[0].nProValue = 90;
     for (int64_t lHero : {32, 99}) {
         SCOPED_TRACE(lHero);
-        if (lHero == 32) {
-            auto other = std::make_shared<CHero>();
-            other->OnlyID(32);
-            GameHeroMgr::GetInstance().AddHero(other);
-        }
+        if (lHero == 32) test::AddServerHero(test::HeroRecord(32));
         msg.lHeroOnlyID = lHero;
         Push(msg);
         EXPECT_EQ(hero->GetAttribute(eFightingLV2_Attack), nAttack + 30);

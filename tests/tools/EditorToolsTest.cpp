@@ -186,20 +186,21 @@ TEST_F(EditorToolsTest, ANewMapPointIdReplacesTheMarkerAndTheSameIdKeepsIt) {
     object.transform().position = {3.0f, 1.0f, 4.0f};
     point.ID(7);
     ASSERT_EQ(object.transform().childCount(), 1);
-    // Held weakly: a replaced marker is destroyed, and its replacement may be
-    // given the same address.
-    const std::weak_ptr<GameObject> first = object.transform().GetChild(0).gameObject().weak_from_this();
-    EXPECT_EQ(first.lock()->name, HCMapPoint::kMarkerName);
-    EXPECT_EQ(first.lock()->transform().position, object.transform().position);
-    EXPECT_EQ(first.lock()->transform().localScale, (Vector3{1.0f, 1.0f, 1.0f}));
+    auto* first = &object.transform().GetChild(0).gameObject();
+    EXPECT_EQ(first->name, HCMapPoint::kMarkerName);
+    EXPECT_EQ(first->transform().position, object.transform().position);
+    EXPECT_EQ(first->transform().localScale, (Vector3{1.0f, 1.0f, 1.0f}));
+    // Told apart by identity, not address: a new marker may take the freed
+    // one's block.
+    const int32_t firstID = first->GetInstanceID();
 
     point.ID(7);
     ASSERT_EQ(object.transform().childCount(), 1);
-    EXPECT_EQ(&object.transform().GetChild(0).gameObject(), first.lock().get());
+    EXPECT_EQ(object.transform().GetChild(0).gameObject().GetInstanceID(), firstID);
 
     point.ID(8);
     ASSERT_EQ(object.transform().childCount(), 1);
-    EXPECT_TRUE(first.expired()) << "the marker of id 7 outlived its replacement";
+    EXPECT_NE(object.transform().GetChild(0).gameObject().GetInstanceID(), firstID);
     EXPECT_EQ(point.m_listSingle.size(), 1u);
 
     point.Clear();

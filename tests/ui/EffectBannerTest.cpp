@@ -15,6 +15,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/CenterEffectUI.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UiDriver.h"
@@ -200,13 +201,9 @@ TEST_F(EffectBannerTest, AHeroLevelUpUnderTheMainScreenQueuesThePlayerLevelUpBan
     load(eTable_Quality, TableText(16).Row({{0, "1"}, {2, "10"}}));
     load(eTable_Hero, TableText(48).Row({{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Name, "Lan"}}));
     const auto unit = [](int64_t onlyID, int32_t level) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(onlyID);
-        hero->ID(12);
-        hero->m_eState = eHS_Fight;
-        hero->SetLevel(level);
-        GameHeroMgr::GetInstance().AddHero(hero);
-        return hero;
+        auto record = test::HeroRecord(onlyID, 12, eHS_Fight);
+        record.ustLevel = static_cast<uint16_t>(level);
+        return test::AddServerHero(record);
     };
     unit(1, 5)->IsMainHero(true);
     unit(2, 1);

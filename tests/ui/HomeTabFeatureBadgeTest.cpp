@@ -19,6 +19,7 @@
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CTaskPoolTables.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -46,13 +47,9 @@ protected:
     bool CityTab() { return Badge(Tab("MainButton_MainCity")); }
 
     static std::shared_ptr<CHero> Fighter(int64_t lOnlyID, eHeroState eState) {
-        auto unit = std::make_shared<CHero>();
-        unit->m_lOnlyID = lOnlyID;
-        unit->ID(12);
-        unit->SetLevel(1);
-        unit->State(eState);
-        GameHeroMgr::GetInstance().AddHero(unit);
-        return unit;
+        auto record = test::HeroRecord(lOnlyID, 12, eState);
+        record.ustLevel = 1;
+        return test::AddServerHero(record);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "testsupport/PlayingSounds.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -237,17 +238,13 @@ protected:
                                    .Row({{CHeroTable::eHer_ID, "13"}, {CHeroTable::eHer_Name, "Mo"}}));
     }
     std::shared_ptr<CHero> Hero(int32_t nID, int64_t lOnlyID, eHeroState eState, bool bWeapon, bool bSkill) {
-        auto hero = std::make_shared<CHero>();
-        hero->ID(nID);
-        hero->OnlyID(lOnlyID);
-        hero->State(eState);
+        auto hero = test::AddServerHero(test::HeroRecord(lOnlyID, nID, eState));
         if (bWeapon) {
             auto weapon = std::make_shared<CCharItem>();
             weapon->SetItemID(3001);
             hero->SetEquip(2, weapon);
         }
         if (bSkill) hero->SetSelSkill(0, kMelee, 1);
-        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 };

@@ -32,6 +32,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CTrickTables.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/GameCommonPhotoMgr.h"
 
 namespace tolvane::test {
@@ -158,13 +159,10 @@ protected:
     GymLogic& Gym() { return Get<GymLogic>(); }
     std::array<std::shared_ptr<CWSInfo>, 5>& Slots() { return role->GetCharInfo().m_heroinfo->m_vWsInfo; }
     std::shared_ptr<CHero> Unit(int64_t lOnlyID, int32_t nLevel = 1) {
-        auto unit = std::make_shared<CHero>();
-        unit->OnlyID(lOnlyID);
-        unit->m_eState = eHS_Fight;
-        unit->SetLevel(nLevel);
-        unit->SetQuality(7);
-        GameHeroMgr::GetInstance().AddHero(unit);
-        return unit;
+        auto record = test::HeroRecord(lOnlyID, 0, eHS_Fight);
+        record.ustLevel = static_cast<uint16_t>(nLevel);
+        record.nQuality = 7;
+        return test::AddServerHero(record);
     }
     std::vector<std::pair<int32_t, int64_t>> Ops() {
         std::vector<std::pair<int32_t, int64_t>> ops;

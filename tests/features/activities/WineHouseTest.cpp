@@ -27,6 +27,7 @@
 #include "tables/CShopTable.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/game/LoopbackRoad.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -66,10 +67,9 @@ protected:
         for (int32_t i = 1; i <= n; ++i) Unit(i, 1);
     }
     void Unit(int64_t lOnlyID, int32_t nQuality) {
-        auto unit = std::make_shared<CHero>();
-        unit->OnlyID(lOnlyID);
-        unit->SetQuality(nQuality);
-        GameHeroMgr::GetInstance().AddHero(unit);
+        auto record = test::HeroRecord(lOnlyID);
+        record.nQuality = static_cast<uint16_t>(nQuality);
+        test::AddServerHero(record);
     }
     std::vector<int32_t> Draws() {
         std::vector<int32_t> kinds;

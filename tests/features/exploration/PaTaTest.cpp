@@ -22,6 +22,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -116,15 +117,11 @@ protected:
 
     // A main hero ready to fight: armed and with a skill chosen.
     void ReadyFighter() {
-        auto hero = std::make_shared<CHero>();
-        hero->ID(12);
-        hero->OnlyID(1);
-        hero->State(eHS_Fight);
+        auto hero = test::AddServerHero(test::HeroRecord(1, 12, eHS_Fight));
         auto weapon = std::make_shared<CCharItem>();
         weapon->SetItemID(3001);
         hero->SetEquip(2, weapon);
         hero->SetSelSkill(0, 301, 1);
-        GameHeroMgr::GetInstance().AddHero(hero);
         role->SetMainHero(hero);
     }
     void Answer(int16_t code, int32_t nResult) {

@@ -24,6 +24,7 @@
 #include "tables/CSkillTable.h"
 #include "tables/CSuit_LevelTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ServerHero.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -169,11 +170,8 @@ protected:
 
     // A roster hero unit of that hero row.
     std::shared_ptr<CHero> Hero(int64_t lOnlyID, int32_t nHeroID = kExpertHero) {
-        auto hero = std::make_shared<CHero>();
-        hero->ID(nHeroID);
-        hero->OnlyID(lOnlyID);
-        hero->m_eState = eHS_Normal;
-        GameHeroMgr::GetInstance().AddHero(hero);
+        test::AddServerHero(test::HeroRecord(lOnlyID, nHeroID));
+        ClearTips();  // the newcomer's own tip
         return GameHeroMgr::GetInstance().FindHero(lOnlyID, false);
     }
     static std::shared_ptr<CCharItem> Piece(int32_t nItemID, int32_t nQuality, int64_t lOnlyID, int32_t nCount = 1) {

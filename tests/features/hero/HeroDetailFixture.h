@@ -18,6 +18,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/Window.h"
 
@@ -93,14 +94,12 @@ protected:
 
     static std::shared_ptr<CHero> AddUnit(int64_t lOnlyID, int32_t nHeroID, eHeroState eState, int32_t nLevel,
                                           int32_t nQuality = 2, int32_t nWuXing = 200) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(lOnlyID);
-        hero->ID(nHeroID);
-        hero->m_eState = eState;
-        hero->SetLevel(nLevel);
-        hero->SetQuality(nQuality);
-        hero->SetBaseAttribute(eFightingLV1_WuXin, nWuXing);
-        GameHeroMgr::GetInstance().AddHero(hero);
+        auto record = test::HeroRecord(lOnlyID, nHeroID, eState);
+        record.ustLevel = static_cast<uint16_t>(nLevel);
+        record.nQuality = static_cast<uint16_t>(nQuality);
+        record.vBaseAttr[eFightingLV1_WuXin] = nWuXing;
+        auto hero = test::AddServerHero(record);
+        MessageTipsLogic::Clear();  // the newcomer's own tip
         return hero;
     }
     static HeroDetailLogic& Detail() { return *Window<HeroDetailLogic>(); }

@@ -27,6 +27,7 @@
 #include "testsupport/PlayingSounds.h"
 #include "testsupport/SparseTableText.h"
 #include "testsupport/game/GameWorldFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 
@@ -73,13 +74,11 @@ protected:
     }
 
     static std::shared_ptr<CHero> Unit(int64_t lOnlyID, eHeroState state, int32_t nQuality = 1, int32_t nLevel = 5) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(lOnlyID);
-        hero->ID(12);
-        hero->m_eState = state;
-        hero->SetQuality(nQuality);
-        hero->SetLevel(nLevel);
-        GameHeroMgr::GetInstance().AddHero(hero);
+        auto record = test::HeroRecord(lOnlyID, 12, state);
+        record.nQuality = static_cast<uint16_t>(nQuality);
+        record.ustLevel = static_cast<uint16_t>(nLevel);
+        auto hero = test::AddServerHero(record);
+        MessageTipsLogic::Clear();  // the newcomer's own tip
         return hero;
     }
     static void Units(int32_t nCount) {

@@ -10,6 +10,7 @@
 #include "features/items/EquipNet.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "testsupport/game/ServerHero.h"
 
 namespace tolvane {
 namespace {
@@ -66,10 +67,7 @@ TEST_F(EquipNetTest, TheSetEquipmentRequestsGoWithoutTheLockForPiecesThePlayerHo
     EXPECT_FALSE(net.IsEuipUpgrade());
     net.ReqSuitEquipUpgrade(0, 61, {63, 64});
     EXPECT_TRUE(net.IsEuipUpgrade());
-    auto hero = std::make_shared<CHero>();
-    hero->ID(1);
-    hero->OnlyID(500);
-    GameHeroMgr::GetInstance().AddHero(hero);
+    test::AddServerHero(test::HeroRecord(500, 1));
     GameHeroMgr::GetInstance().FindHero(500, false)->SetEquip(eShoePart, Piece(test::kGear, 3, 70));
     net.ReqSuitEquipUpgrade(500, 70, {});
     ASSERT_TRUE(ServerGets(208));

@@ -29,6 +29,7 @@
 #include "tables/CStringTable.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/GameWorldFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
@@ -186,11 +187,8 @@ protected:
     }
     // The roster holds this many units.
     static void Roster(int32_t nUnits) {
-        for (int32_t i = GameHeroMgr::GetInstance().GetHeroCount(); i < nUnits; ++i) {
-            auto hero = std::make_shared<CHero>();
-            hero->OnlyID(5000 + i);
-            GameHeroMgr::GetInstance().AddHero(hero);
-        }
+        for (int32_t i = GameHeroMgr::GetInstance().GetHeroCount(); i < nUnits; ++i)
+            test::AddServerHero(test::HeroRecord(5000 + i));
     }
 
     // The answer as the server sends it, handed to the router.

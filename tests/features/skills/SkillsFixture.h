@@ -30,6 +30,7 @@
 #include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
+#include "testsupport/game/ServerHero.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UiDriver.h"
@@ -173,12 +174,9 @@ protected:
         Load<CHero_WuXingTable>(SparseTableText(5).Row(
             {{CHero_WuXingTable::eHer_WuXingValue, "50"}, {CHero_WuXingTable::eHer_SkillCntMax, "7"}}));
         LoadTexts(ExtraTexts());
-        unit = std::make_shared<CHero>();
-        unit->OnlyID(kUnit);
-        unit->ID(12);
-        unit->SetBaseAttribute(eFightingLV1_WuXin, 50);
-        unit->State(eHS_Fight);
-        GameHeroMgr::GetInstance().AddHero(unit);
+        auto record = test::HeroRecord(kUnit, 12, eHS_Fight);
+        record.vBaseAttr[eFightingLV1_WuXin] = 50;
+        unit = test::AddServerHero(record);
         HeroData::GetInstance().SelOnlyID(kUnit);
         HeroData::GetInstance().m_eCurSelSkillType = eSkill_TypeScope::eType_WaiGong;
         MessageTipsLogic::Clear();

@@ -11,6 +11,7 @@
 #include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ServerHero.h"
 
 namespace tolvane::test {
 
@@ -20,12 +21,9 @@ struct RosterKit {
     static GameHeroMgr& Roster() { return GameHeroMgr::GetInstance(); }
 
     static std::shared_ptr<CHero> Unit(int64_t onlyID, eHeroState state, int32_t level = 1) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(onlyID);
-        hero->m_eState = state;
-        hero->SetLevel(level);
-        Roster().AddHero(hero);
-        return hero;
+        auto record = HeroRecord(onlyID, 0, state);
+        record.ustLevel = static_cast<uint16_t>(level);
+        return AddServerHero(record);
     }
     static void LoadText(eAllTables id, const TableText& text) {
         CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(id);
