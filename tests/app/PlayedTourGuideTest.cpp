@@ -21,12 +21,16 @@ protected:
     // A new role standing in the city.
     PlayedTourGuideTest() { script.login.strSnapshot = LoopbackWorldScript::CitySnapshot(); }
 
-    // The values the guide counter was asked to take, oldest first.
+    // The values the guide counter was asked to take, oldest first. A value
+    // asked for again before the server's answer to the first ask came (the
+    // client compares with the count the server last confirmed) counts once:
+    // how many frames that answer takes is the machine's, not the guide's.
     std::vector<int64_t> CounterValues() const {
         std::vector<int64_t> values;
         for (const WireFrame& frame : Received(Msg_C_S_SetQuest::kCode)) {
             Msg_C_S_SetQuest req;
-            if (req.DecodeJson(frame.BodyText()) && req.nTaskID == CommonXML::Instance().m_nGuildQuestID)
+            if (req.DecodeJson(frame.BodyText()) && req.nTaskID == CommonXML::Instance().m_nGuildQuestID &&
+                (values.empty() || values.back() != req.lValue))
                 values.push_back(req.lValue);
         }
         return values;
