@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "features/hero/HeroDetailSkillInfoCtrl.h"
+#include "features/hero/HeroIconCtrl.h"
 #include "platform/Screen.h"
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
@@ -142,6 +143,9 @@ UIWindowLayout HeroDetailUI::Layout() {
             layout.widgets.push_back(DeclWidget(part, K::Label, slot.c_str()));
         DeclareItemSlotParts(layout, slot);
     }
+    // The hero-state material icons.
+    for (int32_t k = 1; k <= 3; ++k)
+        HeroIconCtrl::DeclareParts(layout.widgets, "Icon_HeroStateMaterial" + std::to_string(k));
     for (const char* part : {"Label_ProName", "Label_ProValue"})
         layout.widgets.push_back(DeclWidget(part, K::Label, "FateProInfo"));
     // The custom-skill material slots of the skill panel.
