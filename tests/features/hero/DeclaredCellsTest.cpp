@@ -3,12 +3,16 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeroTestKit.h"
+#include "features/growth/HeroEquipItemCtrl.h"
+#include "features/hero/HeroDetailUI.h"
 #include "features/hero/HeroHeadCtrl.h"
 #include "features/hero/HeroIconCtrl.h"
 #include "features/hero/HeroInfoBigCtrl.h"
+#include "features/items/StoreItemCtrl.h"
 #include "frame/GameModules.h"
 #include "platform/UIWidgets.h"
 #include "ui/UIEffectCtrl.h"
@@ -28,18 +32,6 @@ std::vector<Part> PartsOf(std::span<const hero_cells::CellPart<C>> parts) {
     std::vector<Part> names;
     for (const auto& part : parts) names.push_back({part.name, part.kind, part.effect});
     return names;
-}
-
-// The equipment cell reads its icon, frame, count, level, marks and gem
-// sockets.
-std::vector<Part> EquipCellParts() {
-    using K = UIWidgetKind;
-    std::vector<Part> parts = {{"Item_Icon", K::Sprite},      {"Item_Quality", K::Sprite},
-                               {"Label_Count", K::Label},     {"Item_Intensify", K::Label},
-                               {"Sprite_SelItem", K::Sprite}, {"Sprite_BetterPic", K::Sprite},
-                               {"Sprite_Up", K::Sprite},      {"Sprite_Down", K::Sprite}};
-    for (const char* gem : {"item_gem1", "item_gem2", "item_gem3"}) parts.push_back({gem, K::Object});
-    return parts;
 }
 
 // Whether the object carries what a widget of that kind is.
@@ -75,11 +67,11 @@ protected:
     }
 };
 
-// Every cell a window hands to a hero or equipment cell controller carries,
+// Every cell a window hands to a hero cell controller carries,
 // as a direct child with its widget, every part that controller reads; the
 // star rows their nine stars and the roster cells their lock marks. A cell
 // that loses a part fails here by window, cell and part.
-TEST_F(DeclaredCellsTest, EveryHeroAndEquipmentCellCarriesThePartsItsControllerReads) {
+TEST_F(DeclaredCellsTest, EveryHeroCellCarriesThePartsItsControllerReads) {
     struct Case {
         const char* window;
         std::string cell;
@@ -105,8 +97,6 @@ TEST_F(DeclaredCellsTest, EveryHeroAndEquipmentCellCarriesThePartsItsControllerR
         {"HeroStateSelect", "HeroInfo", big, true, true},
         {"HeroUpStarLv", "Grid_HeroInfo/HeroInfo", big, true, true},
         {"Gym", "Grid_Hero/HeroInfo", big, true, true},
-        {"HeroEquip", "EquipItem", EquipCellParts()},
-        {"ItemInfoTips", "EquipNeedItem", EquipCellParts()},
     };
     for (int32_t i = 1; i <= 10; ++i) cases.push_back({"WineHouseScene", "Icon_Item" + std::to_string(i), icon, true});
     std::vector<std::string> faults;
@@ -136,6 +126,83 @@ TEST_F(DeclaredCellsTest, EveryHeroAndEquipmentCellCarriesThePartsItsControllerR
     std::string list;
     for (const std::string& fault : faults) list += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " missing parts:" << list;
+}
+
+// The bag's item cell and the equipment cell, attached to the cells the
+// windows hand them as the windows attach them, find every part they bind.
+TEST_F(DeclaredCellsTest, EveryItemAndEquipmentCellFindsEveryPartItBinds) {
+    using Ref = std::weak_ptr<platform::GameObject>;
+    struct Case {
+        const char* window;
+        std::string cell;
+        bool bEquip;  // the equipment cell, else the bag's item cell
+    };
+    std::vector<Case> cases = {
+        {"Store", "StoreItem", false},    {"CangKu", "CangKuItem", false},         {"ItemInfoTips", "ItemInfo", false},
+        {"HeroEquip", "EquipItem", true}, {"ItemInfoTips", "EquipNeedItem", true},
+    };
+    for (const char* slot : {"HeroEquip_Armour", "HeroEquip_Shoe", "HeroEquip_Necklace", "HeroEquip_Access",
+                             "HeroEquip_Ring", "HeroEquip_Weapon"})
+        cases.push_back({"HeroDetail", slot, false});
+    std::vector<std::string> faults;
+    for (const Case& c : cases) {
+        const auto root = UILayouts::Build(c.window);
+        platform::GameObject* cell = const_cast<platform::GameObject*>(At(*root, c.cell));
+        const std::string where = std::string(c.window) + "/" + c.cell;
+        if (!cell) {
+            faults.push_back(where + ": no such cell");
+            continue;
+        }
+        std::vector<std::pair<const char*, const Ref*>> bound;
+        if (c.bEquip) {
+            const HeroEquipItemCtrl& e = HeroEquipItemCtrl::Attach(*cell);
+            bound = {{"Item_Icon", &e.m_Item_Icon},
+                     {"Item_Quality", &e.m_Item_Quality},
+                     {"Label_Count", &e.m_Label_Count},
+                     {"Item_Intensify", &e.m_Item_Intensify},
+                     {"Sprite_SelItem", &e.m_Sprite_SelItem},
+                     {"Sprite_BetterPic", &e.m_Sprite_BetterPic},
+                     {"Sprite_Up", &e.m_Sprite_Up},
+                     {"Sprite_Down", &e.m_Sprite_Down},
+                     {"item_gem1", &e.m_item_gem1},
+                     {"item_gem2", &e.m_item_gem2},
+                     {"item_gem3", &e.m_item_gem3}};
+        } else {
+            const StoreItemCtrl& b = StoreItemCtrl::Attach(*cell);
+            bound = {{"Item_Bg", &b.m_Item_Bg},
+                     {"Item_Icon", &b.m_Item_Icon},
+                     {"Item_Quality", &b.m_Item_Quality},
+                     {"Label_Count", &b.m_Label_Count},
+                     {"Sprite_Sel", &b.m_Sprite_Sel},
+                     {"item_gem1", &b.m_item_gem1},
+                     {"item_gem2", &b.m_item_gem2},
+                     {"item_gem3", &b.m_item_gem3},
+                     {"Sprite_Lock", &b.m_Sprite_Lock},
+                     {"Label_New", &b.m_Label_New},
+                     {"Item_name", &b.m_Item_name},
+                     {"tishi", &b.m_tishi},
+                     {"Sprite_Effect", &b.m_Sprite_Effect}};
+        }
+        for (const auto& [name, ref] : bound)
+            if (ref->expired()) faults.push_back(where + ": no " + name);
+        for (const char* gem : {"item_gem1", "item_gem2", "item_gem3"})
+            if (const platform::GameObject* socket = At(*cell, gem); socket && !socket->transform().Find("Item_Icon"))
+                faults.push_back(where + ": no " + gem + "/Item_Icon");
+    }
+    std::string list;
+    for (const std::string& fault : faults) list += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " missing parts:" << list;
+}
+
+// The hero-state material icons carry a name label of their own, and the
+// detail window's view still takes its own name label for the unit's name.
+TEST_F(DeclaredCellsTest, TheHeroDetailsNameLabelIsItsOwnNotAMaterialIcons) {
+    const auto root = UILayouts::Build(HeroDetailUI::kWindow);
+    const HeroDetailUI view(*root);
+    const auto name = view.GetLabel_HeroNameObject();
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->transform().parent(), nullptr);
+    EXPECT_EQ(name->transform().parent()->gameObject().name, "HeroDetail");
 }
 
 }  // namespace
