@@ -143,7 +143,15 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
             obj.AddComponent<UIInput>().value = decl.text;
             break;
         case UIWidgetKind::Slider: obj.AddComponent<UISlider>(); break;
-        case UIWidgetKind::Grid: obj.AddComponent<UIGrid>(); break;
+        case UIWidgetKind::Grid: {
+            auto& grid = obj.AddComponent<UIGrid>();
+            if (decl.cell.x > 0.0f && decl.cell.y > 0.0f) {
+                grid.cellWidth = decl.cell.x;
+                grid.cellHeight = decl.cell.y;
+                grid.maxPerLine = decl.perLine;
+            }
+            break;
+        }
         case UIWidgetKind::Table: obj.AddComponent<UITable>(); break;
         case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
         case UIWidgetKind::ClippedScrollView:
