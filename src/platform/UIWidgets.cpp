@@ -227,7 +227,7 @@ void UIWrapContent::ResetChildPositions() {
 
 void UIGrid::Reposition() {
     ++repositionCount;
-    if (!hasGameObject()) return;
+    if (!laysOut || !hasGameObject()) return;
     Transform& grid = gameObject().transform();
     int32_t nAlong = 0;   // the cell's place on its line
     int32_t nAcross = 0;  // the line's number

@@ -278,6 +278,9 @@ public:
     float cellWidth = 200.0f;
     float cellHeight = 200.0f;
     bool hideInactive = true;
+    // Off, Reposition leaves the children where they stand: a window whose
+    // design gives the grid no cells places each control on its own.
+    bool laysOut = true;
     int32_t repositionCount = 0;
     // Places each child at its cell, relative to the grid, so that it and
     // what it holds (its touch area first) stand there.

@@ -144,8 +144,12 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
             break;
         case UIWidgetKind::Slider: obj.AddComponent<UISlider>(); break;
         case UIWidgetKind::Grid: {
+            // Only a grid whose cells the design lays out moves its
+            // children; the others' controls keep the touch places they
+            // were given.
             auto& grid = obj.AddComponent<UIGrid>();
-            if (decl.cell.x > 0.0f && decl.cell.y > 0.0f) {
+            grid.laysOut = decl.cell.x > 0.0f && decl.cell.y > 0.0f;
+            if (grid.laysOut) {
                 grid.cellWidth = decl.cell.x;
                 grid.cellHeight = decl.cell.y;
                 grid.maxPerLine = decl.perLine;

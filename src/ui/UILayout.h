@@ -62,7 +62,7 @@ struct UIWidgetDecl {
     // widget draws its own).
     bool effect = false;
     // A grid's cell size and cells per line, as the window's design lays its
-    // cells out (none: the toolkit's own).
+    // cells out (none: the grid leaves its children where they stand).
     platform::Vector2 cell{};
     int32_t perLine = 0;
 };
