@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -99,6 +100,7 @@
 #include "tables/AllTableDefines.h"
 #include "ui/ComAtlasUI.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/UITypewriterEffect.h"
 #include "ui/WoodEffCtrl.h"
 
 namespace fs = std::filesystem;
@@ -262,6 +264,13 @@ int PackXml(const std::string& dir, DataPackWriter& writer, const std::map<std::
 //                                        StoryPic or NPC; in line order)
 //   sprites ATLAS WIDTH HEIGHT NAME...  (sprites of that size in pixels in
 //                                        the atlas an earlier line named)
+//   light MODEL CHILD TYPE RANGE INTENSITY
+//                                       (the bone model MODEL carries a light
+//                                        of TYPE, point or spot, as its child
+//                                        CHILD)
+// A CHILD whose name holds a space is written in double quotes ("Point
+// light"), a quote or backslash in it after a backslash; a plain word reads
+// as before.
 struct Manifest {
     struct Child {
         std::string strName;
@@ -485,7 +494,9 @@ bool ReadManifestLines(const fs::path& path,
 // tagged "CutScene" as the cut's volume looks its parts up, a widget of
 // that size at that place. A button takes touches there; a bar slides in
 // from its height beyond its place; a label starts empty, its line given by
-// the cut's dialogue track.
+// the cut's dialogue track. NAME as PARENT/NAME puts the part under an
+// earlier one: a label under its dialogue panel shows, and its typewriter
+// wakes, only once the line's clip has shown the panel and written the line.
 bool CutPart(platform::GameObject& cut, std::istringstream& fields) {
     std::string name, kind;
     platform::Vector3 pos;
@@ -493,6 +504,12 @@ bool CutPart(platform::GameObject& cut, std::istringstream& fields) {
     if (!(fields >> name >> kind >> pos.x >> pos.y >> fWidth >> fHeight) || fWidth <= 0.0f || fHeight <= 0.0f)
         return false;
     if (kind != "button" && kind != "sprite" && kind != "bar" && kind != "label" && kind != "panel") return false;
+    platform::Transform* parent = &cut.transform();
+    if (const size_t slash = name.find('/'); slash != std::string::npos) {
+        parent = cut.transform().Find(name.substr(0, slash));
+        name.erase(0, slash + 1);
+        if (!parent || name.empty()) return false;
+    }
     auto part = platform::GameObject::Create(name);
     part->tag = "CutScene";
     part->transform().position = pos;
@@ -522,7 +539,22 @@ bool CutPart(platform::GameObject& cut, std::istringstream& fields) {
         // Shown only while its dialogue line plays.
         part->SetActive(false);
     }
-    part->transform().SetParent(&cut.transform());
+    part->transform().SetParent(parent);
+    return true;
+}
+
+// A typewriter on a cut's label (typewriter CUT LABEL CHARS): the label
+// types its line out at CHARS characters a second (-1: at once).
+bool Typewriter(platform::GameObject& cut, std::istringstream& fields) {
+    std::string name;
+    int32_t nChars = 0;
+    if (!(fields >> name >> nChars) || nChars < -1) return false;
+    platform::GameObject* label = nullptr;
+    cut.ForEachInHierarchy([&label, &name](platform::GameObject& obj) {
+        if (!label && obj.name == name && obj.GetComponent<platform::UILabel>()) label = &obj;
+    });
+    if (!label) return false;
+    label->AddComponent<UITypewriterEffect>().charsPerSecond = nChars;
     return true;
 }
 
@@ -566,8 +598,8 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
         } else if (kind == "child") {
             std::string name;
             Manifest::Child child;
-            ok = static_cast<bool>(fields >> name >> child.strName >> child.strTag >> child.vPos.x >> child.vPos.y >>
-                                   child.vPos.z);
+            ok = static_cast<bool>(fields >> name >> std::quoted(child.strName) >> child.strTag >> child.vPos.x >>
+                                   child.vPos.y >> child.vPos.z);
             if (ok) manifest.children[name].push_back(child);
         } else if (kind == "entity") {
             std::string name;
@@ -795,7 +827,9 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
         } else if (kind == "light") {
             std::string name, type;
             Manifest::ModelLight light;
-            ok = static_cast<bool>(fields >> name >> light.strName >> type >> light.fRange >> light.fIntensity) &&
+            // The child's name may hold a space, written in quotes ("Point light").
+            ok = static_cast<bool>(fields >> name >> std::quoted(light.strName) >> type >> light.fRange >>
+                                   light.fIntensity) &&
                  light.fRange >= 0.0f && light.fIntensity >= 0.0f && (type == "point" || type == "spot");
             light.type = type == "spot" ? platform::LightType::Spot : platform::LightType::Point;
             if (ok) manifest.modelLights[name].push_back(light);
@@ -812,6 +846,10 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             std::string name;
             const auto cut = fields >> name ? Named(manifest.cuts, name) : nullptr;
             ok = cut && CutPart(*cut, fields);
+        } else if (kind == "typewriter") {
+            std::string name;
+            const auto cut = fields >> name ? Named(manifest.cuts, name) : nullptr;
+            ok = cut && Typewriter(*cut, fields);
         } else if (kind == "dialog") {
             std::string name;
             const auto cut = fields >> name ? Named(manifest.cuts, name) : nullptr;

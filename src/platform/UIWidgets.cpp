@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Time.h"
+#include "platform/TransformPlacement.h"
 
 namespace tolvane::platform {
 
@@ -221,6 +222,30 @@ void UIWrapContent::ResetChildPositions() {
         const float at = static_cast<float>(i) * static_cast<float>(itemSize);
         child->transform().position = mHorizontal ? Vector3{at, 0.0f, 0.0f} : Vector3{0.0f, -at, 0.0f};
         UpdateItem(child->transform(), static_cast<int32_t>(i));
+    }
+}
+
+void UIGrid::Reposition() {
+    ++repositionCount;
+    if (!laysOut || !hasGameObject()) return;
+    Transform& grid = gameObject().transform();
+    int32_t nAlong = 0;   // the cell's place on its line
+    int32_t nAcross = 0;  // the line's number
+    for (int32_t i = 0; i < grid.childCount(); ++i) {
+        Transform& child = grid.GetChild(i);
+        if (hideInactive && !child.gameObject().activeSelf()) continue;
+        const bool bRows = arrangement == Arrangement::Horizontal;
+        const float x = cellWidth * static_cast<float>(bRows ? nAlong : nAcross);
+        const float y = -cellHeight * static_cast<float>(bRows ? nAcross : nAlong);
+        TransformPlacement::SetLocalPosition(child, {x, y, TransformPlacement::LocalPosition(child).z});
+        // What the cell holds stands in it at once, not from the next frame.
+        TransformPlacement::ComposeChildren(child);
+        if (maxPerLine > 0 && ++nAlong >= maxPerLine) {
+            nAlong = 0;
+            ++nAcross;
+        } else if (maxPerLine <= 0) {
+            ++nAlong;
+        }
     }
 }
 

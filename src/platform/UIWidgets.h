@@ -264,13 +264,27 @@ public:
 };
 
 // A grid that lays its active children out in rows of maxPerLine.
+// A grid: lays its children out in cells of one size, in child order from
+// its own place (the first cell's centre) rightwards and down. Horizontal
+// fills a row of maxPerLine cells before the next row below; Vertical a
+// column of maxPerLine cells before the next column to the right; 0 per
+// line is one endless row (or column). Hidden children take no cell unless
+// hideInactive is off.
 class UIGrid : public CloneableComponent<UIGrid> {
 public:
+    enum class Arrangement : uint8_t { Horizontal, Vertical };
+    Arrangement arrangement = Arrangement::Horizontal;
     int32_t maxPerLine = 0;
     float cellWidth = 200.0f;
     float cellHeight = 200.0f;
+    bool hideInactive = true;
+    // Off, Reposition leaves the children where they stand: a window whose
+    // design gives the grid no cells places each control on its own.
+    bool laysOut = true;
     int32_t repositionCount = 0;
-    void Reposition() { ++repositionCount; }
+    // Places each child at its cell, relative to the grid, so that it and
+    // what it holds (its touch area first) stand there.
+    void Reposition();
 };
 
 // A table: like a grid, its children sized by themselves.

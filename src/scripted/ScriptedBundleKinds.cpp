@@ -15,6 +15,7 @@
 #include "scripted/SurroundMainRole.h"
 #include "scripted/TLCollider.h"
 #include "scripted/TLDirector.h"
+#include "ui/UITypewriterEffect.h"
 
 namespace tolvane {
 
@@ -543,6 +544,8 @@ void ScriptedBundleKinds::Register() {
     platform::RegisterBundleComponentKind({kTLDirector, &ReadDirector, &WriteDirector});
     platform::RegisterBundleComponentKind({kTLCollider, &ReadVolume, &WriteVolume});
     platform::RegisterBundleComponentKind({kSurroundMainRole, &ReadFormation, &WriteFormation});
+    // A cut's dialogue label carries its typewriter.
+    UITypewriterEffect::RegisterBundleKind();
 }
 
 }  // namespace tolvane

@@ -31,6 +31,8 @@ namespace tolvane {
 //      control entry string resource name
 //   37 TLCollider: string cut name, int32 n, n x (int32 label, double time)
 //   38 SurroundMainRole: no fields (it gathers its agents when it starts)
+//   81 UITypewriterEffect (a dialogue label's, registered with these):
+//      int32 chars per second
 // A position or scale is three floats, a rotation four (x, y, z, w).
 namespace ScriptedBundleKinds {
 

@@ -12,6 +12,7 @@
 #include "frame/GameMain.h"
 #include "platform/Mathf.h"
 #include "platform/ProcessState.h"
+#include "platform/TransformPlacement.h"
 #include "platform/UISpringPanel.h"
 #include "platform/UIWidgets.h"
 #include "platform/WidgetLookup.h"
@@ -536,8 +537,10 @@ void UICommon::SetScrollViewInitPos(platform::GameObject* objParent, bool bReset
     GameObject& panelObj = objParent->transform().parent()->gameObject();
     auto* panel = panelObj.GetComponent<platform::UIPanel>();
     if (!panel) return;
-    platform::Vector3& position = panelObj.transform().position;
-    position = {0.0f, 0.0f, bResetZ ? 0.0f : position.z};
+    // Back to its parent's origin: a panel's place is relative to the window
+    // part that holds it.
+    const float z = platform::TransformPlacement::LocalPosition(panelObj.transform()).z;
+    platform::TransformPlacement::SetLocalPosition(panelObj.transform(), {0.0f, 0.0f, bResetZ ? 0.0f : z});
     panel->clipOffset = {0.0f, 0.0f};
     if (auto* spring = panelObj.GetComponent<platform::SpringPanel>()) spring->target = {};
 }

@@ -143,7 +143,19 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
             obj.AddComponent<UIInput>().value = decl.text;
             break;
         case UIWidgetKind::Slider: obj.AddComponent<UISlider>(); break;
-        case UIWidgetKind::Grid: obj.AddComponent<UIGrid>(); break;
+        case UIWidgetKind::Grid: {
+            // Only a grid whose cells the design lays out moves its
+            // children; the others' controls keep the touch places they
+            // were given.
+            auto& grid = obj.AddComponent<UIGrid>();
+            grid.laysOut = decl.cell.x > 0.0f && decl.cell.y > 0.0f;
+            if (grid.laysOut) {
+                grid.cellWidth = decl.cell.x;
+                grid.cellHeight = decl.cell.y;
+                grid.maxPerLine = decl.perLine;
+            }
+            break;
+        }
         case UIWidgetKind::Table: obj.AddComponent<UITable>(); break;
         case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
         case UIWidgetKind::ClippedScrollView:

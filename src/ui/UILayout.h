@@ -61,6 +61,10 @@ struct UIWidgetDecl {
     // names and enables one, drawn under the widget itself (a copy of the
     // widget draws its own).
     bool effect = false;
+    // A grid's cell size and cells per line, as the window's design lays its
+    // cells out (none: the grid leaves its children where they stand).
+    platform::Vector2 cell{};
+    int32_t perLine = 0;
 };
 
 // The declaration, placed with its centre at (x, y) and its size.
@@ -68,6 +72,14 @@ inline UIWidgetDecl Placed(UIWidgetDecl decl, float x, float y, float width, flo
     decl.position = {x, y, 0.0f};
     decl.size = {width, height};
     decl.depth = depth;
+    return decl;
+}
+
+// A grid declaration laying its cells out nPerLine to a row, each cell
+// width by height.
+inline UIWidgetDecl GridOf(UIWidgetDecl decl, int32_t nPerLine, float width, float height) {
+    decl.perLine = nPerLine;
+    decl.cell = {width, height};
     return decl;
 }
 

@@ -1,10 +1,33 @@
 #include "ui/UITypewriterEffect.h"
 
 #include "core/Utf16Text.h"
+#include "platform/BundleComponentKinds.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
 
 namespace tolvane {
+
+std::unique_ptr<platform::Component> UITypewriterEffect::Clone() const {
+    auto copy = std::make_unique<UITypewriterEffect>();
+    copy->charsPerSecond = charsPerSecond;
+    copy->enabled = enabled;
+    return copy;
+}
+
+void UITypewriterEffect::RegisterBundleKind() {
+    platform::RegisterBundleComponentKind({kBundleKind,
+                                           [](platform::BundleReader& in, platform::GameObject& object) {
+                                               const int32_t nChars = in.I32("typewriter chars per second");
+                                               if (nChars < -1) return in.Fail("typewriter chars per second below -1");
+                                               object.AddComponent<UITypewriterEffect>().charsPerSecond = nChars;
+                                           },
+                                           [](const platform::GameObject& object, platform::BundleOut& out) {
+                                               const auto* writer = object.GetComponent<UITypewriterEffect>();
+                                               if (!writer) return false;
+                                               out.I32(writer->charsPerSecond);
+                                               return true;
+                                           }});
+}
 
 void UITypewriterEffect::Awake() {
     if (mLabel || !hasGameObject()) return;

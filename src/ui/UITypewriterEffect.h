@@ -33,6 +33,13 @@ public:
 
     void RegisterTypewriterEnd(TypewriterEnd callback) { m_endEvent = std::move(callback); }
 
+    // A copy carries the authored speed only: it wakes on its own label.
+    std::unique_ptr<platform::Component> Clone() const override;
+    // The bundle kind a packed label carries its typewriter by: int32 chars
+    // per second (-1 or above).
+    static constexpr uint8_t kBundleKind = 81;
+    static void RegisterBundleKind();
+
     // Takes the label's text and empties the label; only while no label is
     // taken (what the engine does when it wakes; Start runs it too).
     void Awake();

@@ -39,9 +39,13 @@ struct CutWatch {
     double fAfterTap = -1.0;   // ... when the finger had lifted
     int nTapFrame = 0;
 
+    // The cut's part of that name, wherever it sits in the cut.
     static platform::GameObject* Part(platform::GameObject& cut, const char* name) {
-        const platform::Transform* part = cut.transform().Find(name);
-        return part ? &part->gameObject() : nullptr;
+        platform::GameObject* part = nullptr;
+        cut.ForEachInHierarchy([&part, name](platform::GameObject& obj) {
+            if (!part && obj.name == name) part = &obj;
+        });
+        return part;
     }
 
     void Frame() {

@@ -60,10 +60,12 @@ TEST_F(PlayedCityTouchTest, ATouchOnTheSettingsButtonOpensTheSettings) {
 }
 
 // A finger works the field screen, the bag and the hero detail's tabs, each
-// control pressed where it stands on the screen.
+// control pressed where it stands on the screen; it picks one hero unit's
+// cell among the list's cells.
 TEST_F(PlayedTouchTest, AFingerWorksTheFieldScreenTheBagAndTheHeroTabs) {
     script.login.strSnapshot = Script::HeroSideSnapshot();
     const std::string unit = "Hero/" + std::to_string(Script::kGrowHeroOnlyID);
+    const std::string other = "Hero/" + std::to_string(Script::kStarMatOnlyID);
     Play(Steps({
         Tap("MainProbe/Button_Pack"),
         {Shown("Store")},
@@ -75,9 +77,19 @@ TEST_F(PlayedTouchTest, AFingerWorksTheFieldScreenTheBagAndTheHeroTabs) {
         {{"the bag closed", [] { return !WindowShown("Store"); }}},
         Tap("MainProbe/Button_Hero"),
         {Shown("Hero"),
-         {"the unit's cell", [this, unit] { return driver.IsActive(unit); }},
-         Click(unit),
-         Shown("HeroDetail")},
+         {"the unit's cell apart from another unit's",
+          [this, unit, other] {
+              if (!driver.IsActive(unit) || !driver.IsActive(other)) return false;
+              EXPECT_NE(On(unit)(), On(other)()) << "each cell stands in its own place";
+              return true;
+          }}},
+        Tap(unit),
+        {Shown("HeroDetail"),
+         {"the detail on the touched unit",
+          [] {
+              EXPECT_EQ(HeroData::GetInstance().SelOnlyID(), Script::kGrowHeroOnlyID);
+              return true;
+          }}},
         Tap("HeroDetail/Button_Skill"),
         {{"the skill page", [this] { return driver.IsActive("HeroDetail/HeroDetailSkill"); }}},
         Tap("HeroDetail/Button_BaseProperty"),

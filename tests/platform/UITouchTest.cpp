@@ -108,6 +108,51 @@ TEST_F(UITouchTest, TheTopmostShownWidgetThatTakesTouchesIsTheOneUnderThePoint) 
     for (const Case& c : cases) EXPECT_EQ(Under(c.x, c.y), c.widget) << c.x << "," << c.y;
 }
 
+// A grid lays its cells out from its own place, three to a line, the hidden
+// cell taking none; each cell's touch area and what it holds go with it, so
+// a finger at a cell's centre reaches that cell.
+TEST_F(UITouchTest, AGridLaysItsCellsOutAndATouchAtACellsCentrePicksIt) {
+    struct Case {
+        UIGrid::Arrangement arrangement;
+        Vector2 centres[4];  // cells a, b, d and e (c is hidden)
+    };
+    const Case cases[] = {
+        {UIGrid::Arrangement::Horizontal, {{100, 500}, {180, 500}, {260, 500}, {100, 440}}},
+        {UIGrid::Arrangement::Vertical, {{100, 500}, {100, 440}, {100, 380}, {180, 500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.arrangement));
+        ResetProcessState();
+        root = GameObject::Create("UIRoot");
+        SceneObjects::Add(root);
+        auto gridObject = GameObject::Create("Grid");
+        gridObject->transform().position = {100.0f, 500.0f, 0.0f};
+        gridObject->transform().SetParent(&root->transform());
+        UIGrid& grid = gridObject->AddComponent<UIGrid>();
+        grid.arrangement = c.arrangement;
+        grid.maxPerLine = 3;
+        grid.cellWidth = 80.0f;
+        grid.cellHeight = 60.0f;
+        // Every cell made where the template stood, with its name label.
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            GameObject& cell = Button(name, 100.0f, 500.0f, 50, 0, gridObject.get());
+            auto label = GameObject::Create("Label");
+            label->transform().position = {100.0f, 480.0f, 0.0f};
+            label->AddComponent<UILabel>();
+            label->transform().SetParent(&cell.transform());
+        }
+        gridObject->transform().Find("c")->gameObject().SetActive(false);
+        grid.Reposition();
+        const char* shown[] = {"a", "b", "d", "e"};
+        for (size_t i = 0; i < 4; ++i) {
+            const Vector2 at = c.centres[i];
+            EXPECT_EQ(Under(at.x, at.y), shown[i]) << at.x << "," << at.y;
+            const Transform& cell = *gridObject->transform().Find(shown[i]);
+            EXPECT_EQ(cell.Find("Label")->position, (Vector3{at.x, at.y - 20.0f, 0.0f})) << "its label goes with it";
+        }
+    }
+}
+
 TEST_F(UITouchTest, ATapPressesReleasesAndClicksTheWidgetItWentDownOn) {
     Button("ok", 100.0f, 100.0f, 80);
     Finger({100.0f, 100.0f}, TouchPhase::Began);

@@ -5,28 +5,34 @@
 #include <string>
 
 #include "attributes/DataWeight.h"
+#include "environment/SceneTriggers.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/Tween.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/SampleBundle.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
 namespace {
 
+// The main role with the sample package's role model, which carries the
+// fog mask, the view light and the two hero lights.
 class CMainRoleViewTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
-        model = platform::GameObject::Create("RoleModel");
-        // The mask sits deeper in the model's tree; it is found all the same.
-        auto body = Child(*model, "Body");
-        mask = Child(*body, "FogOfWarMask");
+        RegisterSceneTriggerBundleKinds();
+        model = test::SampleObject("role_nvxia");
+        ASSERT_TRUE(model) << "the sample package's role model";
+        mask = Descendant("FogOfWarMask");
+        ASSERT_TRUE(mask) << "the role model carries its fog mask";
         mask->transform().localScale = {1.0f, 0.7f, 1.0f};
-        viewLight = &Child(*model, "Point light")->AddComponent<platform::Light>();
-        heroLight = &Child(*model, "HeroLight")->AddComponent<platform::Light>();
-        exploreLight = &Child(*model, "HeroExploreLight")->AddComponent<platform::Light>();
+        viewLight = LightOf("Point light");
+        heroLight = LightOf("HeroLight");
+        exploreLight = LightOf("HeroExploreLight");
+        ASSERT_TRUE(viewLight && heroLight && exploreLight) << "the role model carries its three lights";
         role->SetModelObj(model);
 
         // Map 3 a fight map; 20 an explore map with a view of its own; 21 one
@@ -46,6 +52,18 @@ protected:
         Registered<CWorldMapCfgTable>(maps);
     }
 
+    // The model's first descendant of that name, or none.
+    std::shared_ptr<platform::GameObject> Descendant(const std::string& name) const {
+        std::shared_ptr<platform::GameObject> hit;
+        model->ForEachInHierarchy([&hit, &name](platform::GameObject& obj) {
+            if (!hit && obj.name == name) hit = obj.shared_from_this();
+        });
+        return hit;
+    }
+    platform::Light* LightOf(const std::string& name) const {
+        const auto obj = Descendant(name);
+        return obj ? obj->GetComponent<platform::Light>() : nullptr;
+    }
     static std::shared_ptr<platform::GameObject> Child(platform::GameObject& parent, const std::string& name) {
         auto obj = platform::GameObject::Create(name);
         obj->transform().SetParent(&parent.transform());

@@ -91,7 +91,7 @@ TEST_F(CutSceneTracksTest, ADialogLineShowsOverItsBackgroundWhileItsClipPlays) {
     ASSERT_TRUE(cut) << "the road's cut";
     player = cut->GetComponent<platform::PlayableDirector>();
     const platform::Transform* background = cut->transform().Find("Sprite_DialogBg");
-    const platform::Transform* label = cut->transform().Find("Label0");
+    const platform::Transform* label = background ? background->Find("Label0") : nullptr;  // it lies in its panel
     ASSERT_TRUE(player && background && label);
     EXPECT_FALSE(background->gameObject().activeSelf());
     player->Play();

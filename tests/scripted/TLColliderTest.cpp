@@ -61,10 +61,15 @@ protected:
         Frame(fSeconds);
         platform::BehaviourLoop::Tick(*volumeObject, fSeconds);
     }
+    // The cut copy's part of that name, wherever it sits in the copy.
     std::shared_ptr<platform::GameObject> Part(const std::string& strName) const {
         const auto copy = Cuts().CutCopy(kRoadCut);
-        platform::Transform* child = copy ? copy->transform().Find(strName) : nullptr;
-        return child ? child->gameObject().shared_from_this() : nullptr;
+        std::shared_ptr<platform::GameObject> part;
+        if (copy)
+            copy->ForEachInHierarchy([&part, &strName](platform::GameObject& obj) {
+                if (!part && obj.name == strName) part = obj.shared_from_this();
+            });
+        return part;
     }
 
     std::shared_ptr<platform::GameObject> volumeObject;
@@ -92,6 +97,26 @@ TEST_F(TLColliderTest, OnceTheGuideHasBegunEnteringOnlyMarksTheCutSeen) {
     EXPECT_EQ(Seen(), Names{kRoadCut});
 }
 
+// Unskipped, the pack's dialogue label types its line out a character at a
+// time over its background, and keeps the whole line once it is out.
+TEST_F(TLColliderTest, TheDialogueLineTypesOutUnskipped) {
+    auto walker = platform::GameObject::Create("walker");
+    volume->OnTriggerEnter(*walker);
+    const std::string line = "前面有山贼，小心！";
+    std::vector<std::string> shown;
+    for (int32_t i = 0; i < 30; ++i) {  // 1.5 s of the cut's 2 s line
+        Tick(0.05f);
+        const auto label = Part("Label0");
+        ASSERT_NE(label, nullptr);
+        const std::string& text = label->GetComponent<platform::UILabel>()->text;
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    ASSERT_GE(shown.size(), 5u) << "it typed in steps";
+    for (const std::string& step : shown) EXPECT_EQ(line.compare(0, step.size(), step), 0) << step;
+    EXPECT_EQ(shown.back(), line);
+    EXPECT_TRUE(Part("Sprite_DialogBg")->activeSelf());
+}
+
 TEST_F(TLColliderTest, TheSkipButtonJumpsToTheNextPointAndCompletesTheLabelsText) {
     LogicCommon::Instance().m_bNeedCheckBtnPos = true;
     auto walker = platform::GameObject::Create("walker");
@@ -102,13 +127,19 @@ TEST_F(TLColliderTest, TheSkipButtonJumpsToTheNextPointAndCompletesTheLabelsText
     EXPECT_EQ(volume->IconRole()->GetComponent<platform::UISprite>()->spriteName, "hero0000") << "no main hero";
     EXPECT_TRUE(Part("SpriteTop")->GetComponent<platform::TweenPosition>()->enabled) << "the bars slide in";
     EXPECT_TRUE(Part("SpriteBottom")->GetComponent<platform::TweenPosition>()->enabled);
-    // The dialogue track gave the label its line; the typewriter types it.
+    // The dialogue track gave the label its line, and the label's own
+    // typewriter, woken with its panel a frame later, types it out.
+    Tick(0.02f);
     auto label = Part("Label0");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<platform::UILabel>()->text, "前面有山贼，小心！");
     EXPECT_TRUE(Part("Sprite_DialogBg")->activeSelf()) << "its background shows while the line plays";
-    auto& writer = label->AddComponent<UITypewriterEffect>();
-    writer.Awake();
+    auto* typing = label->GetComponent<UITypewriterEffect>();
+    ASSERT_NE(typing, nullptr) << "the pack's label carries its typewriter";
+    UITypewriterEffect& writer = *typing;
+    EXPECT_EQ(writer.mText, "前面有山贼，小心！") << "it took the line the track wrote";
+    const std::string& shown = label->GetComponent<platform::UILabel>()->text;
+    EXPECT_LT(shown.size(), writer.mText.size()) << "the line is still typing";
+    EXPECT_EQ(writer.mText.compare(0, shown.size(), shown), 0) << "the typed part is the line's start";
 
     platform::PlayableDirector* player = test::CutSceneTest::Player(kRoadCut);
     ASSERT_NE(player, nullptr);

@@ -124,6 +124,7 @@ TEST_F(UiDriverDumpTest, TheDumpOfTheOpenWindowsMatchesTheGolden) {
         "    Button FirstHeroInfo\n"
         "      Label Label_FirstHeroName \"\"\n"
         "      Button Icon_HeroInfo\n"
+        "        Sprite Sprite_HeroHeadBg \n"
         "        Sprite Sprite_HeroHead \n"
         "        Sprite Sprite_HeroHeadQuality \n"
         "    Table Table_Show\n"

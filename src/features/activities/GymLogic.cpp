@@ -105,11 +105,7 @@ UIWindowLayout GymUI::Layout() {
     w.push_back({"WoodenInfo", K::Object, "WoodenStakeInfo", ""});
     w.push_back({"Grid_Hero", K::Grid, "WoodenInfo", ""});
     w.push_back(NoClick({"HeroInfo", K::Button, "Grid_Hero", "", false}));
-    for (const char* part : {"Sprite_HeroHead", "Sprite_HeroHeadQuality"})
-        w.push_back({part, K::Sprite, "HeroInfo", ""});
-    w.push_back({"Label_HeroLevel", K::Label, "HeroInfo", ""});
-    w.push_back({"Sprite_WSState", K::Sprite, "HeroInfo", "", false});
-    w.push_back({"obj_Sel", K::Object, "HeroInfo", "", false});
+    HeroInfoBigCtrl::DeclareParts(w, "Grid_Hero/HeroInfo");
     for (const char* name : {"Button_Start", "Button_Stop"}) w.push_back({name, K::Button, "WoodenInfo", ""});
     for (const char* name : {"Label_SingleExp", "Label_SingleTrick", "Label_SumExp", "Label_SumTrick",
                              "Label_IdleMaxTime", "Label_IdleTime", "Label_GuideTime"})
@@ -126,11 +122,8 @@ UIWindowLayout GymUI::Layout() {
     w.push_back({"Panel_TrickBag", K::Object, "", ""});
     w.push_back({"Grid_TrickSelect", K::Grid, "Panel_TrickBag", ""});
     w.push_back(NoClick({"TrickInfo", K::Button, "Grid_TrickSelect", "", false}));
-    for (const char* part : {"Item_Icon", "Item_Quality"})
-        w.push_back({part, K::Sprite, "Grid_TrickSelect/TrickInfo", ""});
-    w.push_back({"Item_SelectBg", K::Sprite, "Grid_TrickSelect/TrickInfo", "", false});
-    w.push_back({"Label_Level", K::Label, "Grid_TrickSelect/TrickInfo", ""});
-    DeclareItemSlotParts(w, "Grid_TrickSelect/TrickInfo");
+    // A teaching cell is a skill cell with its parts.
+    HeroDetailSkillInfoCtrl::DeclareParts(w, "Grid_TrickSelect/TrickInfo");
     w.push_back({"Label_BagSize", K::Label, "Panel_TrickBag", ""});
     for (const char* name : {"Button_ReqRewardAll", "Button_CloseTrickBag"})
         w.push_back({name, K::Button, "Panel_TrickBag", ""});

@@ -61,9 +61,7 @@ void Restart(platform::GameObject* obj) {
 
 // The parts of a hero icon cell, as the hero windows' icon draws them.
 void DeclareHeroIcon(UIWindowLayout& layout, const std::string& icon) {
-    for (const char* part : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_Effect"})
-        layout.widgets.push_back({part, K::Sprite, icon, "", std::string(part) != "Sprite_Effect"});
-    for (const char* part : {"Label_HeroLevel", "Label_HeroName"}) layout.widgets.push_back({part, K::Label, icon, ""});
+    HeroIconCtrl::DeclareParts(layout.widgets, icon);
 }
 
 HeroIconCtrl* IconCell(const std::shared_ptr<platform::GameObject>& obj) {

@@ -1,4 +1,5 @@
 #include "features/growth/HeroQuickLvUpUI.h"
+#include "features/hero/HeroHeadCtrl.h"
 #include "ui/WindowWidgets.h"
 
 #include <string>
@@ -22,8 +23,7 @@ UIWindowLayout HeroQuickLvUpUI::Layout() {
     };
     add("Button_Close", K::Button, "");
     add("CurHeroHead", K::Object, "");
-    for (const char* part : {"Sprite_HeroHeadBg", "Sprite_HeroHead", "Sprite_HeroHeadQuality"})
-        add(part, K::Sprite, "CurHeroHead");
+    HeroHeadCtrl::DeclareParts(w, "CurHeroHead");
     add("Label_HeroLvInfo", K::Label, "");
     add("Label_ExpValue", K::Label, "");
     add("Slider_Exp", K::Slider, "");

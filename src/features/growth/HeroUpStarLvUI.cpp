@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "features/hero/HeroHeadCtrl.h"
+#include "features/hero/HeroInfoBigCtrl.h"
+
 namespace tolvane {
 
 namespace {
@@ -17,8 +20,7 @@ std::vector<UIWidgetDecl> Declared() {
     };
     add("Button_Close", K::Button, "");
     add("Icon_HeroHead", K::Object, "");
-    for (const char* part : {"Sprite_HeroHeadBg", "Sprite_HeroHead", "Sprite_HeroHeadQuality"})
-        add(part, K::Sprite, "Icon_HeroHead");
+    HeroHeadCtrl::DeclareParts(w, "Icon_HeroHead");
     add("Grid_Star", K::Grid, "");
     // The stars show the star level and take no click.
     for (int32_t i = 1; i <= 9; ++i) {
@@ -36,12 +38,7 @@ std::vector<UIWidgetDecl> Declared() {
     // The material card template, copied for every listed hero unit.
     add("HeroInfo", K::Button, "Grid_HeroInfo", false);
     w.back().noClick = true;  // the material cells' template
-    for (const char* sprite : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_BattleState", "Sprite_DeadState",
-                               "Sprite_WSState", "tishi"})
-        add(sprite, K::Sprite, "HeroInfo");
-    for (const char* label : {"Label_HeroLevel", "Label_HeroStarLevel"}) add(label, K::Label, "HeroInfo");
-    add("obj_Sel", K::Object, "HeroInfo", false);
-    add("obj_Lock", K::Object, "HeroInfo");
+    HeroInfoBigCtrl::DeclareParts(w, "Grid_HeroInfo/HeroInfo");
     add("Panel_SelectObj", K::Object, "");
     for (int32_t q = 1; q <= 6; ++q) add("Button_Quality" + std::to_string(q), K::Toggle, "Panel_SelectObj");
     add("Label_SelAddExp", K::Label, "Panel_SelectObj");

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "features/hero/HeroHeadCtrl.h"
+
 namespace tolvane {
 
 namespace {
@@ -16,8 +18,7 @@ std::vector<UIWidgetDecl> Declared() {
     };
     for (const char* head : {"CurHeroHead", "NextHeroHead"}) {
         add(head, K::Object, "");
-        for (const char* part : {"Sprite_HeroHeadBg", "Sprite_HeroHead", "Sprite_HeroHeadQuality"})
-            add(part, K::Sprite, head);
+        HeroHeadCtrl::DeclareParts(w, head);
     }
     add("Panel_WuXing", K::Object, "");
     for (const char* label : {"Label_CurWuXingValue", "Label_NextWuXingValue", "Label_CurSkillCntMax",

@@ -1,6 +1,7 @@
 #include "features/hero/HeroCellWidgets.h"
 
 #include <optional>
+#include <string>
 
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNetSend.h"
@@ -29,6 +30,24 @@ Ref Child(platform::GameObject& cell, std::string_view name) {
     platform::Transform* child = cell.transform().Find(name);
     if (!child) return {};
     return child->gameObject().weak_from_this();
+}
+
+void DeclarePart(std::vector<UIWidgetDecl>& widgets, const std::string& cell, const char* name, UIWidgetKind kind,
+                 bool bActive, bool bEffect) {
+    for (const UIWidgetDecl& decl : widgets)
+        if (decl.parent == cell && decl.name == name) return;
+    UIWidgetDecl part{name, kind, cell, "", bActive};
+    part.effect = bEffect;
+    widgets.push_back(std::move(part));
+}
+
+void DeclareStarRow(std::vector<UIWidgetDecl>& widgets, const std::string& row) {
+    for (int32_t k = 1; k <= 9; ++k) {
+        const std::string star = "Star" + std::to_string(k);
+        bool bDeclared = false;
+        for (const UIWidgetDecl& decl : widgets) bDeclared = bDeclared || (decl.parent == row && decl.name == star);
+        if (!bDeclared) widgets.push_back(NoClick(UIWidgetDecl{star, UIWidgetKind::Toggle, row, ""}));
+    }
 }
 
 void SetShown(const Ref& ref, bool bShow) {

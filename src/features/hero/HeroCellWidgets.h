@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 
@@ -23,6 +26,38 @@ using Ref = std::weak_ptr<platform::GameObject>;
 
 // The direct child of that name; none when missing.
 Ref Child(platform::GameObject& cell, std::string_view name);
+
+// A part a cell's controller binds among the cell's direct children: its
+// object name, the widget kind it reads there and the member that holds it.
+// One list serves the binding and the cell's declaration, so a layout that
+// declares the cell carries every part the controller reads.
+template <class C>
+struct CellPart {
+    const char* name;
+    UIWidgetKind kind;
+    Ref C::*ref;
+    bool active = true;
+    // The part carries a UI effect, off until the cell plays it.
+    bool effect = false;
+};
+
+// Binds every part (a missing one stays empty).
+template <class C>
+void BindParts(C& ctrl, platform::GameObject& cell, std::span<const CellPart<C>> parts) {
+    for (const CellPart<C>& part : parts) ctrl.*part.ref = Child(cell, part.name);
+}
+
+// Declares a part under the cell at that path ("A" or "A/B"), unless the
+// layout declares it there already.
+void DeclarePart(std::vector<UIWidgetDecl>& widgets, const std::string& cell, const char* name, UIWidgetKind kind,
+                 bool bActive = true, bool bEffect = false);
+template <class C>
+void DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell, std::span<const CellPart<C>> parts) {
+    for (const CellPart<C>& part : parts) DeclarePart(widgets, cell, part.name, part.kind, part.active, part.effect);
+}
+// The nine star toggles of the star row at that path; they show the star
+// level and take no click.
+void DeclareStarRow(std::vector<UIWidgetDecl>& widgets, const std::string& row);
 
 template <class T>
 T* Widget(const Ref& ref) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "features/hero/HeroDetailSkillInfoCtrl.h"
+#include "features/hero/HeroIconCtrl.h"
+#include "features/items/ItemSlotLayout.h"
 #include "platform/Screen.h"
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
@@ -97,13 +99,13 @@ UIWindowLayout HeroDetailUI::Layout() {
             decl = Placed(decl, static_cast<float>(platform::Screen::width) * 0.5f,
                           static_cast<float>(platform::Screen::height) * 0.5f, 400.0f, 600.0f, 1);
         }
-    // An equipment slot: its item cell parts, the can-equip mark, the empty
-    // part's picture and its badge.
+    // An equipment slot: the can-equip mark, the empty part's picture and
+    // its badge, and the bag cell's parts its item cell reads, gems too.
     for (const char* slot : {"HeroEquip_Armour", "HeroEquip_Shoe", "HeroEquip_Necklace", "HeroEquip_Access",
                              "HeroEquip_Ring", "HeroEquip_Weapon"}) {
         for (const char* part : {"Sprite_AddEquip", "Item_Part", "tishi"})
             layout.widgets.push_back(DeclWidget(part, K::Sprite, slot));
-        DeclareItemSlotParts(layout, slot);
+        AddItemSlotParts(layout.widgets, slot, true);
     }
     // The tabs carry a caption and a badge.
     for (const char* tab : {"Button_BaseProperty", "Button_Skill", "Button_JingMai", "Button_Genius",
@@ -141,6 +143,15 @@ UIWindowLayout HeroDetailUI::Layout() {
         for (const char* part : {"Label_Level", "Label_Lock"})
             layout.widgets.push_back(DeclWidget(part, K::Label, slot.c_str()));
         DeclareItemSlotParts(layout, slot);
+    }
+    // The hero-state material icons. Their name labels stay hidden: the view
+    // takes the active objects of its names, and the window's own
+    // "Label_HeroName" is the unit's name.
+    for (int32_t k = 1; k <= 3; ++k) {
+        const std::string icon = "Icon_HeroStateMaterial" + std::to_string(k);
+        HeroIconCtrl::DeclareParts(layout.widgets, icon);
+        for (UIWidgetDecl& decl : layout.widgets)
+            if (decl.parent == icon && decl.name == "Label_HeroName") decl.active = false;
     }
     for (const char* part : {"Label_ProName", "Label_ProValue"})
         layout.widgets.push_back(DeclWidget(part, K::Label, "FateProInfo"));

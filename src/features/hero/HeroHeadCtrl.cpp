@@ -22,12 +22,24 @@ constexpr platform::Color kDark{0.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
 
+std::span<const CellPart<HeroHeadCtrl>> HeroHeadCtrl::Parts() {
+    using K = UIWidgetKind;
+    using C = HeroHeadCtrl;
+    static const CellPart<C> parts[] = {
+        {"Sprite_HeroHeadBg", K::Sprite, &C::m_Sprite_HeroHeadBg},
+        {"Sprite_HeroHead", K::Sprite, &C::m_Sprite_HeroHead},
+        {"Sprite_HeroHeadQuality", K::Sprite, &C::m_Sprite_HeroHeadQuality},
+        {"Sprite_SelBg", K::Sprite, &C::m_Sprite_SelBg, false},
+    };
+    return parts;
+}
+
+void HeroHeadCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell) {
+    hero_cells::DeclareParts(widgets, cell, Parts());
+}
+
 void HeroHeadCtrl::Awake() {
-    if (!hasGameObject()) return;
-    m_Sprite_HeroHeadBg = Child(gameObject(), "Sprite_HeroHeadBg");
-    m_Sprite_HeroHead = Child(gameObject(), "Sprite_HeroHead");
-    m_Sprite_HeroHeadQuality = Child(gameObject(), "Sprite_HeroHeadQuality");
-    m_Sprite_SelBg = Child(gameObject(), "Sprite_SelBg");
+    if (hasGameObject()) BindParts(*this, gameObject(), Parts());
 }
 
 void HeroHeadCtrl::InitHeroHead(const CHero* pHero) {

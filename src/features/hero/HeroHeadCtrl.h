@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "features/hero/HeroCellWidgets.h"
 
@@ -16,6 +18,10 @@ class CHero;
 class HeroHeadCtrl : public platform::Component {
 public:
     void Awake();
+    // The parts it reads, each a direct child of the cell.
+    static std::span<const hero_cells::CellPart<HeroHeadCtrl>> Parts();
+    // Declares the head's parts under the cell at that path.
+    static void DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell);
 
     // None clears the head; a unit without a hero row leaves the picture.
     void InitHeroHead(const CHero* pHero);

@@ -36,21 +36,33 @@ constexpr int32_t kGlowQuality = 5;
 
 }  // namespace
 
+std::span<const CellPart<HeroIconCtrl>> HeroIconCtrl::Parts() {
+    using K = UIWidgetKind;
+    using C = HeroIconCtrl;
+    static const CellPart<C> parts[] = {
+        {"Sprite_Bg", K::Sprite, &C::m_Sprite_Bg},
+        {"Sprite_HeroHead", K::Sprite, &C::m_Sprite_HeroHead},
+        {"Sprite_HeroHeadQuality", K::Sprite, &C::m_Sprite_HeroHeadQuality},
+        {"Label_HeroLevel", K::Label, &C::m_Label_HeroLevel},
+        {"Label_HeroName", K::Label, &C::m_Label_HeroName},
+        {"Label_HeroStarLevel", K::Label, &C::m_Label_HeroStarLevel},
+        {"Sprite_Title", K::Sprite, &C::m_Sprite_Title},
+        {"Sprite_suipian", K::Sprite, &C::m_Sprite_suipian, false},
+        {"Sprite_Effect", K::Sprite, &C::m_Sprite_Effect, false, true},
+        {"Sprite_Add", K::Sprite, &C::m_Sprite_Add, false},
+        {"Grid_Star", K::Grid, &C::m_Grid_Star},
+        {"Sprite_StarBg", K::Sprite, &C::m_Sprite_StarBg},
+    };
+    return parts;
+}
+
+void HeroIconCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell) {
+    hero_cells::DeclareParts(widgets, cell, Parts());
+    DeclareStarRow(widgets, cell + "/Grid_Star");
+}
+
 void HeroIconCtrl::Awake() {
-    if (!hasGameObject()) return;
-    platform::GameObject& cell = gameObject();
-    m_Sprite_Bg = Child(cell, "Sprite_Bg");
-    m_Sprite_HeroHead = Child(cell, "Sprite_HeroHead");
-    m_Sprite_HeroHeadQuality = Child(cell, "Sprite_HeroHeadQuality");
-    m_Label_HeroLevel = Child(cell, "Label_HeroLevel");
-    m_Label_HeroName = Child(cell, "Label_HeroName");
-    m_Label_HeroStarLevel = Child(cell, "Label_HeroStarLevel");
-    m_Sprite_Title = Child(cell, "Sprite_Title");
-    m_Sprite_suipian = Child(cell, "Sprite_suipian");
-    m_Sprite_Effect = Child(cell, "Sprite_Effect");
-    m_Sprite_Add = Child(cell, "Sprite_Add");
-    m_Grid_Star = Child(cell, "Grid_Star");
-    m_Sprite_StarBg = Child(cell, "Sprite_StarBg");
+    if (hasGameObject()) BindParts(*this, gameObject(), Parts());
 }
 
 void HeroIconCtrl::ShowHead(const std::string& strIcon) {

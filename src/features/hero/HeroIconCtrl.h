@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "features/hero/HeroCellWidgets.h"
 
@@ -16,6 +19,10 @@ class CHero;
 class HeroIconCtrl : public platform::Component {
 public:
     void Awake();
+    // The parts it reads, each a direct child of the cell.
+    static std::span<const hero_cells::CellPart<HeroIconCtrl>> Parts();
+    // Declares the icon's parts and its star row under the cell at that path.
+    static void DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell);
 
     // An absent unit only zeroes the id: the picture stays.
     void InitData(const CHero* pHero);

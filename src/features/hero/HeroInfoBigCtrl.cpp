@@ -15,41 +15,35 @@ namespace tolvane {
 
 using namespace hero_cells;
 
-void HeroInfoBigCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const char* parent) {
+std::span<const CellPart<HeroInfoBigCtrl>> HeroInfoBigCtrl::Parts() {
     using K = UIWidgetKind;
-    for (const char* sprite : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_BattleState", "Sprite_DeadState",
-                               "Sprite_WSState", "tishi"})
-        widgets.push_back(DeclWidget(sprite, K::Sprite, parent));
-    for (const char* label : {"Label_HeroLevel", "Label_HeroStarLevel"})
-        widgets.push_back(DeclWidget(label, K::Label, parent));
-    widgets.push_back(DeclWidget("Grid_Star", K::Grid, parent));
-    for (int32_t k = 1; k <= 9; ++k) {
-        // The stars show the star level and take no click.
-        UIWidgetDecl star = NoClick(DeclWidget("", K::Toggle, "Grid_Star"));
-        star.name = "Star" + std::to_string(k);
-        widgets.push_back(star);
-    }
-    widgets.push_back(DeclWidget("obj_Sel", K::Object, parent, false));
-    widgets.push_back(DeclWidget("obj_Lock", K::Object, parent));
-    widgets.push_back(DeclWidget("Sprite_Lock", K::Sprite, "obj_Lock"));
-    widgets.push_back(DeclWidget("Sprite_UnLock", K::Sprite, "obj_Lock"));
+    using C = HeroInfoBigCtrl;
+    static const CellPart<C> parts[] = {
+        {"Sprite_HeroHead", K::Sprite, &C::m_Sprite_HeroHead},
+        {"Sprite_HeroHeadQuality", K::Sprite, &C::m_Sprite_HeroHeadQuality},
+        {"Label_HeroLevel", K::Label, &C::m_Label_HeroLevel},
+        {"Label_HeroStarLevel", K::Label, &C::m_Label_HeroStarLevel},
+        {"Grid_Star", K::Grid, &C::m_Grid_Star},
+        {"Sprite_BattleState", K::Sprite, &C::m_Sprite_BattleState},
+        {"Sprite_DeadState", K::Sprite, &C::m_Sprite_DeadState},
+        {"Sprite_WSState", K::Sprite, &C::m_Sprite_WSState},
+        {"tishi", K::Sprite, &C::m_tishi},
+        {"obj_Sel", K::Object, &C::m_obj_Sel, false},
+        {"obj_Lock", K::Object, &C::m_obj_Lock},
+        {"Sprite", K::Sprite, &C::m_Sprite},
+    };
+    return parts;
+}
+
+void HeroInfoBigCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell) {
+    hero_cells::DeclareParts(widgets, cell, Parts());
+    DeclareStarRow(widgets, cell + "/Grid_Star");
+    for (const char* mark : {"Sprite_Lock", "Sprite_UnLock"})
+        DeclarePart(widgets, cell + "/obj_Lock", mark, UIWidgetKind::Sprite);
 }
 
 void HeroInfoBigCtrl::Awake() {
-    if (!hasGameObject()) return;
-    platform::GameObject& cell = gameObject();
-    m_Sprite_HeroHead = Child(cell, "Sprite_HeroHead");
-    m_Sprite_HeroHeadQuality = Child(cell, "Sprite_HeroHeadQuality");
-    m_Label_HeroLevel = Child(cell, "Label_HeroLevel");
-    m_Label_HeroStarLevel = Child(cell, "Label_HeroStarLevel");
-    m_Grid_Star = Child(cell, "Grid_Star");
-    m_Sprite_BattleState = Child(cell, "Sprite_BattleState");
-    m_Sprite_DeadState = Child(cell, "Sprite_DeadState");
-    m_Sprite_WSState = Child(cell, "Sprite_WSState");
-    m_tishi = Child(cell, "tishi");
-    m_obj_Sel = Child(cell, "obj_Sel");
-    m_obj_Lock = Child(cell, "obj_Lock");
-    m_Sprite = Child(cell, "Sprite");
+    if (hasGameObject()) BindParts(*this, gameObject(), Parts());
 }
 
 void HeroInfoBigCtrl::InitHeroData(const CHero* pHero, bool bSelect) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "features/hero/HeroCellWidgets.h"
@@ -18,9 +20,13 @@ class CHero;
 class HeroInfoBigCtrl : public platform::Component {
 public:
     void Awake();
-    // The parts a roster cell template declares under parent, as every list
-    // of these cells lays them out.
-    static void DeclareParts(std::vector<UIWidgetDecl>& widgets, const char* parent);
+    // The parts it reads, each a direct child of the cell; the lock marks
+    // lie under "obj_Lock".
+    static std::span<const hero_cells::CellPart<HeroInfoBigCtrl>> Parts();
+    // The parts a roster cell template declares under the cell at that path
+    // ("A" or "A/B"), its star row and lock marks too, as every list of these
+    // cells lays them out.
+    static void DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell);
 
     void InitHeroData(const CHero* pHero, bool bSelect);
     void InitHeroDataWS(const CHero* pHero, bool bSelect, bool bExercise);

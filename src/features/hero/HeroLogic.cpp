@@ -9,6 +9,7 @@
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroInfoBigCtrl.h"
 #include "frame/GameMain.h"
+#include "platform/TransformPlacement.h"
 #include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
@@ -78,7 +79,7 @@ platform::UIScrollView* HeroLogic::ScrollView() const {
 
 float HeroLogic::PanelY() const {
     const auto view = m_HeroUI ? m_HeroUI->GetScrollView_HeroInfoObject() : nullptr;
-    return view ? view->transform().position.y : 0.0f;
+    return view ? platform::TransformPlacement::LocalPosition(view->transform()).y : 0.0f;
 }
 
 void HeroLogic::InitSubData() {
@@ -109,7 +110,9 @@ void HeroLogic::InitScrollView() {
         InitSubData();
         if (const auto gridObj = m_HeroUI->GetGrid_HeroInfoObject()) {
             const auto nTop = static_cast<int32_t>(panel->baseClipRegion.y + static_cast<float>(nHeight));
-            gridObj->transform().position.y = static_cast<float>(nTop / 2 - m_cellHeight / 2);
+            platform::Vector3 local = platform::TransformPlacement::LocalPosition(gridObj->transform());
+            local.y = static_cast<float>(nTop / 2 - m_cellHeight / 2);
+            platform::TransformPlacement::SetLocalPosition(gridObj->transform(), local);
         }
     }
     UICommon::ResetScrollViewPos(ScrollView());
@@ -168,8 +171,6 @@ void HeroLogic::RefreshHeroList(bool bReset) {
             ctrl.Awake();
             if (hero) ctrl.InitHeroData(hero.get(), hero->OnlyID() == lSelOnlyID);
             else cell->SetActive(false);
-            cell->transform().position = {static_cast<float>(m_cellWidth * (i % Row_ItemCnt)),
-                                          static_cast<float>(-m_cellHeight * (i / Row_ItemCnt)), 0.0f};
             RegisterHeroItemBtnOnClick(*cell);
             m_mapShowHero.push_back(cell);
             if (hero && hero->OnlyID() == lSelOnlyID) data.SetCurSelObj(cell);
@@ -188,15 +189,21 @@ void HeroLogic::RefreshHeroList(bool bReset) {
                 if (auto* ctrl = cell->GetComponent<HeroInfoBigCtrl>())
                     ctrl->InitHeroData(hero.get(), hero->OnlyID() == lSelOnlyID);
                 cell->name = std::to_string(hero->OnlyID());
-                cell->transform().position = {static_cast<float>(m_cellWidth * (nIndex % Row_ItemCnt)),
-                                              static_cast<float>(-m_cellHeight * (nIndex / Row_ItemCnt)), 0.0f};
+                platform::TransformPlacement::SetLocalPosition(
+                    cell->transform(), {static_cast<float>(m_cellWidth * (nIndex % Row_ItemCnt)),
+                                        static_cast<float>(-m_cellHeight * (nIndex / Row_ItemCnt)), 0.0f});
                 cell->SetActive(true);
                 if (hero->OnlyID() == lSelOnlyID) data.SetCurSelObj(cell);
             } else {
-                cell->transform().position = {0.0f, static_cast<float>(m_cellHeight), 0.0f};
+                platform::TransformPlacement::SetLocalPosition(cell->transform(),
+                                                               {0.0f, static_cast<float>(m_cellHeight), 0.0f});
                 cell->SetActive(false);
             }
         }
+        // Without a clipping panel the list reads no pitch and never
+        // recycles: its grid lays the cells out again instead.
+        if (!CanRecycle())
+            if (auto* grid = gridObj->GetComponent<platform::UIGrid>()) grid->Reposition();
     }
     if (bReset) UICommon::SetScrollViewInitPos(gridObj.get(), false);
     UIUpdate::Instance().m_bNowUpdateAlert = true;

@@ -1,5 +1,6 @@
 #include "features/items/ItemInfoTipsUI.h"
 
+#include <string>
 #include <vector>
 
 #include "features/items/ItemSlotLayout.h"
@@ -60,6 +61,14 @@ UIWindowLayout ItemInfoTipsUI::Layout() {
     add("Grid_EquipLevelUp", K::Grid, "EquipLevelUp");
     AddItemSlot(w, "EquipNeedItem", K::Button, "Grid_EquipLevelUp", false, false);
     add("Sprite_SelItem", K::Sprite, "EquipNeedItem", "", false);
+    // The rest of an equipment cell's marks and gem sockets, as the material
+    // cell reads them.
+    for (const char* mark : {"Sprite_BetterPic", "Sprite_Up", "Sprite_Down"})
+        add(mark, K::Sprite, "EquipNeedItem", "", false);
+    for (const char* gem : {"item_gem1", "item_gem2", "item_gem3"}) {
+        add(gem, K::Object, "EquipNeedItem", "", false);
+        w.push_back({"Item_Icon", K::Sprite, std::string("EquipNeedItem/") + gem, "", false});
+    }
     add("Slider_LevelUp", K::Slider, "EquipLevelUp");
     // The comparison panel.
     add("EquipInfoCom", K::Object, "", "", false);

@@ -1,4 +1,5 @@
 #include "features/shops/FirstChUI.h"
+#include "features/hero/HeroHeadCtrl.h"
 #include "ui/WindowWidgets.h"
 
 namespace tolvane {
@@ -17,14 +18,13 @@ UIWindowLayout FirstChUI::Layout() {
                               DeclWidget("FirstHeroInfo", K::Button, ""),
                               DeclWidget("Label_FirstHeroName", K::Label, "FirstHeroInfo"),
                               DeclWidget("Icon_HeroInfo", K::Button, "FirstHeroInfo"),
-                              DeclWidget("Sprite_HeroHead", K::Sprite, "Icon_HeroInfo"),
-                              DeclWidget("Sprite_HeroHeadQuality", K::Sprite, "Icon_HeroInfo"),
                               DeclWidget("Table_Show", K::Table, ""),
                               DeclWidget("ShowItem", K::Button, "Table_Show", false),
                               DeclWidget("Item_Icon", K::Sprite, "ShowItem"),
                               DeclWidget("Item_Quality", K::Sprite, "ShowItem"),
                               DeclWidget("Label_Count", K::Label, "ShowItem"),
                           }};
+    HeroHeadCtrl::DeclareParts(layout.widgets, "Icon_HeroInfo");
     DeclareItemSlotParts(layout, "ShowItem");
     return layout;
 }

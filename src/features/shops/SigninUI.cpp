@@ -1,4 +1,5 @@
 #include "features/shops/SigninUI.h"
+#include "features/hero/HeroHeadCtrl.h"
 #include "ui/WindowWidgets.h"
 
 namespace tolvane {
@@ -25,9 +26,8 @@ UIWindowLayout SigninUI::Layout() {
                               DeclWidget("Item_Quality", K::Sprite, "Icon_Item"),
                               DeclWidget("Label_Count", K::Label, "Icon_Item"),
                               DeclWidget("Icon_HeroHead", K::Button, "Icon_Signin"),
-                              DeclWidget("Sprite_HeroHead", K::Sprite, "Icon_HeroHead"),
-                              DeclWidget("Sprite_HeroHeadQuality", K::Sprite, "Icon_HeroHead"),
                           }};
+    HeroHeadCtrl::DeclareParts(layout.widgets, "Icon_HeroHead");
     DeclareItemSlotParts(layout, "Icon_Item");
     return layout;
 }

@@ -14,6 +14,7 @@
 #include "features/hero/HeroLogic.h"
 #include "features/hero/HeroModule.h"
 #include "frame/GameMain.h"
+#include "platform/TransformPlacement.h"
 #include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
@@ -93,6 +94,16 @@ protected:
     }
     platform::GameObject& PoolCell(std::size_t i) const { return *list->Pool().at(i); }
     platform::GameObject& ScrollObject() const { return *list->GetHeroUI()->GetScrollView_HeroInfoObject(); }
+    // The list scrolled that far down: its view's place in the window.
+    void ScrollTo(float y) const {
+        platform::Vector3 local = Local(ScrollObject());
+        local.y = y;
+        platform::TransformPlacement::SetLocalPosition(ScrollObject().transform(), local);
+    }
+    // A cell's or view's place relative to what holds it, as the list sets it.
+    static platform::Vector3 Local(const platform::GameObject& obj) {
+        return platform::TransformPlacement::LocalPosition(obj.transform());
+    }
 
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<HeroLogic> list;
@@ -105,27 +116,27 @@ TEST_F(HeroListTest, APoolOfVisibleRowsPlusThreeIsFilledAndRecycledWhileScrollin
     EXPECT_EQ(ShownCells().size(), 12u);
     for (std::size_t i = 12; i < 30; ++i) EXPECT_FALSE(PoolCell(i).activeSelf()) << i;
     EXPECT_EQ(PoolCell(0).name, "1");
-    EXPECT_EQ(PoolCell(6).transform().position, (platform::Vector3{kCellWidth * 1.0f, -kCellHeight * 1.0f, 0.0f}));
+    EXPECT_EQ(Local(PoolCell(6)), (platform::Vector3{kCellWidth * 1.0f, -kCellHeight * 1.0f, 0.0f}));
 
     // Two rows down: the pool starts at unit 10.
-    ScrollObject().transform().position.y = 2.0f * kCellHeight;
+    ScrollTo(2.0f * kCellHeight);
     driver.Frame();
     EXPECT_EQ(PoolCell(0).name, "11") << "the unit at index 10";
-    EXPECT_EQ(PoolCell(0).transform().position, (platform::Vector3{0.0f, -2.0f * kCellHeight, 0.0f}));
+    EXPECT_EQ(Local(PoolCell(0)), (platform::Vector3{0.0f, -2.0f * kCellHeight, 0.0f}));
     EXPECT_EQ(ShownCells().size(), 2u);
     EXPECT_FALSE(PoolCell(2).activeSelf());
-    EXPECT_EQ(PoolCell(2).transform().position, (platform::Vector3{0.0f, kCellHeight * 1.0f, 0.0f}));
+    EXPECT_EQ(Local(PoolCell(2)), (platform::Vector3{0.0f, kCellHeight * 1.0f, 0.0f}));
 }
 
 TEST_F(HeroListTest, AMoveOfLessThanAThirdOfARowRefreshesNothing) {
     Units(12);
     list->SetVisible(true);
     GameHeroMgr::GetInstance().FindHero(1)->SetLevel(44);
-    ScrollObject().transform().position.y = static_cast<float>(kCellHeight / 3 - 1);
+    ScrollTo(static_cast<float>(kCellHeight / 3 - 1));
     driver.Frame();
     auto* level = PoolCell(0).transform().Find("Label_HeroLevel")->gameObject().GetComponent<platform::UILabel>();
     EXPECT_EQ(level->text, "5") << "not refilled";
-    ScrollObject().transform().position.y = static_cast<float>(kCellHeight / 3);
+    ScrollTo(static_cast<float>(kCellHeight / 3));
     driver.Frame();
     EXPECT_EQ(level->text, "44");
 }
@@ -181,7 +192,7 @@ TEST_F(HeroListTest, WithoutACellHeightThePoolHoldsEveryUnitAndNeverRecycles) {
     list->SetVisible(true);
     EXPECT_EQ(list->Pool().size(), 15u) << "three rows for twelve units";
     EXPECT_EQ(ShownCells().size(), 12u);
-    ScrollObject().transform().position.y = 500.0f;
+    ScrollTo(500.0f);
     driver.Frame();
     EXPECT_EQ(PoolCell(0).name, "1");
 }

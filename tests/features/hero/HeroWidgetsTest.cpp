@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,12 +13,14 @@
 #include "features/hero/HeroInfoBigCtrl.h"
 #include "features/hero/HeroInfoCtrl.h"
 #include "features/hero/HeroStarCtrl.h"
+#include "frame/GameModules.h"
 #include "platform/UIWidgets.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CHeroTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/SparseTableText.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/UILayout.h"
 
 namespace tolvane::test {
 namespace {
@@ -82,29 +85,30 @@ protected:
         const std::string colours =
             R"(<root><configure id="15" color="0,0,255,0"/><configure id="16" color="0,255,0,0"/></root>)";
         CColor_Configure::Instance().LoadXML(&colours);
+        RegisterGameWindows();
     }
 
-    static std::shared_ptr<platform::GameObject> IconCell() {
-        auto cell = Cell({{"Sprite_Bg", Kind::Sprite},
-                          {"Sprite_HeroHead", Kind::Sprite},
-                          {"Sprite_HeroHeadQuality", Kind::Sprite},
-                          {"Label_HeroLevel", Kind::Label},
-                          {"Label_HeroName", Kind::Label},
-                          {"Label_HeroStarLevel", Kind::Label},
-                          {"Sprite_Title", Kind::Sprite},
-                          {"Sprite_suipian", Kind::Sprite},
-                          {"Sprite_Effect", Kind::Sprite},
-                          {"Sprite_Add", Kind::Sprite},
-                          {"Grid_Star", Kind::Object},
-                          {"Sprite_StarBg", Kind::Sprite}});
-        platform::GameObject& grid = At(cell, "Grid_Star");
-        for (int k = 1; k <= 9; ++k) {
-            auto star = platform::GameObject::Create("Star" + std::to_string(k));
-            star->AddComponent<platform::UIToggle>();
-            star->transform().SetParent(&grid.transform());
+    // The cell at that path of the window's declared layout, as the window
+    // carries it.
+    std::shared_ptr<platform::GameObject> Declared(const std::string& window, const std::string& path) {
+        windows.push_back(UILayouts::Build(window));
+        platform::GameObject* at = windows.back().get();
+        std::string rest = path;
+        while (at && !rest.empty()) {
+            const size_t slash = rest.find('/');
+            const std::string name = rest.substr(0, slash);
+            rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+            platform::GameObject* found = nullptr;
+            at->ForEachInHierarchy([&found, &name](platform::GameObject& obj) {
+                if (!found && obj.name == name) found = &obj;
+            });
+            at = found;
         }
-        return cell;
+        if (!at) throw std::runtime_error(window + " declares no " + path);
+        return at->shared_from_this();
     }
+    // The hero detail's first hero-state material icon.
+    std::shared_ptr<platform::GameObject> IconCell() { return Declared("HeroDetail", "Icon_HeroStateMaterial1"); }
     static std::vector<bool> Stars(const std::shared_ptr<platform::GameObject>& cell) {
         std::vector<bool> on;
         platform::GameObject& grid = At(cell, "Grid_Star");
@@ -127,6 +131,8 @@ protected:
         hero->SetQuality(nQuality);
         return hero;
     }
+
+    std::vector<std::shared_ptr<platform::GameObject>> windows;
 };
 
 TEST_F(HeroWidgetsTest, TheStarRowLightsAsManyStarsAsItCanShow) {
@@ -178,7 +184,7 @@ TEST_F(HeroWidgetsTest, AHeroIconShowsTheUnitAndKeepsThePictureWhenGivenNone) {
 
 TEST_F(HeroWidgetsTest, TheGlowPlaysFromQualityFiveAsTheLastUnitOrItemLeftIt) {
     auto cell = IconCell();
-    At(cell, "Sprite_Effect").AddComponent<UIEffectCtrl>();
+    ASSERT_NE(At(cell, "Sprite_Effect").GetComponent<UIEffectCtrl>(), nullptr) << "the glow carries its effect";
     HeroIconCtrl& icon = Icon(cell);
     icon.ShowEffect();
     EXPECT_FALSE(Shown(cell, "Sprite_Effect")) << "quality 1 when nothing was shown";
@@ -248,10 +254,8 @@ TEST_F(HeroWidgetsTest, StateMaterialShowsHadAgainstNeededAndTheMainHeroAsTheSta
 }
 
 TEST_F(HeroWidgetsTest, AHeadFrameShowsHeroesAndMonstersAndKeepsItsPictureForAnUnknownRow) {
-    auto cell = Cell({{"Sprite_HeroHeadBg", Kind::Sprite},
-                      {"Sprite_HeroHead", Kind::Sprite},
-                      {"Sprite_HeroHeadQuality", Kind::Sprite},
-                      {"Sprite_SelBg", Kind::Sprite}});
+    // The star-up window's head frame.
+    auto cell = Declared("HeroUpStarLv", "Icon_HeroHead");
     HeroHeadCtrl& head = cell->AddComponent<HeroHeadCtrl>();
     head.Awake();
     auto lan = Hero(5, 12, 3);
@@ -284,28 +288,9 @@ TEST_F(HeroWidgetsTest, AHeadFrameShowsHeroesAndMonstersAndKeepsItsPictureForAnU
     EXPECT_FALSE(Shown(cell, "Sprite_HeroHead"));
 }
 
-std::shared_ptr<platform::GameObject> BigCell() {
-    auto cell = Cell({{"Sprite_HeroHead", Kind::Sprite},
-                      {"Sprite_HeroHeadQuality", Kind::Sprite},
-                      {"Label_HeroLevel", Kind::Label},
-                      {"Label_HeroStarLevel", Kind::Label},
-                      {"Grid_Star", Kind::Object},
-                      {"Sprite_BattleState", Kind::Sprite},
-                      {"Sprite_DeadState", Kind::Sprite},
-                      {"Sprite_WSState", Kind::Sprite},
-                      {"tishi", Kind::Sprite},
-                      {"obj_Sel", Kind::Object},
-                      {"obj_Lock", Kind::Object}});
-    for (const char* mark : {"Sprite_Lock", "Sprite_UnLock"}) {
-        auto child = platform::GameObject::Create(mark);
-        child->AddComponent<platform::UISprite>();
-        child->transform().SetParent(&At(cell, "obj_Lock").transform());
-    }
-    return cell;
-}
-
 TEST_F(HeroWidgetsTest, TheRosterCellShowsStateLevelMarksAndLocks) {
-    auto cell = BigCell();
+    // The hero list's cell template, as the list copies it.
+    auto cell = Declared("Hero", "HeroInfo");
     HeroInfoBigCtrl& big = cell->AddComponent<HeroInfoBigCtrl>();
     big.Awake();
     auto lan = Hero(5, 12, 3);
@@ -341,6 +326,8 @@ TEST_F(HeroWidgetsTest, TheRosterCellShowsStateLevelMarksAndLocks) {
     EXPECT_EQ(big.GetHeroOnlyID(), 0);
 }
 
+// No window carries the older cell any more; it is built here as its
+// component reads it.
 TEST_F(HeroWidgetsTest, TheOlderCellColoursItsPlateByQualityAndGrowsWhenSelected) {
     const std::string colours =
         R"(<root><configure id="21" color="0,10,20,30"/><configure id="19" color="0,40,50,60"/></root>)";
