@@ -38,7 +38,7 @@ struct S_GeniusInfo : WireRecord<S_GeniusInfo> {
 };
 
 // One fate item.
-struct S_Fate : WireRecord<S_Fate> {
+struct S_Fate : PlainWireRecord<S_Fate> {
     int64_t nOnlyID = 0;  // its key in the fate bag
     int32_t nFateID = 0;  // row of the fate table
     int32_t nLevel = 0;

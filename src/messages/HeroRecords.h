@@ -29,8 +29,9 @@ enum eHeroState : int32_t {
     eHS_max = 7,  // only a bound
 };
 
-// One trick of a skill.
-struct S_SkillTrick : WireRecord<S_SkillTrick> {
+// One trick of a skill; a skill holds ten, so without a table of virtual
+// functions (as the other small records a snapshot holds by the thousand).
+struct S_SkillTrick : PlainWireRecord<S_SkillTrick> {
     int32_t nTrickID = 0;
     int32_t nTrickLv = 0;
 
@@ -67,7 +68,7 @@ struct S_CharSkill : WireRecord<S_CharSkill> {
 };
 
 // The state of one meridian of a hero unit.
-struct S_CharJingMai : WireRecord<S_CharJingMai> {
+struct S_CharJingMai : PlainWireRecord<S_CharJingMai> {
     int32_t nJingMaiID = 0;
     int32_t nXueWeiID = 0;  // acupoint reached on the meridian
     bool bCover = false;

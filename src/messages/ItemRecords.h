@@ -26,8 +26,9 @@ struct ePackTypeScope {
 };
 using ePackType = ePackTypeScope::ePackType;
 
-// One property of an item.
-struct S_ItemProperty : WireRecord<S_ItemProperty> {
+// One property of an item. Items carry thousands of them, so neither has a
+// table of virtual functions.
+struct S_ItemProperty : PlainWireRecord<S_ItemProperty> {
     int32_t nProType = 0;
     int32_t nProValue = 0;
     int32_t nProValueMax = 0;  // highest value the property can reach
@@ -38,10 +39,11 @@ struct S_ItemProperty : WireRecord<S_ItemProperty> {
         return Fields(Text("1PE", &S::nProType), Text("2PE", &S::nProValue), Text("3PX", &S::nProValueMax));
     }
 };
+static_assert(sizeof(S_ItemProperty) == 3 * sizeof(int32_t), "an item's property is its three values");
 
 // One item instance. The item id 0 or 65535 is no item. The level, the base
 // and random properties and the temporary flag are written before the id.
-struct S_CharItem : WireRecord<S_CharItem> {
+struct S_CharItem : PlainWireRecord<S_CharItem> {
     // The properties and sockets an item carries are few: held inside the
     // record, a bag of them decodes without a heap block per list.
     int32_t nItemLevel = 0;

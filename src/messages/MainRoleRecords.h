@@ -16,7 +16,7 @@
 namespace tolvane {
 
 // One timed status (buff) of the main role, kept by status id in the master part.
-struct S_StatusInfo : WireRecord<S_StatusInfo> {
+struct S_StatusInfo : PlainWireRecord<S_StatusInfo> {
     int32_t nStatusID = 0;       // row of the buff table
     int32_t nActualTime = 0;     // duration, in seconds
     int64_t lRealStartTime = 0;  // start on the server clock, in seconds

@@ -33,7 +33,7 @@ struct S_CharAttr {
 };
 
 // Materials gathered at one map point.
-struct S_MatInfo : WireRecord<S_MatInfo> {
+struct S_MatInfo : PlainWireRecord<S_MatInfo> {
     int32_t nMapPointID = 0;  // key in the base part
     int32_t nMatID = 0;       // material item id
     int32_t nMatCnt = 0;

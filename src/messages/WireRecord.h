@@ -37,6 +37,9 @@
 // base's properties, but on receipt their keys are ignored (the base fields
 // keep what they hold) and the base's hooks do not run.
 // `InitData(other)` copies every typed field (the class's copy assignment).
+// A small record held by the thousand inside others and never handed on as
+// a JsonRecord may derive from `PlainWireRecord<S>` instead: the same
+// conversions, without a table of virtual functions.
 //
 // ---- A message ----
 //
@@ -756,6 +759,17 @@ struct RecordRoot<void> {
 
 }  // namespace wire::detail
 
+namespace wire {
+
+// The root of a record reached only as its own type, never as a JsonRecord:
+// it carries no table of virtual functions, so it is no larger than its
+// fields. For the small records a snapshot holds by the ten thousand (an
+// item's properties, the items themselves), whose pointer to the table was
+// a third of their size and a store in every one made.
+struct PlainRoot {};
+
+}  // namespace wire
+
 // Records in numbered slots (equipment by part, a line-up by position): a null
 // entry on the wire is an empty slot, not a gap that later entries close.
 // An empty slot holds no record (see Slot).
@@ -764,9 +778,13 @@ using RecordSlots = std::vector<Slot<X>>;
 
 // The base of every wire record (see the top of this file). Base is the
 // record this one derives from, or void; kBaseRead says whether its
-// properties are converted on receipt.
-template <class D, class Base = void, wire::BaseRead kBaseRead = wire::BaseRead::Convert>
-class WireRecord : public wire::detail::RecordRoot<Base>::type {
+// properties are converted on receipt. Root is what the record derives from
+// in the end: the base record, else JsonRecord, or wire::PlainRoot for a
+// record without virtual functions (PlainWireRecord); the members below are
+// the same for all, and override JsonRecord's where it is the root.
+template <class D, class Base = void, wire::BaseRead kBaseRead = wire::BaseRead::Convert,
+          class Root = typename wire::detail::RecordRoot<Base>::type>
+class WireRecord : public Root {
 public:
     using WireBaseType = Base;
     static constexpr wire::BaseRead kWireBaseRead = kBaseRead;
@@ -790,17 +808,21 @@ public:
         return InitText(text, text.capacity() - text.size(), error);
     }
 
-    // Runs the write hooks; WriteMembers (JSON::stringify) then writes the typed fields.
+    // Runs the write hooks; WriteMembers then writes the typed fields.
     void WriteJson() { wire::RunBeforeWrite(Self()); }
     std::string ToJson() {
         WriteJson();
-        return JSON::stringify(*this);
+        platform::JsonWriter writer;
+        wire::WriteObjectOf(Self(), writer);
+        return writer.TakeText();
     }
 
-    void WriteMembers(platform::JsonWriter& writer) const override { wire::WriteMembersOf(Self(), writer); }
+    // Both override JsonRecord's where it is the root (a record that did not
+    // would be abstract and could not be made).
+    void WriteMembers(platform::JsonWriter& writer) const { wire::WriteMembersOf(Self(), writer); }
     // For JSON::parse on a record: converts each member it is given. The rules
     // of missing members and failures need InitJson; use that for received data.
-    void ReadMember(std::string_view key, const platform::JsonValue& value) override {
+    void ReadMember(std::string_view key, const platform::JsonValue& value) {
         wire::Presence present;
         DecodeError e;
         wire::DecodeBudget::Account account{0, value.SourceSize()};
@@ -835,5 +857,10 @@ private:
         return ok;
     }
 };
+
+// A record without virtual functions (see wire::PlainRoot); it converts as
+// every other record but cannot be handed to what takes a JsonRecord.
+template <class D>
+using PlainWireRecord = WireRecord<D, void, wire::BaseRead::Convert, wire::PlainRoot>;
 
 }  // namespace tolvane

@@ -119,7 +119,7 @@ struct S_MapInfo : WireRecord<S_MapInfo> {
 // One element placed on a map tile; received and sent. A new record has no
 // kind yet (eMatchType_Max) and a count of 1; a received one takes every
 // field from the wire, so a missing kind reads as eMatchType_None.
-struct S_SceneItemPoint : WireRecord<S_SceneItemPoint> {
+struct S_SceneItemPoint : PlainWireRecord<S_SceneItemPoint> {
     float m_fPosX = 0;  // tile centre
     float m_fPosY = 0;
     float m_fPosZ = 0;
