@@ -11,6 +11,7 @@
 #include "features/hero/HeroStarCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
@@ -24,12 +25,6 @@
 #include "world/Window.h"
 
 namespace tolvane::hero_cells {
-
-Ref Child(platform::GameObject& cell, std::string_view name) {
-    platform::Transform* child = cell.transform().Find(name);
-    if (!child) return {};
-    return child->gameObject().weak_from_this();
-}
 
 void SetShown(const Ref& ref, bool bShow) {
     if (const auto obj = ref.lock()) obj->SetActive(bShow);
@@ -99,8 +94,8 @@ bool HasSomethingToDo(CHero& hero) {
 void ShowLock(const Ref& objLock, bool bLock) {
     const auto holder = objLock.lock();
     if (!holder) return;
-    SetShown(Child(*holder, "Sprite_Lock"), bLock);
-    SetShown(Child(*holder, "Sprite_UnLock"), !bLock);
+    SetShown(platform::FindDirectChildShared(*holder, "Sprite_Lock"), bLock);
+    SetShown(platform::FindDirectChildShared(*holder, "Sprite_UnLock"), !bLock);
 }
 
 void SetStars(const Ref& row, int32_t nStar) {

@@ -21,9 +21,6 @@ namespace hero_cells {
 
 using Ref = std::weak_ptr<platform::GameObject>;
 
-// The direct child of that name; none when missing.
-Ref Child(platform::GameObject& cell, std::string_view name);
-
 template <class T>
 T* Widget(const Ref& ref) {
     const auto obj = ref.lock();

@@ -1,6 +1,7 @@
 #include "features/hero/HeroHeadCtrl.h"
 
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
@@ -24,10 +25,10 @@ constexpr platform::Color kDark{0.0f, 0.0f, 0.0f, 1.0f};
 
 void HeroHeadCtrl::Awake() {
     if (!hasGameObject()) return;
-    m_Sprite_HeroHeadBg = Child(gameObject(), "Sprite_HeroHeadBg");
-    m_Sprite_HeroHead = Child(gameObject(), "Sprite_HeroHead");
-    m_Sprite_HeroHeadQuality = Child(gameObject(), "Sprite_HeroHeadQuality");
-    m_Sprite_SelBg = Child(gameObject(), "Sprite_SelBg");
+    m_Sprite_HeroHeadBg = platform::FindDirectChildShared(gameObject(), "Sprite_HeroHeadBg");
+    m_Sprite_HeroHead = platform::FindDirectChildShared(gameObject(), "Sprite_HeroHead");
+    m_Sprite_HeroHeadQuality = platform::FindDirectChildShared(gameObject(), "Sprite_HeroHeadQuality");
+    m_Sprite_SelBg = platform::FindDirectChildShared(gameObject(), "Sprite_SelBg");
 }
 
 void HeroHeadCtrl::InitHeroHead(const CHero* pHero) {

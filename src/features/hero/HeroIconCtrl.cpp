@@ -8,6 +8,7 @@
 #include "features/hero/HeroStarCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -39,18 +40,18 @@ constexpr int32_t kGlowQuality = 5;
 void HeroIconCtrl::Awake() {
     if (!hasGameObject()) return;
     platform::GameObject& cell = gameObject();
-    m_Sprite_Bg = Child(cell, "Sprite_Bg");
-    m_Sprite_HeroHead = Child(cell, "Sprite_HeroHead");
-    m_Sprite_HeroHeadQuality = Child(cell, "Sprite_HeroHeadQuality");
-    m_Label_HeroLevel = Child(cell, "Label_HeroLevel");
-    m_Label_HeroName = Child(cell, "Label_HeroName");
-    m_Label_HeroStarLevel = Child(cell, "Label_HeroStarLevel");
-    m_Sprite_Title = Child(cell, "Sprite_Title");
-    m_Sprite_suipian = Child(cell, "Sprite_suipian");
-    m_Sprite_Effect = Child(cell, "Sprite_Effect");
-    m_Sprite_Add = Child(cell, "Sprite_Add");
-    m_Grid_Star = Child(cell, "Grid_Star");
-    m_Sprite_StarBg = Child(cell, "Sprite_StarBg");
+    m_Sprite_Bg = platform::FindDirectChildShared(cell, "Sprite_Bg");
+    m_Sprite_HeroHead = platform::FindDirectChildShared(cell, "Sprite_HeroHead");
+    m_Sprite_HeroHeadQuality = platform::FindDirectChildShared(cell, "Sprite_HeroHeadQuality");
+    m_Label_HeroLevel = platform::FindDirectChildShared(cell, "Label_HeroLevel");
+    m_Label_HeroName = platform::FindDirectChildShared(cell, "Label_HeroName");
+    m_Label_HeroStarLevel = platform::FindDirectChildShared(cell, "Label_HeroStarLevel");
+    m_Sprite_Title = platform::FindDirectChildShared(cell, "Sprite_Title");
+    m_Sprite_suipian = platform::FindDirectChildShared(cell, "Sprite_suipian");
+    m_Sprite_Effect = platform::FindDirectChildShared(cell, "Sprite_Effect");
+    m_Sprite_Add = platform::FindDirectChildShared(cell, "Sprite_Add");
+    m_Grid_Star = platform::FindDirectChildShared(cell, "Grid_Star");
+    m_Sprite_StarBg = platform::FindDirectChildShared(cell, "Sprite_StarBg");
 }
 
 void HeroIconCtrl::ShowHead(const std::string& strIcon) {

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "tables/CHeroTable.h"
@@ -38,18 +39,18 @@ void HeroInfoBigCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const cha
 void HeroInfoBigCtrl::Awake() {
     if (!hasGameObject()) return;
     platform::GameObject& cell = gameObject();
-    m_Sprite_HeroHead = Child(cell, "Sprite_HeroHead");
-    m_Sprite_HeroHeadQuality = Child(cell, "Sprite_HeroHeadQuality");
-    m_Label_HeroLevel = Child(cell, "Label_HeroLevel");
-    m_Label_HeroStarLevel = Child(cell, "Label_HeroStarLevel");
-    m_Grid_Star = Child(cell, "Grid_Star");
-    m_Sprite_BattleState = Child(cell, "Sprite_BattleState");
-    m_Sprite_DeadState = Child(cell, "Sprite_DeadState");
-    m_Sprite_WSState = Child(cell, "Sprite_WSState");
-    m_tishi = Child(cell, "tishi");
-    m_obj_Sel = Child(cell, "obj_Sel");
-    m_obj_Lock = Child(cell, "obj_Lock");
-    m_Sprite = Child(cell, "Sprite");
+    m_Sprite_HeroHead = platform::FindDirectChildShared(cell, "Sprite_HeroHead");
+    m_Sprite_HeroHeadQuality = platform::FindDirectChildShared(cell, "Sprite_HeroHeadQuality");
+    m_Label_HeroLevel = platform::FindDirectChildShared(cell, "Label_HeroLevel");
+    m_Label_HeroStarLevel = platform::FindDirectChildShared(cell, "Label_HeroStarLevel");
+    m_Grid_Star = platform::FindDirectChildShared(cell, "Grid_Star");
+    m_Sprite_BattleState = platform::FindDirectChildShared(cell, "Sprite_BattleState");
+    m_Sprite_DeadState = platform::FindDirectChildShared(cell, "Sprite_DeadState");
+    m_Sprite_WSState = platform::FindDirectChildShared(cell, "Sprite_WSState");
+    m_tishi = platform::FindDirectChildShared(cell, "tishi");
+    m_obj_Sel = platform::FindDirectChildShared(cell, "obj_Sel");
+    m_obj_Lock = platform::FindDirectChildShared(cell, "obj_Lock");
+    m_Sprite = platform::FindDirectChildShared(cell, "Sprite");
 }
 
 void HeroInfoBigCtrl::InitHeroData(const CHero* pHero, bool bSelect) {

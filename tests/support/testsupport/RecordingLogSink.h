@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,30 @@
 #include "platform/WidgetLookup.h"
 
 namespace tolvane::test {
+
+// The hero cells whose parts the client's layouts do not declare yet, as
+// their missing-widget warnings name them ("window W, cell C"): the hero
+// list's, detail's, star-up's, five-elements', sign-in's and gym's unit
+// cells and the wine house's reveal icons. An entry goes when its cell is
+// declared.
+inline constexpr std::array<std::string_view, 10> kUndeclaredCells = {
+    "window Hero, cell ",
+    "window HeroDetail, cell Icon_HeroStateMaterial",
+    "window HeroDetail, cell HeroBaseStar,",
+    "window HeroDetail, cell HeroEquip_",
+    "window HeroUpStarLv, cell ",
+    "window HeroWuXing, cell CurHeroHead,",
+    "window HeroWuXing, cell NextHeroHead,",
+    "window Signin, cell Icon_HeroHead,",
+    "window Gym, cell HeroInfo(Clone),",
+    "window WineHouseScene, cell Icon_",
+};
+
+// The warning names one of those cells.
+inline bool InUndeclaredCell(std::string_view warning) {
+    return std::any_of(kUndeclaredCells.begin(), kUndeclaredCells.end(),
+                       [warning](std::string_view cell) { return warning.find(cell) != std::string_view::npos; });
+}
 
 // Every log line of an in-process client run, one per line. The client's
 // run installs it as its sink; the network threads may write while the
@@ -34,6 +60,9 @@ public:
     // The lines holding the fragment and none of the exceptions, each with
     // its newline.
     std::string LinesWith(std::string_view fragment, std::initializer_list<std::string_view> except = {}) {
+        return LinesWith(fragment, std::span(except.begin(), except.size()));
+    }
+    std::string LinesWith(std::string_view fragment, std::span<const std::string_view> except) {
         std::lock_guard lock(m_mutex);
         std::string found;
         for (size_t from = 0; from < m_text.size();) {
@@ -52,6 +81,9 @@ public:
     std::string MissingWidgets(std::initializer_list<std::string_view> except = {}) {
         return LinesWith(platform::kMissingWidgetWarning, except);
     }
+    // The same over a played run, leaving out the cells whose parts the
+    // client's layouts do not declare yet (kUndeclaredCells).
+    std::string PlayedMissingWidgets() { return LinesWith(platform::kMissingWidgetWarning, kUndeclaredCells); }
 
 private:
     std::mutex m_mutex;
