@@ -82,4 +82,9 @@ GameObject* FindDescendant(const GameObject& root, std::string_view name) {
     return nullptr;
 }
 
+std::shared_ptr<GameObject> FindDescendantShared(const GameObject& root, std::string_view name) {
+    GameObject* hit = FindDescendant(root, name);
+    return hit ? hit->shared_from_this() : nullptr;
+}
+
 }  // namespace tolvane::platform

@@ -43,5 +43,7 @@ GameObject* ProbeDirectChild(const GameObject& parent, std::string_view name);
 // The first object of that name below root, depth first in child order
 // (inactive ones too); a miss is reported as above.
 GameObject* FindDescendant(const GameObject& root, std::string_view name);
+// The same, held.
+std::shared_ptr<GameObject> FindDescendantShared(const GameObject& root, std::string_view name);
 
 }  // namespace tolvane::platform
