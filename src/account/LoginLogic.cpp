@@ -38,6 +38,7 @@
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
 #include "platform/WallClock.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "player/ConvertDataTimeHelper.h"
@@ -118,15 +119,7 @@ void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::MessageBoxBtnClickCall
 
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
                                                       const std::string& name) {
-    if (!root) return nullptr;
-    std::vector<platform::Transform*> stack{&root->transform()};
-    while (!stack.empty()) {
-        platform::Transform* at = stack.back();
-        stack.pop_back();
-        for (int32_t i = at->childCount() - 1; i >= 0; --i) stack.push_back(&at->GetChild(i));
-        if (at != &root->transform() && at->gameObject().name == name) return at->gameObject().shared_from_this();
-    }
-    return nullptr;
+    return root ? platform::FindDescendantShared(*root, name) : nullptr;
 }
 
 std::function<int32_t()>& LoginLogic::TodayOfMonth() {

@@ -21,7 +21,8 @@ std::string AccountText(eString_EnumType eType);
 // A queued box titled eEnumType_WarmAlarm with the entry's text.
 void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::MessageBoxBtnClickCallBack callback = {},
                  eShowYesOrNoType eType = eTypeConfirm, bool bNoClick = false);
-// The widget of that name under the root (inactive ones too), depth first.
+// The widget of that name under the root (inactive ones too), depth first;
+// a miss logs the missing-widget warning.
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
                                                       const std::string& name);
 

@@ -2,28 +2,20 @@
 
 #include "account/SelectServerLogic.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "settings/ServerListXML.h"
 #include "ui/WidgetValues.h"
 #include "world/Window.h"
 
 namespace tolvane {
 
-namespace {
-
-platform::GameObject* Child(platform::GameObject& obj, std::string_view name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
-}  // namespace
-
 void ServerItemCtrl::Init() {
     platform::GameObject& obj = gameObject();
     m_ServerItem = obj.GetComponent<platform::UIButton>() ? &obj : nullptr;
-    m_Label_ServerName = Child(obj, "Label_ServerName");
-    m_Sprite_Select = Child(obj, "Sprite_Select");
-    m_Label_New = Child(obj, "Label_New");
-    m_Sprite_BtnBg = Child(obj, "Sprite_BtnBg");
+    m_Label_ServerName = platform::FindDirectChild(obj, "Label_ServerName");
+    m_Sprite_Select = platform::FindDirectChild(obj, "Sprite_Select");
+    m_Label_New = platform::FindDirectChild(obj, "Label_New");
+    m_Sprite_BtnBg = platform::FindDirectChild(obj, "Sprite_BtnBg");
 }
 
 void ServerItemCtrl::InitServerData(const ServerInfo* info, bool bSelected) {

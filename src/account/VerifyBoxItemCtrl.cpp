@@ -2,6 +2,7 @@
 
 #include "platform/UITweens.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "ui/ComAtlasLogic.h"
 #include "world/Window.h"
 
@@ -12,11 +13,6 @@ namespace {
 constexpr const char* kDecoySprites[16] = {"Com_TipsBg", "ComHelpBg", "ComHelpBg1", "Del",        "gem0", "gem1",
                                            "jingmai",    "NextBg",    "PageBg",     "Remove",     "Star", "StarBg",
                                            "Up",         "Down",      "Jing_line",  "CommonSelBg"};
-
-platform::GameObject* Child(platform::GameObject& obj, std::string_view name) {
-    platform::Transform* found = obj.transform().Find(name);
-    return found ? &found->gameObject() : nullptr;
-}
 
 platform::UISprite* SpriteOf(platform::GameObject* obj) {
     return obj ? obj->GetComponent<platform::UISprite>() : nullptr;
@@ -35,11 +31,11 @@ const char* VerifyBoxItemCtrl::DecoySprite(int32_t nValue) {
 
 void VerifyBoxItemCtrl::Init() {
     platform::GameObject& obj = gameObject();
-    m_Sprite_Bg = Child(obj, "Sprite_Bg");
-    m_Sprite_Icon = Child(obj, "Sprite_Icon");
-    m_Sprite_Select = Child(obj, "Sprite_Select");
-    m_Sprite_IconTip = Child(obj, "Sprite_IconTip");
-    m_Sprite_Single = Child(obj, "Sprite_Single");
+    m_Sprite_Bg = platform::FindDirectChild(obj, "Sprite_Bg");
+    m_Sprite_Icon = platform::FindDirectChild(obj, "Sprite_Icon");
+    m_Sprite_Select = platform::FindDirectChild(obj, "Sprite_Select");
+    m_Sprite_IconTip = platform::FindDirectChild(obj, "Sprite_IconTip");
+    m_Sprite_Single = platform::FindDirectChild(obj, "Sprite_Single");
 }
 
 void VerifyBoxItemCtrl::UpdateInfo(int32_t nIndex, const std::string& strIconName, eAtlasShowType atlasType,

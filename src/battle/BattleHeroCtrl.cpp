@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "settings/CColor_Configure.h"
@@ -23,12 +24,6 @@
 namespace tolvane {
 
 namespace {
-
-std::weak_ptr<platform::GameObject> Child(platform::GameObject& cell, const char* name) {
-    platform::Transform* child = cell.transform().Find(name);
-    if (!child) return {};
-    return child->gameObject().weak_from_this();
-}
 
 template <class T>
 T* Widget(const std::weak_ptr<platform::GameObject>& ref) {
@@ -47,17 +42,17 @@ constexpr platform::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 void BattleHeroCtrl::Awake() {
     if (!hasGameObject()) return;
     platform::GameObject& cell = gameObject();
-    m_Sprite_BattleHeroLock = Child(cell, "Sprite_BattleHeroLock");
-    m_Sprite_BattleHeroEmptyBg = Child(cell, "Sprite_BattleHeroEmptyBg");
-    m_Sprite_HeroHeadIcon = Child(cell, "Sprite_HeroHeadIcon");
-    m_Sprite_HeroBattleQuality = Child(cell, "Sprite_HeroBattleQuality");
-    m_Slider_SoliderCount = Child(cell, "Slider_SoliderCount");
-    m_Label_BattleHeroLevel = Child(cell, "Label_BattleHeroLevel");
-    m_Label_Done = Child(cell, "Label_Done");
-    m_Label_Dead = Child(cell, "Label_Dead");
-    m_Sprite_BattleHeroLevelBg = Child(cell, "Sprite_BattleHeroLevelBg");
-    m_Label_ShangZhen = Child(cell, "Label_ShangZhen");
-    m_Label_Kaiqi = Child(cell, "Label_Kaiqi");
+    m_Sprite_BattleHeroLock = platform::FindDirectChildShared(cell, "Sprite_BattleHeroLock");
+    m_Sprite_BattleHeroEmptyBg = platform::FindDirectChildShared(cell, "Sprite_BattleHeroEmptyBg");
+    m_Sprite_HeroHeadIcon = platform::FindDirectChildShared(cell, "Sprite_HeroHeadIcon");
+    m_Sprite_HeroBattleQuality = platform::FindDirectChildShared(cell, "Sprite_HeroBattleQuality");
+    m_Slider_SoliderCount = platform::FindDirectChildShared(cell, "Slider_SoliderCount");
+    m_Label_BattleHeroLevel = platform::FindDirectChildShared(cell, "Label_BattleHeroLevel");
+    m_Label_Done = platform::FindDirectChildShared(cell, "Label_Done");
+    m_Label_Dead = platform::FindDirectChildShared(cell, "Label_Dead");
+    m_Sprite_BattleHeroLevelBg = platform::FindDirectChildShared(cell, "Sprite_BattleHeroLevelBg");
+    m_Label_ShangZhen = platform::FindDirectChildShared(cell, "Label_ShangZhen");
+    m_Label_Kaiqi = platform::FindDirectChildShared(cell, "Label_Kaiqi");
 }
 
 void BattleHeroCtrl::SetShown(const Ref& ref, bool bShow) {

@@ -1,6 +1,7 @@
 #include "battle/BattleItemInfoCtrl.h"
 
 #include "core/NumberText.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "tables/CItemTable.h"
 #include "ui/ComAtlasLogic.h"
@@ -9,24 +10,14 @@
 
 namespace tolvane {
 
-namespace {
-
-template <class T>
-T* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 BattleItemInfoCtrl& BattleItemInfoCtrl::Attach(platform::GameObject& obj) {
     BattleItemInfoCtrl& ctrl = obj.AddComponent<BattleItemInfoCtrl>();
-    ctrl.m_Item_Bg = DirectChild<platform::UISprite>(obj, "Item_Bg");
-    ctrl.m_Item_Icon = DirectChild<platform::UISprite>(obj, "Item_Icon");
-    ctrl.m_Item_Quality = DirectChild<platform::UISprite>(obj, "Item_Quality");
-    ctrl.m_Label_Count = DirectChild<platform::UILabel>(obj, "Label_Count");
-    ctrl.m_Item_name = DirectChild<platform::UILabel>(obj, "Item_name");
-    ctrl.m_Sprite_Use = DirectChild<platform::UISprite>(obj, "Sprite_Use");
+    ctrl.m_Item_Bg = platform::FindDirectChildComponent<platform::UISprite>(obj, "Item_Bg");
+    ctrl.m_Item_Icon = platform::FindDirectChildComponent<platform::UISprite>(obj, "Item_Icon");
+    ctrl.m_Item_Quality = platform::FindDirectChildComponent<platform::UISprite>(obj, "Item_Quality");
+    ctrl.m_Label_Count = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_Count");
+    ctrl.m_Item_name = platform::FindDirectChildComponent<platform::UILabel>(obj, "Item_name");
+    ctrl.m_Sprite_Use = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_Use");
     return ctrl;
 }
 

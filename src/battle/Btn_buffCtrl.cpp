@@ -7,6 +7,7 @@
 #include "frame/GameMain.h"
 #include "messages/MiscRecords.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "settings/CColor_Configure.h"
@@ -19,12 +20,6 @@
 namespace tolvane {
 
 namespace {
-
-std::weak_ptr<platform::GameObject> Child(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    if (!child) return {};
-    return child->gameObject().weak_from_this();
-}
 
 const CAltarBuffPair* AltarRow(int32_t nID) {
     const CAltarBuffTable* table = CAltarBuffTable::Instance();
@@ -44,9 +39,9 @@ std::string MinutesSeconds(int64_t lLeft) { return FormatComposite("{0:d2}:{1:d2
 void Btn_buffCtrl::Awake() {
     if (!hasGameObject()) return;
     m_BufferObj = gameObject().weak_from_this();
-    m_Item_Bg = Child(gameObject(), "Item_Bg");
-    m_Item_Icon = Child(gameObject(), "Item_Icon");
-    m_Label_Time = Child(gameObject(), "Label_Time");
+    m_Item_Bg = platform::FindDirectChildShared(gameObject(), "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(gameObject(), "Item_Icon");
+    m_Label_Time = platform::FindDirectChildShared(gameObject(), "Label_Time");
 }
 
 void Btn_buffCtrl::SetIcon(const std::string& strIcon, int32_t nQuality) {

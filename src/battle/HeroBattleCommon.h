@@ -7,26 +7,15 @@
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
-#include "platform/WidgetLookup.h"
 
-// What the line-up window and its cells share: finding a cell's parts, the
-// quality colours, the texts and the button tints.
+// What the line-up window and its cells share: the quality colours, the
+// texts and the button tints.
 
 namespace tolvane {
 struct CHeroPair;
 }
 
 namespace tolvane::hero_battle {
-
-template <class T>
-T* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::GameObject* child = platform::FindDirectChild(obj, name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-inline platform::GameObject* DirectObject(platform::GameObject& obj, const char* name) {
-    return platform::FindDirectChild(obj, name);
-}
 
 // The hero table's row of that id; null without the table or the row.
 const CHeroPair* HeroRow(int32_t nHeroID);

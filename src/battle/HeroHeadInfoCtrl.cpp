@@ -3,6 +3,7 @@
 #include "battle/HeroBattleCommon.h"
 #include "battle/HeroBattleLogic.h"
 #include "features/activities/TournData.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "tables/CHeroTable.h"
 #include "ui/ComAtlasLogic.h"
@@ -16,18 +17,20 @@ using namespace hero_battle;
 HeroHeadInfoCtrl& HeroHeadInfoCtrl::Attach(platform::GameObject& obj) {
     HeroHeadInfoCtrl& ctrl = obj.AddComponent<HeroHeadInfoCtrl>();
     ctrl.m_Btn_Frame = obj.GetComponent<platform::UIButton>();
-    ctrl.m_Sprite_HeroHeadQuality = DirectChild<platform::UISprite>(obj, "Sprite_HeroHeadQuality");
-    ctrl.m_Sprite_HeroHead = DirectChild<platform::UISprite>(obj, "Sprite_HeroHead");
-    ctrl.m_Sprite_Camp = DirectChild<platform::UISprite>(obj, "Sprite_Camp");
-    ctrl.m_Sprite_BattleState = DirectChild<platform::UISprite>(obj, "Sprite_BattleState");
-    ctrl.m_obj_Lock = DirectObject(obj, "obj_Lock");
-    ctrl.m_Label_HeroLevel = DirectChild<platform::UILabel>(obj, "Label_HeroLevel");
-    ctrl.m_obj_Sel = DirectObject(obj, "obj_Sel");
-    ctrl.m_Sprite_HeroLevelQuality = DirectChild<platform::UISprite>(obj, "Sprite_HeroLevelQuality");
-    ctrl.m_Sprite_DeadState = DirectChild<platform::UISprite>(obj, "Sprite_DeadState");
-    ctrl.m_Label_HeroStarLevel = DirectChild<platform::UILabel>(obj, "Label_HeroStarLevel");
-    ctrl.m_Sprite_StarLevelBg = DirectChild<platform::UISprite>(obj, "Sprite_StarLevelBg");
-    ctrl.m_Sprite_ExpState = DirectChild<platform::UISprite>(obj, "Sprite_ExpState");
+    ctrl.m_Sprite_HeroHeadQuality =
+        platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_HeroHeadQuality");
+    ctrl.m_Sprite_HeroHead = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_HeroHead");
+    ctrl.m_Sprite_Camp = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_Camp");
+    ctrl.m_Sprite_BattleState = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_BattleState");
+    ctrl.m_obj_Lock = platform::FindDirectChild(obj, "obj_Lock");
+    ctrl.m_Label_HeroLevel = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_HeroLevel");
+    ctrl.m_obj_Sel = platform::FindDirectChild(obj, "obj_Sel");
+    ctrl.m_Sprite_HeroLevelQuality =
+        platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_HeroLevelQuality");
+    ctrl.m_Sprite_DeadState = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_DeadState");
+    ctrl.m_Label_HeroStarLevel = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_HeroStarLevel");
+    ctrl.m_Sprite_StarLevelBg = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_StarLevelBg");
+    ctrl.m_Sprite_ExpState = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_ExpState");
     return ctrl;
 }
 
@@ -89,8 +92,10 @@ void HeroHeadInfoCtrl::ShowHead(const CHero& hero, const CHeroPair& row, const C
         if (nStar >= 1) m_Label_HeroStarLevel->text = StarText(nStar);
     }
     if (m_obj_Lock) {
-        if (platform::GameObject* lock = DirectObject(*m_obj_Lock, "Sprite_Lock")) lock->SetActive(hero.IsLock());
-        if (platform::GameObject* open = DirectObject(*m_obj_Lock, "Sprite_UnLock")) open->SetActive(!hero.IsLock());
+        if (platform::GameObject* lock = platform::FindDirectChild(*m_obj_Lock, "Sprite_Lock"))
+            lock->SetActive(hero.IsLock());
+        if (platform::GameObject* open = platform::FindDirectChild(*m_obj_Lock, "Sprite_UnLock"))
+            open->SetActive(!hero.IsLock());
     }
     if (m_obj_Sel) m_obj_Sel->SetActive(pSelHero && pSelHero->OnlyID() == hero.OnlyID());
 }

@@ -4,6 +4,7 @@
 #include "battle/HeroBattleLogic.h"
 #include "features/activities/TournData.h"
 #include "frame/GameMain.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "tables/CHeroTable.h"
 #include "ui/ComAtlasLogic.h"
@@ -26,17 +27,19 @@ void Show(T* part, bool bShow) {
 HeroPosCtrl& HeroPosCtrl::Attach(platform::GameObject& obj) {
     HeroPosCtrl& ctrl = obj.AddComponent<HeroPosCtrl>();
     ctrl.m_Btn_Frame = obj.GetComponent<platform::UIButton>();
-    ctrl.m_Sprite_Pos = DirectChild<platform::UISprite>(obj, "Sprite_Pos");
-    ctrl.m_Sprite_HeroHeadQuality = DirectChild<platform::UISprite>(obj, "Sprite_HeroHeadQuality");
-    ctrl.m_Sprite_HeroHead = DirectChild<platform::UISprite>(obj, "Sprite_HeroHead");
-    ctrl.m_Label_HeroLevel = DirectChild<platform::UILabel>(obj, "Label_HeroLevel");
-    ctrl.m_Sprite_Camp = DirectChild<platform::UISprite>(obj, "Sprite_Camp");
-    ctrl.m_Sprite_HeroLevelQuality = DirectChild<platform::UISprite>(obj, "Sprite_HeroLevelQuality");
-    ctrl.m_Sprite_DeadState = DirectChild<platform::UISprite>(obj, "Sprite_DeadState");
-    ctrl.m_Label_HeroStarLevel = DirectChild<platform::UILabel>(obj, "Label_HeroStarLevel");
-    ctrl.m_Sprite_StarLevelBg = DirectChild<platform::UISprite>(obj, "Sprite_StarLevelBg");
-    ctrl.m_Slider_posHP = DirectChild<platform::UISlider>(obj, "Slider_posHP");
-    ctrl.m_Label_HeroName = DirectChild<platform::UILabel>(obj, "Label_HeroName");
+    ctrl.m_Sprite_Pos = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_Pos");
+    ctrl.m_Sprite_HeroHeadQuality =
+        platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_HeroHeadQuality");
+    ctrl.m_Sprite_HeroHead = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_HeroHead");
+    ctrl.m_Label_HeroLevel = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_HeroLevel");
+    ctrl.m_Sprite_Camp = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_Camp");
+    ctrl.m_Sprite_HeroLevelQuality =
+        platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_HeroLevelQuality");
+    ctrl.m_Sprite_DeadState = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_DeadState");
+    ctrl.m_Label_HeroStarLevel = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_HeroStarLevel");
+    ctrl.m_Sprite_StarLevelBg = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_StarLevelBg");
+    ctrl.m_Slider_posHP = platform::FindDirectChildComponent<platform::UISlider>(obj, "Slider_posHP");
+    ctrl.m_Label_HeroName = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_HeroName");
     return ctrl;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Quaternion.h"
 #include "platform/UITweenPosition.h"
 #include "platform/UIWidgetTweens.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "tables/CHeroTable.h"
@@ -34,10 +35,10 @@ const CMonsterPair* MonsterRow(int32_t nMonsterID) {
 
 HeroPosExCtrl& HeroPosExCtrl::Attach(platform::GameObject& obj) {
     HeroPosExCtrl& ctrl = obj.AddComponent<HeroPosExCtrl>();
-    ctrl.m_SelAnim = DirectObject(obj, "SelAnim");
-    ctrl.m_Sprite_ModelBg = DirectChild<platform::UISprite>(obj, "Sprite_ModelBg");
-    ctrl.m_Label_Name = DirectChild<platform::UILabel>(obj, "Label_Name");
-    ctrl.m_Label_Level = DirectChild<platform::UILabel>(obj, "Label_Level");
+    ctrl.m_SelAnim = platform::FindDirectChild(obj, "SelAnim");
+    ctrl.m_Sprite_ModelBg = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_ModelBg");
+    ctrl.m_Label_Name = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_Name");
+    ctrl.m_Label_Level = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_Level");
     return ctrl;
 }
 

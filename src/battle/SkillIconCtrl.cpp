@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CSkillTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/ComAtlasUI.h"
@@ -13,12 +14,6 @@ namespace tolvane {
 
 namespace {
 
-std::weak_ptr<platform::GameObject> Child(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    if (!child) return {};
-    return child->gameObject().weak_from_this();
-}
-
 void Show(const std::weak_ptr<platform::GameObject>& ref, bool bShow) {
     if (const auto obj = ref.lock()) obj->SetActive(bShow);
 }
@@ -27,10 +22,10 @@ void Show(const std::weak_ptr<platform::GameObject>& ref, bool bShow) {
 
 void SkillIconCtrl::Awake() {
     if (!hasGameObject()) return;
-    m_Item_Bg = Child(gameObject(), "Item_Bg");
-    m_Item_Icon = Child(gameObject(), "Item_Icon");
-    m_Item_Quality = Child(gameObject(), "Item_Quality");
-    m_Item_SelectBg = Child(gameObject(), "Item_SelectBg");
+    m_Item_Bg = platform::FindDirectChildShared(gameObject(), "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(gameObject(), "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(gameObject(), "Item_Quality");
+    m_Item_SelectBg = platform::FindDirectChildShared(gameObject(), "Item_SelectBg");
 }
 
 void SkillIconCtrl::InitSkillIcon(int64_t lSkillID, bool bSelected) {

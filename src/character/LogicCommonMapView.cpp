@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/SceneComponents.h"
 #include "platform/TransformPlacement.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
 #include "scene/Scene.h"
@@ -22,27 +23,18 @@
 
 namespace tolvane {
 
-namespace {
-
-std::shared_ptr<platform::GameObject> Child(const platform::GameObject& parent, std::string_view name) {
-    const platform::Transform* child = parent.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
-
-}  // namespace
-
 void LogicCommon::ShowAutoGenMapFogOfWar(bool bShow, bool bExpMap) {
     const auto generator = SceneManager::GetInstance().GetProducalMapGeneratorObject();
     if (!generator) return;
     auto camera = m_FogOfWarCamera_AutoGenMap.lock();
     if (!camera) {
-        camera = Child(*generator, "FogOfWarCamera");
+        camera = platform::FindDirectChildShared(*generator, "FogOfWarCamera");
         if (camera && !camera->GetComponent<platform::SceneCamera>()) camera.reset();
         m_FogOfWarCamera_AutoGenMap = camera;
     }
     auto plane = m_FogOfWarPlane_AutoGenMap.lock();
     if (!plane) {
-        plane = Child(*generator, "FogOfWarPlane");
+        plane = platform::FindDirectChildShared(*generator, "FogOfWarPlane");
         m_FogOfWarPlane_AutoGenMap = plane;
     }
     if (!camera || !plane) return;
@@ -52,7 +44,7 @@ void LogicCommon::ShowAutoGenMapFogOfWar(bool bShow, bool bExpMap) {
 
 platform::Vector3 LogicCommon::GetCamAdjusPosition(const platform::GameObject* pCamera, float& w, float& h) const {
     const auto generator = SceneManager::GetInstance().GetProducalMapGeneratorObject();
-    const auto layer = generator ? Child(*generator, "Layer0") : nullptr;
+    const auto layer = generator ? platform::FindDirectChildShared(*generator, "Layer0") : nullptr;
     const platform::MeshRenderer* renderer = layer ? layer->GetComponent<platform::MeshRenderer>() : nullptr;
     if (!renderer) return {};
     const platform::Bounds& bounds = renderer->bounds();

@@ -6,6 +6,7 @@
 #include "mapgen/Generator2D.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
+#include "platform/Camera.h"
 #include "platform/Material.h"
 #include "platform/MeshComponents.h"
 #include "platform/NavMeshBuilder.h"
@@ -99,6 +100,15 @@ MapGenObjects RegisterMapGenerators() {
         GiveMeshBuilderItsParts(objects.cave->AddComponent<MeshGenerator>(), *objects.cave);
         // The generated-map settings the scene reads beside the generators.
         objects.cave->AddComponent<AutoSceneMapInfos>();
+        // The generated map's overview camera and fog plane: hidden until a
+        // generated map's arrival shows them.
+        auto overview = platform::GameObject::Create("FogOfWarCamera");
+        overview->AddComponent<platform::SceneCamera>();
+        auto plane = platform::GameObject::Create("FogOfWarPlane");
+        for (const auto& part : {overview, plane}) {
+            part->SetActive(false);
+            part->transform().SetParent(&objects.cave->transform());
+        }
         platform::SceneObjects::Add(objects.cave);
     }
     objects.dungeon = platform::SceneObjects::Find("MapGenerator2D");

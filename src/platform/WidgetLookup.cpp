@@ -57,15 +57,34 @@ void ReportMissingWidget(const GameObject& where, std::string_view widget) {
 }
 
 GameObject* FindDirectChild(const GameObject& parent, std::string_view name) {
-    if (Transform* child = parent.transform().Find(name)) return &child->gameObject();
+    if (GameObject* child = ProbeDirectChild(parent, name)) return child;
     ReportMissingWidget(parent, name);
     return nullptr;
+}
+
+std::shared_ptr<GameObject> FindDirectChildShared(const GameObject& parent, std::string_view name) {
+    GameObject* child = FindDirectChild(parent, name);
+    return child ? child->shared_from_this() : nullptr;
+}
+
+GameObject* FindOwnChild(const Component& owner, std::string_view name) {
+    return owner.hasGameObject() ? FindDirectChild(owner.gameObject(), name) : nullptr;
+}
+
+GameObject* ProbeDirectChild(const GameObject& parent, std::string_view name) {
+    Transform* child = parent.transform().Find(name);
+    return child ? &child->gameObject() : nullptr;
 }
 
 GameObject* FindDescendant(const GameObject& root, std::string_view name) {
     if (GameObject* hit = SearchBelow(root, name)) return hit;
     ReportMissingWidget(root, name);
     return nullptr;
+}
+
+std::shared_ptr<GameObject> FindDescendantShared(const GameObject& root, std::string_view name) {
+    GameObject* hit = FindDescendant(root, name);
+    return hit ? hit->shared_from_this() : nullptr;
 }
 
 }  // namespace tolvane::platform

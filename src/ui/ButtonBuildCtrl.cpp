@@ -8,16 +8,6 @@
 
 namespace tolvane {
 
-namespace {
-
-template <class T>
-T* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::GameObject* child = platform::FindDirectChild(obj, name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 ButtonBuildCtrl& ButtonBuildCtrl::Attach(platform::GameObject& obj) {
     ButtonBuildCtrl& ctrl = obj.AddComponent<ButtonBuildCtrl>();
     ctrl.Bind();
@@ -26,9 +16,9 @@ ButtonBuildCtrl& ButtonBuildCtrl::Attach(platform::GameObject& obj) {
 
 void ButtonBuildCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Sprite_BtnBg = DirectChild<platform::UISprite>(obj, "Sprite_BtnBg");
-    m_tishi = DirectChild<platform::UISprite>(obj, "tishi");
-    m_Label_Name = DirectChild<platform::UILabel>(obj, "Label_Name");
+    m_Sprite_BtnBg = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_BtnBg");
+    m_tishi = platform::FindDirectChildComponent<platform::UISprite>(obj, "tishi");
+    m_Label_Name = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_Name");
 }
 
 void ButtonBuildCtrl::InitBuildData(int32_t nID) {

@@ -10,12 +10,6 @@ namespace tolvane {
 
 namespace {
 
-template <class T>
-T* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::GameObject* child = platform::FindDirectChild(obj, name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
 std::string Text(int32_t eText) {
     const CStringTable* table = CStringTable::Instance();
     return table ? table->GetString(eText) : std::string();
@@ -25,9 +19,9 @@ std::string Text(int32_t eText) {
 
 CollectInfoCtrl& CollectInfoCtrl::Attach(platform::GameObject& obj) {
     CollectInfoCtrl& ctrl = obj.AddComponent<CollectInfoCtrl>();
-    ctrl.m_Sprite_BtnBg = DirectChild<platform::UISprite>(obj, "Sprite_BtnBg");
-    ctrl.m_Label_Name = DirectChild<platform::UILabel>(obj, "Label_Name");
-    ctrl.m_Sprite_QuestBg = DirectChild<platform::UISprite>(obj, "Sprite_QuestBg");
+    ctrl.m_Sprite_BtnBg = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_BtnBg");
+    ctrl.m_Label_Name = platform::FindDirectChildComponent<platform::UILabel>(obj, "Label_Name");
+    ctrl.m_Sprite_QuestBg = platform::FindDirectChildComponent<platform::UISprite>(obj, "Sprite_QuestBg");
     return ctrl;
 }
 

@@ -55,8 +55,6 @@ platform::Color Tint(bool bGrey) { return bGrey ? kGrey : kNormal; }
 platform::Color ColourOf(ColorConfigure id) { return CColor_Configure::Instance().getColorex(id); }
 std::string Num(int64_t n) { return FormatComposite("{0}", {n}); }
 
-GameObject* Child(GameObject& slot, const char* name) { return platform::FindDirectChild(slot, name); }
-
 template <class T>
 T* WidgetOf(GameObject* child) {
     return child ? child->GetComponent<T>() : nullptr;
@@ -89,7 +87,7 @@ void PutFrame(UISprite& frame, int32_t nQuality, bool bShow) {
 
 // The fragment badge of an item row.
 void PutBadge(GameObject& slot, const CItemPair& row, bool bGrey) {
-    GameObject* child = Child(slot, UICommon::s_strSuiPianIcon);
+    GameObject* child = platform::FindDirectChild(slot, UICommon::s_strSuiPianIcon);
     UISprite* badge = WidgetOf<UISprite>(child);
     if (!badge) {
         Show(child, false);
@@ -112,7 +110,7 @@ void PutBadge(GameObject& slot, const CItemPair& row, bool bGrey) {
 // The glow: activated and enabled, or deactivated and disabled (which
 // releases it).
 void PutEffect(GameObject& slot, bool bIsEffectEnable) {
-    GameObject* child = Child(slot, UICommon::s_strTextureEffect);
+    GameObject* child = platform::FindDirectChild(slot, UICommon::s_strTextureEffect);
     if (!child) return;
     UIEffectCtrl* effect = child->GetComponent<UIEffectCtrl>();
     if (!effect) {
@@ -124,7 +122,7 @@ void PutEffect(GameObject& slot, bool bIsEffectEnable) {
 }
 
 void HideLabel(GameObject& slot, const char* name) {
-    GameObject* child = Child(slot, name);
+    GameObject* child = platform::FindDirectChild(slot, name);
     if (WidgetOf<UILabel>(child)) child->SetActive(false);
 }
 
@@ -158,14 +156,14 @@ void FillShopSlot(GameObject* slot, const Pair* row, const char* warning, int32_
         DebugCustom::LogWarning(FormatComposite(warning, {nShopID}));
         return;
     }
-    GameObject* frameObj = Child(*slot, UICommon::s_strGround);
+    GameObject* frameObj = platform::FindDirectChild(*slot, UICommon::s_strGround);
     if (UISprite* frame = WidgetOf<UISprite>(frameObj)) PutFrame(*frame, nQuality, nQuality > 1);
     else Show(frameObj, false);
-    GameObject* iconObj = Child(*slot, UICommon::s_strIcon);
+    GameObject* iconObj = platform::FindDirectChild(*slot, UICommon::s_strIcon);
     if (UISprite* icon = WidgetOf<UISprite>(iconObj))
         PutIcon(*icon, row->m_strIconFile, eAtlasShowType::eShowType_Item, bShowGray);
     else Show(iconObj, false);
-    GameObject* countObj = Child(*slot, UICommon::s_strCount);
+    GameObject* countObj = platform::FindDirectChild(*slot, UICommon::s_strCount);
     if (UILabel* label = WidgetOf<UILabel>(countObj))
         PutPlainCount(*label, nCount, bIsShowCount, bShowMinusNumber, bShowPlusSymbol);
     else Show(countObj, false);
@@ -207,21 +205,21 @@ void UICommon::SetItemBaseIcon(Slot slot, uint16_t ustItemID, int32_t nQuality, 
     const CItemPair& row = *s_pItemCom;
     if (nQuality == 0) nQuality = row.GetFirstQuality();
 
-    GameObject* intensify = Child(*slot, s_strIntensify);
+    GameObject* intensify = platform::FindDirectChild(*slot, s_strIntensify);
     if (WidgetOf<UILabel>(intensify)) intensify->SetActive(bShowQiangHua);
 
-    if (UISprite* frame = WidgetOf<UISprite>(Child(*slot, s_strGround))) {
+    if (UISprite* frame = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strGround))) {
         PutFrame(*frame, nQuality, nQuality >= 1);
         if (nQuality >= 1) frame->color = Tint(bShowGray);
     }
 
-    if (UISprite* icon = WidgetOf<UISprite>(Child(*slot, s_strIcon)))
+    if (UISprite* icon = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strIcon)))
         PutIcon(*icon, GetItemIconName(row),
                 row.IsHuoBi() ? eAtlasShowType::eShowType_Material : eAtlasShowType::eShowType_Item, bShowGray);
 
     PutBadge(*slot, row, bShowGray);
 
-    if (UILabel* label = WidgetOf<UILabel>(Child(*slot, s_strCount))) {
+    if (UILabel* label = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strCount))) {
         if (nCount < 1 || !bIsShowCount || IsExclusiveEquip(row)) {
             if (bShowMinusNumber) {
                 label->color = ColourOf(CC_NotMeet_Color);
@@ -250,7 +248,7 @@ void UICommon::SetItemBaseIcon(Slot slot, uint16_t ustItemID, int32_t nQuality, 
         }
     }
 
-    if (UILabel* name = WidgetOf<UILabel>(Child(*slot, s_strName))) {
+    if (UILabel* name = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strName))) {
         const bool bShowName = IsExclusiveEquip(row) || bShowItemName;
         if (bShowName) name->text = LogicCommon::GetItemColorName(ustItemID, bShowGray ? 0 : nQuality);
         name->gameObject().SetActive(bShowName);
@@ -284,7 +282,7 @@ void UICommon::SetItemBaseIcon(Slot slot, uint16_t ustItemID, const CCharItem* p
         bShowLevel = nLevel > 0;
         if (bShowLevel) strLevel = FormatComposite("+{0}", {nLevel});
     }
-    if (UILabel* label = WidgetOf<UILabel>(Child(*slot, s_strIntensify))) {
+    if (UILabel* label = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strIntensify))) {
         if (bShowLevel) label->text = strLevel;
         label->gameObject().SetActive(bShowLevel);
     }
@@ -303,16 +301,17 @@ void UICommon::SetItemBaseIcon(Slot slot, const std::string& strIconName, int32_
                                bool bIsShowCount, bool bShowMinusNumber, bool bShowPlusSymbol,
                                const std::string& strItemName) {
     if (!slot) return;
-    if (UISprite* frame = WidgetOf<UISprite>(Child(*slot, s_strGround))) PutFrame(*frame, nQuality, nQuality >= 1);
-    if (UILabel* name = WidgetOf<UILabel>(Child(*slot, s_strName))) {
+    if (UISprite* frame = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strGround)))
+        PutFrame(*frame, nQuality, nQuality >= 1);
+    if (UILabel* name = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strName))) {
         name->text = strItemName;
         name->gameObject().SetActive(true);
     }
-    if (UISprite* icon = WidgetOf<UISprite>(Child(*slot, s_strIcon)))
+    if (UISprite* icon = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strIcon)))
         PutIcon(*icon, strIconName, eShowAtlasType, bShowGray);
-    if (UILabel* label = WidgetOf<UILabel>(Child(*slot, s_strCount)))
+    if (UILabel* label = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strCount)))
         PutPlainCount(*label, nCount, bIsShowCount, bShowMinusNumber, bShowPlusSymbol);
-    if (GameObject* child = Child(*slot, s_strTextureEffect)) {
+    if (GameObject* child = platform::FindDirectChild(*slot, s_strTextureEffect)) {
         if (UIEffectCtrl* effect = child->GetComponent<UIEffectCtrl>()) {
             child->SetActive(true);
             if (bIsEffectEnable) effect->SetEnabled(true);
@@ -323,7 +322,7 @@ void UICommon::SetItemBaseIcon(Slot slot, const std::string& strIconName, int32_
     }
     HideLabel(*slot, s_strLock);
     HideLabel(*slot, s_strIntensify);
-    Show(Child(*slot, s_strSuiPianIcon), false);
+    Show(platform::FindDirectChild(*slot, s_strSuiPianIcon), false);
 }
 
 void UICommon::SetItemBaseIcon_Custom(Slot slot, int64_t lOnlyID, int32_t nDefItemID, bool bIsEffectEnable,
@@ -337,14 +336,14 @@ void UICommon::SetItemBaseIcon_Custom(Slot slot, int64_t lOnlyID, int32_t nDefIt
         return;
     }
     const CItemPair& row = *s_pItemCom;
-    if (UISprite* frame = WidgetOf<UISprite>(Child(*slot, s_strGround)))
+    if (UISprite* frame = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strGround)))
         PutFrame(*frame, skill->nQuality, skill->nQuality > 1);
-    if (UISprite* icon = WidgetOf<UISprite>(Child(*slot, s_strIcon)))
+    if (UISprite* icon = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strIcon)))
         if (const CItemPair* iconRow = ItemRow(skill->nSkillIcon))
             PutIcon(*icon, GetItemIconName(*iconRow), eAtlasShowType::eShowType_Item, bShowGray);
     PutBadge(*slot, row, bShowGray);
     HideLabel(*slot, s_strCount);
-    if (UILabel* name = WidgetOf<UILabel>(Child(*slot, s_strName))) {
+    if (UILabel* name = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strName))) {
         const bool bShowName = IsExclusiveEquip(row) || bShowItemName;
         if (bShowName) name->text = LogicCommon::GetItemColorName(skill->strSkillName, skill->nQuality);
         name->gameObject().SetActive(bShowName);
@@ -406,20 +405,21 @@ void UICommon::SetFateBaseIcon(Slot slot, int32_t nFateID, int32_t nLevel) {
     const CItemPair& row = *s_pItemCom;
     const int32_t nQuality = row.GetFirstQuality();
     HideLabel(*slot, s_strIntensify);
-    if (UISprite* frame = WidgetOf<UISprite>(Child(*slot, s_strGround))) PutFrame(*frame, nQuality, nQuality >= 1);
-    if (UISprite* icon = WidgetOf<UISprite>(Child(*slot, s_strIcon))) {
+    if (UISprite* frame = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strGround)))
+        PutFrame(*frame, nQuality, nQuality >= 1);
+    if (UISprite* icon = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strIcon))) {
         icon->atlas = AtlasFor(row.m_strIconFile, eAtlasShowType::eShowType_Item);
         icon->spriteName = row.m_strIconFile;
         icon->gameObject().SetActive(true);
     }
-    Show(Child(*slot, s_strSuiPianIcon), false);
-    if (UILabel* label = WidgetOf<UILabel>(Child(*slot, s_strCount))) {
+    Show(platform::FindDirectChild(*slot, s_strSuiPianIcon), false);
+    if (UILabel* label = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strCount))) {
         const CStringTable* strings = CStringTable::Instance();
         const std::string format = strings ? strings->GetString(eEnumType_SpeWeaponNameInfo) : std::string();
         label->text = FormatComposite(format, {nLevel, std::string()});
         label->gameObject().SetActive(nLevel > 0);
     }
-    if (UILabel* name = WidgetOf<UILabel>(Child(*slot, s_strName))) {
+    if (UILabel* name = WidgetOf<UILabel>(platform::FindDirectChild(*slot, s_strName))) {
         name->text = LogicCommon::GetItemColorName(row.GetItemName(), nQuality);
         name->gameObject().SetActive(true);
     }
@@ -442,31 +442,33 @@ void UICommon::SetUISpriteIcon(platform::UISprite* sprite, uint16_t ustItemID, c
 
 void UICommon::SetIconEnable(Slot slot, bool bEnable, bool bOnlyIcon) {
     if (!slot) return;
-    if (UISprite* frame = WidgetOf<UISprite>(Child(*slot, s_strGround))) frame->color = Tint(!(bEnable || bOnlyIcon));
-    if (UISprite* icon = WidgetOf<UISprite>(Child(*slot, s_strIcon))) icon->color = Tint(!bEnable);
+    if (UISprite* frame = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strGround)))
+        frame->color = Tint(!(bEnable || bOnlyIcon));
+    if (UISprite* icon = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strIcon))) icon->color = Tint(!bEnable);
 }
 
 void UICommon::ClearItemIcon(Slot slot, bool bShowQuality, bool bUnLock) {
     if (!slot) return;
     s_pItemCom = nullptr;
-    if (UISprite* frame = WidgetOf<UISprite>(Child(*slot, s_strGround))) PutFrame(*frame, 1, bShowQuality);
-    if (UISprite* icon = WidgetOf<UISprite>(Child(*slot, s_strIcon))) {
+    if (UISprite* frame = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strGround)))
+        PutFrame(*frame, 1, bShowQuality);
+    if (UISprite* icon = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strIcon))) {
         icon->atlas.reset();
         icon->spriteName.clear();
         icon->gameObject().SetActive(false);
     }
-    if (UISprite* badge = WidgetOf<UISprite>(Child(*slot, s_strSuiPianIcon))) {
+    if (UISprite* badge = WidgetOf<UISprite>(platform::FindDirectChild(*slot, s_strSuiPianIcon))) {
         badge->spriteName.clear();
         badge->gameObject().SetActive(false);
     }
     HideLabel(*slot, s_strCount);
     for (const char* lockName : {s_strName, s_strLock}) {
-        if (UILabel* label = WidgetOf<UILabel>(Child(*slot, lockName))) {
+        if (UILabel* label = WidgetOf<UILabel>(platform::FindDirectChild(*slot, lockName))) {
             if (bUnLock) label->text = "???";
             label->gameObject().SetActive(bUnLock);
         }
     }
-    if (GameObject* child = Child(*slot, s_strTextureEffect)) {
+    if (GameObject* child = platform::FindDirectChild(*slot, s_strTextureEffect)) {
         if (UIEffectCtrl* effect = child->GetComponent<UIEffectCtrl>()) effect->ReleaseEffect();
         child->SetActive(false);
     }
@@ -475,12 +477,13 @@ void UICommon::ClearItemIcon(Slot slot, bool bShowQuality, bool bUnLock) {
 
 void UICommon::ClearItemIconEffect(Slot slot) {
     if (!slot) return;
-    if (UIEffectCtrl* effect = WidgetOf<UIEffectCtrl>(Child(*slot, s_strTextureEffect))) effect->ReleaseEffect();
+    if (UIEffectCtrl* effect = WidgetOf<UIEffectCtrl>(platform::FindDirectChild(*slot, s_strTextureEffect)))
+        effect->ReleaseEffect();
 }
 
 void UICommon::ShowAlert(platform::GameObject* obj, bool bShow) {
     if (!obj) return;
-    s_transTemp = Child(*obj, s_strAlert);
+    s_transTemp = platform::FindDirectChild(*obj, s_strAlert);
     if (s_transTemp && s_transTemp->activeSelf() != bShow) s_transTemp->SetActive(bShow);
 }
 

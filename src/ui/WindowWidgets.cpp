@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "core/DebugCustom.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CString_UITable.h"
 #include "ui/UICommon.h"
 
 namespace tolvane {
 
-WindowWidgets::WindowWidgets(platform::GameObject& root, const std::string& window) : m_window(window) {
+WindowWidgets::WindowWidgets(platform::GameObject& root, const std::string& window)
+    : m_window(window), m_root(root.name) {
     const std::string tag = "UI/" + window;
     root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
         if (obj.tag == tag) m_widgets.try_emplace(obj.name, obj.weak_from_this());
@@ -20,7 +21,7 @@ WindowWidgets::WindowWidgets(platform::GameObject& root, const std::string& wind
 std::shared_ptr<platform::GameObject> WindowWidgets::Get(std::string_view name) const {
     const auto found = m_widgets.find(name);
     if (found == m_widgets.end()) {
-        DebugCustom::LogWarning("UI " + m_window + ": no widget " + std::string(name));
+        platform::ReportMissingWidget(m_window, m_root, name);
         return nullptr;
     }
     return found->second.lock();

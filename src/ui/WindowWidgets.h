@@ -20,8 +20,9 @@ class WindowWidgets {
 public:
     WindowWidgets(platform::GameObject& root, const std::string& window);
 
-    // The widget of that name, or none (with a warning naming the window and
-    // the widget: the code asks for a widget its layout does not declare).
+    // The widget of that name, or none (with the missing-widget warning,
+    // once, naming the window, its root and the widget: the code asks for a
+    // widget its layout does not declare).
     std::shared_ptr<platform::GameObject> Get(std::string_view name) const;
     // Its component of that kind, or none.
     template <class T>
@@ -36,6 +37,7 @@ public:
 
 private:
     std::string m_window;
+    std::string m_root;
     std::map<std::string, std::weak_ptr<platform::GameObject>, std::less<>> m_widgets;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/WoodEffCtrl.h"
 
+#include "platform/WidgetLookup.h"
 #include "ui/UIEffectCtrl.h"
 
 namespace tolvane {
@@ -11,10 +12,10 @@ namespace {
 std::shared_ptr<platform::GameObject> Linked(const WoodEffCtrl& stake, std::weak_ptr<platform::GameObject>& link,
                                              const std::string& name) {
     if (auto obj = link.lock()) return obj;
-    if (name.empty() || !stake.hasGameObject()) return nullptr;
-    const platform::Transform* child = stake.gameObject().transform().Find(name);
+    if (name.empty()) return nullptr;
+    platform::GameObject* child = platform::FindOwnChild(stake, name);
     if (!child) return nullptr;
-    auto obj = child->gameObject().shared_from_this();
+    auto obj = child->shared_from_this();
     link = obj;
     return obj;
 }

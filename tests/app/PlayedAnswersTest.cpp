@@ -239,6 +239,7 @@ TEST(PlayedAttackerPanelTest, TheAttackerPanelShowsTheSecondAttackerOnceTheFirst
         return false;
     };
     EXPECT_EQ(app::RunClient(opt), app::kExitDone) << sink->Text();
+    EXPECT_EQ(sink->PlayedMissingWidgets(), "") << "widgets the client's layouts lack";
     ASSERT_FALSE(heroHead.empty());
     ASSERT_FALSE(banditHead.empty());
     ASSERT_NE(heroHead, banditHead);

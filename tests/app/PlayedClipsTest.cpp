@@ -282,6 +282,7 @@ protected:
             return false;
         };
         EXPECT_EQ(app::RunClient(opt), app::kExitDone) << sink->Text();
+        EXPECT_EQ(sink->PlayedMissingWidgets(), "") << "widgets the client's layouts lack";
         return watch;
     }
 

@@ -27,6 +27,7 @@
 #include "platform/Camera.h"
 #include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
+#include "scene/SceneManager.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
@@ -37,7 +38,9 @@ namespace tolvane::test {
 namespace {
 
 // The scene's object of that name, looked for again once the one found has
-// gone (the field map's objects go with the map and come back with it).
+// gone (the field map's objects go with the map and come back with it). The
+// generated maps' generator, whose fog objects bear the same names, is
+// passed over.
 class Found {
 public:
     explicit Found(std::string name) : m_name(std::move(name)) {}
@@ -45,9 +48,10 @@ public:
         if (auto held = m_found.lock()) return held;
         std::shared_ptr<platform::GameObject> found;
         for (const auto& root : platform::SceneObjects::Roots())
-            root->ForEachInHierarchy([&found, this](platform::GameObject& obj) {
-                if (!found && obj.name == m_name) found = obj.shared_from_this();
-            });
+            if (root->name != SceneManager::kCaveGeneratorObject)
+                root->ForEachInHierarchy([&found, this](platform::GameObject& obj) {
+                    if (!found && obj.name == m_name) found = obj.shared_from_this();
+                });
         m_found = found;
         return found;
     }
@@ -157,6 +161,7 @@ TEST(PlayedFieldMapPropsTest, TheFogCameraTheRoadsBombAndThePondsRaftRunAsTheRol
         return false;
     };
     EXPECT_EQ(app::RunClient(opt), app::kExitDone) << sink->Text();
+    EXPECT_EQ(sink->PlayedMissingWidgets(), "") << "widgets the client's layouts lack";
     ASSERT_FALSE(stages.empty());
     EXPECT_EQ(stages.back(), "back in the world") << sink->Text();
 

@@ -61,9 +61,9 @@ struct FightWatch {
     bool bNameInFight = false;      // the bandit's name over it in the fight
     std::vector<float> lstFightHp;  // its HP bar in the fight, each change
     bool bHpShownInFight = false;
-    // The NPCs with a display, and those whose display showed its HP bar or
-    // status row (an NPC shows neither).
-    std::set<std::string> lstNpcPlates, lstNpcLoud;
+    // The NPCs with a display, those whose display showed its HP bar or
+    // status row (an NPC shows neither), and the names read over them.
+    std::set<std::string> lstNpcPlates, lstNpcLoud, lstNpcNames;
     // The result window when its rewards came.
     std::string strHeroLevel, strHeroExp;
     float fHeroBar = -1.0f;
@@ -93,6 +93,9 @@ struct FightWatch {
             const std::string display = hud->m_RootObj->name;
             if (driver.IsActive(display + "/StatePanel") || driver.IsActive(display + "/StatusFrame"))
                 lstNpcLoud.insert(npc->GetName());
+            const std::string name = display + "/" + npc->GetName();
+            if (hud->m_RootObj->activeInHierarchy() && driver.IsActive(name))
+                lstNpcNames.insert(driver.LabelText(name));
         }
     }
 
@@ -152,9 +155,10 @@ TEST_F(PlayedFightDisplaysTest, TheFightShowsItsPlatesAndTheResultItsCellsWithNo
     EXPECT_TRUE(std::is_sorted(watch.lstFightHp.rbegin(), watch.lstFightHp.rend())) << "and only falls";
     EXPECT_LT(watch.lstFightHp.back(), 1.0f);
 
-    // The road's one NPC is the field map's transport point, whose name
-    // stays hidden.
-    EXPECT_EQ(watch.lstNpcPlates, std::set<std::string>{"传送点"});
+    // The road's NPCs: the field map's transport point, whose name stays
+    // hidden, and the herbalist beside the road, whose name shows over it.
+    EXPECT_EQ(watch.lstNpcPlates, (std::set<std::string>{"传送点", "药农"}));
+    EXPECT_EQ(watch.lstNpcNames, std::set<std::string>{"[ffffff]药农[-]"}) << "in white";
     EXPECT_TRUE(watch.lstNpcLoud.empty());
 
     EXPECT_TRUE(watch.bHeroHead) << "the hero cell shows the unit's head";
@@ -167,7 +171,7 @@ TEST_F(PlayedFightDisplaysTest, TheFightShowsItsPlatesAndTheResultItsCellsWithNo
     EXPECT_FALSE(watch.strRewardCount.empty()) << "with its count";
 
     EXPECT_EQ(sink->LinesWith("这个函数必须"), "") << "no creature runs an operation its kind lacks";
-    EXPECT_EQ(sink->MissingWidgets(), "") << "every widget the road's windows and cells look up is declared";
+    EXPECT_EQ(sink->PlayedMissingWidgets(), "") << "every widget the road's windows and cells look up is declared";
 }
 
 }  // namespace

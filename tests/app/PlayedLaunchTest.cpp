@@ -44,6 +44,7 @@ TEST(PlayedLaunchTest, TheLoadingBarRisesToFullBeforeTheLoginScreen) {
         return ++nFramesAfterLogin == 3;
     };
     app::RunClient(opt);
+    EXPECT_EQ(sink->PlayedMissingWidgets(), "") << "widgets the client's layouts lack";
     ASSERT_TRUE(bLogin) << "the login screen was not reached\n" << sink->Text();
     ASSERT_GE(shown.size(), 3u) << "the bar was drawn";
     EXPECT_LT(shown.front(), 0.5f) << "it starts low";

@@ -103,6 +103,7 @@ TEST(PlayedRoadCutTest, TheRoadsCutReadsItsLineAndItsSkipButtonJumpsItOn) {
         return false;
     };
     app::RunClient(opt);
+    EXPECT_EQ(sink->PlayedMissingWidgets(), "") << "widgets the client's layouts lack";
     ::unsetenv("TOLVANE_ACCOUNT");
     ::unsetenv("TOLVANE_PASSWORD");
     const std::string log = sink->Text();

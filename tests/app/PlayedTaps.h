@@ -76,14 +76,14 @@ protected:
         for (const std::vector<Step>& part : parts) steps.insert(steps.end(), part.begin(), part.end());
         return steps;
     }
-    // The log's warnings of a widget a window looked up and its layout
-    // lacks, over the windows named.
+    // The run's missing-widget warnings (as the tour's tear-down reads
+    // them) over the windows named.
     std::string MissingWidgets(std::initializer_list<const char*> windows) const {
         std::string missing;
-        std::istringstream lines(sink->Text());
+        std::istringstream lines(sink->PlayedMissingWidgets());
         for (std::string line; std::getline(lines, line);)
             for (const char* window : windows)
-                if (line.find(std::string("UI ") + window + ": no widget") != std::string::npos) missing += line + "\n";
+                if (line.find(std::string(" window ") + window + ",") != std::string::npos) missing += line + "\n";
         return missing;
     }
     static std::function<platform::Vector2()> At(float x, float y) {

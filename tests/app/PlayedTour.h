@@ -29,13 +29,16 @@
 
 namespace tolvane::test {
 
-// The scene object of that name, active or not; null when none.
+// The scene object of that name, active or not; null when none. The
+// generated maps' generator is passed over: its overview camera and fog
+// plane bear the names of the loaded scene's fog objects.
 inline platform::GameObject* PlacedObject(const std::string& name) {
     platform::GameObject* found = nullptr;
     for (const auto& root : platform::SceneObjects::Roots())
-        root->ForEachInHierarchy([&](platform::GameObject& obj) {
-            if (!found && obj.name == name) found = &obj;
-        });
+        if (root->name != SceneManager::kCaveGeneratorObject)
+            root->ForEachInHierarchy([&](platform::GameObject& obj) {
+                if (!found && obj.name == name) found = &obj;
+            });
     return found;
 }
 
@@ -61,6 +64,11 @@ protected:
         : script(2, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront) {
         server.SetResponder(script.Responder());
     }
+
+    // Every tour fails on a widget a window or cell looked up that the
+    // client's layouts and the package's templates lack: the player would
+    // have met an empty place there.
+    void TearDown() override { EXPECT_EQ(sink->PlayedMissingWidgets(), "") << "widgets the client's layouts lack"; }
 
     // Plays the login road to the main screen, then the steps in turn. Fails
     // naming the step it stopped at when the frames run out. The process

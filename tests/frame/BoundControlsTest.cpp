@@ -9,6 +9,8 @@
 
 #include "frame/GameModules.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
+#include "testsupport/RecordingLogSink.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/UILayout.h"
 #include "ui/UIMessageManager.h"
@@ -99,17 +101,19 @@ std::vector<std::string> UnboundControls(const Logic& window) {
 }
 
 // Every widget a window's code looked up that its layout lacks, as
-// "Window/Widget: looked up, not in the layout", from the warnings of the
-// window widget table.
+// "Window/Widget: looked up, not in the layout", from the missing-widget
+// warnings ("UI widget missing: window W, cell C, widget N").
 std::vector<std::string> MissingWidgets(const CapturedLog& log) {
     std::vector<std::string> missing;
+    const std::string prefix = std::string(platform::kMissingWidgetWarning) + " window ";
+    const std::string marker = ", widget ";
     for (const std::string& line : log.Texts(platform::LogLevel::Warning)) {
-        const std::string prefix = "UI ";
-        const std::string marker = ": no widget ";
-        const size_t at = line.find(marker);
-        if (line.rfind(prefix, 0) != 0 || at == std::string::npos) continue;
-        const std::string entry = line.substr(prefix.size(), at - prefix.size()) + "/" +
-                                  line.substr(at + marker.size()) + ": looked up, not in the layout";
+        const size_t window = line.rfind(prefix, 0) == 0 ? prefix.size() : std::string::npos;
+        const size_t cell = window == std::string::npos ? window : line.find(", cell ", window);
+        const size_t widget = line.rfind(marker);
+        if (cell == std::string::npos || widget == std::string::npos) continue;
+        const std::string entry = line.substr(window, cell - window) + "/" + line.substr(widget + marker.size()) +
+                                  ": looked up, not in the layout";
         if (std::find(missing.begin(), missing.end(), entry) == missing.end()) missing.push_back(entry);
     }
     return missing;

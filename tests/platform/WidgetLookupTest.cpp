@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
+#include "platform/UIWidgets.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
 
@@ -63,6 +64,35 @@ TEST_F(WidgetLookupTest, EachCellAndWindowHasItsOwnOnce) {
                                "UI widget missing: window Bag, cell Icon, widget Name",
                                "UI widget missing: window Shop, cell Cell1, widget Name",
                            }));
+}
+
+TEST_F(WidgetLookupTest, TheHeldComponentAndOwnerFormsFindAndReportAsThePlainOne) {
+    icon->AddComponent<UISprite>();
+    const CapturedLog log;
+    EXPECT_EQ(FindDirectChildShared(*cell, "Icon"), icon);
+    EXPECT_EQ(FindDirectChildComponent<UISprite>(*cell, "Icon"), icon->GetComponent<UISprite>());
+    EXPECT_EQ(FindDirectChildComponent<UILabel>(*cell, "Icon"), nullptr) << "the child is there, without a label";
+    UISprite& owner = cell->AddComponent<UISprite>();
+    EXPECT_EQ(FindOwnChild(owner, "Icon"), icon.get());
+    EXPECT_TRUE(log.Lines().empty());
+
+    EXPECT_EQ(FindDirectChildShared(*cell, "Frame"), nullptr);
+    EXPECT_EQ(FindDirectChildComponent<UISprite>(*cell, "Count"), nullptr);
+    EXPECT_EQ(FindOwnChild(owner, "Name"), nullptr);
+    const UISprite outside;
+    EXPECT_EQ(FindOwnChild(outside, "Name"), nullptr) << "a component outside any object has no children";
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "UI widget missing: window Bag, cell Cell1, widget Frame",
+                               "UI widget missing: window Bag, cell Cell1, widget Count",
+                               "UI widget missing: window Bag, cell Cell1, widget Name",
+                           }));
+}
+
+TEST_F(WidgetLookupTest, AProbeForAnOptionalChildSaysNothing) {
+    const CapturedLog log;
+    EXPECT_EQ(ProbeDirectChild(*cell, "Icon"), icon.get());
+    EXPECT_EQ(ProbeDirectChild(*cell, "Glow"), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(WidgetLookupTest, AResetProcessSaysItAgain) {

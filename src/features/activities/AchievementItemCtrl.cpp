@@ -7,6 +7,7 @@
 #include "features/activities/ActivityWidgets.h"
 #include "features/activities/GameAchieveMgr.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CAchievementTables.h"
 #include "ui/UICommon.h"
 #include "ui/UIUpdate.h"
@@ -30,17 +31,17 @@ AchievementItemCtrl& AchievementItemCtrl::Attach(platform::GameObject& obj) {
 
 void AchievementItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Label_Name = DirectChild(obj, "Label_Name");
-    m_Label_Desc = DirectChild(obj, "Label_Desc");
-    m_Sprite_Icon = DirectChild(obj, "Sprite_Icon");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Slider_Process = DirectChild(obj, "Slider_Process");
-    m_Button_Reward = DirectChild(obj, "Button_Reward");
-    m_Sprite_FinishBg = DirectChild(obj, "Sprite_FinishBg");
-    m_Sprite_NoComplete = DirectChild(obj, "Sprite_NoComplete");
-    m_RewardItem[0] = DirectChild(obj, "RewardItem1");
-    m_RewardItem[1] = DirectChild(obj, "RewardItem2");
-    m_RewardItem[2] = DirectChild(obj, "RewardItem3");
+    m_Label_Name = platform::FindDirectChild(obj, "Label_Name");
+    m_Label_Desc = platform::FindDirectChild(obj, "Label_Desc");
+    m_Sprite_Icon = platform::FindDirectChild(obj, "Sprite_Icon");
+    m_Label_Count = platform::FindDirectChild(obj, "Label_Count");
+    m_Slider_Process = platform::FindDirectChild(obj, "Slider_Process");
+    m_Button_Reward = platform::FindDirectChild(obj, "Button_Reward");
+    m_Sprite_FinishBg = platform::FindDirectChild(obj, "Sprite_FinishBg");
+    m_Sprite_NoComplete = platform::FindDirectChild(obj, "Sprite_NoComplete");
+    m_RewardItem[0] = platform::FindDirectChild(obj, "RewardItem1");
+    m_RewardItem[1] = platform::FindDirectChild(obj, "RewardItem2");
+    m_RewardItem[2] = platform::FindDirectChild(obj, "RewardItem3");
 }
 
 void AchievementItemCtrl::UpdateItemInfo(const CAchievementPair* pPair) {

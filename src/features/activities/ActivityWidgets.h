@@ -11,12 +11,6 @@
 // each skips a widget or a table that is not there.
 namespace tolvane::activities {
 
-// The direct child of that name, or none.
-inline platform::GameObject* DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 inline void SetText(platform::GameObject* obj, const std::string& strText) {
     if (auto* label = obj ? obj->GetComponent<platform::UILabel>() : nullptr) label->text = strText;
 }

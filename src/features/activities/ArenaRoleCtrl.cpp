@@ -10,6 +10,7 @@
 #include "features/activities/ActivityWidgets.h"
 #include "messages/ArenaRecords.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
@@ -41,14 +42,14 @@ std::string SpreadName(const std::string& strName) {
 
 ArenaRoleCtrl& ArenaRoleCtrl::Attach(platform::GameObject& obj) {
     ArenaRoleCtrl& ctrl = obj.AddComponent<ArenaRoleCtrl>();
-    ctrl.m_Sprite_Sel = DirectChild(obj, "Sprite_Sel");
-    ctrl.m_Sprite_Pic = DirectChild(obj, "Sprite_Pic");
-    ctrl.m_Sprite_Rank = DirectChild(obj, "Sprite_Rank");
-    ctrl.m_Label_Name = DirectChild(obj, "Label_Name");
-    ctrl.m_Label_Lv = DirectChild(obj, "Label_Lv");
-    ctrl.m_Label_Rank = DirectChild(obj, "Label_Rank");
-    ctrl.m_Button_Fight = DirectChild(obj, "Button_Fight");
-    ctrl.m_Button_Look = DirectChild(obj, "Button_Look");
+    ctrl.m_Sprite_Sel = platform::FindDirectChild(obj, "Sprite_Sel");
+    ctrl.m_Sprite_Pic = platform::FindDirectChild(obj, "Sprite_Pic");
+    ctrl.m_Sprite_Rank = platform::FindDirectChild(obj, "Sprite_Rank");
+    ctrl.m_Label_Name = platform::FindDirectChild(obj, "Label_Name");
+    ctrl.m_Label_Lv = platform::FindDirectChild(obj, "Label_Lv");
+    ctrl.m_Label_Rank = platform::FindDirectChild(obj, "Label_Rank");
+    ctrl.m_Button_Fight = platform::FindDirectChild(obj, "Button_Fight");
+    ctrl.m_Button_Look = platform::FindDirectChild(obj, "Button_Look");
     return ctrl;
 }
 

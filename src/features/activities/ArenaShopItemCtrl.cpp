@@ -10,6 +10,7 @@
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "tables/CItemTable.h"
 #include "tables/CShopTable.h"
@@ -24,12 +25,12 @@ using namespace common_net;
 
 ArenaShopItemCtrl& ArenaShopItemCtrl::Attach(platform::GameObject& obj) {
     ArenaShopItemCtrl& ctrl = obj.AddComponent<ArenaShopItemCtrl>();
-    ctrl.m_ShopItem = DirectChild(obj, "ShopItem");
-    ctrl.m_Label_Price = DirectChild(obj, "Label_Price");
-    ctrl.m_Sprite_Money = DirectChild(obj, "Sprite_Money");
-    ctrl.m_Label_LimitCount = DirectChild(obj, "Label_LimitCount");
-    ctrl.m_Sprite_Finish = DirectChild(obj, "Sprite_Finish");
-    ctrl.m_Button_ShopBuy = DirectChild(obj, "Button_ShopBuy");
+    ctrl.m_ShopItem = platform::FindDirectChild(obj, "ShopItem");
+    ctrl.m_Label_Price = platform::FindDirectChild(obj, "Label_Price");
+    ctrl.m_Sprite_Money = platform::FindDirectChild(obj, "Sprite_Money");
+    ctrl.m_Label_LimitCount = platform::FindDirectChild(obj, "Label_LimitCount");
+    ctrl.m_Sprite_Finish = platform::FindDirectChild(obj, "Sprite_Finish");
+    ctrl.m_Button_ShopBuy = platform::FindDirectChild(obj, "Button_ShopBuy");
     return ctrl;
 }
 

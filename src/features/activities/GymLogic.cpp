@@ -22,6 +22,7 @@
 #include "features/items/ItemInfoTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
@@ -657,11 +658,10 @@ void GymLogic::RefreshLvUp() {
         cell->name = std::to_string(nItemID);
         UICommon::SetItemBaseIcon(cell.get(), static_cast<uint16_t>(nItemID), item->GetFirstQuality(), 0);
         const bool bShort = !role || role->GetItemCount(nItemID) < nNeed;
-        if (platform::Transform* need = cell->transform().Find("Label_Need"))
-            if (auto* label = need->gameObject().GetComponent<platform::UILabel>())
-                label->text = FormatComposite(
-                    "{0}{1}[-]",
-                    {CColor_Configure::Instance().getColorString(bShort ? CC_NotMeet_Color : CC_Meet_Color), nNeed});
+        if (auto* label = platform::FindDirectChildComponent<platform::UILabel>(*cell, "Label_Need"))
+            label->text = FormatComposite(
+                "{0}{1}[-]",
+                {CColor_Configure::Instance().getColorString(bShort ? CC_NotMeet_Color : CC_Meet_Color), nNeed});
     }
     for (; i < m_lstNeedItemObj.size(); ++i)
         if (const auto cell = m_lstNeedItemObj[i].lock()) cell->SetActive(false);

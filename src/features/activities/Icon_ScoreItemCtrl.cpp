@@ -7,6 +7,7 @@
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "tables/CTaskPoolTables.h"
 #include "ui/UICommon.h"
@@ -24,13 +25,13 @@ Icon_ScoreItemCtrl& Icon_ScoreItemCtrl::Attach(platform::GameObject& obj) {
 
 void Icon_ScoreItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Bg = DirectChild(obj, "Item_Bg");
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Sprite = DirectChild(obj, "Sprite");
-    m_Sprite_FinishBg = DirectChild(obj, "Sprite_FinishBg");
-    m_Sprite_Eff = DirectChild(obj, "Sprite_Eff");
+    m_Item_Bg = platform::FindDirectChild(obj, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChild(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChild(obj, "Item_Quality");
+    m_Label_Count = platform::FindDirectChild(obj, "Label_Count");
+    m_Sprite = platform::FindDirectChild(obj, "Sprite");
+    m_Sprite_FinishBg = platform::FindDirectChild(obj, "Sprite_FinishBg");
+    m_Sprite_Eff = platform::FindDirectChild(obj, "Sprite_Eff");
 }
 
 void Icon_ScoreItemCtrl::UpdateItem(const CTaskScoreGiftPair* pPair, bool bCanReward, bool bFinish) {

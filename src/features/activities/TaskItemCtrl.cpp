@@ -14,6 +14,7 @@
 #include "features/items/ItemInfoTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
@@ -97,16 +98,16 @@ TaskItemCtrl& TaskItemCtrl::Attach(platform::GameObject& obj) {
 
 void TaskItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Bg = DirectChild(obj, "Item_Bg");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Label_Name = DirectChild(obj, "Label_Name");
-    m_Label_TaskType = DirectChild(obj, "Label_TaskType");
-    m_Button_Reward = DirectChild(obj, "Button_Reward");
-    m_Sprite_FinishBg = DirectChild(obj, "Sprite_FinishBg");
-    m_Sprite_NoComplete = DirectChild(obj, "Sprite_NoComplete");
-    m_RewardItem1 = DirectChild(obj, "RewardItem1");
-    m_RewardItem2 = DirectChild(obj, "RewardItem2");
-    m_Slider_TaskExp = DirectChild(obj, "Slider_TaskExp");
+    m_Item_Bg = platform::FindDirectChild(obj, "Item_Bg");
+    m_Label_Count = platform::FindDirectChild(obj, "Label_Count");
+    m_Label_Name = platform::FindDirectChild(obj, "Label_Name");
+    m_Label_TaskType = platform::FindDirectChild(obj, "Label_TaskType");
+    m_Button_Reward = platform::FindDirectChild(obj, "Button_Reward");
+    m_Sprite_FinishBg = platform::FindDirectChild(obj, "Sprite_FinishBg");
+    m_Sprite_NoComplete = platform::FindDirectChild(obj, "Sprite_NoComplete");
+    m_RewardItem1 = platform::FindDirectChild(obj, "RewardItem1");
+    m_RewardItem2 = platform::FindDirectChild(obj, "RewardItem2");
+    m_Slider_TaskExp = platform::FindDirectChild(obj, "Slider_TaskExp");
 }
 
 void TaskItemCtrl::ShowReward(int32_t nCount) {

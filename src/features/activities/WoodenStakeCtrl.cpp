@@ -12,6 +12,7 @@
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
@@ -124,14 +125,14 @@ WoodenStakeCtrl& WoodenStakeCtrl::Attach(platform::GameObject& obj) {
 
 void WoodenStakeCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Button_WaitTeach = DirectChild(obj, "Button_WaitTeach");
-    m_Label_WSLv = DirectChild(obj, "Label_WSLv");
-    m_obj_model_hero = DirectChild(obj, "obj_model_hero");
-    m_obj_model_wstake = DirectChild(obj, "obj_model_wstake");
-    m_Sprite_BtnBg = DirectChild(obj, "Sprite_BtnBg");
-    m_Sprite_WaitTeach = DirectChild(obj, "Sprite_WaitTeach");
-    m_Label_Time = DirectChild(obj, "Label_Time");
-    m_Button_Add = DirectChild(obj, "Button_Add");
+    m_Button_WaitTeach = platform::FindDirectChild(obj, "Button_WaitTeach");
+    m_Label_WSLv = platform::FindDirectChild(obj, "Label_WSLv");
+    m_obj_model_hero = platform::FindDirectChild(obj, "obj_model_hero");
+    m_obj_model_wstake = platform::FindDirectChild(obj, "obj_model_wstake");
+    m_Sprite_BtnBg = platform::FindDirectChild(obj, "Sprite_BtnBg");
+    m_Sprite_WaitTeach = platform::FindDirectChild(obj, "Sprite_WaitTeach");
+    m_Label_Time = platform::FindDirectChild(obj, "Label_Time");
+    m_Button_Add = platform::FindDirectChild(obj, "Button_Add");
 }
 
 void WoodenStakeCtrl::SetLevelText(int32_t nLevel, bool bTall) {

@@ -4,6 +4,7 @@
 
 #include "character/LogicCommonNetSend.h"
 #include "features/exploration/ExplorationWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CNpcOperateTable.h"
 #include "tables/CQuestTable.h"
 
@@ -22,9 +23,9 @@ const CNpcOperatePair* OperateRow(int32_t nID) {
 
 void AskInfoCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Sprite_BtnBg = Child(cell, "Sprite_BtnBg");
-    m_Label_Title = Child(cell, "Label_Title");
-    m_Sprite_Quest = Child(cell, "Sprite_Quest");
+    m_Sprite_BtnBg = platform::FindDirectChildShared(cell, "Sprite_BtnBg");
+    m_Label_Title = platform::FindDirectChildShared(cell, "Label_Title");
+    m_Sprite_Quest = platform::FindDirectChildShared(cell, "Sprite_Quest");
 }
 
 void AskInfoCtrl::UpdateData(const CNpcEventInfo* pInfo) {

@@ -19,6 +19,7 @@
 #include "platform/CameraViews.h"
 #include "platform/Material.h"
 #include "platform/UITexture.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "scene/GeneratedMapDecorations.h"
 #include "scene/Scene.h"
@@ -298,7 +299,7 @@ void BigMinimapLogic::InitBigMiniMapWeightInfo() {
         marker->SetActive(true);
         marker->name = element.m_strName;
         marker->transform().position = {element.m_fX, element.m_fY, 0.0f};
-        const auto spriteObj = Child(*marker, "Sprite");
+        const auto spriteObj = platform::FindDirectChildShared(*marker, "Sprite");
         auto* sprite = spriteObj ? spriteObj->GetComponent<platform::UISprite>() : nullptr;
         std::string strSprite;
         if (!MarkerSprite(element, strSprite)) {

@@ -43,25 +43,6 @@ inline void SetBar(const ObjPtr& obj, float fValue) {
     if (auto* bar = obj->GetComponent<platform::UISlider>()) bar->value = fValue;
 }
 
-// The direct child of that name, or none.
-inline ObjPtr Child(platform::GameObject& parent, const std::string& name) {
-    platform::Transform& t = parent.transform();
-    for (int32_t i = 0; i < t.childCount(); ++i) {
-        platform::GameObject& child = t.GetChild(i).gameObject();
-        if (child.name == name) return child.shared_from_this();
-    }
-    return nullptr;
-}
-
-// The first object of that name at or under parent, or none.
-inline ObjPtr Descendant(platform::GameObject& parent, const std::string& name) {
-    ObjPtr hit;
-    parent.ForEachInHierarchy([&](platform::GameObject& obj) {
-        if (!hit && obj.name == name) hit = obj.shared_from_this();
-    });
-    return hit;
-}
-
 // A copy of the template under the parent, active.
 inline ObjPtr CloneUnder(const platform::GameObject& templ, platform::GameObject& parent) {
     ObjPtr copy = platform::GameObject::Instantiate(templ);

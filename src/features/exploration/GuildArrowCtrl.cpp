@@ -8,12 +8,13 @@
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 
 namespace tolvane {
 
 void GuildArrowCtrl::Bind() {
-    if (hasGameObject()) m_Sprite_Arrow = exploration::Child(gameObject(), "Sprite_Arrow");
+    if (hasGameObject()) m_Sprite_Arrow = platform::FindDirectChildShared(gameObject(), "Sprite_Arrow");
 }
 
 float GuildArrowCtrl::AngleTo(platform::Vector3 to) const {

@@ -15,6 +15,7 @@
 #include "features/exploration/ExplorationWidgets.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "resources/BackDownLoadMgr.h"
 #include "resources/GlobleConfig_IP.h"
@@ -86,31 +87,31 @@ int32_t UsedToday() { return GameTaskCountMgr::GetInstance().GetTaskCount(eReset
 
 void DropItemCtrl::Bind() {
     platform::GameObject& icon = gameObject();
-    m_Item_Bg = Child(icon, "Item_Bg");
-    m_Item_Icon = Child(icon, "Item_Icon");
-    m_Item_Quality = Child(icon, "Item_Quality");
-    m_Label_Count = Child(icon, "Label_Count");
-    m_Sprite_Sel = Child(icon, "Sprite_Sel");
-    m_Item_Intensify = Child(icon, "Item_Intensify");
-    m_Item_SuiPianIcon = Child(icon, "Item_SuiPianIcon");
+    m_Item_Bg = platform::FindDirectChildShared(icon, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(icon, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(icon, "Item_Quality");
+    m_Label_Count = platform::FindDirectChildShared(icon, "Label_Count");
+    m_Sprite_Sel = platform::FindDirectChildShared(icon, "Sprite_Sel");
+    m_Item_Intensify = platform::FindDirectChildShared(icon, "Item_Intensify");
+    m_Item_SuiPianIcon = platform::FindDirectChildShared(icon, "Item_SuiPianIcon");
 }
 
 // ---- one level row ----
 
 void MapLevelInfoCtrl::Bind() {
     platform::GameObject& row = gameObject();
-    m_Sprite_Bg = Descendant(row, "Sprite_Bg");
-    m_Sprite_SelBg = Descendant(row, "Sprite_SelBg");
-    m_Label_Name = Descendant(row, "Label_Name");
-    m_Sprite_Pass = Descendant(row, "Sprite_Pass");
-    m_Button_Open = Descendant(row, "Button_Open");
-    m_Button_Close = Descendant(row, "Button_Close");
-    m_Sprite_DetailBg = Descendant(row, "Sprite_DetailBg");
-    m_Label_MapDesc = Descendant(row, "Label_MapDesc");
-    m_Button_EnterMap = Descendant(row, "Button_EnterMap");
-    m_ScrollView_DropItem = Descendant(row, "ScrollView_DropItem");
-    m_Grid_DropItem = Descendant(row, "Grid_DropItem");
-    m_Icon_DropItem = Descendant(row, "Icon_DropItem");
+    m_Sprite_Bg = platform::FindDescendantShared(row, "Sprite_Bg");
+    m_Sprite_SelBg = platform::FindDescendantShared(row, "Sprite_SelBg");
+    m_Label_Name = platform::FindDescendantShared(row, "Label_Name");
+    m_Sprite_Pass = platform::FindDescendantShared(row, "Sprite_Pass");
+    m_Button_Open = platform::FindDescendantShared(row, "Button_Open");
+    m_Button_Close = platform::FindDescendantShared(row, "Button_Close");
+    m_Sprite_DetailBg = platform::FindDescendantShared(row, "Sprite_DetailBg");
+    m_Label_MapDesc = platform::FindDescendantShared(row, "Label_MapDesc");
+    m_Button_EnterMap = platform::FindDescendantShared(row, "Button_EnterMap");
+    m_ScrollView_DropItem = platform::FindDescendantShared(row, "ScrollView_DropItem");
+    m_Grid_DropItem = platform::FindDescendantShared(row, "Grid_DropItem");
+    m_Icon_DropItem = platform::FindDescendantShared(row, "Icon_DropItem");
 }
 
 void MapLevelInfoCtrl::InitData(const CWorldMapExporeCfgPair* pExpPair, bool bSelect) {

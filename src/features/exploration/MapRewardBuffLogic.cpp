@@ -3,6 +3,7 @@
 #include "character/LogicCommonNet.h"
 #include "features/exploration/ExplorationWidgets.h"
 #include "frame/GameMain.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CActivityTables.h"
@@ -33,12 +34,12 @@ bool BuffSwitchOn() {
 
 void MapRewardBuffCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Item_Bg = Child(cell, "Item_Bg");
-    m_Item_Icon = Child(cell, "Item_Icon");
-    m_Item_Quality = Child(cell, "Item_Quality");
-    m_Item_name = Child(cell, "Item_name");
-    m_Label_Desc = Child(cell, "Label_Desc");
-    m_Button_Select = Child(cell, "Button_Select");
+    m_Item_Bg = platform::FindDirectChildShared(cell, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(cell, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(cell, "Item_Quality");
+    m_Item_name = platform::FindDirectChildShared(cell, "Item_name");
+    m_Label_Desc = platform::FindDirectChildShared(cell, "Label_Desc");
+    m_Button_Select = platform::FindDirectChildShared(cell, "Button_Select");
 }
 
 void MapRewardBuffCtrl::InitBuffData(int32_t nBuffID) {

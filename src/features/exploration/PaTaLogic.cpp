@@ -14,6 +14,7 @@
 #include "features/exploration/PaTaNet.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CActivityTables.h"
@@ -82,11 +83,11 @@ void ShowItemDetail(int32_t nItemID, int32_t nQuality, int32_t nCount) {
 
 void PaTaDropItemCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Item_Bg = Child(cell, "Item_Bg");
-    m_Item_Icon = Child(cell, UICommon::s_strIcon);
-    m_Item_Quality = Child(cell, UICommon::s_strGround);
-    m_Label_Count = Child(cell, UICommon::s_strCount);
-    m_Sprite_First = Child(cell, "Sprite_First");
+    m_Item_Bg = platform::FindDirectChildShared(cell, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(cell, UICommon::s_strIcon);
+    m_Item_Quality = platform::FindDirectChildShared(cell, UICommon::s_strGround);
+    m_Label_Count = platform::FindDirectChildShared(cell, UICommon::s_strCount);
+    m_Sprite_First = platform::FindDirectChildShared(cell, "Sprite_First");
 }
 
 void PaTaDropItemCtrl::InitItemData(const SReward* pReward, bool bFirst) {

@@ -14,6 +14,7 @@
 #include "features/exploration/ExplorationWidgets.h"
 #include "features/exploration/QiFuNet.h"
 #include "frame/GameMain.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
@@ -91,8 +92,8 @@ void ShowTierText(const ObjPtr& label, int32_t nFormat, const CQiFuPair* row) {
 
 void QiFuIconCtrl::Bind() {
     platform::GameObject& icon = gameObject();
-    m_Sprite_Bg = Child(icon, "Sprite_Bg");
-    m_Sprite_Eff = Child(icon, "Sprite_Eff");
+    m_Sprite_Bg = platform::FindDirectChildShared(icon, "Sprite_Bg");
+    m_Sprite_Eff = platform::FindDirectChildShared(icon, "Sprite_Eff");
     if (const auto eff = m_Sprite_Eff.lock(); eff && !eff->GetComponent<UIEffectCtrl>()) {
         auto& effect = eff->AddComponent<UIEffectCtrl>();
         effect.tex = eff;

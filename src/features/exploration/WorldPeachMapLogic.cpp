@@ -10,6 +10,7 @@
 #include "features/exploration/WorldMapNet.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "settings/CColor_Configure.h"
@@ -75,16 +76,17 @@ int32_t MainHeroLevel() {
 
 void Icon_PeachMapItemCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Button_City = Child(cell, "Button_City");
-    m_Sprite_CityBg = Child(cell, "Sprite_CityBg");
-    m_Sprite_CityBg1 = Child(cell, "Sprite_CityBg1");
-    m_Sprite_CityLock = Child(cell, "Sprite_CityLock");
-    m_Label_Pass = Child(cell, "Label_Pass");
-    m_Label_Name = Child(cell, "Label_Name");
-    m_Label_Progress = Child(cell, "Label_Progress");
-    m_Label_UnLockLevel = Child(cell, "Label_UnLockLevel");
-    for (int32_t i = 0; i < 3; ++i) m_Icon_Item[i] = Child(cell, "Icon_Item" + IntToString(i + 1));
-    m_tishi = Child(cell, "tishi");
+    m_Button_City = platform::FindDirectChildShared(cell, "Button_City");
+    m_Sprite_CityBg = platform::FindDirectChildShared(cell, "Sprite_CityBg");
+    m_Sprite_CityBg1 = platform::FindDirectChildShared(cell, "Sprite_CityBg1");
+    m_Sprite_CityLock = platform::FindDirectChildShared(cell, "Sprite_CityLock");
+    m_Label_Pass = platform::FindDirectChildShared(cell, "Label_Pass");
+    m_Label_Name = platform::FindDirectChildShared(cell, "Label_Name");
+    m_Label_Progress = platform::FindDirectChildShared(cell, "Label_Progress");
+    m_Label_UnLockLevel = platform::FindDirectChildShared(cell, "Label_UnLockLevel");
+    for (int32_t i = 0; i < 3; ++i)
+        m_Icon_Item[i] = platform::FindDirectChildShared(cell, "Icon_Item" + IntToString(i + 1));
+    m_tishi = platform::FindDirectChildShared(cell, "tishi");
 }
 
 void Icon_PeachMapItemCtrl::InitData(const CWorldMapExporeCfgPair* pExpPair, bool bTiShi) {
@@ -142,11 +144,11 @@ void Icon_PeachMapItemCtrl::InitDataEx() {
 
 void ExportMapPointCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Label_Name = Child(cell, "Label_Name");
-    m_Sprite_CityBg = Child(cell, "Sprite_CityBg");
-    m_Button_City = Child(cell, "Button_City");
-    m_Sprite_CityLock = Child(cell, "Sprite_CityLock");
-    m_Label_Pass = Child(cell, "Label_Pass");
+    m_Label_Name = platform::FindDirectChildShared(cell, "Label_Name");
+    m_Sprite_CityBg = platform::FindDirectChildShared(cell, "Sprite_CityBg");
+    m_Button_City = platform::FindDirectChildShared(cell, "Button_City");
+    m_Sprite_CityLock = platform::FindDirectChildShared(cell, "Sprite_CityLock");
+    m_Label_Pass = platform::FindDirectChildShared(cell, "Label_Pass");
 }
 
 void ExportMapPointCtrl::InitData(const CWorldMapExporeCfgPair* pExpPair) {

@@ -5,6 +5,7 @@
 #include "features/items/ItemTips.h"
 #include "platform/UIWidgetTweens.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CExp_HeroTable.h"
@@ -14,11 +15,6 @@
 namespace tolvane {
 
 namespace {
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const std::string& name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
 
 template <class T>
 T* Part(const std::weak_ptr<platform::GameObject>& obj) {
@@ -53,18 +49,18 @@ HeroDefendInfoCtrl& HeroDefendInfoCtrl::Attach(platform::GameObject& obj) {
 
 void HeroDefendInfoCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Sprite_HeroQuallity = DirectChild(obj, "Sprite_HeroQuallity");
-    m_Sprite_HeroPic = DirectChild(obj, "Sprite_HeroPic");
-    m_Label_HeroName = DirectChild(obj, "Label_HeroName");
-    m_Label_HeroIntensify = DirectChild(obj, "Label_HeroIntensify");
-    m_Label_HeroLevel = DirectChild(obj, "Label_HeroLevel");
-    m_Label_HeroPropertyInfo = DirectChild(obj, "Label_HeroPropertyInfo");
+    m_Sprite_HeroQuallity = platform::FindDirectChildShared(obj, "Sprite_HeroQuallity");
+    m_Sprite_HeroPic = platform::FindDirectChildShared(obj, "Sprite_HeroPic");
+    m_Label_HeroName = platform::FindDirectChildShared(obj, "Label_HeroName");
+    m_Label_HeroIntensify = platform::FindDirectChildShared(obj, "Label_HeroIntensify");
+    m_Label_HeroLevel = platform::FindDirectChildShared(obj, "Label_HeroLevel");
+    m_Label_HeroPropertyInfo = platform::FindDirectChildShared(obj, "Label_HeroPropertyInfo");
     for (size_t k = 0; k < m_Sprite_Star.size(); ++k)
-        m_Sprite_Star[k] = DirectChild(obj, "Sprite_Star" + std::to_string(k + 1));
-    m_Slider_HeroLevel = DirectChild(obj, "Slider_HeroLevel");
-    m_Button_Hero = DirectChild(obj, "Button_Hero");
-    m_Button_HeroUnLock = DirectChild(obj, "Button_HeroUnLock");
-    m_Button_HeroLock = DirectChild(obj, "Button_HeroLock");
+        m_Sprite_Star[k] = platform::FindDirectChildShared(obj, "Sprite_Star" + std::to_string(k + 1));
+    m_Slider_HeroLevel = platform::FindDirectChildShared(obj, "Slider_HeroLevel");
+    m_Button_Hero = platform::FindDirectChildShared(obj, "Button_Hero");
+    m_Button_HeroUnLock = platform::FindDirectChildShared(obj, "Button_HeroUnLock");
+    m_Button_HeroLock = platform::FindDirectChildShared(obj, "Button_HeroLock");
 }
 
 void HeroDefendInfoCtrl::UpdateDefendInfo(const CHero* pHero, eDefendType) {

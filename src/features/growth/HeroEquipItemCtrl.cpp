@@ -2,6 +2,7 @@
 
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
@@ -10,11 +11,6 @@
 namespace tolvane {
 
 namespace {
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
 
 void Show(const std::weak_ptr<platform::GameObject>& obj, bool bShow) {
     if (const auto held = obj.lock()) held->SetActive(bShow);
@@ -37,17 +33,17 @@ HeroEquipItemCtrl& HeroEquipItemCtrl::Attach(platform::GameObject& obj) {
 void HeroEquipItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
     m_bHasButton = obj.GetComponent<platform::UIButton>() != nullptr;
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Item_Intensify = DirectChild(obj, "Item_Intensify");
-    m_Sprite_SelItem = DirectChild(obj, "Sprite_SelItem");
-    m_Sprite_BetterPic = DirectChild(obj, "Sprite_BetterPic");
-    m_Sprite_Up = DirectChild(obj, "Sprite_Up");
-    m_Sprite_Down = DirectChild(obj, "Sprite_Down");
-    m_item_gem1 = DirectChild(obj, "item_gem1");
-    m_item_gem2 = DirectChild(obj, "item_gem2");
-    m_item_gem3 = DirectChild(obj, "item_gem3");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Label_Count = platform::FindDirectChildShared(obj, "Label_Count");
+    m_Item_Intensify = platform::FindDirectChildShared(obj, "Item_Intensify");
+    m_Sprite_SelItem = platform::FindDirectChildShared(obj, "Sprite_SelItem");
+    m_Sprite_BetterPic = platform::FindDirectChildShared(obj, "Sprite_BetterPic");
+    m_Sprite_Up = platform::FindDirectChildShared(obj, "Sprite_Up");
+    m_Sprite_Down = platform::FindDirectChildShared(obj, "Sprite_Down");
+    m_item_gem1 = platform::FindDirectChildShared(obj, "item_gem1");
+    m_item_gem2 = platform::FindDirectChildShared(obj, "item_gem2");
+    m_item_gem3 = platform::FindDirectChildShared(obj, "item_gem3");
 }
 
 void HeroEquipItemCtrl::UpdateHeroEquipInfo(const CCharItem* pItem, bool bPFUp, bool bEquip) {
@@ -74,8 +70,8 @@ void HeroEquipItemCtrl::ShowEquipGem() {
         const int32_t nHole = bShow && k < m_lstHole.size() ? m_lstHole[k] : -1;
         Show(gems[k], nHole >= 0);
         if (const auto socket = gems[k].lock(); socket && nHole >= 0)
-            if (platform::Transform* icon = socket->transform().Find("Item_Icon"))
-                icon->gameObject().SetActive(nHole > 0);
+            if (platform::GameObject* icon = platform::FindDirectChild(*socket, "Item_Icon"))
+                icon->SetActive(nHole > 0);
     }
 }
 

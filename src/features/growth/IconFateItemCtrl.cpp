@@ -7,6 +7,7 @@
 #include "features/hero/HeroData.h"
 #include "features/items/ItemTips.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
@@ -22,11 +23,6 @@
 namespace tolvane {
 
 namespace {
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
 
 // Whether the hero unit selected in the hero windows wears that fate.
 bool IsUseFate(int64_t lOnlyID) {
@@ -46,14 +42,14 @@ IconFateItemCtrl& IconFateItemCtrl::Attach(platform::GameObject& obj) {
 
 void IconFateItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Bg = DirectChild(obj, "Item_Bg");
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Item_SelectBg = DirectChild(obj, "Item_SelectBg");
-    m_Item_UseBg = DirectChild(obj, "Item_UseBg");
-    m_Sprite_Eff = DirectChild(obj, "Sprite_Eff");
-    m_Label_Level = DirectChild(obj, "Label_Level");
-    m_Item_name = DirectChild(obj, "Item_name");
+    m_Item_Bg = platform::FindDirectChildShared(obj, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Item_SelectBg = platform::FindDirectChildShared(obj, "Item_SelectBg");
+    m_Item_UseBg = platform::FindDirectChildShared(obj, "Item_UseBg");
+    m_Sprite_Eff = platform::FindDirectChildShared(obj, "Sprite_Eff");
+    m_Label_Level = platform::FindDirectChildShared(obj, "Label_Level");
+    m_Item_name = platform::FindDirectChildShared(obj, "Item_name");
 }
 
 void IconFateItemCtrl::FillPool(std::vector<std::weak_ptr<platform::GameObject>>& pool,

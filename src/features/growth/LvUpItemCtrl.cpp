@@ -4,6 +4,7 @@
 #include "core/CompositeFormat.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
 #include "settings/CColor_Configure.h"
@@ -18,11 +19,6 @@ namespace {
 
 // Cell qualities are drawn up to this one.
 constexpr int32_t kMaxCellQuality = 7;
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
 
 template <class T>
 T* Part(const std::weak_ptr<platform::GameObject>& obj) {
@@ -41,11 +37,11 @@ LvUpItemCtrl& LvUpItemCtrl::Attach(platform::GameObject& obj) {
 
 void LvUpItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Sprite_Sel = DirectChild(obj, "Sprite_Sel");
-    m_Item_name = DirectChild(obj, "Item_name");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Label_Count = platform::FindDirectChildShared(obj, "Label_Count");
+    m_Sprite_Sel = platform::FindDirectChildShared(obj, "Sprite_Sel");
+    m_Item_name = platform::FindDirectChildShared(obj, "Item_name");
 }
 
 void LvUpItemCtrl::UpdateData(const CItemPair* pItemPair, bool bSelect) {

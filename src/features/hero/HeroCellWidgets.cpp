@@ -12,6 +12,7 @@
 #include "features/hero/HeroStarCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
@@ -26,11 +27,7 @@
 
 namespace tolvane::hero_cells {
 
-Ref Child(platform::GameObject& cell, std::string_view name) {
-    platform::Transform* child = cell.transform().Find(name);
-    if (!child) return {};
-    return child->gameObject().weak_from_this();
-}
+Ref Child(platform::GameObject& cell, std::string_view name) { return platform::FindDirectChildShared(cell, name); }
 
 void DeclarePart(std::vector<UIWidgetDecl>& widgets, const std::string& cell, const char* name, UIWidgetKind kind,
                  bool bActive, bool bEffect) {

@@ -24,7 +24,8 @@ namespace hero_cells {
 
 using Ref = std::weak_ptr<platform::GameObject>;
 
-// The direct child of that name; none when missing.
+// The direct child of that name; none when missing, and a miss is reported
+// once (platform/WidgetLookup.h).
 Ref Child(platform::GameObject& cell, std::string_view name);
 
 // A part a cell's controller binds among the cell's direct children: its

@@ -13,6 +13,7 @@
 #include "features/items/StoreItemCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -36,11 +37,6 @@ namespace {
 constexpr int32_t kNoCanEquipTypeTip = 80;
 
 std::string TwoDecimals(float fValue) { return FormatComposite("{0:0.00}", {fValue}); }
-
-platform::GameObject* ChildOf(platform::GameObject& obj, const std::string& name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
 
 }  // namespace
 
@@ -150,8 +146,8 @@ void HeroDetailLogic::SetCanEquip(platform::GameObject* slot, bool bCanEquip, bo
         UICommon::ClearItemIcon(slot, true, false);
         StoreItemCtrl::Attach(*slot).HideEquipGem();
     }
-    if (platform::GameObject* mark = ChildOf(*slot, m_strAddEquipName)) mark->SetActive(bCanEquip);
-    if (platform::GameObject* part = ChildOf(*slot, m_strItemPart)) part->SetActive(bShowPart);
+    if (platform::GameObject* mark = platform::FindDirectChild(*slot, m_strAddEquipName)) mark->SetActive(bCanEquip);
+    if (platform::GameObject* part = platform::FindDirectChild(*slot, m_strItemPart)) part->SetActive(bShowPart);
 }
 
 bool HeroDetailLogic::IsCanEquip(int32_t nPart, int32_t nLevel) const {

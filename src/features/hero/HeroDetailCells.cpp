@@ -10,6 +10,7 @@
 #include "features/hero/HeroDetailLogic.h"
 #include "platform/UIWidgetTweens.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
@@ -59,15 +60,15 @@ FateItemCtrl& FateItemCtrl::Attach(platform::GameObject& obj) {
 
 void FateItemCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Item_Bg = Child(cell, "Item_Bg");
-    m_Item_Quality = Child(cell, "Item_Quality");
-    m_ItemAddBg = Child(cell, "ItemAddBg");
-    m_Item_Icon = Child(cell, "Item_Icon");
-    m_Item_SelectBg = Child(cell, "Item_SelectBg");
-    m_Label_Level = Child(cell, "Label_Level");
-    m_tishi = Child(cell, "tishi");
-    m_Label_Lock = Child(cell, "Label_Lock");
-    m_Sprite_Eff = Child(cell, "Sprite_Eff");
+    m_Item_Bg = platform::FindDirectChildShared(cell, "Item_Bg");
+    m_Item_Quality = platform::FindDirectChildShared(cell, "Item_Quality");
+    m_ItemAddBg = platform::FindDirectChildShared(cell, "ItemAddBg");
+    m_Item_Icon = platform::FindDirectChildShared(cell, "Item_Icon");
+    m_Item_SelectBg = platform::FindDirectChildShared(cell, "Item_SelectBg");
+    m_Label_Level = platform::FindDirectChildShared(cell, "Label_Level");
+    m_tishi = platform::FindDirectChildShared(cell, "tishi");
+    m_Label_Lock = platform::FindDirectChildShared(cell, "Label_Lock");
+    m_Sprite_Eff = platform::FindDirectChildShared(cell, "Sprite_Eff");
 }
 
 void FateItemCtrl::UpdateData(const CFate* pFateInfo, int32_t nHeroLevel, int32_t nIndex, bool bSelect) {
@@ -118,8 +119,8 @@ void FateItemCtrl::SetSelect(bool bSelect) { SetShown(m_Item_SelectBg, bSelect);
 FateProInfoCtrl& FateProInfoCtrl::Attach(platform::GameObject& obj) {
     if (auto* cell = obj.GetComponent<FateProInfoCtrl>()) return *cell;
     auto& cell = obj.AddComponent<FateProInfoCtrl>();
-    cell.m_Label_ProName = Child(obj, "Label_ProName");
-    cell.m_Label_ProValue = Child(obj, "Label_ProValue");
+    cell.m_Label_ProName = platform::FindDirectChildShared(obj, "Label_ProName");
+    cell.m_Label_ProValue = platform::FindDirectChildShared(obj, "Label_ProValue");
     return cell;
 }
 
@@ -133,10 +134,10 @@ void FateProInfoCtrl::UpdateData(int32_t nKey, int32_t nValue) {
 JingMaiCellCtrl& JingMaiCellCtrl::Attach(platform::GameObject& obj) {
     if (auto* cell = obj.GetComponent<JingMaiCellCtrl>()) return *cell;
     auto& cell = obj.AddComponent<JingMaiCellCtrl>();
-    cell.m_Sprite_Bg = Child(obj, "Sprite_Bg");
-    cell.m_Sprite_Alert = Child(obj, "Sprite_Alert");
-    cell.m_Sprite_Sel = Child(obj, "Sprite_Sel");
-    cell.m_Label_Name = Child(obj, "Label_Name");
+    cell.m_Sprite_Bg = platform::FindDirectChildShared(obj, "Sprite_Bg");
+    cell.m_Sprite_Alert = platform::FindDirectChildShared(obj, "Sprite_Alert");
+    cell.m_Sprite_Sel = platform::FindDirectChildShared(obj, "Sprite_Sel");
+    cell.m_Label_Name = platform::FindDirectChildShared(obj, "Label_Name");
     return cell;
 }
 
@@ -177,8 +178,8 @@ void JingMaiCellCtrl::JingMaiBtnOnClick(platform::GameObject& obj) {
 XueWeiBtnCtrl& XueWeiBtnCtrl::Attach(platform::GameObject& obj) {
     if (auto* cell = obj.GetComponent<XueWeiBtnCtrl>()) return *cell;
     auto& cell = obj.AddComponent<XueWeiBtnCtrl>();
-    cell.m_Sprite_BtnBg = Child(obj, "Sprite_BtnBg");
-    cell.m_Label_Name = Child(obj, "Label_Name");
+    cell.m_Sprite_BtnBg = platform::FindDirectChildShared(obj, "Sprite_BtnBg");
+    cell.m_Label_Name = platform::FindDirectChildShared(obj, "Label_Name");
     if (const auto* name = Widget<platform::UILabel>(cell.m_Label_Name)) cell.m_colorLine = name->effectColor;
     return cell;
 }
@@ -231,7 +232,7 @@ void XueWeiBtnCtrl::ShowEffectXueWei(bool bShowEffect, bool bShowScale) {
 JingMaiInfoCtrl& JingMaiInfoCtrl::Attach(platform::GameObject& obj) {
     if (auto* cell = obj.GetComponent<JingMaiInfoCtrl>()) return *cell;
     auto& cell = obj.AddComponent<JingMaiInfoCtrl>();
-    cell.m_Sprite_HeroJingMainPicBg = Child(obj, "Sprite_HeroJingMainPicBg");
+    cell.m_Sprite_HeroJingMainPicBg = platform::FindDirectChildShared(obj, "Sprite_HeroJingMainPicBg");
     return cell;
 }
 
@@ -319,12 +320,12 @@ std::shared_ptr<platform::GameObject> JingMaiInfoCtrl::GetXueWeiObj(int32_t nXue
 SelCustomSkillInfoCtrl& SelCustomSkillInfoCtrl::Attach(platform::GameObject& obj) {
     if (auto* cell = obj.GetComponent<SelCustomSkillInfoCtrl>()) return *cell;
     auto& cell = obj.AddComponent<SelCustomSkillInfoCtrl>();
-    cell.m_Item_Bg = Child(obj, "Item_Bg");
-    cell.m_Item_Icon = Child(obj, "Item_Icon");
-    cell.m_Item_Quality = Child(obj, "Item_Quality");
-    cell.m_Item_SelectBg = Child(obj, "Item_SelectBg");
-    cell.m_Label_Name = Child(obj, "Label_Name");
-    cell.m_Label_Count = Child(obj, "Label_Count");
+    cell.m_Item_Bg = platform::FindDirectChildShared(obj, "Item_Bg");
+    cell.m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    cell.m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    cell.m_Item_SelectBg = platform::FindDirectChildShared(obj, "Item_SelectBg");
+    cell.m_Label_Name = platform::FindDirectChildShared(obj, "Label_Name");
+    cell.m_Label_Count = platform::FindDirectChildShared(obj, "Label_Count");
     return cell;
 }
 

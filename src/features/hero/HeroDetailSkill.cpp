@@ -20,6 +20,7 @@
 #include "features/skills/SkillTrickLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -120,11 +121,11 @@ void HeroDetailLogic::WireSkillTab() {
     // the learn window's material mode.
     if (const auto panel = Widget(W::HeroDetailSkill))
         for (int32_t i = 0; i < kCustomMatSlots; ++i) {
-            platform::Transform* slot = panel->transform().Find(CustomMatSlotName(i));
+            platform::GameObject* slot = platform::FindDirectChild(*panel, CustomMatSlotName(i));
             if (!slot) continue;
-            m_vCustomMatSlot[static_cast<size_t>(i)] = slot->gameObject().weak_from_this();
+            m_vCustomMatSlot[static_cast<size_t>(i)] = slot->weak_from_this();
             RegisterButton(
-                slot->gameObject(),
+                *slot,
                 [i](platform::GameObject&) {
                     if (LearnSkillLogic* learn = Window<LearnSkillLogic>()) learn->ShowSelCustomSkill(i);
                 },

@@ -11,6 +11,7 @@
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroNet.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
@@ -104,25 +105,26 @@ void HeroDetailSkillInfoCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, c
 
 void HeroDetailSkillInfoCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Item_Bg = Child(cell, "Item_Bg");
-    m_Item_Icon = Child(cell, "Item_Icon");
-    m_Item_Quality = Child(cell, "Item_Quality");
-    m_Item_CanChange = Child(cell, "Item_CanChange");
-    m_Item_UseBg = Child(cell, "Item_UseBg");
-    m_Item_SelectBg = Child(cell, "Item_SelectBg");
-    m_tishi = Child(cell, "tishi");
-    m_Item_Lock = Child(cell, "Item_Lock");
-    m_Item_NoLock = Child(cell, "Item_NoLock");
-    m_Item_Init = Child(cell, "Item_Init");
-    m_Label_Name = Child(cell, "Label_Name");
-    m_Label_Level = Child(cell, "Label_Level");
-    m_Label_TuPoing = Child(cell, "Label_TuPoing");
-    m_Label_Desc = Child(cell, "Label_Desc");
-    m_Label_NoActive = Child(cell, "Label_NoActive");
-    m_Button_Lock = Child(cell, "Button_Lock");
-    m_Sprite_NextBg = Child(cell, "Sprite_NextBg");
-    m_Sprite_Add = Child(cell, "Sprite_Add");
-    for (int32_t k = 0; k < kStars; ++k) m_Sprite_Star[k] = Child(cell, "Sprite_Star" + IntToString(k + 1));
+    m_Item_Bg = platform::FindDirectChildShared(cell, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(cell, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(cell, "Item_Quality");
+    m_Item_CanChange = platform::FindDirectChildShared(cell, "Item_CanChange");
+    m_Item_UseBg = platform::FindDirectChildShared(cell, "Item_UseBg");
+    m_Item_SelectBg = platform::FindDirectChildShared(cell, "Item_SelectBg");
+    m_tishi = platform::FindDirectChildShared(cell, "tishi");
+    m_Item_Lock = platform::FindDirectChildShared(cell, "Item_Lock");
+    m_Item_NoLock = platform::FindDirectChildShared(cell, "Item_NoLock");
+    m_Item_Init = platform::FindDirectChildShared(cell, "Item_Init");
+    m_Label_Name = platform::FindDirectChildShared(cell, "Label_Name");
+    m_Label_Level = platform::FindDirectChildShared(cell, "Label_Level");
+    m_Label_TuPoing = platform::FindDirectChildShared(cell, "Label_TuPoing");
+    m_Label_Desc = platform::FindDirectChildShared(cell, "Label_Desc");
+    m_Label_NoActive = platform::FindDirectChildShared(cell, "Label_NoActive");
+    m_Button_Lock = platform::FindDirectChildShared(cell, "Button_Lock");
+    m_Sprite_NextBg = platform::FindDirectChildShared(cell, "Sprite_NextBg");
+    m_Sprite_Add = platform::FindDirectChildShared(cell, "Sprite_Add");
+    for (int32_t k = 0; k < kStars; ++k)
+        m_Sprite_Star[k] = platform::FindDirectChildShared(cell, "Sprite_Star" + IntToString(k + 1));
 }
 
 platform::Vector3 HeroDetailSkillInfoCtrl::GetIconPos() const {

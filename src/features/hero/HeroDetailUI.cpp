@@ -157,7 +157,8 @@ UIWindowLayout HeroDetailUI::Layout() {
         layout.widgets.push_back(DeclWidget(part, K::Label, "FateProInfo"));
     // The custom-skill material slots of the skill panel.
     for (int32_t i = 1; i <= 3; ++i) DeclareItemSlot(layout, "CustomSkillMat" + std::to_string(i), "HeroDetailSkill");
-    for (const char* badged : {"Button_AddWuXing", "Button_AddZhiZhi", "Button_ShowBaseAttr", "Button_LearnNewSkill"})
+    for (const char* badged :
+         {"Button_AddWuXing", "Button_AddZhiZhi", "Button_ShowBaseAttr", "Button_LearnNewSkill", "Button_SkillLevelUp"})
         layout.widgets.push_back(DeclWidget("tishi", K::Sprite, badged, false));
     return layout;
 }

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "features/hero/HeroHeadCtrl.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "settings/CColor_Configure.h"
 
@@ -19,21 +20,21 @@ constexpr float kSelectedScale = 1.1f;
 void HeroInfoCtrl::Awake() {
     if (!hasGameObject()) return;
     platform::GameObject& cell = gameObject();
-    m_HeroHead = Child(cell, "HeroHead");
-    m_Sprite_HeroBg = Child(cell, "Sprite_HeroBg");
-    m_Label_HeroLevel = Child(cell, "Label_HeroLevel");
-    m_Sprite_LevelBg = Child(cell, "Sprite_LevelBg");
-    m_Label_HeroStateLevel = Child(cell, "Label_HeroStateLevel");
-    m_obj_Star = Child(cell, "obj_Star");
-    m_Sprite_BattleState = Child(cell, "Sprite_BattleState");
-    m_Sprite_DeadState = Child(cell, "Sprite_DeadState");
-    m_Sprite_WSState = Child(cell, "Sprite_WSState");
-    m_tishi = Child(cell, "tishi");
-    m_Sprite_ExpState = Child(cell, "Sprite_ExpState");
-    m_Sprite_Camp = Child(cell, "Sprite_Camp");
-    m_Sprite_SelBg = Child(cell, "Sprite_SelBg");
-    m_Sprite_StarLevelBg = Child(cell, "Sprite_StarLevelBg");
-    m_obj_Lock = Child(cell, "obj_Lock");
+    m_HeroHead = platform::FindDirectChildShared(cell, "HeroHead");
+    m_Sprite_HeroBg = platform::FindDirectChildShared(cell, "Sprite_HeroBg");
+    m_Label_HeroLevel = platform::FindDirectChildShared(cell, "Label_HeroLevel");
+    m_Sprite_LevelBg = platform::FindDirectChildShared(cell, "Sprite_LevelBg");
+    m_Label_HeroStateLevel = platform::FindDirectChildShared(cell, "Label_HeroStateLevel");
+    m_obj_Star = platform::FindDirectChildShared(cell, "obj_Star");
+    m_Sprite_BattleState = platform::FindDirectChildShared(cell, "Sprite_BattleState");
+    m_Sprite_DeadState = platform::FindDirectChildShared(cell, "Sprite_DeadState");
+    m_Sprite_WSState = platform::FindDirectChildShared(cell, "Sprite_WSState");
+    m_tishi = platform::FindDirectChildShared(cell, "tishi");
+    m_Sprite_ExpState = platform::FindDirectChildShared(cell, "Sprite_ExpState");
+    m_Sprite_Camp = platform::FindDirectChildShared(cell, "Sprite_Camp");
+    m_Sprite_SelBg = platform::FindDirectChildShared(cell, "Sprite_SelBg");
+    m_Sprite_StarLevelBg = platform::FindDirectChildShared(cell, "Sprite_StarLevelBg");
+    m_obj_Lock = platform::FindDirectChildShared(cell, "obj_Lock");
 }
 
 namespace {

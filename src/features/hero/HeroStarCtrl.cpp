@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 
 namespace tolvane {
@@ -12,8 +13,9 @@ using namespace hero_cells;
 void HeroStarCtrl::Awake() {
     if (!hasGameObject()) return;
     for (int32_t k = 0; k < kStars; ++k)
-        m_lstStar[static_cast<std::size_t>(k)] = Child(gameObject(), "Star" + std::to_string(k + 1));
-    m_Label_text = Child(gameObject(), "Label_text");
+        m_lstStar[static_cast<std::size_t>(k)] =
+            platform::FindDirectChildShared(gameObject(), "Star" + std::to_string(k + 1));
+    m_Label_text = platform::FindDirectChildShared(gameObject(), "Label_text");
 }
 
 void HeroStarCtrl::UpDateStar(int32_t nStar) {

@@ -1,5 +1,6 @@
 #include "features/items/EquipInfoCtrl.h"
 
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
@@ -7,11 +8,6 @@
 namespace tolvane {
 
 namespace {
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
 
 void Show(const std::weak_ptr<platform::GameObject>& obj, bool bShow) {
     if (const auto held = obj.lock()) held->SetActive(bShow);
@@ -28,14 +24,14 @@ EquipInfoCtrl& EquipInfoCtrl::Attach(platform::GameObject& obj) {
 
 void EquipInfoCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Bg = DirectChild(obj, "Item_Bg");
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Sprite_Sel = DirectChild(obj, "Sprite_Sel");
-    m_Item_Intensify = DirectChild(obj, "Item_Intensify");
-    m_Sprite_Lock = DirectChild(obj, "Sprite_Lock");
-    m_Sprite_Equip = DirectChild(obj, "Sprite_Equip");
-    m_Sprite_Effect = DirectChild(obj, "Sprite_Effect");
+    m_Item_Bg = platform::FindDirectChildShared(obj, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Sprite_Sel = platform::FindDirectChildShared(obj, "Sprite_Sel");
+    m_Item_Intensify = platform::FindDirectChildShared(obj, "Item_Intensify");
+    m_Sprite_Lock = platform::FindDirectChildShared(obj, "Sprite_Lock");
+    m_Sprite_Equip = platform::FindDirectChildShared(obj, "Sprite_Equip");
+    m_Sprite_Effect = platform::FindDirectChildShared(obj, "Sprite_Effect");
     // The cell's effect plays on its effect sprite; one that lacks the
     // effect gets it, stopped until the cell asks for it.
     if (const auto effect = m_Sprite_Effect.lock(); effect && !effect->GetComponent<UIEffectCtrl>())

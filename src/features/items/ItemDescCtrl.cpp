@@ -1,22 +1,14 @@
 #include "features/items/ItemDescCtrl.h"
 
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane {
 
-namespace {
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
-
-}  // namespace
-
 ItemDescCtrl& ItemDescCtrl::Attach(platform::GameObject& obj) {
     auto& row = obj.AddComponent<ItemDescCtrl>();
-    row.m_Label_Title = DirectChild(obj, "Label_Title");
-    row.m_Label_Desc = DirectChild(obj, "Label_Desc");
+    row.m_Label_Title = platform::FindDirectChildShared(obj, "Label_Title");
+    row.m_Label_Desc = platform::FindDirectChildShared(obj, "Label_Desc");
     return row;
 }
 

@@ -16,6 +16,7 @@
 #include "features/items/ItemTips.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -96,10 +97,10 @@ void ItemInfoTipsLogic::SetAttrPF(const std::string& strLabel, int32_t nType, in
     widget::SetActive(label, true);
     widget::SetLabel(label, FormatComposite("[567474]{0}[-] [38382E]+{1}[-]", {ItemTips::Text(14 + nType), nValue}));
     if (!label) return;
-    if (platform::Transform* up = label->transform().Find("Sprite_Up"))
-        up->gameObject().SetActive(nChange == eNoOld || nChange == eHigher);
-    if (platform::Transform* down = label->transform().Find("Sprite_Down"))
-        down->gameObject().SetActive(nChange == eLower);
+    if (platform::GameObject* up = platform::FindDirectChild(*label, "Sprite_Up"))
+        up->SetActive(nChange == eNoOld || nChange == eHigher);
+    if (platform::GameObject* down = platform::FindDirectChild(*label, "Sprite_Down"))
+        down->SetActive(nChange == eLower);
 }
 
 // Fills the three attribute labels of a side: old values without arrows

@@ -10,6 +10,7 @@
 #include "features/items/StoreNet.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
@@ -32,11 +33,6 @@ namespace {
 const CTrickPair* TrickRow(int32_t nTrickID) {
     const CTrickTable* table = CTrickTable::Instance();
     return table ? table->GetTrickPair(nTrickID) : nullptr;
-}
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
 }
 
 template <class T>
@@ -62,19 +58,19 @@ StoreItemCtrl& StoreItemCtrl::Attach(platform::GameObject& obj) {
 
 void StoreItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Bg = DirectChild(obj, "Item_Bg");
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Sprite_Sel = DirectChild(obj, "Sprite_Sel");
-    m_item_gem1 = DirectChild(obj, "item_gem1");
-    m_item_gem2 = DirectChild(obj, "item_gem2");
-    m_item_gem3 = DirectChild(obj, "item_gem3");
-    m_Sprite_Lock = DirectChild(obj, "Sprite_Lock");
-    m_Label_New = DirectChild(obj, "Label_New");
-    m_Item_name = DirectChild(obj, "Item_name");
-    m_tishi = DirectChild(obj, "tishi");
-    m_Sprite_Effect = DirectChild(obj, "Sprite_Effect");
+    m_Item_Bg = platform::FindDirectChildShared(obj, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Label_Count = platform::FindDirectChildShared(obj, "Label_Count");
+    m_Sprite_Sel = platform::FindDirectChildShared(obj, "Sprite_Sel");
+    m_item_gem1 = platform::FindDirectChildShared(obj, "item_gem1");
+    m_item_gem2 = platform::FindDirectChildShared(obj, "item_gem2");
+    m_item_gem3 = platform::FindDirectChildShared(obj, "item_gem3");
+    m_Sprite_Lock = platform::FindDirectChildShared(obj, "Sprite_Lock");
+    m_Label_New = platform::FindDirectChildShared(obj, "Label_New");
+    m_Item_name = platform::FindDirectChildShared(obj, "Item_name");
+    m_tishi = platform::FindDirectChildShared(obj, "tishi");
+    m_Sprite_Effect = platform::FindDirectChildShared(obj, "Sprite_Effect");
 }
 
 void StoreItemCtrl::ShowChild(const std::weak_ptr<platform::GameObject>& child, bool bShow) {
@@ -137,7 +133,7 @@ void StoreItemCtrl::ShowEquipGem() {
             const int32_t nHole = m_pCurCharItem->GetHoleIDByIndex(k);
             gem->SetActive(nHole >= 0);
             if (nHole < 0) continue;
-            if (platform::Transform* icon = gem->transform().Find("Item_Icon")) icon->gameObject().SetActive(nHole > 0);
+            if (platform::GameObject* icon = platform::FindDirectChild(*gem, "Item_Icon")) icon->SetActive(nHole > 0);
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include "features/shops/VPRcUI.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "tables/CDiamondTable.h"
 #include "tables/eString_EnumType.h"
@@ -21,20 +22,9 @@ constexpr int32_t kCardRewardCounter = 25;
 
 }  // namespace
 
-platform::GameObject* CardIconCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 platform::GameObject* CardIconCtrl::InScroll(const char* name) const {
-    platform::GameObject* scroll = Child("ScrollView_CardItem");
-    if (!scroll) return nullptr;
-    platform::GameObject* hit = nullptr;
-    scroll->ForEachInHierarchy([&hit, name](platform::GameObject& obj) {
-        if (!hit && obj.name == name) hit = &obj;
-    });
-    return hit;
+    platform::GameObject* scroll = platform::FindOwnChild(*this, "ScrollView_CardItem");
+    return scroll ? platform::FindDescendant(*scroll, name) : nullptr;
 }
 
 void CardIconCtrl::Init(VPRcLogic& window) {
@@ -56,22 +46,22 @@ void CardIconCtrl::InitData(int32_t nCardKey) {
     const int32_t nDays = pack && role ? role->GetCardDays(pack->m_nCradTimeID) : 0;
     const int32_t nBought = pack ? GameQuestMgr::GetInstance().GetQuestCount(pack->m_nQuestID, eQT_Diamond) : 0;
     m_nDiamondID = pack ? pack->m_nID : 0;
-    platform::GameObject* time = Child("Label_Time");
+    platform::GameObject* time = platform::FindOwnChild(*this, "Label_Time");
     ShopTexts::SetActive(time, nBought > 0);
     if (nDays > 0) ShopTexts::SetLabel(time, FormatComposite(ShopTexts::Text(eEnumType_AdsDaysInfo), {nDays}));
-    platform::GameObject* noActive = Child("Label_NoActive");
+    platform::GameObject* noActive = platform::FindOwnChild(*this, "Label_NoActive");
     ShopTexts::SetActive(noActive, nBought < 1);
     ShopTexts::SetLabel(
         noActive,
         pack ? FormatComposite("{0}{1}", {pack->m_strName, ShopTexts::Text(eEnumType_NoActiveInfo)}) : std::string());
-    ShopTexts::SetLabel(Child("Label_CardDesc"), pack ? pack->m_strDesc : std::string());
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_CardDesc"), pack ? pack->m_strDesc : std::string());
     RefreshCardReward(pack);
-    ShopTexts::SetLabel(Child("Label_Price"), pack ? VPRcUI::PriceText(*pack) : std::string());
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Price"), pack ? VPRcUI::PriceText(*pack) : std::string());
     const int32_t nTaken =
         pack ? GameTaskCountMgr::GetInstance().GetTaskCount(pack->m_nCradTimeID + kCardRewardCounter) : 0;
     ShopTexts::SetActive(GetButton_PriceObject(), nTaken > 0 || nDays < 1);
     ShopTexts::SetActive(GetButton_RewardObject(), nTaken < 1 && nDays > 0);
-    ShopTexts::SetActive(Child("Sprite_FinishBg"), nTaken > 0);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_FinishBg"), nTaken > 0);
 }
 
 void CardIconCtrl::RefreshCardReward(const CDiamondPair* pack) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane {
 
@@ -23,12 +24,11 @@ public:
     void Button_ByOnButtonClick();
     void Button_RewardOnButtonClick();
 
-    platform::GameObject* GetButton_PriceObject() const { return Child("Button_Price"); }
-    platform::GameObject* GetButton_RewardObject() const { return Child("Button_Reward"); }
+    platform::GameObject* GetButton_PriceObject() const { return platform::FindOwnChild(*this, "Button_Price"); }
+    platform::GameObject* GetButton_RewardObject() const { return platform::FindOwnChild(*this, "Button_Reward"); }
     int32_t m_nDiamondID = 0;
 
 private:
-    platform::GameObject* Child(const char* name) const;
     platform::GameObject* InScroll(const char* name) const;
 
     std::vector<std::weak_ptr<platform::GameObject>> m_lstShowCardObj;

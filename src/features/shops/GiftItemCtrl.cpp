@@ -7,6 +7,7 @@
 #include "features/shops/VPRcUI.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CMainRole.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CItemTable.h"
@@ -15,16 +16,9 @@
 
 namespace tolvane {
 
-platform::GameObject* GiftItemCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 platform::GameObject* GiftItemCtrl::InScroll(const char* name) const {
-    platform::GameObject* scroll = Child("ScrollView_Item");
-    platform::Transform* child = scroll ? scroll->transform().Find(name) : nullptr;
-    return child ? &child->gameObject() : nullptr;
+    platform::GameObject* scroll = platform::FindOwnChild(*this, "ScrollView_Item");
+    return scroll ? platform::FindDirectChild(*scroll, name) : nullptr;
 }
 
 void GiftItemCtrl::Init(GiftLogic& window) {
@@ -40,20 +34,22 @@ void GiftItemCtrl::UpdateGiftItem(const CGiftPair* pack, int32_t nIndex) {
         if (hasGameObject()) gameObject().SetActive(false);
         return;
     }
-    ShopTexts::SetLabel(Child("Item_Name"), pack->m_strName);
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Item_Name"), pack->m_strName);
     std::string strPrice;
     if (pack->m_nPrice >= 1) strPrice = FormatComposite(ShopTexts::Text(eEnumType_SliverInfo), {pack->m_nPrice});
     else if (pack->m_nPrice == 0) strPrice = ShopTexts::Text(eEnumType_FreeInfo);
-    ShopTexts::SetLabel(Child("Label_Price"), strPrice);
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Price"), strPrice);
     SetLine(nIndex);
-    VPRcUI::DrawPackIcon(Child("Sprite_Icon"), pack->m_strIcon);
+    VPRcUI::DrawPackIcon(platform::FindOwnChild(*this, "Sprite_Icon"), pack->m_strIcon);
     RefreshRewardItem(*pack);
     CMainRole* role = GameMain::MainRole();
-    ShopTexts::SetActive(Child("Sprite_Finish"),
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Finish"),
                          role && role->IsHaveByGift(CGiftTable::GetGiftType(pack->m_strGiftType), pack->m_nID));
 }
 
-void GiftItemCtrl::SetLine(int32_t nIndex) { ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 2 == 0); }
+void GiftItemCtrl::SetLine(int32_t nIndex) {
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Line"), nIndex % 2 == 0);
+}
 
 void GiftItemCtrl::RefreshRewardItem(const CGiftPair& pack) {
     platform::GameObject* grid = InScroll("Grid_Item");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane {
 
@@ -21,11 +22,10 @@ public:
     void RefreshRewardItem(const CGiftPair& pack);
     void Button_ByOnButtonClick();
 
-    platform::GameObject* GetButton_ByObj() const { return Child("Button_Buy"); }
+    platform::GameObject* GetButton_ByObj() const { return platform::FindOwnChild(*this, "Button_Buy"); }
     const CGiftPair* m_pGiftPair = nullptr;
 
 private:
-    platform::GameObject* Child(const char* name) const;
     platform::GameObject* InScroll(const char* name) const;
 
     GiftLogic* m_pWindow = nullptr;

@@ -4,25 +4,20 @@
 #include "features/hero/HeroHeadCtrl.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "features/shops/ShopTexts.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "ui/UICommon.h"
 #include "world/Window.h"
 
 namespace tolvane {
 
-platform::GameObject* Icon_SigninCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 void Icon_SigninCtrl::UpdateSignItemInfo(const CSigninPair& row, bool bFinishReward, bool bCurSign, bool bCanSign) {
     (void)bCurSign;
     (void)bCanSign;
     m_nID = row.m_nID;
-    ShopTexts::SetActive(Child("Sprite_FinishBg"), bFinishReward);
-    ShopTexts::SetSprite(Child("Sprite_Bg"), row.m_strIconBg);
-    ShopTexts::SetLabel(Child("Label_Day"), row.m_strDesc);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_FinishBg"), bFinishReward);
+    ShopTexts::SetSprite(platform::FindOwnChild(*this, "Sprite_Bg"), row.m_strIconBg);
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Day"), row.m_strDesc);
     platform::GameObject* head = GetIcon_HeroHeadObject();
     platform::GameObject* item = GetIcon_ItemObject();
     if (row.m_bIsRewardHero) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/GameObject.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane {
 
@@ -17,13 +18,12 @@ public:
     // The row's reward: the hero preview card or the item's tip.
     void Button_SigninItemOnBtnClick();
 
-    platform::GameObject* GetIcon_ItemObject() const { return Child("Icon_Item"); }
-    platform::GameObject* GetIcon_HeroHeadObject() const { return Child("Icon_HeroHead"); }
+    platform::GameObject* GetIcon_ItemObject() const { return platform::FindOwnChild(*this, "Icon_Item"); }
+    platform::GameObject* GetIcon_HeroHeadObject() const { return platform::FindOwnChild(*this, "Icon_HeroHead"); }
 
     int32_t m_nID = 0;
 
 private:
-    platform::GameObject* Child(const char* name) const;
 };
 
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include "features/shops/VPRcNet.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "tables/CDiamondTable.h"
@@ -50,17 +51,11 @@ bool FundRewardAt(const CFundPair& step, int32_t nPosition, int32_t& nItemID, in
     return true;
 }
 
-platform::GameObject* LvGiftRcItemCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 platform::GameObject* LvGiftRcItemCtrl::GetRewardItemByIndex(int32_t nPosition) const {
     switch (nPosition) {
-        case 0: return Child("Item_Icon2");
-        case 1: return Child("Item_Icon3");
-        case 2: return Child("Item_Icon4");
+        case 0: return platform::FindOwnChild(*this, "Item_Icon2");
+        case 1: return platform::FindOwnChild(*this, "Item_Icon3");
+        case 2: return platform::FindOwnChild(*this, "Item_Icon4");
         default: return nullptr;
     }
 }
@@ -93,7 +88,7 @@ void LvGiftRcItemCtrl::UpdateItemInfo(const CFundPair* step) {
     if (free && freeReward.nItemID >= 1)
         UICommon::SetItemBaseIcon(free, static_cast<uint16_t>(freeReward.nItemID), QualityOf(freeReward.nItemID),
                                   freeReward.nCnt);
-    ShopTexts::SetActive(Child("Sprite_FinishFree"),
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_FinishFree"),
                          step->m_nFreeFinishQuest >= 1 && quests.IsDone(step->m_nFreeFinishQuest, eQT_Fund));
     for (int32_t i = 0; i < 3; ++i) {
         platform::GameObject* icon = GetRewardItemByIndex(i);
@@ -105,8 +100,8 @@ void LvGiftRcItemCtrl::UpdateItemInfo(const CFundPair* step) {
             UICommon::SetItemBaseIcon(icon, static_cast<uint16_t>(nItemID), QualityOf(nItemID), nCount);
         }
     }
-    ShopTexts::SetActive(Child("Sprite_Finish"), bBought && bClaimed);
-    platform::GameObject* desc = Child("Label_LevelDesc");
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Finish"), bBought && bClaimed);
+    platform::GameObject* desc = platform::FindOwnChild(*this, "Label_LevelDesc");
     ShopTexts::SetActive(desc, true);
     ShopTexts::SetLabel(desc, nLevel < step->m_nLevel || bBought
                                   ? FormatComposite(ShopTexts::Text(eEnumType_CanRewardLevel), {step->m_nLevel})

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/GameObject.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane {
 
@@ -21,12 +22,11 @@ public:
     void ShowItemTips(int32_t nPosition);
 
     platform::GameObject* GetRewardItemByIndex(int32_t nPosition) const;
-    platform::GameObject* GetFreeItem_IconObj() const { return Child("Item_Icon1"); }
-    platform::GameObject* GetButton_RewardObj() const { return Child("Button_Reward"); }
+    platform::GameObject* GetFreeItem_IconObj() const { return platform::FindOwnChild(*this, "Item_Icon1"); }
+    platform::GameObject* GetButton_RewardObj() const { return platform::FindOwnChild(*this, "Button_Reward"); }
     int32_t m_nID = 0;
 
 private:
-    platform::GameObject* Child(const char* name) const;
 };
 
 // The reward at a position of a step: with silver, position 0 is the silver

@@ -9,6 +9,7 @@
 #include "features/shops/ShopTexts.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "settings/CColor_Configure.h"
@@ -19,24 +20,20 @@
 
 namespace tolvane {
 
-platform::GameObject* MarketItemInfoCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
+platform::GameObject* MarketItemInfoCtrl::GetButton_ByObj() const {
+    return platform::FindOwnChild(*this, "Button_ShopBuy");
 }
-
-platform::GameObject* MarketItemInfoCtrl::GetButton_ByObj() const { return Child("Button_ShopBuy"); }
-platform::GameObject* MarketItemInfoCtrl::GetShopItemObj() const { return Child("ShopItem"); }
+platform::GameObject* MarketItemInfoCtrl::GetShopItemObj() const { return platform::FindOwnChild(*this, "ShopItem"); }
 
 void MarketItemInfoCtrl::UpdateMarketInfoData(std::shared_ptr<CCharItem> pItem, int32_t nIndex) {
     pCharItem = std::move(pItem);
-    ShopTexts::SetButtonEnabled(Child("Button_ShopBuy"), true);
-    ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 3 == 0);
+    ShopTexts::SetButtonEnabled(platform::FindOwnChild(*this, "Button_ShopBuy"), true);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Line"), nIndex % 3 == 0);
     if (!pCharItem) return;
     const CItemTable* table = CItemTable::Instance();
     const CItemPair* row = table ? table->GetItemPair(pCharItem->GetItemID()) : nullptr;
     if (!row) return;
-    if (platform::GameObject* name = Child("Label_ItemName")) {
+    if (platform::GameObject* name = platform::FindOwnChild(*this, "Label_ItemName")) {
         ShopTexts::SetLabel(name, row->m_nShopShowCount > 1
                                       ? FormatComposite("{0} X{1}", {row->GetItemName(), row->m_nShopShowCount})
                                       : row->GetItemName());
@@ -44,12 +41,12 @@ void MarketItemInfoCtrl::UpdateMarketInfoData(std::shared_ptr<CCharItem> pItem, 
             label->color =
                 CColor_Configure::Instance().getColorex(static_cast<ColorConfigure>(pCharItem->GetQuality() + 18));
     }
-    UICommon::SetItemBaseIcon(Child("ShopItem"), static_cast<uint16_t>(pCharItem->GetItemID()), pCharItem.get(), false,
-                              false, false, false, false, false);
+    UICommon::SetItemBaseIcon(platform::FindOwnChild(*this, "ShopItem"), static_cast<uint16_t>(pCharItem->GetItemID()),
+                              pCharItem.get(), false, false, false, false, false, false);
     const bool bMoney = pCharItem->GetIsMoney();
-    ShopTexts::SetActive(Child("Sprite_Money"), bMoney);
-    ShopTexts::SetActive(Child("Sprite_Sliver"), !bMoney);
-    ShopTexts::SetLabel(Child("Label_Price"), IntToString(pCharItem->GetPrice()));
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Money"), bMoney);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Sliver"), !bMoney);
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Price"), IntToString(pCharItem->GetPrice()));
 }
 
 void MarketItemInfoCtrl::Button_ByOnBtnClick() {

@@ -27,8 +27,6 @@ public:
     const std::shared_ptr<CCharItem>& GetCharItem() const { return pCharItem; }
 
 private:
-    platform::GameObject* Child(const char* name) const;
-
     std::shared_ptr<CCharItem> pCharItem;
 };
 

@@ -8,6 +8,7 @@
 #include "features/shops/ShopTexts.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "settings/CColor_Configure.h"
@@ -26,11 +27,6 @@ const char* PriceSprite(eShop_ShelfType eShelf) {
         case eShelfType_Tourn: return "TournMoney";
         default: return "item2";
     }
-}
-
-platform::GameObject* Child(platform::GameObject& cell, const char* name) {
-    platform::Transform* child = cell.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
 }
 
 // The item goods slot of each shelf has its own filler.
@@ -57,26 +53,27 @@ template <class Pair>
 void ShopItemInfoCtrl::Draw(const Pair& pair) {
     if (!hasGameObject()) return;
     platform::GameObject& cell = gameObject();
-    ShopTexts::SetLabel(Child(cell, "Label_ItemDec"), pair.m_strDesc);
-    ShopTexts::SetLabel(Child(cell, "Label_ShopPrice"), IntToString(pair.m_nPrice));
-    ShopTexts::SetSprite(Child(cell, "Sprite_DiamondPic"), PriceSprite(m_eShopType));
+    ShopTexts::SetLabel(platform::FindDirectChild(cell, "Label_ItemDec"), pair.m_strDesc);
+    ShopTexts::SetLabel(platform::FindDirectChild(cell, "Label_ShopPrice"), IntToString(pair.m_nPrice));
+    ShopTexts::SetSprite(platform::FindDirectChild(cell, "Sprite_DiamondPic"), PriceSprite(m_eShopType));
     const eShopGoods eGoods = ShopGoodsOf(pair);
-    platform::GameObject* slot = Child(cell, "ShopItem");
+    platform::GameObject* slot = platform::FindDirectChild(cell, "ShopItem");
     if (slot && eGoods == eShopGoods::eHero)
         UICommon::SetItemBaseIcon(slot, pair.m_strIconFile, pair.m_nQuality, eAtlasShowType::eShowType_HeroHead, 1,
                                   false, false, false, false, false, "");
     else if (slot && eGoods == eShopGoods::eItem) FillSlot(slot, pair);
-    if (platform::GameObject* name = Child(cell, "Label_ItemName")) {
+    if (platform::GameObject* name = platform::FindDirectChild(cell, "Label_ItemName")) {
         ShopTexts::SetLabel(name, pair.GetShopItemName());
         const int32_t nQuality = eGoods == eShopGoods::eNone ? 1 : pair.m_nQuality;
         if (auto* label = name->GetComponent<platform::UILabel>())
             label->color = CColor_Configure::Instance().getColorex(static_cast<ColorConfigure>(nQuality + 18));
     }
     const int32_t nCount = pair.GetObtainItemCount(0);
-    ShopTexts::SetLabel(Child(cell, "Label_ItemCount"), nCount > 1 ? FormatComposite("x{0}", {nCount}) : "");
-    ShopTexts::SetButtonEnabled(Child(cell, "Button_ShopBuy"), true);
+    ShopTexts::SetLabel(platform::FindDirectChild(cell, "Label_ItemCount"),
+                        nCount > 1 ? FormatComposite("x{0}", {nCount}) : "");
+    ShopTexts::SetButtonEnabled(platform::FindDirectChild(cell, "Button_ShopBuy"), true);
     const int32_t nEvery = m_eShopType == eShelfType_Shop ? 3 : 5;
-    ShopTexts::SetActive(Child(cell, "Sprite_Line"), m_nIndex % nEvery == 0);
+    ShopTexts::SetActive(platform::FindDirectChild(cell, "Sprite_Line"), m_nIndex % nEvery == 0);
 }
 
 void ShopItemInfoCtrl::UpdateShopItemInfo(const CShopPair* pair, std::shared_ptr<CCharItem> pShopCharItem,

@@ -14,6 +14,7 @@
 #include "features/shops/ShopUI.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
@@ -228,10 +229,10 @@ ShopItemInfoCtrl* ShopLogic::CellAt(size_t nIndex) {
     obj->transform().SetParent(&grid->transform());
     obj->SetActive(true);
     auto& cell = obj->AddComponent<ShopItemInfoCtrl>();
-    if (auto* buy = obj->transform().Find("Button_ShopBuy"))
-        ShopTexts::WireButton(&buy->gameObject(), *this, [&cell] { cell.Button_ShopByOnButtonClick(); });
-    if (auto* slot = obj->transform().Find("ShopItem"))
-        ShopTexts::WireButton(&slot->gameObject(), *this, [&cell] { cell.Button_ShopItemOnButtonClick(); });
+    if (auto* buy = platform::FindDirectChild(*obj, "Button_ShopBuy"))
+        ShopTexts::WireButton(buy, *this, [&cell] { cell.Button_ShopByOnButtonClick(); });
+    if (auto* slot = platform::FindDirectChild(*obj, "ShopItem"))
+        ShopTexts::WireButton(slot, *this, [&cell] { cell.Button_ShopItemOnButtonClick(); });
     m_lstSpeShop.push_back(obj);
     return &cell;
 }
@@ -289,8 +290,8 @@ void ShopLogic::RefreshShopBy() {
     ShopItemInfoCtrl* cell = view->GetComponent<ShopItemInfoCtrl>();
     if (!cell) {
         cell = &view->AddComponent<ShopItemInfoCtrl>();
-        if (auto* buy = view->transform().Find("Button_ShopBuy"))
-            ShopTexts::WireButton(&buy->gameObject(), *this, [cell] { cell->Button_ByItemOnButtonClick(); });
+        if (auto* buy = platform::FindDirectChild(*view, "Button_ShopBuy"))
+            ShopTexts::WireButton(buy, *this, [cell] { cell->Button_ByItemOnButtonClick(); });
     }
     bool bHeld = true;
     switch (m_eCurShopType) {

@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "features/hero/HeroCommonLogic.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
@@ -32,12 +33,6 @@ void ShowRewardHero(int32_t nHeroID) {
     if (HeroCommonLogic* card = Window<HeroCommonLogic>()) card->ShowHeroInfo(hero, false, false, nullptr);
 }
 
-platform::GameObject* ShowItemCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 void ShowItemCtrl::UpdateHeroData(int32_t nHeroID) {
     m_nItemID = nHeroID;
     m_nItemCnt = 1;
@@ -47,13 +42,13 @@ void ShowItemCtrl::UpdateHeroData(int32_t nHeroID) {
         ClearShowItem();
         return;
     }
-    platform::GameObject* icon = Child("Item_Icon");
+    platform::GameObject* icon = platform::FindOwnChild(*this, "Item_Icon");
     if (auto* sprite = icon ? icon->GetComponent<platform::UISprite>() : nullptr) {
         if (const ComAtlasLogic* atlases = Window<ComAtlasLogic>())
             sprite->atlas = atlases->GetItemAtlas(row->m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
         sprite->spriteName = row->m_strSmallIconName;
     }
-    platform::GameObject* quality = Child("Item_Quality");
+    platform::GameObject* quality = platform::FindOwnChild(*this, "Item_Quality");
     if (auto* sprite = quality ? quality->GetComponent<platform::UISprite>() : nullptr)
         sprite->spriteName = UICommon::GetIconQualityName(row->GetQuality());
 }

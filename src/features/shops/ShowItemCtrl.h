@@ -25,7 +25,6 @@ public:
     int32_t m_nItemCnt = 0;
 
 private:
-    platform::GameObject* Child(const char* name) const;
 };
 
 // The quality the reward cells draw an item with: its first quality, 1 for

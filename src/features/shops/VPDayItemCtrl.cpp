@@ -4,26 +4,16 @@
 #include "features/shops/VPRcItemCtrl.h"
 #include "features/shops/VPRcLogic.h"
 #include "features/shops/VPRcUI.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CDiamondTable.h"
 #include "ui/UIView.h"
 #include "world/Window.h"
 
 namespace tolvane {
 
-platform::GameObject* VPDayItemCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 platform::GameObject* VPDayItemCtrl::InScroll(const char* name) const {
-    platform::GameObject* scroll = Child("ScrollView_Item");
-    if (!scroll) return nullptr;
-    platform::GameObject* hit = nullptr;
-    scroll->ForEachInHierarchy([&hit, name](platform::GameObject& obj) {
-        if (!hit && obj.name == name) hit = &obj;
-    });
-    return hit;
+    platform::GameObject* scroll = platform::FindOwnChild(*this, "ScrollView_Item");
+    return scroll ? platform::FindDescendant(*scroll, name) : nullptr;
 }
 
 void VPDayItemCtrl::Init(VPRcLogic& window) {
@@ -36,14 +26,16 @@ void VPDayItemCtrl::Init(VPRcLogic& window) {
 void VPDayItemCtrl::UpdateRcItem(const CDiamondPair* pack, int32_t nIndex) {
     m_pRcItemPair = pack;
     if (!pack) return;
-    ShopTexts::SetLabel(Child("Item_Name"), pack->m_strName);
-    ShopTexts::SetLabel(Child("Label_Price"), VPRcUI::PriceText(*pack));
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Item_Name"), pack->m_strName);
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Price"), VPRcUI::PriceText(*pack));
     SetLine(nIndex);
-    VPRcUI::DrawPackIcon(Child("Sprite_Icon"), pack->m_strIcon);
+    VPRcUI::DrawPackIcon(platform::FindOwnChild(*this, "Sprite_Icon"), pack->m_strIcon);
     RefreshRewardItem(*pack);
 }
 
-void VPDayItemCtrl::SetLine(int32_t nIndex) { ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 2 == 0); }
+void VPDayItemCtrl::SetLine(int32_t nIndex) {
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Line"), nIndex % 2 == 0);
+}
 
 void VPDayItemCtrl::RefreshRewardItem(const CDiamondPair& pack) {
     std::vector<std::pair<int32_t, int32_t>> rewards;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane {
 
@@ -22,10 +23,9 @@ public:
     void Button_ByOnButtonClick();
 
     const CDiamondPair* GetDiamondPair() const { return m_pRcItemPair; }
-    platform::GameObject* GetButton_ByObj() const { return Child("Button_Buy"); }
+    platform::GameObject* GetButton_ByObj() const { return platform::FindOwnChild(*this, "Button_Buy"); }
 
 private:
-    platform::GameObject* Child(const char* name) const;
     platform::GameObject* InScroll(const char* name) const;
 
     const CDiamondPair* m_pRcItemPair = nullptr;

@@ -5,6 +5,7 @@
 #include "features/shops/ShopTexts.h"
 #include "features/shops/VPRcLogic.h"
 #include "features/shops/VPRcUI.h"
+#include "platform/WidgetLookup.h"
 #include "player/CServerTime.h"
 #include "tables/CDiamondTable.h"
 #include "tables/eString_EnumType.h"
@@ -24,12 +25,6 @@ bool AcceptBuyClick(int64_t& lLastClickTime, bool& bClicked) {
     return true;
 }
 
-platform::GameObject* VPRcItemCtrl::Child(const char* name) const {
-    if (!hasGameObject()) return nullptr;
-    platform::Transform* child = gameObject().transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
-
 void VPRcItemCtrl::Init(VPRcLogic& window) {
     const std::pair<platform::GameObject*, void (VPRcItemCtrl::*)()> buttons[] = {
         {GetButton_ByObj(), &VPRcItemCtrl::Button_ByOnButtonClick},
@@ -46,15 +41,16 @@ void VPRcItemCtrl::Init(VPRcLogic& window) {
 void VPRcItemCtrl::UpdateRcItem(const CDiamondPair* pack, int32_t nIndex) {
     m_pRcItemPair = pack;
     if (!pack) return;
-    VPRcUI::DrawPackIcon(Child("Sprite_Icon"), pack->m_strIcon);
-    ShopTexts::SetSprite(Child("Item_Quality"), UICommon::GetIconQualityName(pack->m_nShowQuality, false));
-    ShopTexts::SetLabel(Child("Label_Price"), VPRcUI::PriceText(*pack));
-    ShopTexts::SetLabel(Child("Label_Desc"), pack->m_strDesc);
-    ShopTexts::SetLabel(Child("Item_Name"), pack->m_strName);
-    ShopTexts::SetActive(Child("Sprite_RecommendBg"), pack->m_bIsRecommendation);
-    ShopTexts::SetActive(Child("Sprite_VIP"), pack->m_nVipLevel > 0);
-    ShopTexts::SetActive(Child("Sprite_Limit"), pack->m_nDayBuyCount > 0);
-    if (nIndex >= 0) ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 3 == 0);
+    VPRcUI::DrawPackIcon(platform::FindOwnChild(*this, "Sprite_Icon"), pack->m_strIcon);
+    ShopTexts::SetSprite(platform::FindOwnChild(*this, "Item_Quality"),
+                         UICommon::GetIconQualityName(pack->m_nShowQuality, false));
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Price"), VPRcUI::PriceText(*pack));
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Desc"), pack->m_strDesc);
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Item_Name"), pack->m_strName);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_RecommendBg"), pack->m_bIsRecommendation);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_VIP"), pack->m_nVipLevel > 0);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Limit"), pack->m_nDayBuyCount > 0);
+    if (nIndex >= 0) ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Line"), nIndex % 3 == 0);
 }
 
 void VPRcItemCtrl::UpdateRcItem(const CLevelGiftInfo* gift) {
@@ -63,25 +59,26 @@ void VPRcItemCtrl::UpdateRcItem(const CLevelGiftInfo* gift) {
     m_pRcItemPair = pack;
     if (!pack) return;
     // The sprite name alone: the icon keeps the atlas it has.
-    ShopTexts::SetSprite(Child("Sprite_Icon"), pack->m_strIcon);
-    ShopTexts::SetSprite(Child("Item_Quality"), UICommon::GetIconQualityName(pack->m_nShowQuality, false));
-    ShopTexts::SetLabel(Child("Label_Price"), VPRcUI::PriceText(*pack));
-    ShopTexts::SetLabel(Child("Label_Desc"), gift->m_strDesc);
-    ShopTexts::SetLabel(Child("Item_Name"), gift->m_strName);
-    ShopTexts::SetActive(Child("Sprite_RecommendBg"), pack->m_bIsRecommendation);
-    ShopTexts::SetActive(Child("Sprite_VIP"), pack->m_nVipLevel > 0);
-    ShopTexts::SetActive(Child("Sprite_Limit"), pack->m_nDayBuyCount > 0);
+    ShopTexts::SetSprite(platform::FindOwnChild(*this, "Sprite_Icon"), pack->m_strIcon);
+    ShopTexts::SetSprite(platform::FindOwnChild(*this, "Item_Quality"),
+                         UICommon::GetIconQualityName(pack->m_nShowQuality, false));
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Price"), VPRcUI::PriceText(*pack));
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Label_Desc"), gift->m_strDesc);
+    ShopTexts::SetLabel(platform::FindOwnChild(*this, "Item_Name"), gift->m_strName);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_RecommendBg"), pack->m_bIsRecommendation);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_VIP"), pack->m_nVipLevel > 0);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Sprite_Limit"), pack->m_nDayBuyCount > 0);
 }
 
 void VPRcItemCtrl::Button_ByGiftOnButtonClick() { LevelRewardLogic::ShowLevelReward(true); }
 
 void VPRcItemCtrl::ShowTime(bool bShow) {
-    ShopTexts::SetActive(Child("Label_Time"), bShow);
+    ShopTexts::SetActive(platform::FindOwnChild(*this, "Label_Time"), bShow);
     if (bShow) RefreshLevelRewardTime();
 }
 
 void VPRcItemCtrl::RefreshLevelRewardTime() {
-    platform::GameObject* label = Child("Label_Time");
+    platform::GameObject* label = platform::FindOwnChild(*this, "Label_Time");
     const std::string strTime = LevelRewardData::GetInstance().GetLevelRewardTime();
     ShopTexts::SetLabel(label, strTime);
     if (strTime.empty()) ShopTexts::SetActive(label, false);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/GameObject.h"
+#include "platform/WidgetLookup.h"
 
 namespace tolvane {
 
@@ -30,12 +31,10 @@ public:
     void Button_ByGiftOnButtonClick();
 
     const CDiamondPair* GetDiamondPair() const { return m_pRcItemPair; }
-    platform::GameObject* GetButton_ByObj() const { return Child("Button_Buy"); }
-    platform::GameObject* GetButton_IconObj() const { return Child("Item_Icon"); }
+    platform::GameObject* GetButton_ByObj() const { return platform::FindOwnChild(*this, "Button_Buy"); }
+    platform::GameObject* GetButton_IconObj() const { return platform::FindOwnChild(*this, "Item_Icon"); }
 
 private:
-    platform::GameObject* Child(const char* name) const;
-
     const CDiamondPair* m_pRcItemPair = nullptr;
     int64_t m_lLastClickTime = 0;
     bool m_bClicked = false;

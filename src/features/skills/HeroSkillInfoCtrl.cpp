@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "features/hero/HeroData.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "tables/CSkillTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
@@ -25,16 +26,16 @@ HeroSkillInfoCtrl& HeroSkillInfoCtrl::Attach(platform::GameObject& obj) {
 
 void HeroSkillInfoCtrl::Bind() {
     platform::GameObject& cell = gameObject();
-    m_Sprite_SkillIcon = Child(cell, "Sprite_SkillIcon");
-    m_Sprite_Quality = Child(cell, "Sprite_Quality");
-    m_Sprite_SkillType = Child(cell, "Sprite_SkillType");
-    m_Sprite_Select = Child(cell, "Sprite_Select");
-    m_Button_Select = Child(cell, "Button_Select");
-    m_Label_SkillLevel = Child(cell, "Label_SkillLevel");
-    m_Sprite_UseBg = Child(cell, "Sprite_UseBg");
-    m_Button_LevelUp = Child(cell, "Button_LevelUp");
-    m_Sprite_Bg = Child(cell, "Sprite_Bg");
-    m_Label_SkillName = Child(cell, "Label_SkillName");
+    m_Sprite_SkillIcon = platform::FindDirectChildShared(cell, "Sprite_SkillIcon");
+    m_Sprite_Quality = platform::FindDirectChildShared(cell, "Sprite_Quality");
+    m_Sprite_SkillType = platform::FindDirectChildShared(cell, "Sprite_SkillType");
+    m_Sprite_Select = platform::FindDirectChildShared(cell, "Sprite_Select");
+    m_Button_Select = platform::FindDirectChildShared(cell, "Button_Select");
+    m_Label_SkillLevel = platform::FindDirectChildShared(cell, "Label_SkillLevel");
+    m_Sprite_UseBg = platform::FindDirectChildShared(cell, "Sprite_UseBg");
+    m_Button_LevelUp = platform::FindDirectChildShared(cell, "Button_LevelUp");
+    m_Sprite_Bg = platform::FindDirectChildShared(cell, "Sprite_Bg");
+    m_Label_SkillName = platform::FindDirectChildShared(cell, "Label_SkillName");
 }
 
 void HeroSkillInfoCtrl::InitSkillData(const CCharSkill* pSkill, int32_t nSelSkillID, const CHero* pHero) {

@@ -6,6 +6,7 @@
 #include "features/hero/HeroNet.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
@@ -21,11 +22,6 @@
 namespace tolvane {
 
 namespace {
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
 
 std::string Text(int32_t nID) {
     const CStringTable* texts = CStringTable::Instance();
@@ -43,11 +39,11 @@ TuPoSpeedItemCtrl& TuPoSpeedItemCtrl::Attach(platform::GameObject& obj) {
 
 void TuPoSpeedItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Sprite_Sel = DirectChild(obj, "Sprite_Sel");
-    m_Item_name = DirectChild(obj, "Item_name");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Label_Count = platform::FindDirectChildShared(obj, "Label_Count");
+    m_Sprite_Sel = platform::FindDirectChildShared(obj, "Sprite_Sel");
+    m_Item_name = platform::FindDirectChildShared(obj, "Item_name");
 }
 
 void TuPoSpeedItemCtrl::UpdateInfo(int32_t nItemID, int32_t nTime, bool bSel) {

@@ -5,6 +5,7 @@
 #include "character/CCharSkill.h"
 #include "features/skills/CCanLearnSkill.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/GameCustomSkillMgr.h"
 #include "settings/CommonXML.h"
@@ -16,11 +17,6 @@
 namespace tolvane {
 
 namespace {
-
-std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const std::string& name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().shared_from_this() : nullptr;
-}
 
 void Show(const std::weak_ptr<platform::GameObject>& obj, bool bShow) {
     if (const auto held = obj.lock()) held->SetActive(bShow);
@@ -39,11 +35,11 @@ LearnSkillItemCtrl& LearnSkillItemCtrl::Attach(platform::GameObject& obj) {
 
 void LearnSkillItemCtrl::Bind() {
     platform::GameObject& obj = gameObject();
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Item_SelectBg = DirectChild(obj, "Item_SelectBg");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Item_SelectBg = platform::FindDirectChildShared(obj, "Item_SelectBg");
     for (size_t k = 0; k < m_Sprite_Star.size(); ++k)
-        m_Sprite_Star[k] = DirectChild(obj, "Sprite_Star" + std::to_string(k + 1));
+        m_Sprite_Star[k] = platform::FindDirectChildShared(obj, "Sprite_Star" + std::to_string(k + 1));
 }
 
 void LearnSkillItemCtrl::SetSelected(bool bSelected) { Show(m_Item_SelectBg, bSelected); }

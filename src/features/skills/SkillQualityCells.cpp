@@ -3,6 +3,7 @@
 #include "character/BagRecords.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "platform/WidgetLookup.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
@@ -11,22 +12,13 @@
 
 namespace tolvane {
 
-namespace {
-
-std::weak_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
-    const platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().weak_from_this() : std::weak_ptr<platform::GameObject>{};
-}
-
-}  // namespace
-
 void SkillMatInfoCtrl::Awake() {
     if (!hasGameObject()) return;
     platform::GameObject& obj = gameObject();
-    m_Item_Bg = DirectChild(obj, "Item_Bg");
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Item_name = DirectChild(obj, "Item_name");
+    m_Item_Bg = platform::FindDirectChildShared(obj, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Item_name = platform::FindDirectChildShared(obj, "Item_name");
 }
 
 void SkillMatInfoCtrl::Clear() {
@@ -74,11 +66,11 @@ void SkillMatInfoCtrl::InitData_Trick(int32_t nIndex, int64_t lTrickID) {
 void SkillQualityLvUpCtrl::Awake() {
     if (!hasGameObject()) return;
     platform::GameObject& obj = gameObject();
-    m_Item_Bg = DirectChild(obj, "Item_Bg");
-    m_Item_Icon = DirectChild(obj, "Item_Icon");
-    m_Item_Quality = DirectChild(obj, "Item_Quality");
-    m_Label_Count = DirectChild(obj, "Label_Count");
-    m_Item_name = DirectChild(obj, "Item_name");
+    m_Item_Bg = platform::FindDirectChildShared(obj, "Item_Bg");
+    m_Item_Icon = platform::FindDirectChildShared(obj, "Item_Icon");
+    m_Item_Quality = platform::FindDirectChildShared(obj, "Item_Quality");
+    m_Label_Count = platform::FindDirectChildShared(obj, "Label_Count");
+    m_Item_name = platform::FindDirectChildShared(obj, "Item_name");
 }
 
 void SkillQualityLvUpCtrl::Draw(int32_t nItemID, int32_t nQuality, int32_t nLeft) {

@@ -32,6 +32,7 @@ UIWindowLayout HeroSkillUI::Layout() {
                               {"SkillProperty", K::Object, "HeroSkill", ""},
                               {"Button_Close", K::Button, "HeroSkill", "btn_close"},
                               {"Button_LearnNewSkill", K::Button, "HeroSkill", ""},
+                              {"tishi", K::Sprite, "Button_LearnNewSkill", "", false},
                               {"Button_WaiGong", K::Toggle, "HeroSkill", ""},
                               {"Button_QingGong", K::Toggle, "HeroSkill", ""},
                               {"Button_NeiGong", K::Toggle, "HeroSkill", ""},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ public:
     // The lines holding the fragment and none of the exceptions, each with
     // its newline.
     std::string LinesWith(std::string_view fragment, std::initializer_list<std::string_view> except = {}) {
+        return LinesWith(fragment, std::span(except.begin(), except.size()));
+    }
+    std::string LinesWith(std::string_view fragment, std::span<const std::string_view> except) {
         std::lock_guard lock(m_mutex);
         std::string found;
         for (size_t from = 0; from < m_text.size();) {
@@ -52,6 +56,8 @@ public:
     std::string MissingWidgets(std::initializer_list<std::string_view> except = {}) {
         return LinesWith(platform::kMissingWidgetWarning, except);
     }
+    // The same over a played run: every window and cell is declared whole.
+    std::string PlayedMissingWidgets() { return LinesWith(platform::kMissingWidgetWarning); }
 
 private:
     std::mutex m_mutex;
