@@ -45,6 +45,8 @@ void DeclareStarRow(std::vector<UIWidgetDecl>& widgets, const std::string& row) 
         for (const UIWidgetDecl& decl : widgets) bDeclared = bDeclared || (decl.parent == row && decl.name == star);
         if (!bDeclared) widgets.push_back(NoClick(UIWidgetDecl{star, UIWidgetKind::Toggle, row, ""}));
     }
+    // The row's star controller also keeps its caption.
+    DeclarePart(widgets, row, "Label_text", UIWidgetKind::Label);
 }
 
 void SetShown(const Ref& ref, bool bShow) {

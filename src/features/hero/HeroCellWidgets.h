@@ -56,8 +56,8 @@ template <class C>
 void DeclareParts(std::vector<UIWidgetDecl>& widgets, const std::string& cell, std::span<const CellPart<C>> parts) {
     for (const CellPart<C>& part : parts) DeclarePart(widgets, cell, part.name, part.kind, part.active, part.effect);
 }
-// The nine star toggles of the star row at that path; they show the star
-// level and take no click.
+// The nine star toggles of the star row at that path (they show the star
+// level and take no click) and the row's caption.
 void DeclareStarRow(std::vector<UIWidgetDecl>& widgets, const std::string& row);
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "features/hero/HeroCommonUI.h"
 
+#include "features/hero/HeroCellWidgets.h"
 #include "ui/GameMainLogic.h"
 #include "ui/WindowWidgets.h"
 
@@ -25,12 +26,7 @@ UIWindowLayout HeroCommonUI::Layout() {
     TOLVANE_HERO_COMMON_WIDGETS(TOLVANE_HERO_COMMON_DECL)
 #undef TOLVANE_HERO_COMMON_DECL
     for (const char* cell : {"SkillItem1", "SkillItem2", "SkillItem3"}) DeclareItemSlotParts(layout, cell);
-    for (int32_t k = 1; k <= 9; ++k) {
-        // The stars show the star level and take no click.
-        UIWidgetDecl star = NoClick(DeclWidget("", K::Toggle, "HeroBaseStar"));
-        star.name = "Star" + std::to_string(k);
-        layout.widgets.push_back(star);
-    }
+    hero_cells::DeclareStarRow(layout.widgets, "HeroBaseStar");
     return layout;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "features/hero/HeroCellWidgets.h"
 #include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/hero/HeroIconCtrl.h"
 #include "features/items/ItemSlotLayout.h"
@@ -99,6 +100,7 @@ UIWindowLayout HeroDetailUI::Layout() {
             decl = Placed(decl, static_cast<float>(platform::Screen::width) * 0.5f,
                           static_cast<float>(platform::Screen::height) * 0.5f, 400.0f, 600.0f, 1);
         }
+    hero_cells::DeclareStarRow(layout.widgets, "HeroBaseStar");
     // An equipment slot: the can-equip mark, the empty part's picture and
     // its badge, and the bag cell's parts its item cell reads, gems too.
     for (const char* slot : {"HeroEquip_Armour", "HeroEquip_Shoe", "HeroEquip_Necklace", "HeroEquip_Access",
