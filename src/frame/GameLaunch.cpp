@@ -291,7 +291,11 @@ void GameLaunch::RequestMainUI() {
         Waiting("ui_game_main");
         LoadNecessaryResource(info);
     } else {
-        DebugCustom::LogError(std::string("必备资源不存在，名字：") + kMainUIName);
+        // Built in place: GCC 12 at -O2 takes the literal-plus-name
+        // temporary for an overrun.
+        std::string line = "必备资源不存在，名字：";
+        line += kMainUIName;
+        DebugCustom::LogError(line);
     }
 }
 
