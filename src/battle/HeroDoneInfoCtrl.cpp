@@ -103,4 +103,6 @@ void HeroDoneInfoCtrl::ClearData(bool bResetID) {
     Show(m_Sprite_LvlUpBg, false);
 }
 
+template class platform::CloneableComponent<HeroDoneInfoCtrl>;
+
 }  // namespace tolvane

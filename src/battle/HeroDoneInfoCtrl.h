@@ -31,4 +31,6 @@ public:
     bool m_bAwake = false;
 };
 
+extern template class platform::CloneableComponent<HeroDoneInfoCtrl>;
+
 }  // namespace tolvane

@@ -14,4 +14,6 @@ void MainBattleAnimCtrl::StartPlaySkill() {
     (void)Window<MainBattleLogic>();
 }
 
+template class platform::CloneableComponent<MainBattleAnimCtrl>;
+
 }  // namespace tolvane

@@ -15,4 +15,6 @@ public:
     void StartPlaySkill();
 };
 
+extern template class platform::CloneableComponent<MainBattleAnimCtrl>;
+
 }  // namespace tolvane

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -49,8 +49,63 @@ public:
     using Pair = KeyValuePair<TKey, TValue>;
 
 private:
+    // A slot's pair, or none: std::optional's constructors and assignments
+    // are constrained on the pair's traits, which every dictionary type
+    // would instantiate in every file that holds one; a slot needs only
+    // these few operations.
+    class Entry {
+    public:
+        Entry() noexcept {}
+        Entry(const Entry& other) : m_used(false) {
+            if (other.m_used) emplace(other.m_pair);
+        }
+        Entry(Entry&& other) noexcept : m_used(false) {
+            if (other.m_used) emplace(std::move(other.m_pair));
+        }
+        Entry& operator=(const Entry& other) {
+            if (this != &other) {
+                reset();
+                if (other.m_used) emplace(other.m_pair);
+            }
+            return *this;
+        }
+        Entry& operator=(Entry&& other) noexcept {
+            if (this != &other) {
+                reset();
+                if (other.m_used) emplace(std::move(other.m_pair));
+            }
+            return *this;
+        }
+        ~Entry() { reset(); }
+
+        explicit operator bool() const noexcept { return m_used; }
+        Pair& operator*() noexcept { return m_pair; }
+        const Pair& operator*() const noexcept { return m_pair; }
+        Pair* operator->() noexcept { return &m_pair; }
+        const Pair* operator->() const noexcept { return &m_pair; }
+
+        template <class... Args>
+        void emplace(Args&&... args) {
+            reset();
+            ::new (static_cast<void*>(&m_pair)) Pair{std::forward<Args>(args)...};
+            m_used = true;
+        }
+        void reset() noexcept {
+            if (m_used) {
+                m_pair.~Pair();
+                m_used = false;
+            }
+        }
+
+    private:
+        union {
+            Pair m_pair;
+        };
+        bool m_used = false;
+    };
+
     struct Slot {
-        std::optional<Pair> entry;
+        Entry entry;
         int32_t nextFree = -1;
     };
 

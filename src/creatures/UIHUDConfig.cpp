@@ -10,4 +10,6 @@ UIHUDConfig::UIHUDConfig()
       alphaCurve({{1.0f, 1.0f}, {3.0f, 0.0f}}),
       scaleCurve({{0.0f, 0.0f}, {0.25f, 1.0f}}) {}
 
+template class platform::CloneableComponent<UIHUDConfig>;
+
 }  // namespace tolvane

@@ -30,4 +30,6 @@ public:
     float m_ScaleCrit = 1.5f;
 };
 
+extern template class platform::CloneableComponent<UIHUDConfig>;
+
 }  // namespace tolvane

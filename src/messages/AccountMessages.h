@@ -386,4 +386,30 @@ class Msg_S_C_GetVCodeAssist : public ServerJsonMsg<Msg_S_C_GetVCodeAssist, 1411
 
 void RegisterAccountMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqBindAccount, 149>;
+extern template class JsonMsg<Msg_C_S_ReqChangePassword, 150>;
+extern template class JsonMsg<Msg_C_S_SendTTData, 154>;
+extern template class JsonMsg<Msg_C_S_Req_TapCert, 156>;
+extern template class JsonMsg<Msg_C_S_SendMergeASData, 159>;
+extern template class JsonMsg<Msg_C_S_VCodeResult, 186>;
+extern template class JsonMsg<Msg_C_S_ReqResetVCode, 187>;
+extern template class JsonMsg<Msg_C_S_Req_VCode_LookTips, 188>;
+extern template class JsonMsg<Msg_C_S_Send_Action, 189>;
+extern template class JsonMsg<MSG_D_L_AckAccount, 1052>;
+extern template class JsonMsg<Msg_S_C_AckVefiryCode, 1057>;
+extern template class JsonMsg<Msg_S_C_VerifyCode, 1058>;
+extern template class JsonMsg<Msg_S_C_ChangeAccount, 1110>;
+extern template class JsonMsg<Msg_S_C_Ack_Create, 1183>;
+extern template class JsonMsg<Msg_S_C_AckVersifyDataKey, 1229>;
+extern template class JsonMsg<Msg_S_C_AckBindAccount, 1264>;
+extern template class JsonMsg<Msg_S_C_AckChangePassword, 1265>;
+extern template class JsonMsg<MSG_S_C_AckLogin, 1272>;
+extern template class JsonMsg<Msg_S_C_MustUpdate, 1300>;
+extern template class JsonMsg<Msg_S_C_Tell_IDCard_Status, 1349>;
+extern template class JsonMsg<Msg_S_C_ShowVCode, 1403>;
+extern template class JsonMsg<Msg_S_C_Ack_VCodeResult, 1404>;
+extern template class JsonMsg<Msg_S_C_Ack_VCode_LookTips, 1406>;
+extern template class JsonMsg<Msg_S_C_Ack_TapCert, 1408>;
+extern template class JsonMsg<Msg_S_C_GetVCodeAssist, 1411>;
+
 }  // namespace tolvane

@@ -30,4 +30,9 @@ int32_t S_SCodeMsgData::GetNeedCount(int32_t nIndex, bool bSecond) const {
     return static_cast<int32_t>(vNeedCnt[index]->GetData(true));
 }
 
+template class WireRecord<SAccountData>;
+template class WireRecord<SConsleAccountData>;
+template class WireRecord<S_VerifyCodeData>;
+template class WireRecord<S_SCodeMsgData>;
+
 }  // namespace tolvane

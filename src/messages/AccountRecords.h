@@ -116,4 +116,9 @@ public:
     }
 };
 
+extern template class WireRecord<SAccountData>;
+extern template class WireRecord<SConsleAccountData>;
+extern template class WireRecord<S_VerifyCodeData>;
+extern template class WireRecord<S_SCodeMsgData>;
+
 }  // namespace tolvane

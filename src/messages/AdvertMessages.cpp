@@ -26,4 +26,24 @@ void RegisterAdvertMessages() {
     AddMessage<Msg_S_C_Ads_Play1>("Msg_S_C_Ads_Play1");
 }
 
+template class JsonMsg<Msg_C_S_ReqAdsDaysReward, 206>;
+template class JsonMsg<Msg_S_C_Ack_AdsBuff, 1175>;
+template class JsonMsg<Msg_S_C_Ack_CreateBoxShop, 1184>;
+template class JsonMsg<Msg_S_C_AckLevelGift, 1254>;
+template class JsonMsg<Msg_S_C_AckDeleteLevelGift, 1255>;
+template class JsonMsg<Msg_S_C_AckAdsDaysReward, 1259>;
+template class JsonMsg<Msg_S_C_AckAdsDaysEndTime, 1260>;
+template class JsonMsg<Msg_S_C_Ack_AdsUserInfo, 1343>;
+template class JsonMsg<Msg_S_C_Ack_OnAdsPlayEnd, 1344>;
+template class JsonMsg<Msg_S_C_Ack_OnServerShowRedPoint, 1345>;
+template class JsonMsg<Msg_S_C_Ack_ArenaShopItem, 1555>;
+template class JsonMsg<Msg_S_C_Ack_ArenaShopBuy, 1566>;
+template class JsonMsg<Msg_S_C_Send_AdsDataInfo, 2311>;
+template class JsonMsg<Msg_S_C_Ack_AdsBox, 2321>;
+template class JsonMsg<Msg_S_C_Ack_SideBarReward, 2341>;
+template class JsonMsg<Msg_S_C_Adv_Init, 2705>;
+template class JsonMsg<Msg_S_C_Adv_Reward, 2706>;
+template class JsonMsg<Msg_S_C_Ads_Play, 2711>;
+template class JsonMsg<Msg_S_C_Ads_Play1, 2714, Msg_S_C_Ads_Play>;
+
 }  // namespace tolvane

@@ -271,4 +271,24 @@ public:
 
 void RegisterAdvertMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqAdsDaysReward, 206>;
+extern template class JsonMsg<Msg_S_C_Ack_AdsBuff, 1175>;
+extern template class JsonMsg<Msg_S_C_Ack_CreateBoxShop, 1184>;
+extern template class JsonMsg<Msg_S_C_AckLevelGift, 1254>;
+extern template class JsonMsg<Msg_S_C_AckDeleteLevelGift, 1255>;
+extern template class JsonMsg<Msg_S_C_AckAdsDaysReward, 1259>;
+extern template class JsonMsg<Msg_S_C_AckAdsDaysEndTime, 1260>;
+extern template class JsonMsg<Msg_S_C_Ack_AdsUserInfo, 1343>;
+extern template class JsonMsg<Msg_S_C_Ack_OnAdsPlayEnd, 1344>;
+extern template class JsonMsg<Msg_S_C_Ack_OnServerShowRedPoint, 1345>;
+extern template class JsonMsg<Msg_S_C_Ack_ArenaShopItem, 1555>;
+extern template class JsonMsg<Msg_S_C_Ack_ArenaShopBuy, 1566>;
+extern template class JsonMsg<Msg_S_C_Send_AdsDataInfo, 2311>;
+extern template class JsonMsg<Msg_S_C_Ack_AdsBox, 2321>;
+extern template class JsonMsg<Msg_S_C_Ack_SideBarReward, 2341>;
+extern template class JsonMsg<Msg_S_C_Adv_Init, 2705>;
+extern template class JsonMsg<Msg_S_C_Adv_Reward, 2706>;
+extern template class JsonMsg<Msg_S_C_Ads_Play, 2711>;
+extern template class JsonMsg<Msg_S_C_Ads_Play1, 2714, Msg_S_C_Ads_Play>;
+
 }  // namespace tolvane

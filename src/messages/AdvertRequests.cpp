@@ -21,4 +21,14 @@ void RegisterAdvertRequests() {
 #endif
 }
 
+template class JsonMsg<Msg_C_S_AdvertiseMoney, 62>;
+template class JsonMsg<Msg_C_S_Req_AdsBuff, 82>;
+template class JsonMsg<Msg_C_S_ReqAdsBox, 307>;
+template class JsonMsg<Msg_C_S_Adv_Log, 145>;
+template class JsonMsg<Msg_C_S_Adv_ErrLog, 146>;
+template class JsonMsg<Msg_C_S_Ads_ReqPlay, 147>;
+template class JsonMsg<Msg_C_S_Ads_ReqPlay1, 148, Msg_C_S_Ads_ReqPlay>;
+template class JsonMsg<Msg_C_S_ReqModifyConfig, 152>;
+template class JsonMsg<Msg_C_S_ChatCommon, 52>;
+
 }  // namespace tolvane

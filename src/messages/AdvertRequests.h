@@ -179,4 +179,14 @@ public:
 
 void RegisterAdvertRequests();
 
+extern template class JsonMsg<Msg_C_S_AdvertiseMoney, 62>;
+extern template class JsonMsg<Msg_C_S_Req_AdsBuff, 82>;
+extern template class JsonMsg<Msg_C_S_ReqAdsBox, 307>;
+extern template class JsonMsg<Msg_C_S_Adv_Log, 145>;
+extern template class JsonMsg<Msg_C_S_Adv_ErrLog, 146>;
+extern template class JsonMsg<Msg_C_S_Ads_ReqPlay, 147>;
+extern template class JsonMsg<Msg_C_S_Ads_ReqPlay1, 148, Msg_C_S_Ads_ReqPlay>;
+extern template class JsonMsg<Msg_C_S_ReqModifyConfig, 152>;
+extern template class JsonMsg<Msg_C_S_ChatCommon, 52>;
+
 }  // namespace tolvane

@@ -254,4 +254,21 @@ public:
 
 void RegisterArenaMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqSoloArenaData, 212>;
+extern template class JsonMsg<Msg_C_S_ReqSoloArenaReward, 213>;
+extern template class JsonMsg<Msg_C_S_ReqSoloArenaFight, 214>;
+extern template class JsonMsg<Msg_C_S_ReqReadSoloMail, 215>;
+extern template class JsonMsg<Msg_C_S_ReqWoodenStakeOpe, 335>;
+extern template class JsonMsg<Msg_S_C_Ack_ArenaReward, 1153>;
+extern template class JsonMsg<Msg_S_C_Ack_ArenaRanking, 1154>;
+extern template class JsonMsg<Msg_S_C_Ack_ArenaTopData, 1155>;
+extern template class JsonMsg<Msg_S_C_Ack_ArenaEnemyData, 1156>;
+extern template class JsonMsg<Msg_S_C_Ack_ArenaFightData, 1157>;
+extern template class JsonMsg<Msg_S_C_AckTryHeroRecruitEx, 1221>;
+extern template class JsonMsg<Msg_S_C_Ack_SoloArenaReward, 1313>;
+extern template class JsonMsg<Msg_S_C_Ack_SoloArenaEnemyData, 1314>;
+extern template class JsonMsg<Msg_S_C_Ack_SoloArenaMail, 1316>;
+extern template class JsonMsg<Msg_S_C_AckReadSoloMail, 1317>;
+extern template class JsonMsg<Msg_S_C_AckWoodenStakeOpe, 1553>;
+
 }  // namespace tolvane

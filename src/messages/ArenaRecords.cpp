@@ -24,4 +24,10 @@ DictionaryView<enumPartId, int32_t> SArenaHeroInfo::GetHeroEquipResInfo() const 
     return parts;
 }
 
+template class WireRecord<SArenaHeroInfo>;
+template class WireRecord<SArenaHeros>;
+template class WireRecord<SCartHeros>;
+template class WireRecord<SArenaDataBase>;
+template class WireRecord<SArenaDataServer>;
+
 }  // namespace tolvane

@@ -221,4 +221,10 @@ struct SArenaDataServer : WireRecord<SArenaDataServer> {
     }
 };
 
+extern template class WireRecord<SArenaHeroInfo>;
+extern template class WireRecord<SArenaHeros>;
+extern template class WireRecord<SCartHeros>;
+extern template class WireRecord<SArenaDataBase>;
+extern template class WireRecord<SArenaDataServer>;
+
 }  // namespace tolvane

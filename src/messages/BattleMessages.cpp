@@ -21,4 +21,19 @@ void RegisterBattleMessages() {
     AddMessage<Msg_S_C_Ack_VersifyHeroAttr>("Msg_S_C_Ack_VersifyHeroAttr");
 }
 
+template class JsonMsg<Msg_C_S_ReqStartFight, 201>;
+template class JsonMsg<Msg_C_S_ReqFightVersify1, 320>;
+template class JsonMsg<MSG_S_C_AckBattleResult, 1050>;
+template class JsonMsg<Msg_S_C_UseFightItem, 1087>;
+template class JsonMsg<Msg_S_C_AckFightData, 1224>;
+template class JsonMsg<Msg_S_C_AckFightResult, 1225>;
+template class JsonMsg<Msg_S_C_Ack_StartFight, 1252>;
+template class JsonMsg<Msg_S_C_Ack_FightVerify, 1253>;
+template class JsonMsg<Msg_S_C_Ack_FightVerify1, 1394>;
+template class JsonMsg<Msg_S_C_FightMonsterID, 1303>;
+template class JsonMsg<Msg_S_C_FightMonsterID_Single, 1304>;
+template class JsonMsg<Msg_S_C_Send_ServerFightResult, 1393>;
+template class JsonMsg<Msg_S_C_SendFightHeroHP, 1395>;
+template class JsonMsg<Msg_S_C_Ack_VersifyHeroAttr, 2338>;
+
 }  // namespace tolvane

@@ -246,4 +246,19 @@ public:
 
 void RegisterBattleMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqStartFight, 201>;
+extern template class JsonMsg<Msg_C_S_ReqFightVersify1, 320>;
+extern template class JsonMsg<MSG_S_C_AckBattleResult, 1050>;
+extern template class JsonMsg<Msg_S_C_UseFightItem, 1087>;
+extern template class JsonMsg<Msg_S_C_AckFightData, 1224>;
+extern template class JsonMsg<Msg_S_C_AckFightResult, 1225>;
+extern template class JsonMsg<Msg_S_C_Ack_StartFight, 1252>;
+extern template class JsonMsg<Msg_S_C_Ack_FightVerify, 1253>;
+extern template class JsonMsg<Msg_S_C_Ack_FightVerify1, 1394>;
+extern template class JsonMsg<Msg_S_C_FightMonsterID, 1303>;
+extern template class JsonMsg<Msg_S_C_FightMonsterID_Single, 1304>;
+extern template class JsonMsg<Msg_S_C_Send_ServerFightResult, 1393>;
+extern template class JsonMsg<Msg_S_C_SendFightHeroHP, 1395>;
+extern template class JsonMsg<Msg_S_C_Ack_VersifyHeroAttr, 2338>;
+
 }  // namespace tolvane

@@ -143,4 +143,14 @@ public:
 
 void RegisterBattleRequests();
 
+extern template class JsonMsg<Msg_C_S_ReqSetHeroFightAndPos, 41>;
+extern template class JsonMsg<Msg_C_S_ReqSetRestoreItemInBattle, 40>;
+extern template class JsonMsg<Msg_C_S_UseFightItem, 53>;
+extern template class JsonMsg<Msg_C_S_ReqHeroDie, 51>;
+extern template class JsonMsg<Msg_C_S_ReqUpdateHP, 47>;
+extern template class JsonMsg<Msg_C_S_ReqBattleResult, 42>;
+extern template class JsonMsg<Msg_C_S_ReqFightData, 116>;
+extern template class JsonMsg<Msg_C_S_ReqFightDataEx, 121, Msg_C_S_ReqFightData>;
+extern template class JsonMsg<Msg_C_S_ReqFightResult, 117>;
+
 }  // namespace tolvane

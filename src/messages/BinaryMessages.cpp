@@ -118,4 +118,36 @@ void RegisterBinaryMessages() {
     Msg_S_C_Ack_ServerList::Register();
 }
 
+template class BinaryMsg<Msg_C_S_ReqMove, 122>;
+template class BinaryMsg<Msg_C_S_HWP_ResultData, 155>;
+template class BinaryMsg<Msg_C_S_ReqFightVersify, 202>;
+template class BinaryMsg<Msg_C_S_ReqFightVersifyEx, 207>;
+template class BinaryMsg<Msg_C_S_ReqFightVersifyEx1, 223, Msg_C_S_ReqFightVersifyEx>;
+template class BinaryMsg<Msg_C_S_Send_AdsDataInfo, 303>;
+template class BinaryMsg<Msg_C_S_ComCore_StepsEx1, 1632>;
+template class BinaryMsg<Msg_S_C_Ack_CharInfo, 1002>;
+template class BinaryMsg<Msg_S_C_Ack_CharInfo_Pz, 2120>;
+template class BinaryMsg<MSG_S_C_AckTryUpdateHero, 1032>;
+template class BinaryMsg<MSG_S_C_AckTryHeroRecruit, 1033>;
+template class BinaryMsg<MSG_S_C_AckAddHero, 1046>;
+template class BinaryMsg<Msg_S_C_AckCustomSkill, 1122>;
+template class BinaryMsg<MSG_S_C_AckAddQuest, 1207>;
+template class BinaryMsg<MSG_S_C_AckSetRequire, 1208>;
+template class BinaryMsg<MSG_S_C_AckMapPointNpcShow, 1213>;
+template class BinaryMsg<Msg_S_C_AckFightDataEx, 1233>;
+template class BinaryMsg<Msg_S_C_VerifyMovePos, 1234>;
+template class BinaryMsg<Msg_S_C_Ack_SoloArenaFightData, 1315>;
+template class BinaryMsg<Msg_S_C_Ack_TournData, 1541>;
+template class BinaryMsg<Msg_S_C_Ack_TournFightData, 1545>;
+template class BinaryMsg<Msg_S_C_Ack_CartDataEx, 2327>;
+template class BinaryMsg<Msg_S_C_Ack_CartListEx, 2330>;
+template class BinaryMsg<Msg_S_C_Ack_CartFightData, 2331>;
+template class BinaryMsg<Msg_S_C_Control_CDCode, 2642>;
+template class BinaryMsg<Msg_S_C_Control_CDCodeEx, 2666>;
+template class BinaryMsg<Msg_S_C_Control_CDCodeEx1, 2674, Msg_S_C_Control_CDCodeEx>;
+template class BinaryMsg<Msg_S_C_Control_Version, 2677>;
+template class BinaryMsg<Msg_S_C_Ads_Parameter, 2710>;
+template class BinaryMsg<Msg_S_C_Ads_ParameterEx, 2715, Msg_S_C_Ads_Parameter>;
+template class BinaryMsg<Msg_S_C_Versify_Parameter, 2720>;
+
 }  // namespace tolvane

@@ -496,4 +496,36 @@ public:
 // Adds every class of this file, the ping and the server list to the message factory.
 void RegisterBinaryMessages();
 
+extern template class BinaryMsg<Msg_C_S_ReqMove, 122>;
+extern template class BinaryMsg<Msg_C_S_HWP_ResultData, 155>;
+extern template class BinaryMsg<Msg_C_S_ReqFightVersify, 202>;
+extern template class BinaryMsg<Msg_C_S_ReqFightVersifyEx, 207>;
+extern template class BinaryMsg<Msg_C_S_ReqFightVersifyEx1, 223, Msg_C_S_ReqFightVersifyEx>;
+extern template class BinaryMsg<Msg_C_S_Send_AdsDataInfo, 303>;
+extern template class BinaryMsg<Msg_C_S_ComCore_StepsEx1, 1632>;
+extern template class BinaryMsg<Msg_S_C_Ack_CharInfo, 1002>;
+extern template class BinaryMsg<Msg_S_C_Ack_CharInfo_Pz, 2120>;
+extern template class BinaryMsg<MSG_S_C_AckTryUpdateHero, 1032>;
+extern template class BinaryMsg<MSG_S_C_AckTryHeroRecruit, 1033>;
+extern template class BinaryMsg<MSG_S_C_AckAddHero, 1046>;
+extern template class BinaryMsg<Msg_S_C_AckCustomSkill, 1122>;
+extern template class BinaryMsg<MSG_S_C_AckAddQuest, 1207>;
+extern template class BinaryMsg<MSG_S_C_AckSetRequire, 1208>;
+extern template class BinaryMsg<MSG_S_C_AckMapPointNpcShow, 1213>;
+extern template class BinaryMsg<Msg_S_C_AckFightDataEx, 1233>;
+extern template class BinaryMsg<Msg_S_C_VerifyMovePos, 1234>;
+extern template class BinaryMsg<Msg_S_C_Ack_SoloArenaFightData, 1315>;
+extern template class BinaryMsg<Msg_S_C_Ack_TournData, 1541>;
+extern template class BinaryMsg<Msg_S_C_Ack_TournFightData, 1545>;
+extern template class BinaryMsg<Msg_S_C_Ack_CartDataEx, 2327>;
+extern template class BinaryMsg<Msg_S_C_Ack_CartListEx, 2330>;
+extern template class BinaryMsg<Msg_S_C_Ack_CartFightData, 2331>;
+extern template class BinaryMsg<Msg_S_C_Control_CDCode, 2642>;
+extern template class BinaryMsg<Msg_S_C_Control_CDCodeEx, 2666>;
+extern template class BinaryMsg<Msg_S_C_Control_CDCodeEx1, 2674, Msg_S_C_Control_CDCodeEx>;
+extern template class BinaryMsg<Msg_S_C_Control_Version, 2677>;
+extern template class BinaryMsg<Msg_S_C_Ads_Parameter, 2710>;
+extern template class BinaryMsg<Msg_S_C_Ads_ParameterEx, 2715, Msg_S_C_Ads_Parameter>;
+extern template class BinaryMsg<Msg_S_C_Versify_Parameter, 2720>;
+
 }  // namespace tolvane

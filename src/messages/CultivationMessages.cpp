@@ -28,4 +28,26 @@ void RegisterCultivationMessages() {
     AddMessage<Msg_S_C_Ack_TenConFate>("Msg_S_C_Ack_TenConFate");
 }
 
+template class JsonMsg<Msg_C_S_ReqResetFetter, 327>;
+template class JsonMsg<Msg_C_S_ReqLvUpState, 328>;
+template class JsonMsg<MSG_S_C_AckTrySetCurXueWei, 1024>;
+template class JsonMsg<MSG_S_C_AckTryAddXueWei, 1025>;
+template class JsonMsg<Msg_S_C_Ack_ActiveJingMai, 1187>;
+template class JsonMsg<Msg_S_C_AckAddGrowPoint, 1195>;
+template class JsonMsg<Msg_S_C_AckActiveGenius, 1196>;
+template class JsonMsg<Msg_S_C_AckResetGenius, 1197>;
+template class JsonMsg<Msg_S_C_SendPoint, 1198>;
+template class JsonMsg<Msg_S_C_AckCover, 1199>;
+template class JsonMsg<Msg_S_C_AckCoverEnd, 1200>;
+template class JsonMsg<Msg_S_C_AckLearnJingMai, 1228>;
+template class JsonMsg<Msg_S_C_AckActiveFetter, 1518>;
+template class JsonMsg<Msg_S_C_AckResetFetter, 1519>;
+template class JsonMsg<Msg_S_C_Ack_LvUpState, 1520>;
+template class JsonMsg<Msg_S_C_Ack_ReqLockGenius, 1568>;
+template class JsonMsg<Msg_S_C_Ack_AddFateItem, 1571>;
+template class JsonMsg<Msg_S_C_Ack_EquipFate, 1572>;
+template class JsonMsg<Msg_S_C_Ack_RemoveFate, 1573>;
+template class JsonMsg<Msg_S_C_Ack_HeroFateLevelUp, 1574>;
+template class JsonMsg<Msg_S_C_Ack_TenConFate, 1575>;
+
 }  // namespace tolvane

@@ -333,4 +333,26 @@ public:
 
 void RegisterCultivationMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqResetFetter, 327>;
+extern template class JsonMsg<Msg_C_S_ReqLvUpState, 328>;
+extern template class JsonMsg<MSG_S_C_AckTrySetCurXueWei, 1024>;
+extern template class JsonMsg<MSG_S_C_AckTryAddXueWei, 1025>;
+extern template class JsonMsg<Msg_S_C_Ack_ActiveJingMai, 1187>;
+extern template class JsonMsg<Msg_S_C_AckAddGrowPoint, 1195>;
+extern template class JsonMsg<Msg_S_C_AckActiveGenius, 1196>;
+extern template class JsonMsg<Msg_S_C_AckResetGenius, 1197>;
+extern template class JsonMsg<Msg_S_C_SendPoint, 1198>;
+extern template class JsonMsg<Msg_S_C_AckCover, 1199>;
+extern template class JsonMsg<Msg_S_C_AckCoverEnd, 1200>;
+extern template class JsonMsg<Msg_S_C_AckLearnJingMai, 1228>;
+extern template class JsonMsg<Msg_S_C_AckActiveFetter, 1518>;
+extern template class JsonMsg<Msg_S_C_AckResetFetter, 1519>;
+extern template class JsonMsg<Msg_S_C_Ack_LvUpState, 1520>;
+extern template class JsonMsg<Msg_S_C_Ack_ReqLockGenius, 1568>;
+extern template class JsonMsg<Msg_S_C_Ack_AddFateItem, 1571>;
+extern template class JsonMsg<Msg_S_C_Ack_EquipFate, 1572>;
+extern template class JsonMsg<Msg_S_C_Ack_RemoveFate, 1573>;
+extern template class JsonMsg<Msg_S_C_Ack_HeroFateLevelUp, 1574>;
+extern template class JsonMsg<Msg_S_C_Ack_TenConFate, 1575>;
+
 }  // namespace tolvane

@@ -156,4 +156,7 @@ struct S_CustomSkill : WireRecord<S_CustomSkill> {
     }
 };
 
+extern template class WireRecord<S_CustomTrick>;
+extern template class WireRecord<S_CustomSkill>;
+
 }  // namespace tolvane

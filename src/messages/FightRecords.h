@@ -322,4 +322,19 @@ struct CDoneBattleHeroLevelUp : WireRecord<CDoneBattleHeroLevelUp> {
     }
 };
 
+extern template class WireRecord<SArenaFightResult>;
+extern template class WireRecord<SArenaFightDetail>;
+extern template class WireRecord<SArenaFightData>;
+extern template class WireRecord<SArenaFightDataEx, SArenaFightData>;
+extern template class WireRecord<SServerFightCharData>;
+extern template class WireRecord<SServerFightData>;
+extern template class WireRecord<SServerFightData_Json, SServerFightData>;
+extern template class WireRecord<SServerFightData_NoJson, SServerFightData>;
+extern template class WireRecord<SServerFightHeroData>;
+extern template class WireRecord<SServerFightData_v2>;
+extern template class WireRecord<SMonsterInfo>;
+extern template class WireRecord<SFightMonsterID>;
+extern template class WireRecord<CUpdateHeroHP>;
+extern template class WireRecord<CDoneBattleHeroLevelUp>;
+
 }  // namespace tolvane

@@ -132,4 +132,9 @@ struct S_HeroProData : WireRecord<S_HeroProData> {
     }
 };
 
+extern template class WireRecord<S_GeniusInfo>;
+extern template class WireRecord<S_Fate, void, wire::BaseRead::Convert, wire::PlainRoot>;
+extern template class WireRecord<S_FatePack>;
+extern template class WireRecord<S_HeroProData>;
+
 }  // namespace tolvane

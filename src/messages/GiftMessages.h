@@ -133,4 +133,13 @@ public:
 
 void RegisterGiftMessages();
 
+extern template class JsonMsg<MsgAckCardItem, 1004>;
+extern template class JsonMsg<Msg_S_C_AckUsePropsCard, 1005>;
+extern template class JsonMsg<Msg_S_C_Ack_ActiveRewardInfo, 1278>;
+extern template class JsonMsg<Msg_S_C_Ack_ByGiftItem, 1559>;
+extern template class JsonMsg<Msg_S_C_Ack_GiftInfo, 1560>;
+extern template class JsonMsg<Msg_S_C_Ack_Signin, 1563>;
+extern template class JsonMsg<Msg_S_C_Ack_CreateGiftResult, 2339>;
+extern template class JsonMsg<Msg_S_C_Ack_RewardCreateGift, 2340>;
+
 }  // namespace tolvane

@@ -26,4 +26,24 @@ void RegisterHeroMessages() {
     AddMessage<Msg_S_C_Ack_TenConHero>("Msg_S_C_Ack_TenConHero");
 }
 
+template class JsonMsg<MSG_S_C_AckOpeHeroWuXing, 1016>;
+template class JsonMsg<MSG_S_C_AckDeleteHero, 1017>;
+template class JsonMsg<MSG_S_C_AckAddHeroEquip, 1018>;
+template class JsonMsg<MSG_S_C_AckRemoveHeroEquip, 1019>;
+template class JsonMsg<MSG_S_C_AckAddHeroExp, 1020>;
+template class JsonMsg<MSG_S_C_AckHeroUpgrade, 1021>;
+template class JsonMsg<MSG_S_C_AckAddHeroPoint, 1022>;
+template class JsonMsg<MSG_S_C_AckResetHeroPoint, 1023>;
+template class JsonMsg<MSG_S_C_AckChangeHeroState, 1039>;
+template class JsonMsg<MSG_S_C_AckReliveHero, 1040>;
+template class JsonMsg<MSG_S_C_AckRecallHero, 1041>;
+template class JsonMsg<MSG_S_C_AckStartPickUpHeroItem, 1042>;
+template class JsonMsg<MSG_S_C_AckSetRestoreItemInBattle, 1043>;
+template class JsonMsg<Msg_S_C_AckSetHeroFightAndPos, 1049>;
+template class JsonMsg<Msg_S_C_AckHeroDie, 1085>;
+template class JsonMsg<Msg_S_C_HeroWeapon, 1096>;
+template class JsonMsg<Msg_S_C_AckEnterEctypeMap, 1223>;
+template class JsonMsg<Msg_S_C_Ack_HeroLock, 1517>;
+template class JsonMsg<Msg_S_C_Ack_TenConHero, 1558>;
+
 }  // namespace tolvane

@@ -301,4 +301,24 @@ public:
 
 void RegisterHeroMessages();
 
+extern template class JsonMsg<MSG_S_C_AckOpeHeroWuXing, 1016>;
+extern template class JsonMsg<MSG_S_C_AckDeleteHero, 1017>;
+extern template class JsonMsg<MSG_S_C_AckAddHeroEquip, 1018>;
+extern template class JsonMsg<MSG_S_C_AckRemoveHeroEquip, 1019>;
+extern template class JsonMsg<MSG_S_C_AckAddHeroExp, 1020>;
+extern template class JsonMsg<MSG_S_C_AckHeroUpgrade, 1021>;
+extern template class JsonMsg<MSG_S_C_AckAddHeroPoint, 1022>;
+extern template class JsonMsg<MSG_S_C_AckResetHeroPoint, 1023>;
+extern template class JsonMsg<MSG_S_C_AckChangeHeroState, 1039>;
+extern template class JsonMsg<MSG_S_C_AckReliveHero, 1040>;
+extern template class JsonMsg<MSG_S_C_AckRecallHero, 1041>;
+extern template class JsonMsg<MSG_S_C_AckStartPickUpHeroItem, 1042>;
+extern template class JsonMsg<MSG_S_C_AckSetRestoreItemInBattle, 1043>;
+extern template class JsonMsg<Msg_S_C_AckSetHeroFightAndPos, 1049>;
+extern template class JsonMsg<Msg_S_C_AckHeroDie, 1085>;
+extern template class JsonMsg<Msg_S_C_HeroWeapon, 1096>;
+extern template class JsonMsg<Msg_S_C_AckEnterEctypeMap, 1223>;
+extern template class JsonMsg<Msg_S_C_Ack_HeroLock, 1517>;
+extern template class JsonMsg<Msg_S_C_Ack_TenConHero, 1558>;
+
 }  // namespace tolvane

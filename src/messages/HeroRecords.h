@@ -157,4 +157,9 @@ struct S_Hero : WireRecord<S_Hero> {
     }
 };
 
+extern template class WireRecord<S_SkillTrick, void, wire::BaseRead::Convert, wire::PlainRoot>;
+extern template class WireRecord<S_CharSkill>;
+extern template class WireRecord<S_CharJingMai, void, wire::BaseRead::Convert, wire::PlainRoot>;
+extern template class WireRecord<S_Hero>;
+
 }  // namespace tolvane

@@ -30,4 +30,28 @@ void RegisterHeroRequests() {
     AddMessage<Msg_C_S_ReqHeroFateLevelUp>("Msg_C_S_ReqHeroFateLevelUp");
 }
 
+template class JsonMsg<Msg_C_S_ReqHeroLock, 326>;
+template class JsonMsg<Msg_C_S_ReqDeleteHero, 17>;
+template class JsonMsg<Msg_C_S_ReqChangeHeroState, 39>;
+template class JsonMsg<Msg_C_S_ReqHeroUpgrade, 21>;
+template class JsonMsg<Msg_C_S_ReqHeroQuickLvUp, 20>;
+template class JsonMsg<Msg_C_S_ReqAddHeroPoint, 22>;
+template class JsonMsg<Msg_C_S_ReqResetHeroPoint, 23>;
+template class JsonMsg<Msg_C_S_ReqOpeHeroWuXing, 15>;
+template class JsonMsg<Msg_C_S_ReqAddGrowPoint, 95>;
+template class JsonMsg<Msg_C_S_ReqResetGenius, 96>;
+template class JsonMsg<Msg_C_S_ReqLockGenius, 346>;
+template class JsonMsg<Msg_C_S_ReqTrySetCurXueWei, 24>;
+template class JsonMsg<Msg_C_S_ReqTryAddXueWei, 25>;
+template class JsonMsg<Msg_C_S_ReqCover, 97>;
+template class JsonMsg<Msg_C_S_ReqCoverEnd, 98>;
+template class JsonMsg<Msg_C_S_ReqLearnJingMai, 119>;
+template class JsonMsg<Msg_C_S_ReqTryUpdateHero, 32>;
+template class JsonMsg<Msg_C_S_ReqTryHeroRecruit, 33>;
+template class JsonMsg<Msg_C_S_ReqTenConHero, 339>;
+template class JsonMsg<Msg_C_S_ReqTenConFate, 352>;
+template class JsonMsg<Msg_C_S_ReqEquipFate, 349>;
+template class JsonMsg<Msg_C_S_ReqRemoveFate, 350>;
+template class JsonMsg<Msg_C_S_ReqHeroFateLevelUp, 351>;
+
 }  // namespace tolvane

@@ -319,4 +319,28 @@ public:
 
 void RegisterHeroRequests();
 
+extern template class JsonMsg<Msg_C_S_ReqHeroLock, 326>;
+extern template class JsonMsg<Msg_C_S_ReqDeleteHero, 17>;
+extern template class JsonMsg<Msg_C_S_ReqChangeHeroState, 39>;
+extern template class JsonMsg<Msg_C_S_ReqHeroUpgrade, 21>;
+extern template class JsonMsg<Msg_C_S_ReqHeroQuickLvUp, 20>;
+extern template class JsonMsg<Msg_C_S_ReqAddHeroPoint, 22>;
+extern template class JsonMsg<Msg_C_S_ReqResetHeroPoint, 23>;
+extern template class JsonMsg<Msg_C_S_ReqOpeHeroWuXing, 15>;
+extern template class JsonMsg<Msg_C_S_ReqAddGrowPoint, 95>;
+extern template class JsonMsg<Msg_C_S_ReqResetGenius, 96>;
+extern template class JsonMsg<Msg_C_S_ReqLockGenius, 346>;
+extern template class JsonMsg<Msg_C_S_ReqTrySetCurXueWei, 24>;
+extern template class JsonMsg<Msg_C_S_ReqTryAddXueWei, 25>;
+extern template class JsonMsg<Msg_C_S_ReqCover, 97>;
+extern template class JsonMsg<Msg_C_S_ReqCoverEnd, 98>;
+extern template class JsonMsg<Msg_C_S_ReqLearnJingMai, 119>;
+extern template class JsonMsg<Msg_C_S_ReqTryUpdateHero, 32>;
+extern template class JsonMsg<Msg_C_S_ReqTryHeroRecruit, 33>;
+extern template class JsonMsg<Msg_C_S_ReqTenConHero, 339>;
+extern template class JsonMsg<Msg_C_S_ReqTenConFate, 352>;
+extern template class JsonMsg<Msg_C_S_ReqEquipFate, 349>;
+extern template class JsonMsg<Msg_C_S_ReqRemoveFate, 350>;
+extern template class JsonMsg<Msg_C_S_ReqHeroFateLevelUp, 351>;
+
 }  // namespace tolvane

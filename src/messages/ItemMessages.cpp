@@ -31,4 +31,24 @@ void RegisterItemMessages() {
     AddMessage<Msg_S_C_Ack_AddSpoilBagCount>("Msg_S_C_Ack_AddSpoilBagCount");
 }
 
+template class JsonMsg<Msg_C_S_ReqSuitEquipLevelUp, 208>;
+template class JsonMsg<Msg_C_S_ReqSuitEquipUpgrade, 209>;
+template class JsonMsg<Msg_C_S_ReqLockItem, 210>;
+template class JsonMsg<MSG_S_C_AckItemSell, 1034>;
+template class JsonMsg<MSG_S_C_AckTryUseItem, 1035>;
+template class JsonMsg<MSG_S_C_AckIntensifyEquip, 1036>;
+template class JsonMsg<MSG_S_C_AckMoveItemToBag, 1037>;
+template class JsonMsg<Msg_S_C_AckItemDestroy, 1190>;
+template class JsonMsg<Msg_S_C_AckDrink, 1191>;
+template class JsonMsg<Msg_S_C_AckUseDanYao, 1194>;
+template class JsonMsg<Msg_S_C_AckMakeEquip, 1201>;
+template class JsonMsg<Msg_S_C_AckCompoundGem, 1202>;
+template class JsonMsg<Msg_S_C_AckInlayGem, 1203>;
+template class JsonMsg<Msg_S_C_AckSuitEquipLevelUp, 1261>;
+template class JsonMsg<Msg_S_C_AckSuitEquipUpgrade, 1262>;
+template class JsonMsg<Msg_S_C_AckLockItem, 1263>;
+template class JsonMsg<Msg_S_C_AckResolveEquip, 1283>;
+template class JsonMsg<Msg_S_C_Ack_QuickSellItem, 1516>;
+template class JsonMsg<Msg_S_C_Ack_AddSpoilBagCount, 1569>;
+
 }  // namespace tolvane

@@ -327,4 +327,24 @@ public:
 
 void RegisterItemMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqSuitEquipLevelUp, 208>;
+extern template class JsonMsg<Msg_C_S_ReqSuitEquipUpgrade, 209>;
+extern template class JsonMsg<Msg_C_S_ReqLockItem, 210>;
+extern template class JsonMsg<MSG_S_C_AckItemSell, 1034>;
+extern template class JsonMsg<MSG_S_C_AckTryUseItem, 1035>;
+extern template class JsonMsg<MSG_S_C_AckIntensifyEquip, 1036>;
+extern template class JsonMsg<MSG_S_C_AckMoveItemToBag, 1037>;
+extern template class JsonMsg<Msg_S_C_AckItemDestroy, 1190>;
+extern template class JsonMsg<Msg_S_C_AckDrink, 1191>;
+extern template class JsonMsg<Msg_S_C_AckUseDanYao, 1194>;
+extern template class JsonMsg<Msg_S_C_AckMakeEquip, 1201>;
+extern template class JsonMsg<Msg_S_C_AckCompoundGem, 1202>;
+extern template class JsonMsg<Msg_S_C_AckInlayGem, 1203>;
+extern template class JsonMsg<Msg_S_C_AckSuitEquipLevelUp, 1261>;
+extern template class JsonMsg<Msg_S_C_AckSuitEquipUpgrade, 1262>;
+extern template class JsonMsg<Msg_S_C_AckLockItem, 1263>;
+extern template class JsonMsg<Msg_S_C_AckResolveEquip, 1283>;
+extern template class JsonMsg<Msg_S_C_Ack_QuickSellItem, 1516>;
+extern template class JsonMsg<Msg_S_C_Ack_AddSpoilBagCount, 1569>;
+
 }  // namespace tolvane

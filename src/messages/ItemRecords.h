@@ -104,4 +104,9 @@ struct S_ItemValue : WireRecord<S_ItemValue> {
     }
 };
 
+extern template class WireRecord<S_ItemProperty, void, wire::BaseRead::Convert, wire::PlainRoot>;
+extern template class WireRecord<S_CharItem, void, wire::BaseRead::Convert, wire::PlainRoot>;
+extern template class WireRecord<S_Pack>;
+extern template class WireRecord<S_ItemValue>;
+
 }  // namespace tolvane

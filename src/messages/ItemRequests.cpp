@@ -23,4 +23,21 @@ void RegisterItemRequests() {
     AddMessage<Msg_C_S_ReqRemoveGem>("Msg_C_S_ReqRemoveGem");
 }
 
+template class JsonMsg<Msg_C_S_ReqAddHeroEquip, 18>;
+template class JsonMsg<Msg_C_S_ReqRemoveHeroEquip, 19>;
+template class JsonMsg<Msg_C_S_ReqItemSell, 34>;
+template class JsonMsg<Msg_C_S_ReqTryUseItem, 35>;
+template class JsonMsg<Msg_C_S_ReqItemDestroy, 93>;
+template class JsonMsg<Msg_C_S_ReqTryUseItemEx, 94>;
+template class JsonMsg<Msg_C_S_ReqIntensifyEquip, 36>;
+template class JsonMsg<Msg_C_S_ReqMoveItemToBag, 37>;
+template class JsonMsg<Msg_C_S_ReqQuickSellItem, 325>;
+template class JsonMsg<Msg_C_S_ReqAddSpoilBagCount, 347>;
+template class JsonMsg<Msg_C_S_HeroWeapon, 58>;
+template class JsonMsg<Msg_C_S_ReqMakeEquip, 99>;
+template class JsonMsg<Msg_C_S_ReqrResolveEquip, 224>;
+template class JsonMsg<Msg_C_S_ReqCompoundGem, 100>;
+template class JsonMsg<Msg_C_S_ReqInlayGem, 101>;
+template class JsonMsg<Msg_C_S_ReqRemoveGem, 102>;
+
 }  // namespace tolvane

@@ -234,4 +234,21 @@ public:
 
 void RegisterItemRequests();
 
+extern template class JsonMsg<Msg_C_S_ReqAddHeroEquip, 18>;
+extern template class JsonMsg<Msg_C_S_ReqRemoveHeroEquip, 19>;
+extern template class JsonMsg<Msg_C_S_ReqItemSell, 34>;
+extern template class JsonMsg<Msg_C_S_ReqTryUseItem, 35>;
+extern template class JsonMsg<Msg_C_S_ReqItemDestroy, 93>;
+extern template class JsonMsg<Msg_C_S_ReqTryUseItemEx, 94>;
+extern template class JsonMsg<Msg_C_S_ReqIntensifyEquip, 36>;
+extern template class JsonMsg<Msg_C_S_ReqMoveItemToBag, 37>;
+extern template class JsonMsg<Msg_C_S_ReqQuickSellItem, 325>;
+extern template class JsonMsg<Msg_C_S_ReqAddSpoilBagCount, 347>;
+extern template class JsonMsg<Msg_C_S_HeroWeapon, 58>;
+extern template class JsonMsg<Msg_C_S_ReqMakeEquip, 99>;
+extern template class JsonMsg<Msg_C_S_ReqrResolveEquip, 224>;
+extern template class JsonMsg<Msg_C_S_ReqCompoundGem, 100>;
+extern template class JsonMsg<Msg_C_S_ReqInlayGem, 101>;
+extern template class JsonMsg<Msg_C_S_ReqRemoveGem, 102>;
+
 }  // namespace tolvane

@@ -14,4 +14,12 @@ void S_GrowDataInfo::InitData(const S_GrowDataInfo* other) {
     }
 }
 
+template class WireRecord<S_CollectMat>;
+template class WireRecord<S_CollectDataInfo>;
+template class WireRecord<S_FishDataInfo>;
+template class WireRecord<S_GrowMapInfo>;
+template class WireRecord<S_GrowDataInfo>;
+template class WireRecord<S_BookDataInfo>;
+template class WireRecord<S_BookExpInfo>;
+
 }  // namespace tolvane

@@ -194,4 +194,12 @@ struct S_BookExpInfo : WireRecord<S_BookExpInfo> {
     }
 };
 
+extern template class WireRecord<S_CollectMat>;
+extern template class WireRecord<S_CollectDataInfo>;
+extern template class WireRecord<S_FishDataInfo>;
+extern template class WireRecord<S_GrowMapInfo>;
+extern template class WireRecord<S_GrowDataInfo>;
+extern template class WireRecord<S_BookDataInfo>;
+extern template class WireRecord<S_BookExpInfo>;
+
 }  // namespace tolvane

@@ -156,4 +156,14 @@ public:
 
 void RegisterLoginRequests();
 
+extern template class JsonMsg<Msg_C_S_VefiryCode, 3>;
+extern template class JsonMsg<Msg_C_S_Login, 2>;
+extern template class JsonMsg<Msg_C_S_ReqServerTime, 90>;
+extern template class JsonMsg<Msg_C_S_ServerTime, 5>;
+extern template class JsonMsg<Msg_C_S_ChangeAccount, 61>;
+extern template class JsonMsg<Msg_C_S_Req_IDCard_Check, 302>;
+extern template class JsonMsg<Msg_C_S_Req_Delete_Account, 185>;
+extern template class JsonMsg<Msg_C_S_ReqCreate, 88>;
+extern template class JsonMsg<Msg_C_S_ReqReName, 76>;
+
 }  // namespace tolvane

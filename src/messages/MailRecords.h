@@ -92,4 +92,7 @@ struct S_LevelGiftInfo : WireRecord<S_LevelGiftInfo> {
     }
 };
 
+extern template class WireRecord<S_GMailData>;
+extern template class WireRecord<S_LevelGiftInfo>;
+
 }  // namespace tolvane

@@ -30,4 +30,26 @@ void RegisterMainRoleMessages() {
     AddMessage<Msg_S_C_Ack_Delete_Role>("Msg_S_C_Ack_Delete_Role");
 }
 
+template class JsonMsg<Msg_C_S_ReqSendGyroData, 323>;
+template class JsonMsg<Msg_C_S_Req_Delete_Role, 324>;
+template class JsonMsg<Msg_S_C_ServerTime, 1003>;
+template class JsonMsg<Msg_S_C_Warning, 1011>;
+template class JsonMsg<Msg_S_C_Control_Model, 1013>;
+template class JsonMsg<Msg_S_C_Control_ModelEX, 1014>;
+template class JsonMsg<MSG_S_C_AckMoneyChange, 1044>;
+template class JsonMsg<MSG_S_C_AckSetResetTaskCount, 1045>;
+template class JsonMsg<MSG_S_C_AckAddItem, 1047>;
+template class JsonMsg<MSG_S_C_AckRemoveItem, 1048>;
+template class JsonMsg<Msg_S_C_Tips, 1089>;
+template class JsonMsg<Msg_S_C_UpdateItem, 1097>;
+template class JsonMsg<Msg_S_C_ComCore_Order, 1115>;
+template class JsonMsg<Msg_S_C_Ack_ReName, 1152>;
+template class JsonMsg<Msg_S_C_AckValueChange, 1186>;
+template class JsonMsg<Msg_S_C_MoveBaseRate, 1235>;
+template class JsonMsg<Msg_S_C_DataError, 1301>;
+template class JsonMsg<Msg_S_C_Ack_GetWater, 1334>;
+template class JsonMsg<Msg_S_C_UpdateItemCnt, 1358>;
+template class JsonMsg<Msg_S_C_Ack_Delete_Account, 2301>;
+template class JsonMsg<Msg_S_C_Ack_Delete_Role, 2353>;
+
 }  // namespace tolvane

@@ -300,4 +300,26 @@ public:
 
 void RegisterMainRoleMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqSendGyroData, 323>;
+extern template class JsonMsg<Msg_C_S_Req_Delete_Role, 324>;
+extern template class JsonMsg<Msg_S_C_ServerTime, 1003>;
+extern template class JsonMsg<Msg_S_C_Warning, 1011>;
+extern template class JsonMsg<Msg_S_C_Control_Model, 1013>;
+extern template class JsonMsg<Msg_S_C_Control_ModelEX, 1014>;
+extern template class JsonMsg<MSG_S_C_AckMoneyChange, 1044>;
+extern template class JsonMsg<MSG_S_C_AckSetResetTaskCount, 1045>;
+extern template class JsonMsg<MSG_S_C_AckAddItem, 1047>;
+extern template class JsonMsg<MSG_S_C_AckRemoveItem, 1048>;
+extern template class JsonMsg<Msg_S_C_Tips, 1089>;
+extern template class JsonMsg<Msg_S_C_UpdateItem, 1097>;
+extern template class JsonMsg<Msg_S_C_ComCore_Order, 1115>;
+extern template class JsonMsg<Msg_S_C_Ack_ReName, 1152>;
+extern template class JsonMsg<Msg_S_C_AckValueChange, 1186>;
+extern template class JsonMsg<Msg_S_C_MoveBaseRate, 1235>;
+extern template class JsonMsg<Msg_S_C_DataError, 1301>;
+extern template class JsonMsg<Msg_S_C_Ack_GetWater, 1334>;
+extern template class JsonMsg<Msg_S_C_UpdateItemCnt, 1358>;
+extern template class JsonMsg<Msg_S_C_Ack_Delete_Account, 2301>;
+extern template class JsonMsg<Msg_S_C_Ack_Delete_Role, 2353>;
+
 }  // namespace tolvane

@@ -13,4 +13,10 @@ void S_WuLiangDataInfo::Clear() {
     m_mapBuff.Clear();
 }
 
+template class WireRecord<S_StatusInfo, void, wire::BaseRead::Convert, wire::PlainRoot>;
+template class WireRecord<S_ZuiJiuDataInfo>;
+template class WireRecord<S_TaskMonster>;
+template class WireRecord<S_MapMonsterInfo>;
+template class WireRecord<S_WuLiangDataInfo>;
+
 }  // namespace tolvane

@@ -146,4 +146,10 @@ struct S_WuLiangDataInfo : WireRecord<S_WuLiangDataInfo> {
     }
 };
 
+extern template class WireRecord<S_StatusInfo, void, wire::BaseRead::Convert, wire::PlainRoot>;
+extern template class WireRecord<S_ZuiJiuDataInfo>;
+extern template class WireRecord<S_TaskMonster>;
+extern template class WireRecord<S_MapMonsterInfo>;
+extern template class WireRecord<S_WuLiangDataInfo>;
+
 }  // namespace tolvane

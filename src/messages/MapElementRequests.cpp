@@ -18,4 +18,16 @@ void RegisterMapElementRequests() {
     AddMessage<Msg_C_S_TreasureReward>("Msg_C_S_TreasureReward");
 }
 
+template class JsonMsg<Msg_C_S_ReqSaveMapElement, 45>;
+template class JsonMsg<Msg_C_S_ReqSaveMapElementNpc, 125>;
+template class JsonMsg<Msg_C_S_ReqSaveMapElementTaskNpc, 204>;
+template class JsonMsg<Msg_C_S_ReqDelMapElement, 46>;
+template class JsonMsg<Msg_C_S_ReqUpdateMonster, 112>;
+template class JsonMsg<Msg_C_S_CreateBossBox, 49>;
+template class JsonMsg<Msg_C_S_ReqCheckBossBoxPos, 322>;
+template class JsonMsg<Msg_C_S_ReqMapRewardBuff, 338>;
+template class JsonMsg<Msg_C_S_ReqNpcOperation, 218>;
+template class JsonMsg<Msg_C_S_ReqGetWater, 219>;
+template class JsonMsg<Msg_C_S_TreasureReward, 56>;
+
 }  // namespace tolvane

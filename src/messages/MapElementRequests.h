@@ -153,4 +153,16 @@ public:
 
 void RegisterMapElementRequests();
 
+extern template class JsonMsg<Msg_C_S_ReqSaveMapElement, 45>;
+extern template class JsonMsg<Msg_C_S_ReqSaveMapElementNpc, 125>;
+extern template class JsonMsg<Msg_C_S_ReqSaveMapElementTaskNpc, 204>;
+extern template class JsonMsg<Msg_C_S_ReqDelMapElement, 46>;
+extern template class JsonMsg<Msg_C_S_ReqUpdateMonster, 112>;
+extern template class JsonMsg<Msg_C_S_CreateBossBox, 49>;
+extern template class JsonMsg<Msg_C_S_ReqCheckBossBoxPos, 322>;
+extern template class JsonMsg<Msg_C_S_ReqMapRewardBuff, 338>;
+extern template class JsonMsg<Msg_C_S_ReqNpcOperation, 218>;
+extern template class JsonMsg<Msg_C_S_ReqGetWater, 219>;
+extern template class JsonMsg<Msg_C_S_TreasureReward, 56>;
+
 }  // namespace tolvane

@@ -50,4 +50,28 @@ void RegisterMapMessages() {
     AddMessage<Msg_S_C_Ack_WuLiangData>("Msg_S_C_Ack_WuLiangData");
 }
 
+template class JsonMsg<Msg_C_S_ReqChangeMainRolePos, 205>;
+template class JsonMsg<Msg_C_S_SendMapKey, 401>;
+template class JsonMsg<Msg_S_C_AckFlyToMap, 1076>;
+template class JsonMsg<Msg_S_C_AckMapElement, 1077>;
+template class JsonMsg<Msg_S_C_AckSaveMapElement, 1078>;
+template class JsonMsg<Msg_S_C_AckDelMapElement, 1079>;
+template class JsonMsg<Msg_S_C_AckQuest, 1080>;
+template class JsonMsg<Msg_S_C_AckBossBox, 1081>;
+template class JsonMsg<Msg_S_C_AddBuffer, 1082>;
+template class JsonMsg<Msg_S_C_AckReturnMainCity, 1084>;
+template class JsonMsg<Msg_S_C_Ack_SetCollect, 1185>;
+template class JsonMsg<Msg_S_C_AckTrap, 1192>;
+template class JsonMsg<Msg_S_C_AckUpdateMonster, 1218>;
+template class JsonMsg<Msg_S_C_AckFlyBuild, 1219>;
+template class JsonMsg<Msg_S_C_InitBuildInfo, 1220>;
+template class JsonMsg<Msg_S_C_AckTryAddMarketNpc, 1250>;
+template class JsonMsg<Msg_S_C_AckAddMarketNpc, 1251>;
+template class JsonMsg<Msg_S_C_AckTryAddQuestNpc, 1257>;
+template class JsonMsg<Msg_S_C_AckBuffList, 1302>;
+template class JsonMsg<Msg_S_C_SendMapKey, 1501>;
+template class JsonMsg<Msg_S_C_Ack_WuLiangRewardBuff, 1556>;
+template class JsonMsg<Msg_S_C_Ack_WuLiangRewardBuffResult, 1557>;
+template class JsonMsg<Msg_S_C_Ack_WuLiangData, 1564>;
+
 }  // namespace tolvane

@@ -341,4 +341,28 @@ public:
 
 void RegisterMapMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqChangeMainRolePos, 205>;
+extern template class JsonMsg<Msg_C_S_SendMapKey, 401>;
+extern template class JsonMsg<Msg_S_C_AckFlyToMap, 1076>;
+extern template class JsonMsg<Msg_S_C_AckMapElement, 1077>;
+extern template class JsonMsg<Msg_S_C_AckSaveMapElement, 1078>;
+extern template class JsonMsg<Msg_S_C_AckDelMapElement, 1079>;
+extern template class JsonMsg<Msg_S_C_AckQuest, 1080>;
+extern template class JsonMsg<Msg_S_C_AckBossBox, 1081>;
+extern template class JsonMsg<Msg_S_C_AddBuffer, 1082>;
+extern template class JsonMsg<Msg_S_C_AckReturnMainCity, 1084>;
+extern template class JsonMsg<Msg_S_C_Ack_SetCollect, 1185>;
+extern template class JsonMsg<Msg_S_C_AckTrap, 1192>;
+extern template class JsonMsg<Msg_S_C_AckUpdateMonster, 1218>;
+extern template class JsonMsg<Msg_S_C_AckFlyBuild, 1219>;
+extern template class JsonMsg<Msg_S_C_InitBuildInfo, 1220>;
+extern template class JsonMsg<Msg_S_C_AckTryAddMarketNpc, 1250>;
+extern template class JsonMsg<Msg_S_C_AckAddMarketNpc, 1251>;
+extern template class JsonMsg<Msg_S_C_AckTryAddQuestNpc, 1257>;
+extern template class JsonMsg<Msg_S_C_AckBuffList, 1302>;
+extern template class JsonMsg<Msg_S_C_SendMapKey, 1501>;
+extern template class JsonMsg<Msg_S_C_Ack_WuLiangRewardBuff, 1556>;
+extern template class JsonMsg<Msg_S_C_Ack_WuLiangRewardBuffResult, 1557>;
+extern template class JsonMsg<Msg_S_C_Ack_WuLiangData, 1564>;
+
 }  // namespace tolvane

@@ -12,4 +12,14 @@ bool ControlEX::Init(NativeCursor& p, int32_t textLength) {
     return p.ok;
 }
 
+template class WireRecord<STournMemberInfo>;
+template class WireRecord<S_TreasureHouseData>;
+template class WireRecord<S_WSInfo>;
+template class WireRecord<SBossBoxPoint>;
+template class WireRecord<CMRStatusInfo>;
+template class WireRecord<ControlEX>;
+template class WireRecord<CLuckyDraw>;
+template class WireRecord<CLuckyDrawEX, CLuckyDraw, wire::BaseRead::Ignore>;
+template class WireRecord<SDataInfo>;
+
 }  // namespace tolvane

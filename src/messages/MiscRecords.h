@@ -228,4 +228,14 @@ struct SDataInfo : WireRecord<SDataInfo> {
     }
 };
 
+extern template class WireRecord<STournMemberInfo>;
+extern template class WireRecord<S_TreasureHouseData>;
+extern template class WireRecord<S_WSInfo>;
+extern template class WireRecord<SBossBoxPoint>;
+extern template class WireRecord<CMRStatusInfo>;
+extern template class WireRecord<ControlEX>;
+extern template class WireRecord<CLuckyDraw>;
+extern template class WireRecord<CLuckyDrawEX, CLuckyDraw, wire::BaseRead::Ignore>;
+extern template class WireRecord<SDataInfo>;
+
 }  // namespace tolvane

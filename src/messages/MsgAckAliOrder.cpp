@@ -55,4 +55,6 @@ std::optional<std::string> MsgAckAliOrder::PayPageUrl() const {
 
 void MsgAckAliOrder::Register() { AddMessage<MsgAckAliOrder>("MsgAckAliOrder"); }
 
+template class JsonMsg<MsgAckAliOrder, 1008>;
+
 }  // namespace tolvane

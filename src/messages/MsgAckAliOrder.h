@@ -39,4 +39,6 @@ public:
     static void Register();
 };
 
+extern template class JsonMsg<MsgAckAliOrder, 1008>;
+
 }  // namespace tolvane

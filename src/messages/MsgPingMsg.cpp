@@ -9,4 +9,6 @@ MsgPingMsg::MsgPingMsg() : dwTime(static_cast<uint32_t>(UnManagedHelper::HQ_Time
 
 void MsgPingMsg::Register() { AddReceivedMessage<MsgPingMsg>("MsgPingMsg"); }
 
+template class BinaryMsg<MsgPingMsg, 4>;
+
 }  // namespace tolvane

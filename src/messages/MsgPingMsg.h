@@ -22,4 +22,6 @@ public:
     static void Register();
 };
 
+extern template class BinaryMsg<MsgPingMsg, 4>;
+
 }  // namespace tolvane

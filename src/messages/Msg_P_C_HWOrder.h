@@ -27,4 +27,6 @@ public:
     static void Register();
 };
 
+extern template class JsonMsg<Msg_P_C_HWOrder, 1429>;
+
 }  // namespace tolvane

@@ -6,4 +6,6 @@ namespace tolvane {
 
 void Msg_P_C_Order::Register() { AddMessage<Msg_P_C_Order>("Msg_P_C_Order"); }
 
+template class JsonMsg<Msg_P_C_Order, 1010>;
+
 }  // namespace tolvane

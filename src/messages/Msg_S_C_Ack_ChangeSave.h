@@ -19,4 +19,6 @@ public:
     static void Register();
 };
 
+extern template class JsonMsg<Msg_S_C_Ack_ChangeSave, 1141>;
+
 }  // namespace tolvane

@@ -30,4 +30,6 @@ public:
     static void Register();
 };
 
+extern template class BinaryMsg<Msg_S_C_Ack_ServerList, 2678>;
+
 }  // namespace tolvane

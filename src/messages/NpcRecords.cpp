@@ -8,4 +8,11 @@ void S_NpcShopDataInfo::InitData(const S_NpcShopDataInfo* other) {
     for (const auto& [item, count] : other->dicItemData) dicItemData.Set(item, count);
 }
 
+template class WireRecord<S_NpcShopDataInfo>;
+template class WireRecord<S_EnterBuildInfo>;
+template class WireRecord<S_NpcGiveData>;
+template class WireRecord<S_NpcVisitData>;
+template class WireRecord<S_NpcVisitItem>;
+template class WireRecord<S_TreasureBox>;
+
 }  // namespace tolvane

@@ -161,4 +161,11 @@ struct S_TreasureBox : WireRecord<S_TreasureBox> {
     }
 };
 
+extern template class WireRecord<S_NpcShopDataInfo>;
+extern template class WireRecord<S_EnterBuildInfo>;
+extern template class WireRecord<S_NpcGiveData>;
+extern template class WireRecord<S_NpcVisitData>;
+extern template class WireRecord<S_NpcVisitItem>;
+extern template class WireRecord<S_TreasureBox>;
+
 }  // namespace tolvane

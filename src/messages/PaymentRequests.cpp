@@ -101,4 +101,16 @@ void RegisterPaymentRequests() {
     AddMessage<Msg_C_S_Req_PzRcResult>("Msg_C_S_Req_PzRcResult");
 }
 
+template class JsonMsg<MsgReqAliOrder, 13>;
+template class JsonMsg<MsgC_PM_ComCoreB, 6>;
+template class JsonMsg<Msg_P_C_OrderEnd, 7>;
+template class JsonMsg<Msg_C_S_ComCoreOrder, 64>;
+template class JsonMsg<Msg_C_S_Req_PzRcResult, 402>;
+template class JsonMsg<Msg_C_P_PTotal, 151>;
+template class JsonMsg<Msg_C_S_ComCore_Steps, 63>;
+template class JsonMsg<Msg_C_S_FirstChReward, 57>;
+template class JsonMsg<Msg_C_S_ReqDoneFund, 217>;
+template class JsonMsg<Msg_C_S_ReqUsePropsCard1, 8>;
+template class JsonMsg<Msg_C_S_ActiveRewardInfo, 9>;
+
 }  // namespace tolvane

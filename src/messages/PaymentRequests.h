@@ -176,4 +176,16 @@ std::unique_ptr<MsgJason> MakeExchangeCodeRequest(std::string_view code, int64_t
 
 void RegisterPaymentRequests();
 
+extern template class JsonMsg<MsgReqAliOrder, 13>;
+extern template class JsonMsg<MsgC_PM_ComCoreB, 6>;
+extern template class JsonMsg<Msg_P_C_OrderEnd, 7>;
+extern template class JsonMsg<Msg_C_S_ComCoreOrder, 64>;
+extern template class JsonMsg<Msg_C_S_Req_PzRcResult, 402>;
+extern template class JsonMsg<Msg_C_P_PTotal, 151>;
+extern template class JsonMsg<Msg_C_S_ComCore_Steps, 63>;
+extern template class JsonMsg<Msg_C_S_FirstChReward, 57>;
+extern template class JsonMsg<Msg_C_S_ReqDoneFund, 217>;
+extern template class JsonMsg<Msg_C_S_ReqUsePropsCard1, 8>;
+extern template class JsonMsg<Msg_C_S_ActiveRewardInfo, 9>;
+
 }  // namespace tolvane

@@ -22,4 +22,20 @@ void RegisterPetCartMessages() {
     AddMessage<Msg_S_C_Ack_CheckCartFight>("Msg_S_C_Ack_CheckCartFight");
 }
 
+template class JsonMsg<Msg_S_C_Adventure, 1105>;
+template class JsonMsg<Msg_S_C_Ack_RandEventHero, 1326>;
+template class JsonMsg<Msg_S_C_Ack_DuBoSpeEvent, 1327>;
+template class JsonMsg<Msg_S_C_Ack_StartDuBo, 1328>;
+template class JsonMsg<Msg_S_C_Ack_TuJian, 1329>;
+template class JsonMsg<Msg_S_C_Ack_AddTuJian, 1330>;
+template class JsonMsg<Msg_S_C_AckAddPet, 1546>;
+template class JsonMsg<Msg_S_C_AckDeletePet, 1547>;
+template class JsonMsg<Msg_S_C_AckPetOpe, 1548>;
+template class JsonMsg<Msg_S_C_AckPetMapOpe, 1549>;
+template class JsonMsg<Msg_S_C_Ack_CartQuality, 2325>;
+template class JsonMsg<Msg_S_C_Ack_CreateCart, 2326>;
+template class JsonMsg<Msg_S_C_Ack_CartReward, 2328>;
+template class JsonMsg<Msg_S_C_Ack_CartSpeed, 2329>;
+template class JsonMsg<Msg_S_C_Ack_CheckCartFight, 2332>;
+
 }  // namespace tolvane

@@ -262,4 +262,20 @@ public:
 
 void RegisterPetCartMessages();
 
+extern template class JsonMsg<Msg_S_C_Adventure, 1105>;
+extern template class JsonMsg<Msg_S_C_Ack_RandEventHero, 1326>;
+extern template class JsonMsg<Msg_S_C_Ack_DuBoSpeEvent, 1327>;
+extern template class JsonMsg<Msg_S_C_Ack_StartDuBo, 1328>;
+extern template class JsonMsg<Msg_S_C_Ack_TuJian, 1329>;
+extern template class JsonMsg<Msg_S_C_Ack_AddTuJian, 1330>;
+extern template class JsonMsg<Msg_S_C_AckAddPet, 1546>;
+extern template class JsonMsg<Msg_S_C_AckDeletePet, 1547>;
+extern template class JsonMsg<Msg_S_C_AckPetOpe, 1548>;
+extern template class JsonMsg<Msg_S_C_AckPetMapOpe, 1549>;
+extern template class JsonMsg<Msg_S_C_Ack_CartQuality, 2325>;
+extern template class JsonMsg<Msg_S_C_Ack_CreateCart, 2326>;
+extern template class JsonMsg<Msg_S_C_Ack_CartReward, 2328>;
+extern template class JsonMsg<Msg_S_C_Ack_CartSpeed, 2329>;
+extern template class JsonMsg<Msg_S_C_Ack_CheckCartFight, 2332>;
+
 }  // namespace tolvane

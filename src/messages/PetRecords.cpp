@@ -12,4 +12,7 @@ void S_PetPack::InitData(const S_PetPack* other) {
     }
 }
 
+template class WireRecord<S_Pet>;
+template class WireRecord<S_PetPack>;
+
 }  // namespace tolvane

@@ -79,4 +79,7 @@ struct S_PetPack : WireRecord<S_PetPack> {
     }
 };
 
+extern template class WireRecord<S_Pet>;
+extern template class WireRecord<S_PetPack>;
+
 }  // namespace tolvane

@@ -22,4 +22,10 @@ void S_TuJianInfo::InitData(const S_TuJianInfo* other) {
     for (const auto& [entry, value] : other->dicActive) dicActive.Set(entry, value);
 }
 
+template class WireRecord<S_QuestInfo>;
+template class WireRecord<S_MapPointNpcShowInfo>;
+template class WireRecord<S_RewardTaskInfo>;
+template class WireRecord<S_TaskScoreInfo>;
+template class WireRecord<S_TuJianInfo>;
+
 }  // namespace tolvane

@@ -166,4 +166,10 @@ struct S_TuJianInfo : WireRecord<S_TuJianInfo> {
     }
 };
 
+extern template class WireRecord<S_QuestInfo>;
+extern template class WireRecord<S_MapPointNpcShowInfo>;
+extern template class WireRecord<S_RewardTaskInfo>;
+extern template class WireRecord<S_TaskScoreInfo>;
+extern template class WireRecord<S_TuJianInfo>;
+
 }  // namespace tolvane

@@ -27,4 +27,25 @@ void RegisterQuestRequests() {
     AddMessage<Msg_C_S_ReqTuJian>("Msg_C_S_ReqTuJian");
 }
 
+template class JsonMsg<Msg_C_S_SetQuest, 48>;
+template class JsonMsg<Msg_C_S_ResetTaskCount, 55>;
+template class JsonMsg<Msg_C_S_ReqCheckQuest, 105>;
+template class JsonMsg<Msg_C_S_ReqCheckRequire, 107>;
+template class JsonMsg<Msg_C_S_ReqChangeQuest, 106>;
+template class JsonMsg<Msg_C_S_ReqQuestProcess, 108>;
+template class JsonMsg<Msg_C_S_ReqAddQuest, 109>;
+template class JsonMsg<Msg_C_S_ReqAreaCollider, 118>;
+template class JsonMsg<Msg_C_S_ReqDoneTask, 31>;
+template class JsonMsg<Msg_C_S_ReqTaskReward, 341>;
+template class JsonMsg<Msg_C_S_ReqTaskScoreReward, 342>;
+template class JsonMsg<Msg_C_S_ReqTaskRewardRef, 348>;
+template class JsonMsg<Msg_C_S_ReqDoneAchieve, 38>;
+template class JsonMsg<Msg_C_S_ReqAchLevelReward, 336>;
+template class JsonMsg<Msg_C_S_ReqSignin, 343>;
+template class JsonMsg<Msg_C_S_ReqCreateGift, 318>;
+template class JsonMsg<Msg_C_S_ReqRewardCreateGift, 319>;
+template class JsonMsg<Msg_C_S_ReqSideBarReward, 321>;
+template class JsonMsg<Msg_C_S_ReqQiFuOpe, 345>;
+template class JsonMsg<Msg_C_S_ReqTuJian, 216>;
+
 }  // namespace tolvane

@@ -241,4 +241,25 @@ public:
 
 void RegisterQuestRequests();
 
+extern template class JsonMsg<Msg_C_S_SetQuest, 48>;
+extern template class JsonMsg<Msg_C_S_ResetTaskCount, 55>;
+extern template class JsonMsg<Msg_C_S_ReqCheckQuest, 105>;
+extern template class JsonMsg<Msg_C_S_ReqCheckRequire, 107>;
+extern template class JsonMsg<Msg_C_S_ReqChangeQuest, 106>;
+extern template class JsonMsg<Msg_C_S_ReqQuestProcess, 108>;
+extern template class JsonMsg<Msg_C_S_ReqAddQuest, 109>;
+extern template class JsonMsg<Msg_C_S_ReqAreaCollider, 118>;
+extern template class JsonMsg<Msg_C_S_ReqDoneTask, 31>;
+extern template class JsonMsg<Msg_C_S_ReqTaskReward, 341>;
+extern template class JsonMsg<Msg_C_S_ReqTaskScoreReward, 342>;
+extern template class JsonMsg<Msg_C_S_ReqTaskRewardRef, 348>;
+extern template class JsonMsg<Msg_C_S_ReqDoneAchieve, 38>;
+extern template class JsonMsg<Msg_C_S_ReqAchLevelReward, 336>;
+extern template class JsonMsg<Msg_C_S_ReqSignin, 343>;
+extern template class JsonMsg<Msg_C_S_ReqCreateGift, 318>;
+extern template class JsonMsg<Msg_C_S_ReqRewardCreateGift, 319>;
+extern template class JsonMsg<Msg_C_S_ReqSideBarReward, 321>;
+extern template class JsonMsg<Msg_C_S_ReqQiFuOpe, 345>;
+extern template class JsonMsg<Msg_C_S_ReqTuJian, 216>;
+
 }  // namespace tolvane

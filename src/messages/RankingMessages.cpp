@@ -22,4 +22,20 @@ void RegisterRankingMessages() {
     AddMessage<Msg_S_C_AckTournChall>("Msg_S_C_AckTournChall");
 }
 
+template class JsonMsg<Msg_C_S_ReqTop, 124>;
+template class JsonMsg<Msg_C_S_ReqTopRankReward, 203>;
+template class JsonMsg<Msg_C_S_ReqTournData, 332>;
+template class JsonMsg<Msg_C_S_ReqTournOpe, 333>;
+template class JsonMsg<Msg_C_S_ReqTournSetHeroPos, 334>;
+template class JsonMsg<Msg_S_C_AckTop_Sect, 1246>;
+template class JsonMsg<Msg_S_C_AckTop_Level, 1247>;
+template class JsonMsg<Msg_S_C_AckTop_XiuWei, 1248>;
+template class JsonMsg<Msg_S_C_AckTop_WuLiang, 1249>;
+template class JsonMsg<Msg_S_C_AckTop_PaTa, 1276>;
+template class JsonMsg<Msg_S_C_AckTopRankReward, 1256>;
+template class JsonMsg<Msg_S_C_AckTournAid, 1542>;
+template class JsonMsg<Msg_S_C_AckTournSetHeroPos, 1543>;
+template class JsonMsg<Msg_S_C_Ack_TournTeam, 1544>;
+template class JsonMsg<Msg_S_C_AckTournChall, 1551>;
+
 }  // namespace tolvane

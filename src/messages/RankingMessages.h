@@ -285,4 +285,20 @@ public:
 
 void RegisterRankingMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqTop, 124>;
+extern template class JsonMsg<Msg_C_S_ReqTopRankReward, 203>;
+extern template class JsonMsg<Msg_C_S_ReqTournData, 332>;
+extern template class JsonMsg<Msg_C_S_ReqTournOpe, 333>;
+extern template class JsonMsg<Msg_C_S_ReqTournSetHeroPos, 334>;
+extern template class JsonMsg<Msg_S_C_AckTop_Sect, 1246>;
+extern template class JsonMsg<Msg_S_C_AckTop_Level, 1247>;
+extern template class JsonMsg<Msg_S_C_AckTop_XiuWei, 1248>;
+extern template class JsonMsg<Msg_S_C_AckTop_WuLiang, 1249>;
+extern template class JsonMsg<Msg_S_C_AckTop_PaTa, 1276>;
+extern template class JsonMsg<Msg_S_C_AckTopRankReward, 1256>;
+extern template class JsonMsg<Msg_S_C_AckTournAid, 1542>;
+extern template class JsonMsg<Msg_S_C_AckTournSetHeroPos, 1543>;
+extern template class JsonMsg<Msg_S_C_Ack_TournTeam, 1544>;
+extern template class JsonMsg<Msg_S_C_AckTournChall, 1551>;
+
 }  // namespace tolvane

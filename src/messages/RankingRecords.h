@@ -172,4 +172,14 @@ struct STop_SectData_Msg : WireRecord<STop_SectData_Msg> {
     }
 };
 
+extern template class WireRecord<STop_Sect>;
+extern template class WireRecord<STop_Level>;
+extern template class WireRecord<STop_XiuWei>;
+extern template class WireRecord<STop_WuLiang>;
+extern template class WireRecord<STop_PaTa>;
+extern template class WireRecord<STop_THouse>;
+extern template class WireRecord<STopEquip>;
+extern template class WireRecord<STopCharData>;
+extern template class WireRecord<STop_SectData_Msg>;
+
 }  // namespace tolvane

@@ -34,4 +34,18 @@ void RegisterShopMessages() {
     AddMessage<MSG_S_C_AckTryByShopItemEx>("MSG_S_C_AckTryByShopItemEx");
 }
 
+template class JsonMsg<Msg_C_P_HWOrderEnd, 157>;
+template class JsonMsg<Msg_C_P_HWP_Restore, 158>;
+template class JsonMsg<MSG_S_C_AckTryUpdateMarket, 1029>;
+template class JsonMsg<MSG_S_C_AckTryByShopItem, 1030>;
+template class JsonMsg<Msg_S_C_ByMarketItem, 1088>;
+template class JsonMsg<Msg_S_C_Rc, 1091>;
+template class JsonMsg<Msg_S_C_VIPReward, 1092>;
+template class JsonMsg<Msg_S_C_FirstChReward, 1093>;
+template class JsonMsg<Msg_S_C_AckNpcShopBy, 1204>;
+template class JsonMsg<Msg_S_C_AckPickBoxShop, 1205>;
+template class JsonMsg<Msg_S_C_Ack_ReqDoneFund, 1332>;
+template class JsonMsg<Msg_S_C_ShowReviews, 2101>;
+template class JsonMsg<MSG_S_C_AckTryByShopItemEx, 2333>;
+
 }  // namespace tolvane

@@ -236,4 +236,18 @@ public:
 
 void RegisterShopMessages();
 
+extern template class JsonMsg<Msg_C_P_HWOrderEnd, 157>;
+extern template class JsonMsg<Msg_C_P_HWP_Restore, 158>;
+extern template class JsonMsg<MSG_S_C_AckTryUpdateMarket, 1029>;
+extern template class JsonMsg<MSG_S_C_AckTryByShopItem, 1030>;
+extern template class JsonMsg<Msg_S_C_ByMarketItem, 1088>;
+extern template class JsonMsg<Msg_S_C_Rc, 1091>;
+extern template class JsonMsg<Msg_S_C_VIPReward, 1092>;
+extern template class JsonMsg<Msg_S_C_FirstChReward, 1093>;
+extern template class JsonMsg<Msg_S_C_AckNpcShopBy, 1204>;
+extern template class JsonMsg<Msg_S_C_AckPickBoxShop, 1205>;
+extern template class JsonMsg<Msg_S_C_Ack_ReqDoneFund, 1332>;
+extern template class JsonMsg<Msg_S_C_ShowReviews, 2101>;
+extern template class JsonMsg<MSG_S_C_AckTryByShopItemEx, 2333>;
+
 }  // namespace tolvane

@@ -31,4 +31,29 @@ void RegisterShopRequests() {
     AddMessage<Msg_C_S_ReqCartFight>("Msg_C_S_ReqCartFight");
 }
 
+template class JsonMsg<Msg_C_S_ReqTryByShopItem, 30>;
+template class JsonMsg<Msg_C_S_ReqTryByShopItemEx, 316>;
+template class JsonMsg<Msg_C_S_ReqTryUpdateMarket, 29>;
+template class JsonMsg<Msg_C_S_ByMarketItem, 54>;
+template class JsonMsg<Msg_C_S_ReqNpcShopBy, 103>;
+template class JsonMsg<Msg_C_S_ReqPickBoxShop, 104>;
+template class JsonMsg<Msg_C_S_ReqCreateBoxShop, 89>;
+template class JsonMsg<Msg_C_S_ReqByGiftItem, 340>;
+template class JsonMsg<Msg_C_S_ReqArenaShopItem, 337>;
+template class JsonMsg<Msg_C_S_ReqArenaData, 77>;
+template class JsonMsg<Msg_C_S_ReqArenaReward, 78>;
+template class JsonMsg<Msg_C_S_ReqArenaReplace, 79>;
+template class JsonMsg<Msg_C_S_ReqArenaTopData, 80>;
+template class JsonMsg<Msg_C_S_ReqArenaFight, 81>;
+template class JsonMsg<Msg_C_S_Req_PaTaFightWin, 69>;
+template class JsonMsg<Msg_C_S_Req_SaoDang, 70>;
+template class JsonMsg<Msg_C_S_ReqPaTaGiftReward, 344>;
+template class JsonMsg<Msg_C_S_ReqCreateCart, 310>;
+template class JsonMsg<Msg_C_S_ReqCartQuality, 309>;
+template class JsonMsg<Msg_C_S_ReqCartData, 311>;
+template class JsonMsg<Msg_C_S_ReqCartReward, 312>;
+template class JsonMsg<Msg_C_S_ReqCartSpeed, 313>;
+template class JsonMsg<Msg_C_S_ReqCartList, 314>;
+template class JsonMsg<Msg_C_S_ReqCartFight, 315>;
+
 }  // namespace tolvane

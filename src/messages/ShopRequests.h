@@ -245,4 +245,29 @@ public:
 
 void RegisterShopRequests();
 
+extern template class JsonMsg<Msg_C_S_ReqTryByShopItem, 30>;
+extern template class JsonMsg<Msg_C_S_ReqTryByShopItemEx, 316>;
+extern template class JsonMsg<Msg_C_S_ReqTryUpdateMarket, 29>;
+extern template class JsonMsg<Msg_C_S_ByMarketItem, 54>;
+extern template class JsonMsg<Msg_C_S_ReqNpcShopBy, 103>;
+extern template class JsonMsg<Msg_C_S_ReqPickBoxShop, 104>;
+extern template class JsonMsg<Msg_C_S_ReqCreateBoxShop, 89>;
+extern template class JsonMsg<Msg_C_S_ReqByGiftItem, 340>;
+extern template class JsonMsg<Msg_C_S_ReqArenaShopItem, 337>;
+extern template class JsonMsg<Msg_C_S_ReqArenaData, 77>;
+extern template class JsonMsg<Msg_C_S_ReqArenaReward, 78>;
+extern template class JsonMsg<Msg_C_S_ReqArenaReplace, 79>;
+extern template class JsonMsg<Msg_C_S_ReqArenaTopData, 80>;
+extern template class JsonMsg<Msg_C_S_ReqArenaFight, 81>;
+extern template class JsonMsg<Msg_C_S_Req_PaTaFightWin, 69>;
+extern template class JsonMsg<Msg_C_S_Req_SaoDang, 70>;
+extern template class JsonMsg<Msg_C_S_ReqPaTaGiftReward, 344>;
+extern template class JsonMsg<Msg_C_S_ReqCreateCart, 310>;
+extern template class JsonMsg<Msg_C_S_ReqCartQuality, 309>;
+extern template class JsonMsg<Msg_C_S_ReqCartData, 311>;
+extern template class JsonMsg<Msg_C_S_ReqCartReward, 312>;
+extern template class JsonMsg<Msg_C_S_ReqCartSpeed, 313>;
+extern template class JsonMsg<Msg_C_S_ReqCartList, 314>;
+extern template class JsonMsg<Msg_C_S_ReqCartFight, 315>;
+
 }  // namespace tolvane

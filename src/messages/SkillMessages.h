@@ -445,4 +445,32 @@ public:
 
 void RegisterSkillMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqHeroTuPoSpeed, 123>;
+extern template class JsonMsg<Msg_C_S_ReqEquipSkillTrick, 329>;
+extern template class JsonMsg<Msg_C_S_ReqDeleteSkillTrick, 330>;
+extern template class JsonMsg<Msg_C_S_ReqLevelUpSkillTrick, 331>;
+extern template class JsonMsg<MSG_S_C_AckDeleteHeroSkill, 1015>;
+extern template class JsonMsg<MSG_S_C_AckLevelUpSkill, 1026>;
+extern template class JsonMsg<MSG_S_C_AckSetHeroCurSkill, 1027>;
+extern template class JsonMsg<MSG_S_C_AckLearnSkill, 1028>;
+extern template class JsonMsg<Msg_S_C_LearnTrick, 1106>;
+extern template class JsonMsg<Msg_S_C_Ack_SkillReName, 1123>;
+extern template class JsonMsg<Msg_S_C_Ack_CustomTrick, 1124>;
+extern template class JsonMsg<Msg_S_C_Ack_CustomTrickActive, 1126>;
+extern template class JsonMsg<Msg_S_C_Ack_TuPoSkillStart, 1188>;
+extern template class JsonMsg<Msg_S_C_Ack_TuPoSkillOver, 1189>;
+extern template class JsonMsg<Msg_S_C_AckLiveSkillGet, 1193>;
+extern template class JsonMsg<MSG_S_C_AckHeroTuPoSpeed, 1236>;
+extern template class JsonMsg<Msg_S_C_Ack_TenConSkill, 1335>;
+extern template class JsonMsg<Msg_S_C_Ack_SkillLvUpStar, 1336>;
+extern template class JsonMsg<Msg_S_C_AckUpdateSkillTrick, 1521>;
+extern template class JsonMsg<Msg_S_C_AddTrickItem, 1522>;
+extern template class JsonMsg<Msg_S_C_DeleteTrickItem, 1523>;
+extern template class JsonMsg<Msg_S_C_Ack_SkillQualityLvUp, 2315>;
+extern template class JsonMsg<Msg_S_C_Ack_EventSpeItemMake, 2319>;
+extern template class JsonMsg<Msg_S_C_Ack_TenConSkillBox, 2324>;
+extern template class JsonMsg<Msg_S_C_Ack_SecretTenConSkill, 2335>;
+extern template class JsonMsg<Msg_S_C_Ack_SellSecret, 2336>;
+extern template class JsonMsg<Msg_S_C_Ack_DeleteAllMaxSecretBag, 2337>;
+
 }  // namespace tolvane

@@ -31,4 +31,21 @@ void RegisterSkillRequests() {
     AddMessage<Msg_C_S_ReqTenConSkillBox>("Msg_C_S_ReqTenConSkillBox");
 }
 
+template class JsonMsg<Msg_C_S_ReqLearnSkill, 28>;
+template class JsonMsg<Msg_C_S_ReqLevelUpSkill, 26>;
+template class JsonMsg<Msg_C_S_ReqSetHeroCurSkill, 27>;
+template class JsonMsg<Msg_C_S_ReqDeleteHeroSkill, 16>;
+template class JsonMsg<Msg_C_S_ReqTuPoSkillStart, 91>;
+template class JsonMsg<Msg_C_S_ReqTuPoSkillOver, 92>;
+template class JsonMsg<Msg_C_S_ReqSkillLvUpStar, 221>;
+template class JsonMsg<Msg_C_S_ReqSkillQualityLvUp, 222>;
+template class JsonMsg<Msg_C_S_ReqEventSpeItemMake, 306>;
+template class JsonMsg<Msg_C_S_LearnTrick, 60>;
+template class JsonMsg<Msg_C_S_Req_CustomSkill, 65>;
+template class JsonMsg<Msg_C_S_Req_SkillReName, 66>;
+template class JsonMsg<Msg_C_S_Req_CustomTrick, 67>;
+template class JsonMsg<Msg_C_S_Req_CustomTrickActive, 68>;
+template class JsonMsg<Msg_C_S_ReqTenConSkill, 220>;
+template class JsonMsg<Msg_C_S_ReqTenConSkillBox, 308>;
+
 }  // namespace tolvane

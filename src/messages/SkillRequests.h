@@ -262,4 +262,21 @@ public:
 
 void RegisterSkillRequests();
 
+extern template class JsonMsg<Msg_C_S_ReqLearnSkill, 28>;
+extern template class JsonMsg<Msg_C_S_ReqLevelUpSkill, 26>;
+extern template class JsonMsg<Msg_C_S_ReqSetHeroCurSkill, 27>;
+extern template class JsonMsg<Msg_C_S_ReqDeleteHeroSkill, 16>;
+extern template class JsonMsg<Msg_C_S_ReqTuPoSkillStart, 91>;
+extern template class JsonMsg<Msg_C_S_ReqTuPoSkillOver, 92>;
+extern template class JsonMsg<Msg_C_S_ReqSkillLvUpStar, 221>;
+extern template class JsonMsg<Msg_C_S_ReqSkillQualityLvUp, 222>;
+extern template class JsonMsg<Msg_C_S_ReqEventSpeItemMake, 306>;
+extern template class JsonMsg<Msg_C_S_LearnTrick, 60>;
+extern template class JsonMsg<Msg_C_S_Req_CustomSkill, 65>;
+extern template class JsonMsg<Msg_C_S_Req_SkillReName, 66>;
+extern template class JsonMsg<Msg_C_S_Req_CustomTrick, 67>;
+extern template class JsonMsg<Msg_C_S_Req_CustomTrickActive, 68>;
+extern template class JsonMsg<Msg_C_S_ReqTenConSkill, 220>;
+extern template class JsonMsg<Msg_C_S_ReqTenConSkillBox, 308>;
+
 }  // namespace tolvane

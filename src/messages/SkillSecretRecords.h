@@ -87,4 +87,8 @@ struct S_SecretActiveInfo : WireRecord<S_SecretActiveInfo> {
     }
 };
 
+extern template class WireRecord<S_SkillSecret>;
+extern template class WireRecord<S_SkillSecretPack>;
+extern template class WireRecord<S_SecretActiveInfo>;
+
 }  // namespace tolvane

@@ -49,4 +49,12 @@ bool ApplyCharInfoPz(int32_t nDataType, const std::string& text) {
     }
 }
 
+template class WireRecord<SItemDataInfo>;
+template class WireRecord<SHeroDataInfo>;
+template class WireRecord<SWarOfFogDataInfo>;
+template class WireRecord<SAutoSceneDataInfo>;
+template class WireRecord<SCharInfo>;
+template class WireRecord<SCharInfo_First>;
+template class WireRecord<SCharInfo_Second>;
+
 }  // namespace tolvane

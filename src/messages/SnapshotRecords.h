@@ -172,4 +172,12 @@ bool ApplyCharInfo(const std::string& text);
 // the second; another type is logged and refused.
 bool ApplyCharInfoPz(int32_t nDataType, const std::string& text);
 
+extern template class WireRecord<SItemDataInfo>;
+extern template class WireRecord<SHeroDataInfo>;
+extern template class WireRecord<SWarOfFogDataInfo>;
+extern template class WireRecord<SAutoSceneDataInfo>;
+extern template class WireRecord<SCharInfo>;
+extern template class WireRecord<SCharInfo_First>;
+extern template class WireRecord<SCharInfo_Second>;
+
 }  // namespace tolvane

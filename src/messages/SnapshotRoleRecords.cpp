@@ -20,4 +20,9 @@ void SMasterDataInfo::Clear() {
     m_pRewardTask.Clear();
 }
 
+template class WireRecord<S_MatInfo, void, wire::BaseRead::Convert, wire::PlainRoot>;
+template class WireRecord<SBaseDataInfo>;
+template class WireRecord<SMasterDataInfo>;
+template class WireRecord<SOtherDataInfo>;
+
 }  // namespace tolvane

@@ -173,4 +173,9 @@ struct SOtherDataInfo : WireRecord<SOtherDataInfo> {
     }
 };
 
+extern template class WireRecord<S_MatInfo, void, wire::BaseRead::Convert, wire::PlainRoot>;
+extern template class WireRecord<SBaseDataInfo>;
+extern template class WireRecord<SMasterDataInfo>;
+extern template class WireRecord<SOtherDataInfo>;
+
 }  // namespace tolvane

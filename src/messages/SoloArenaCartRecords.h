@@ -127,4 +127,10 @@ struct SCartDataServer : WireRecord<SCartDataServer> {
 };
 static_assert(wire::BinarySize<SCartDataServer>() == 4926);
 
+extern template class WireRecord<SSoloArenaDataServer>;
+extern template class WireRecord<SCartDataBase>;
+extern template class WireRecord<SCartHistoryInfo>;
+extern template class WireRecord<SCartHistory>;
+extern template class WireRecord<SCartDataServer>;
+
 }  // namespace tolvane

@@ -25,4 +25,22 @@ void RegisterTaskMessages() {
     // the server's added quest NPC.
 }
 
+template class JsonMsg<MSG_S_C_AckDoneTask, 1031>;
+template class JsonMsg<MSG_S_C_AckDoneAchieve, 1038>;
+template class JsonMsg<Msg_S_C_AckTaskPool, 1086>;
+template class JsonMsg<MSG_S_C_AckCheckQuest, 1206>;
+template class JsonMsg<MSG_S_C_AckFinishQuest, 1209>;
+template class JsonMsg<MSG_S_C_AckShowGuideArrow, 1210>;
+template class JsonMsg<MSG_S_C_AckAddTaskMonster, 1211>;
+template class JsonMsg<MSG_S_C_AckCreateTaskMonster, 1212>;
+template class JsonMsg<MSG_S_C_AckShowTalkOrTips, 1214>;
+template class JsonMsg<MSG_S_C_AckDeleteQuest, 1215>;
+template class JsonMsg<Msg_S_C_AckAreaCollider, 1226>;
+template class JsonMsg<Msg_S_C_SendChangeState, 1227>;
+template class JsonMsg<Msg_S_C_AckAddQuestNpc, 1258>;
+template class JsonMsg<Msg_S_C_Ack_AchLevelExp, 1554>;
+template class JsonMsg<Msg_S_C_Ack_TaskReward, 1561>;
+template class JsonMsg<Msg_S_C_Ack_TaskScoreReward, 1562>;
+template class JsonMsg<Msg_S_C_Ack_TaskRewardRef, 1570>;
+
 }  // namespace tolvane

@@ -240,4 +240,22 @@ public:
 
 void RegisterTaskMessages();
 
+extern template class JsonMsg<MSG_S_C_AckDoneTask, 1031>;
+extern template class JsonMsg<MSG_S_C_AckDoneAchieve, 1038>;
+extern template class JsonMsg<Msg_S_C_AckTaskPool, 1086>;
+extern template class JsonMsg<MSG_S_C_AckCheckQuest, 1206>;
+extern template class JsonMsg<MSG_S_C_AckFinishQuest, 1209>;
+extern template class JsonMsg<MSG_S_C_AckShowGuideArrow, 1210>;
+extern template class JsonMsg<MSG_S_C_AckAddTaskMonster, 1211>;
+extern template class JsonMsg<MSG_S_C_AckCreateTaskMonster, 1212>;
+extern template class JsonMsg<MSG_S_C_AckShowTalkOrTips, 1214>;
+extern template class JsonMsg<MSG_S_C_AckDeleteQuest, 1215>;
+extern template class JsonMsg<Msg_S_C_AckAreaCollider, 1226>;
+extern template class JsonMsg<Msg_S_C_SendChangeState, 1227>;
+extern template class JsonMsg<Msg_S_C_AckAddQuestNpc, 1258>;
+extern template class JsonMsg<Msg_S_C_Ack_AchLevelExp, 1554>;
+extern template class JsonMsg<Msg_S_C_Ack_TaskReward, 1561>;
+extern template class JsonMsg<Msg_S_C_Ack_TaskScoreReward, 1562>;
+extern template class JsonMsg<Msg_S_C_Ack_TaskRewardRef, 1570>;
+
 }  // namespace tolvane

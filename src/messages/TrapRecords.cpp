@@ -21,4 +21,8 @@ void S_TrapDataInfo::InitData(const S_TrapDataInfo* other) {
     }
 }
 
+template class WireRecord<S_TrapInfo>;
+template class WireRecord<S_HuntMapInfo>;
+template class WireRecord<S_TrapDataInfo>;
+
 }  // namespace tolvane

@@ -114,4 +114,8 @@ struct S_TrapDataInfo : WireRecord<S_TrapDataInfo> {
     }
 };
 
+extern template class WireRecord<S_TrapInfo>;
+extern template class WireRecord<S_HuntMapInfo>;
+extern template class WireRecord<S_TrapDataInfo>;
+
 }  // namespace tolvane

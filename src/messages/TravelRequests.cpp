@@ -20,4 +20,18 @@ void RegisterTravelRequests() {
     AddMessage<Msg_C_S_ReqSleep>("Msg_C_S_ReqSleep");
 }
 
+template class JsonMsg<Msg_C_S_ReqFlyToMap, 43>;
+template class JsonMsg<Msg_C_S_ReqFlyToPeachMap, 317>;
+template class JsonMsg<Msg_C_S_ReqFlyToFateMap, 354>;
+template class JsonMsg<Msg_C_S_ReqFlyToFateCopy, 353>;
+template class JsonMsg<Msg_C_S_ReqFlyToMapEx, 110>;
+template class JsonMsg<Msg_C_S_ReqBindRelive, 111>;
+template class JsonMsg<Msg_C_S_ReqEnterEctypeMap, 115>;
+template class JsonMsg<Msg_C_S_MapLoaded, 44>;
+template class JsonMsg<Msg_C_S_ReqSynLastPos, 120>;
+template class JsonMsg<Msg_C_S_ReqSynPos, 113>;
+template class JsonMsg<Msg_C_S_ReturnMainCity, 50>;
+template class JsonMsg<Msg_C_S_Adventure, 59>;
+template class JsonMsg<Msg_C_S_ReqSleep, 114>;
+
 }  // namespace tolvane

@@ -174,4 +174,18 @@ public:
 
 void RegisterTravelRequests();
 
+extern template class JsonMsg<Msg_C_S_ReqFlyToMap, 43>;
+extern template class JsonMsg<Msg_C_S_ReqFlyToPeachMap, 317>;
+extern template class JsonMsg<Msg_C_S_ReqFlyToFateMap, 354>;
+extern template class JsonMsg<Msg_C_S_ReqFlyToFateCopy, 353>;
+extern template class JsonMsg<Msg_C_S_ReqFlyToMapEx, 110>;
+extern template class JsonMsg<Msg_C_S_ReqBindRelive, 111>;
+extern template class JsonMsg<Msg_C_S_ReqEnterEctypeMap, 115>;
+extern template class JsonMsg<Msg_C_S_MapLoaded, 44>;
+extern template class JsonMsg<Msg_C_S_ReqSynLastPos, 120>;
+extern template class JsonMsg<Msg_C_S_ReqSynPos, 113>;
+extern template class JsonMsg<Msg_C_S_ReturnMainCity, 50>;
+extern template class JsonMsg<Msg_C_S_Adventure, 59>;
+extern template class JsonMsg<Msg_C_S_ReqSleep, 114>;
+
 }  // namespace tolvane

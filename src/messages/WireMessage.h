@@ -82,54 +82,78 @@ public:
     using MsgBase::Init;
     void Init(int32_t length) override { this->InitMsgHeader(static_cast<int16_t>(Code), length); }
 
+    // The codec members are defined below the class: a message's header
+    // names its base `extern template` and the catalogue's source
+    // instantiates it, so a file that makes, sends or reads a message calls
+    // its codec instead of building it again.
+
     // The write hooks of the class and of its records; the text is then made
     // from the typed fields by WriteMembers.
-    void WriteJson() override { wire::RunBeforeWrite(Self()); }
+    void WriteJson() override;
 
     // After the receive path has handed over the members (JSON::parse ->
     // ReadMember): applies the rules of the missing members and the hooks,
     // and records (and logs) a failure.
-    void InitJson() override {
-        DecodeError e;
-        bool ok = false;
-        if (this->m_decodePending) {
-            e = std::move(*this->m_decodeError);
-        } else {
-            wire::DecodeBudget::Scope scope(this->m_decodeAccount);
-            ok = wire::FinishDecode(Self(), this->m_decodePresent, e);
-        }
-        this->EndDecode();
-        this->SetDecodeResult(ok, std::move(e));
-    }
+    void InitJson() override;
 
-    void WriteMembers(platform::JsonWriter& writer) const override { wire::WriteMembersOf(Self(), writer); }
+    void WriteMembers(platform::JsonWriter& writer) const override;
 
-    void ReadMember(std::string_view key, const platform::JsonValue& value) override {
-        if (this->m_decodePending) return;
-        DecodeError e;
-        this->m_decodeAccount.body = std::max(this->m_decodeAccount.body, value.SourceSize());
-        wire::DecodeBudget::Scope scope(this->m_decodeAccount);
-        if (!wire::DecodeMember(Self(), key, value, this->m_decodePresent, e)) this->SetDecodePending(std::move(e));
-    }
+    void ReadMember(std::string_view key, const platform::JsonValue& value) override;
 
     // Parses a body and decodes it (JSON::parse, then InitJson); false, with
     // the failure in `error`, when it breaks the declaration.
-    bool DecodeJson(std::string_view text, DecodeError* error = nullptr) {
-        std::string parseError;
-        if (!JSON::parse(text, *this, &parseError)) {
-            this->EndDecode();
-            this->SetDecodeResult(false, DecodeError{"", parseError});
-        } else {
-            InitJson();
-        }
-        if (this->DecodeFailed() && error) *error = *this->GetDecodeError();
-        return !this->DecodeFailed();
-    }
+    bool DecodeJson(std::string_view text, DecodeError* error = nullptr);
 
 private:
     D& Self() { return static_cast<D&>(*this); }
     const D& Self() const { return static_cast<const D&>(*this); }
 };
+
+template <class D, int32_t Code, class Base>
+void JsonMsg<D, Code, Base>::WriteJson() {
+    wire::RunBeforeWrite(Self());
+}
+
+template <class D, int32_t Code, class Base>
+void JsonMsg<D, Code, Base>::InitJson() {
+    DecodeError e;
+    bool ok = false;
+    if (this->m_decodePending) {
+        e = std::move(*this->m_decodeError);
+    } else {
+        wire::DecodeBudget::Scope scope(this->m_decodeAccount);
+        ok = wire::FinishDecode(Self(), this->m_decodePresent, e);
+    }
+    this->EndDecode();
+    this->SetDecodeResult(ok, std::move(e));
+}
+
+template <class D, int32_t Code, class Base>
+void JsonMsg<D, Code, Base>::WriteMembers(platform::JsonWriter& writer) const {
+    wire::WriteMembersOf(Self(), writer);
+}
+
+template <class D, int32_t Code, class Base>
+void JsonMsg<D, Code, Base>::ReadMember(std::string_view key, const platform::JsonValue& value) {
+    if (this->m_decodePending) return;
+    DecodeError e;
+    this->m_decodeAccount.body = std::max(this->m_decodeAccount.body, value.SourceSize());
+    wire::DecodeBudget::Scope scope(this->m_decodeAccount);
+    if (!wire::DecodeMember(Self(), key, value, this->m_decodePresent, e)) this->SetDecodePending(std::move(e));
+}
+
+template <class D, int32_t Code, class Base>
+bool JsonMsg<D, Code, Base>::DecodeJson(std::string_view text, DecodeError* error) {
+    std::string parseError;
+    if (!JSON::parse(text, *this, &parseError)) {
+        this->EndDecode();
+        this->SetDecodeResult(false, DecodeError{"", parseError});
+    } else {
+        InitJson();
+    }
+    if (this->DecodeFailed() && error) *error = *this->GetDecodeError();
+    return !this->DecodeFailed();
+}
 
 // A request: the client sends it; ProcessMsg does nothing and returns 1.
 template <class D, int32_t Code, class Base = JsonMsgCore>
@@ -176,24 +200,31 @@ public:
 
     using MsgBase::Init;
     void Init(int32_t length) override { this->InitMsgHeader(static_cast<int16_t>(Code), length); }
-    // The header (checked, bounding the body to the message), then the layout.
-    bool Init(NativeCursor& p) override {
-        this->m_bReadFailed = true;
-        if (!MsgBase::Init(p)) return false;
-        wire::ReadBinaryBody(p, Self());
-        this->m_bReadFailed = !p.ok;
-        return p.ok;
-    }
+    // The header (checked, bounding the body to the message), then the
+    // layout. Both are defined below the class, as JsonMsg's codec is.
+    bool Init(NativeCursor& p) override;
     // The header as it stands, then the layout; the transport sets the length.
-    bool Write(NativeCursor& p) override {
-        if (!MsgBase::Write(p)) return false;
-        wire::WriteBinaryBody(p, static_cast<const D&>(*this));
-        return p.ok;
-    }
+    bool Write(NativeCursor& p) override;
 
 private:
     D& Self() { return static_cast<D&>(*this); }
 };
+
+template <class D, int32_t Code, class Base>
+bool BinaryMsg<D, Code, Base>::Init(NativeCursor& p) {
+    this->m_bReadFailed = true;
+    if (!MsgBase::Init(p)) return false;
+    wire::ReadBinaryBody(p, Self());
+    this->m_bReadFailed = !p.ok;
+    return p.ok;
+}
+
+template <class D, int32_t Code, class Base>
+bool BinaryMsg<D, Code, Base>::Write(NativeCursor& p) {
+    if (!MsgBase::Write(p)) return false;
+    wire::WriteBinaryBody(p, static_cast<const D&>(*this));
+    return p.ok;
+}
 
 template <class D, int32_t Code, class Base = BinaryMsgCore>
 class ClientBinaryMsg : public BinaryMsg<D, Code, Base> {

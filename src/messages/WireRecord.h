@@ -789,16 +789,15 @@ public:
     using WireBaseType = Base;
     static constexpr wire::BaseRead kWireBaseRead = kBaseRead;
 
+    // The codec members are defined below the class: a record's header
+    // names its base `extern template` and the record's source instantiates
+    // it, so a file that holds, passes or converts a record calls its codec
+    // instead of building it again (for the record's table of virtual
+    // functions, or at each call).
+
     // Decodes one received object (a JsonValue) or JSON text; false with the
     // failure in `error` when the body breaks a rule of the declaration.
-    bool InitJson(const platform::JsonValue& object, DecodeError* error = nullptr) {
-        DecodeError e;
-        wire::DecodeBudget::Account account{0, object.SourceSize()};
-        wire::DecodeBudget::Scope scope(account);
-        const bool ok = wire::DecodeObject(Self(), object, e);
-        if (!ok && error) *error = std::move(e);
-        return ok;
-    }
+    bool InitJson(const platform::JsonValue& object, DecodeError* error = nullptr);
     bool InitJson(std::string_view text, DecodeError* error = nullptr) { return InitText(text, 0, error); }
     // A text held in a std::string: the parser reads it in place when its
     // spare capacity leaves room for the parser's padding.
@@ -809,26 +808,15 @@ public:
     }
 
     // Runs the write hooks; WriteMembers then writes the typed fields.
-    void WriteJson() { wire::RunBeforeWrite(Self()); }
-    std::string ToJson() {
-        WriteJson();
-        platform::JsonWriter writer;
-        wire::WriteObjectOf(Self(), writer);
-        return writer.TakeText();
-    }
+    void WriteJson();
+    std::string ToJson();
 
     // Both override JsonRecord's where it is the root (a record that did not
     // would be abstract and could not be made).
-    void WriteMembers(platform::JsonWriter& writer) const { wire::WriteMembersOf(Self(), writer); }
+    void WriteMembers(platform::JsonWriter& writer) const;
     // For JSON::parse on a record: converts each member it is given. The rules
     // of missing members and failures need InitJson; use that for received data.
-    void ReadMember(std::string_view key, const platform::JsonValue& value) {
-        wire::Presence present;
-        DecodeError e;
-        wire::DecodeBudget::Account account{0, value.SourceSize()};
-        wire::DecodeBudget::Scope scope(account);
-        wire::DecodeMember(Self(), key, value, present, e);
-    }
+    void ReadMember(std::string_view key, const platform::JsonValue& value);
 
     // Copies every typed field of another record of the class; nothing for none.
     void InitData(const D& other) { Self() = other; }
@@ -838,25 +826,72 @@ public:
 
     // The binary form: false when the cursor ran out (the record is then
     // filled as far as the bytes went).
-    bool Init(NativeCursor& p) requires(wire::HasBinaryLayout<D>()) {
-        wire::ReadBinaryBody(p, Self());
-        return p.ok;
-    }
-    bool Write(NativeCursor& p) const requires(wire::HasBinaryLayout<D>()) {
-        wire::WriteBinaryBody(p, Self());
-        return p.ok;
-    }
+    bool Init(NativeCursor& p) requires(wire::HasBinaryLayout<D>());
+    bool Write(NativeCursor& p) const requires(wire::HasBinaryLayout<D>());
 
 private:
     D& Self() { return static_cast<D&>(*this); }
     const D& Self() const { return static_cast<const D&>(*this); }
-    bool InitText(std::string_view text, std::size_t readableAfter, DecodeError* error) {
-        DecodeError e;
-        const bool ok = wire::DecodeText(Self(), text, e, readableAfter);
-        if (!ok && error) *error = std::move(e);
-        return ok;
-    }
+    bool InitText(std::string_view text, std::size_t readableAfter, DecodeError* error);
 };
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+bool WireRecord<D, Base, kBaseRead, Root>::InitJson(const platform::JsonValue& object, DecodeError* error) {
+    DecodeError e;
+    wire::DecodeBudget::Account account{0, object.SourceSize()};
+    wire::DecodeBudget::Scope scope(account);
+    const bool ok = wire::DecodeObject(Self(), object, e);
+    if (!ok && error) *error = std::move(e);
+    return ok;
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+void WireRecord<D, Base, kBaseRead, Root>::WriteJson() {
+    wire::RunBeforeWrite(Self());
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+std::string WireRecord<D, Base, kBaseRead, Root>::ToJson() {
+    WriteJson();
+    platform::JsonWriter writer;
+    wire::WriteObjectOf(Self(), writer);
+    return writer.TakeText();
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+bool WireRecord<D, Base, kBaseRead, Root>::Init(NativeCursor& p) requires(wire::HasBinaryLayout<D>()) {
+    wire::ReadBinaryBody(p, Self());
+    return p.ok;
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+bool WireRecord<D, Base, kBaseRead, Root>::Write(NativeCursor& p) const requires(wire::HasBinaryLayout<D>()) {
+    wire::WriteBinaryBody(p, Self());
+    return p.ok;
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+bool WireRecord<D, Base, kBaseRead, Root>::InitText(std::string_view text, std::size_t readableAfter,
+                                                    DecodeError* error) {
+    DecodeError e;
+    const bool ok = wire::DecodeText(Self(), text, e, readableAfter);
+    if (!ok && error) *error = std::move(e);
+    return ok;
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+void WireRecord<D, Base, kBaseRead, Root>::WriteMembers(platform::JsonWriter& writer) const {
+    wire::WriteMembersOf(Self(), writer);
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+void WireRecord<D, Base, kBaseRead, Root>::ReadMember(std::string_view key, const platform::JsonValue& value) {
+    wire::Presence present;
+    DecodeError e;
+    wire::DecodeBudget::Account account{0, value.SourceSize()};
+    wire::DecodeBudget::Scope scope(account);
+    wire::DecodeMember(Self(), key, value, present, e);
+}
 
 // A record without virtual functions (see wire::PlainRoot); it converts as
 // every other record but cannot be handed to what takes a JsonRecord.

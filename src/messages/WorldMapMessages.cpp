@@ -21,4 +21,19 @@ void RegisterWorldMapMessages() {
     AddMessage<Msg_S_C_Ack_FlyToPeachMap>("Msg_S_C_Ack_FlyToPeachMap");
 }
 
+template class JsonMsg<Msg_C_S_ReqFlyMap, 211>;
+template class JsonMsg<Msg_S_C_Ack_PaTaFightWin, 1127>;
+template class JsonMsg<Msg_S_C_Ack_SaoDang, 1128>;
+template class JsonMsg<Msg_S_C_AckFlyToMapEx, 1216>;
+template class JsonMsg<Msg_S_C_AckBindRelive, 1217>;
+template class JsonMsg<Msg_S_C_AckSleep, 1222>;
+template class JsonMsg<Msg_S_C_AckFlyMap, 1222>;
+template class JsonMsg<Msg_S_C_AckShowDialog, 1325>;
+template class JsonMsg<Msg_S_C_Ack_UnLock, 1331>;
+template class JsonMsg<Msg_S_C_Ack_NpcOperation, 1333>;
+template class JsonMsg<Msg_S_C_Ack_PaTaGiftReward, 1565>;
+template class JsonMsg<Msg_S_C_Ack_QiFuOpe, 1567>;
+template class JsonMsg<Msg_S_C_Ack_FlyToFateCopy, 1576>;
+template class JsonMsg<Msg_S_C_Ack_FlyToPeachMap, 2334>;
+
 }  // namespace tolvane

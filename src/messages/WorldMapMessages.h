@@ -209,4 +209,19 @@ public:
 
 void RegisterWorldMapMessages();
 
+extern template class JsonMsg<Msg_C_S_ReqFlyMap, 211>;
+extern template class JsonMsg<Msg_S_C_Ack_PaTaFightWin, 1127>;
+extern template class JsonMsg<Msg_S_C_Ack_SaoDang, 1128>;
+extern template class JsonMsg<Msg_S_C_AckFlyToMapEx, 1216>;
+extern template class JsonMsg<Msg_S_C_AckBindRelive, 1217>;
+extern template class JsonMsg<Msg_S_C_AckSleep, 1222>;
+extern template class JsonMsg<Msg_S_C_AckFlyMap, 1222>;
+extern template class JsonMsg<Msg_S_C_AckShowDialog, 1325>;
+extern template class JsonMsg<Msg_S_C_Ack_UnLock, 1331>;
+extern template class JsonMsg<Msg_S_C_Ack_NpcOperation, 1333>;
+extern template class JsonMsg<Msg_S_C_Ack_PaTaGiftReward, 1565>;
+extern template class JsonMsg<Msg_S_C_Ack_QiFuOpe, 1567>;
+extern template class JsonMsg<Msg_S_C_Ack_FlyToFateCopy, 1576>;
+extern template class JsonMsg<Msg_S_C_Ack_FlyToPeachMap, 2334>;
+
 }  // namespace tolvane

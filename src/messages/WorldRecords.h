@@ -155,4 +155,11 @@ struct S_SceneItemPoint : PlainWireRecord<S_SceneItemPoint> {
     }
 };
 
+extern template class WireRecord<S_ExperienceReward>;
+extern template class WireRecord<S_HeroExperience>;
+extern template class WireRecord<S_HeroFrontExpEvent>;
+extern template class WireRecord<S_TaskInfo>;
+extern template class WireRecord<S_MapInfo>;
+extern template class WireRecord<S_SceneItemPoint, void, wire::BaseRead::Convert, wire::PlainRoot>;
+
 }  // namespace tolvane

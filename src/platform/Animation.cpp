@@ -145,4 +145,6 @@ void Animation::KeepPlaying(std::size_t count) {
     m_playing.nCount = static_cast<uint32_t>(count);
 }
 
+template class CloneableComponent<Animation>;
+
 }  // namespace tolvane::platform

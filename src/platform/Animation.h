@@ -180,4 +180,6 @@ private:
     SeldomBlock<Seldom> m_seldom;
 };
 
+extern template class CloneableComponent<Animation>;
+
 }  // namespace tolvane::platform

@@ -225,4 +225,6 @@ void AnimationLoop::Tick(float dt) {
     }
 }
 
+template class CloneableComponent<AnimationClipEvents>;
+
 }  // namespace tolvane::platform

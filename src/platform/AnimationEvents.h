@@ -91,4 +91,6 @@ private:
     static bool FindEvents(Animation& animation);
 };
 
+extern template class CloneableComponent<AnimationClipEvents>;
+
 }  // namespace tolvane::platform

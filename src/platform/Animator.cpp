@@ -242,4 +242,6 @@ void AnimatorLoop::Tick(float dt) {
     }
 }
 
+template class CloneableComponent<Animator>;
+
 }  // namespace tolvane::platform

@@ -186,4 +186,6 @@ struct AnimatorLoop {
     static void Tick(float dt);
 };
 
+extern template class CloneableComponent<Animator>;
+
 }  // namespace tolvane::platform

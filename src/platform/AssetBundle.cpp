@@ -809,4 +809,6 @@ std::vector<uint8_t> AssetBundleWriter::Finish() const {
     return out;
 }
 
+template class CloneableComponent<Texture2DHolder>;
+
 }  // namespace tolvane::platform

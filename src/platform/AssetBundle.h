@@ -130,4 +130,6 @@ private:
     std::vector<uint8_t> m_body;
 };
 
+extern template class CloneableComponent<Texture2DHolder>;
+
 }  // namespace tolvane::platform

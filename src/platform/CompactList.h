@@ -15,9 +15,6 @@ namespace tolvane::platform {
 // them empty.
 template <class T>
 class CompactList {
-    static_assert(std::is_nothrow_move_constructible_v<T>);
-    static_assert(alignof(T) <= 8);
-
 public:
     CompactList() = default;
     // A copy holds a block of its own, just big enough.
@@ -56,6 +53,8 @@ public:
 
     // Room for at least `count` items in all.
     void reserve(std::size_t count) {
+        static_assert(std::is_nothrow_move_constructible_v<T>);
+        static_assert(alignof(T) <= 8);
         if (count <= capacity()) return;
         Block* grown = new (::operator new(sizeof(Block) + count * sizeof(T))) Block{0, static_cast<uint32_t>(count)};
         T* to = grown->Items();

@@ -110,11 +110,21 @@ concept FrameWalked = requires {
 };
 
 // A component that copies itself when its object is instantiated.
+//
+// The copy is defined out of the class: a component's header names the
+// specialisation `extern template` and its source instantiates it, so the
+// files that only use a component do not build its copy constructor (and
+// every member's) for its virtual table.
 template <class T>
 class CloneableComponent : public Component {
 public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    std::unique_ptr<Component> Clone() const override;
 };
+
+template <class T>
+std::unique_ptr<Component> CloneableComponent<T>::Clone() const {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+}
 
 // A scene object's place in the tree: its parent and its ordered children.
 // A parent keeps its children alive; a root object is kept by whoever made it.

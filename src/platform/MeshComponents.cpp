@@ -68,4 +68,6 @@ void MeshCollider::OnActiveInHierarchy(bool active) {
     m_shape.Follow(active && m_bPlaced, gameObject(), [] { return std::make_shared<MeshBoxShape>(); });
 }
 
+template class CloneableComponent<MeshCollider>;
+
 }  // namespace tolvane::platform

@@ -51,4 +51,6 @@ public:
     std::vector<Vector2> points;
 };
 
+extern template class CloneableComponent<MeshCollider>;
+
 }  // namespace tolvane::platform

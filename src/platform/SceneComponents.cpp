@@ -33,4 +33,14 @@ Bounds MeshRenderer::bounds() const {
     return PlacedMeshBox(placed, filter->mesh->bounds);
 }
 
+template class CloneableComponent<Renderer>;
+template class CloneableComponent<MeshFilter>;
+template class CloneableComponent<BoxColliderComponent>;
+template class CloneableComponent<CapsuleColliderComponent>;
+template class CloneableComponent<CharacterController>;
+template class CloneableComponent<Rigidbody>;
+template class CloneableComponent<Terrain>;
+template class CloneableComponent<NavMeshAgent>;
+template class CloneableComponent<ParticleSystem>;
+
 }  // namespace tolvane::platform

@@ -358,4 +358,14 @@ public:
     ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
 };
 
+extern template class CloneableComponent<Renderer>;
+extern template class CloneableComponent<MeshFilter>;
+extern template class CloneableComponent<BoxColliderComponent>;
+extern template class CloneableComponent<CapsuleColliderComponent>;
+extern template class CloneableComponent<CharacterController>;
+extern template class CloneableComponent<Rigidbody>;
+extern template class CloneableComponent<Terrain>;
+extern template class CloneableComponent<NavMeshAgent>;
+extern template class CloneableComponent<ParticleSystem>;
+
 }  // namespace tolvane::platform

@@ -191,4 +191,6 @@ void PlayableDirector::Evaluate(float dt) {
     }
 }
 
+template class CloneableComponent<CinemachineBrain>;
+
 }  // namespace tolvane::platform

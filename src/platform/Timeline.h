@@ -183,4 +183,6 @@ private:
     std::vector<Reference> m_references;
 };
 
+extern template class CloneableComponent<CinemachineBrain>;
+
 }  // namespace tolvane::platform

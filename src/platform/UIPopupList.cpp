@@ -42,4 +42,6 @@ void UIPopupList::Set(const std::string& entry) {
     current = previous;
 }
 
+template class CloneableComponent<UIPopupList>;
+
 }  // namespace tolvane::platform

@@ -34,4 +34,6 @@ public:
     void Set(const std::string& entry);
 };
 
+extern template class CloneableComponent<UIPopupList>;
+
 }  // namespace tolvane::platform

@@ -14,4 +14,6 @@ void TweenAlpha::Apply(GameObject& obj, const float& alpha) {
     if (auto* texture = obj.GetComponent<UITexture>()) texture->alpha = alpha;
 }
 
+template class CloneableComponent<UIPlayTween>;
+
 }  // namespace tolvane::platform

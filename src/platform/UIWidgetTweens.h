@@ -35,4 +35,6 @@ public:
     std::weak_ptr<GameObject> tweenTarget;
 };
 
+extern template class CloneableComponent<UIPlayTween>;
+
 }  // namespace tolvane::platform

@@ -249,4 +249,18 @@ void UIGrid::Reposition() {
     }
 }
 
+template class CloneableComponent<UIPanel>;
+template class CloneableComponent<UISlider>;
+template class CloneableComponent<UITextList>;
+template class CloneableComponent<UIScrollView>;
+template class CloneableComponent<UIDragScrollView>;
+template class CloneableComponent<UICollider>;
+template class CloneableComponent<UIButton>;
+template class CloneableComponent<UIToggle>;
+template class CloneableComponent<UIInput>;
+template class CloneableComponent<UIGrid>;
+template class CloneableComponent<UITable>;
+template class CloneableComponent<UIWrapContent>;
+template class CloneableComponent<UIRoot>;
+
 }  // namespace tolvane::platform

@@ -432,4 +432,18 @@ private:
     Direction m_eDirection = Direction::Forward;
 };
 
+extern template class CloneableComponent<UIPanel>;
+extern template class CloneableComponent<UISlider>;
+extern template class CloneableComponent<UITextList>;
+extern template class CloneableComponent<UIScrollView>;
+extern template class CloneableComponent<UIDragScrollView>;
+extern template class CloneableComponent<UICollider>;
+extern template class CloneableComponent<UIButton>;
+extern template class CloneableComponent<UIToggle>;
+extern template class CloneableComponent<UIInput>;
+extern template class CloneableComponent<UIGrid>;
+extern template class CloneableComponent<UITable>;
+extern template class CloneableComponent<UIWrapContent>;
+extern template class CloneableComponent<UIRoot>;
+
 }  // namespace tolvane::platform

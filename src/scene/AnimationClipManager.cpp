@@ -23,4 +23,6 @@ std::shared_ptr<AnimationClip> AnimationClipManager::GetAnimationClip(const std:
 
 template class StaticInstance<AnimationClipManager>;
 
+template class platform::CloneableComponent<AnimationClipHolder>;
+
 }  // namespace tolvane

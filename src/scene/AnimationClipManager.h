@@ -42,4 +42,6 @@ private:
 
 extern template class StaticInstance<AnimationClipManager>;
 
+extern template class platform::CloneableComponent<AnimationClipHolder>;
+
 }  // namespace tolvane

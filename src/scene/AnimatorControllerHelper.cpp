@@ -421,4 +421,6 @@ std::shared_ptr<AnimatorControllerHelper> AnimatorControllerHelperManager::GetAn
 
 template class StaticInstance<AnimatorControllerHelperManager>;
 
+template class platform::CloneableComponent<AnimatorControllerHolder>;
+
 }  // namespace tolvane

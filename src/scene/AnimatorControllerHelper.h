@@ -213,4 +213,6 @@ public:
 
 extern template class StaticInstance<AnimatorControllerHelperManager>;
 
+extern template class platform::CloneableComponent<AnimatorControllerHolder>;
+
 }  // namespace tolvane

@@ -255,4 +255,6 @@ void AreaSearchCollider::DrawGizmos(platform::Vector3 parentPosition, bool selec
             if (!(i & bit)) draw.DrawLine(corner(i), corner(i | bit), platform::Color::red);
 }
 
+template class platform::CloneableComponent<AreaSearch>;
+
 }  // namespace tolvane

@@ -145,4 +145,6 @@ public:
     void DrawGizmos(platform::Vector3 parentPosition, bool selected) const;
 };
 
+extern template class platform::CloneableComponent<AreaSearch>;
+
 }  // namespace tolvane

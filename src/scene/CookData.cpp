@@ -87,4 +87,7 @@ std::shared_ptr<platform::MeshBakeResult> MeshCookHelperManager::GetMeshCookByNa
 
 template class StaticInstance<MeshCookHelperManager>;
 
+template class platform::CloneableComponent<MeshCookingData>;
+template class platform::CloneableComponent<MeshCookingDataHolder>;
+
 }  // namespace tolvane

@@ -74,4 +74,7 @@ private:
 
 extern template class StaticInstance<MeshCookHelperManager>;
 
+extern template class platform::CloneableComponent<MeshCookingData>;
+extern template class platform::CloneableComponent<MeshCookingDataHolder>;
+
 }  // namespace tolvane

@@ -511,4 +511,6 @@ platform::Rigidbody* DynamicEntity::Simulation(bool on) {
     return &body;
 }
 
+template class platform::CloneableComponent<UIParticleSystemCtrl>;
+
 }  // namespace tolvane

@@ -147,4 +147,6 @@ protected:
     bool SceneReady() const;
 };
 
+extern template class platform::CloneableComponent<UIParticleSystemCtrl>;
+
 }  // namespace tolvane

@@ -160,4 +160,6 @@ template class StaticInstance<ShaderManager>;
 
 template class StaticInstance<RenderTextureManager>;
 
+template class platform::CloneableComponent<MaterialHolder>;
+
 }  // namespace tolvane

@@ -86,4 +86,6 @@ extern template class StaticInstance<ShaderManager>;
 
 extern template class StaticInstance<RenderTextureManager>;
 
+extern template class platform::CloneableComponent<MaterialHolder>;
+
 }  // namespace tolvane

@@ -131,4 +131,6 @@ void SceneAnimationClip::AddCommand(std::shared_ptr<SceneAnimCmd> cmd) {
     m_arrCommand = std::move(commands);
 }
 
+template class platform::CloneableComponent<SceneAnimationHolder>;
+
 }  // namespace tolvane

@@ -81,4 +81,6 @@ public:
     std::vector<std::shared_ptr<platform::GameObject>> arrAnimationClips;
 };
 
+extern template class platform::CloneableComponent<SceneAnimationHolder>;
+
 }  // namespace tolvane

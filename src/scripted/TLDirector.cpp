@@ -272,4 +272,6 @@ void TLDirector::OnStoped() {
     CutSceneMgr::GetInstance().Destroy(strName);
 }
 
+template class platform::CloneableComponent<CutSceneHolder>;
+
 }  // namespace tolvane

@@ -113,4 +113,6 @@ public:
     std::vector<std::shared_ptr<platform::GameObject>> CutScenes;
 };
 
+extern template class platform::CloneableComponent<CutSceneHolder>;
+
 }  // namespace tolvane

@@ -78,4 +78,6 @@ AtlasList* ComAtlasUI::AtlasesOf(eAtlasShowType eShowType) {
     }
 }
 
+template class platform::CloneableComponent<ComAtlasUI>;
+
 }  // namespace tolvane

@@ -66,4 +66,6 @@ public:
     AtlasList* AtlasesOf(eAtlasShowType eShowType);
 };
 
+extern template class platform::CloneableComponent<ComAtlasUI>;
+
 }  // namespace tolvane

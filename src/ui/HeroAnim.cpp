@@ -94,4 +94,6 @@ void HeroAnim::OnDuBoAnim_End() {
 
 void HeroAnim::MainBattleAnimCallBack() { Run("MainBattleAnimCallBack"); }
 
+template class platform::CloneableComponent<HeroAnim>;
+
 }  // namespace tolvane

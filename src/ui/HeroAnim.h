@@ -45,4 +45,6 @@ public:
     void MainBattleAnimCallBack();
 };
 
+extern template class platform::CloneableComponent<HeroAnim>;
+
 }  // namespace tolvane

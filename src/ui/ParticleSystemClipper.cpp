@@ -70,4 +70,6 @@ std::shared_ptr<platform::Shader> ParticleSystemClipper::GetSharderByName(const 
     return nullptr;
 }
 
+template class platform::CloneableComponent<ParticleSystemClipper>;
+
 }  // namespace tolvane

@@ -37,4 +37,6 @@ public:
     std::shared_ptr<platform::Shader> GetSharderByName(const std::string& strName) const;
 };
 
+extern template class platform::CloneableComponent<ParticleSystemClipper>;
+
 }  // namespace tolvane

@@ -46,4 +46,6 @@ void UICustomWrapContent::SortAlphabetically() {
     }
 }
 
+template class platform::CloneableComponent<UIWrapContentItem>;
+
 }  // namespace tolvane

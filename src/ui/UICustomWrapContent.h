@@ -40,4 +40,6 @@ public:
     int32_t m_Width = 0;
 };
 
+extern template class platform::CloneableComponent<UIWrapContentItem>;
+
 }  // namespace tolvane

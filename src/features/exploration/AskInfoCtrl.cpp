@@ -65,4 +65,6 @@ void AskInfoCtrl::UpdateTaskOpe(int32_t nOpeID) {
     if (const CNpcOperatePair* row = OperateRow(nOpeID)) SetText(m_Label_Title, row->m_strName);
 }
 
+template class platform::CloneableComponent<AskInfoCtrl>;
+
 }  // namespace tolvane

@@ -39,4 +39,6 @@ public:
     bool m_bIsNpcOpe = false;
 };
 
+extern template class platform::CloneableComponent<AskInfoCtrl>;
+
 }  // namespace tolvane

@@ -426,4 +426,7 @@ void MapLevelLogic::MapLevelInfoOnButtonClick(platform::GameObject& obj) {
     RefreshMapLevelSelect();
 }
 
+template class platform::CloneableComponent<DropItemCtrl>;
+template class platform::CloneableComponent<MapLevelInfoCtrl>;
+
 }  // namespace tolvane

@@ -138,4 +138,7 @@ private:
     std::vector<std::shared_ptr<platform::GameObject>> m_lstBigMapInfo;
 };
 
+extern template class platform::CloneableComponent<DropItemCtrl>;
+extern template class platform::CloneableComponent<MapLevelInfoCtrl>;
+
 }  // namespace tolvane

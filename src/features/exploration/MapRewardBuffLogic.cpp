@@ -180,4 +180,6 @@ void MapRewardBuffLogic::ReqSetMapRewardBuff(int32_t nBuffID) {
     SetVisible(false);
 }
 
+template class platform::CloneableComponent<MapRewardBuffCtrl>;
+
 }  // namespace tolvane

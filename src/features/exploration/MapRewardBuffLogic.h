@@ -86,4 +86,6 @@ private:
     std::unique_ptr<MapRewardBuffUI> m_MapRewardBuffUI;
 };
 
+extern template class platform::CloneableComponent<MapRewardBuffCtrl>;
+
 }  // namespace tolvane

@@ -353,4 +353,6 @@ void PaTaLogic::RefreshGiftReward() {
     if (bGift) ctrl->InitItemData(&gift->m_lstGiftReward.front(), false);
 }
 
+template class platform::CloneableComponent<PaTaDropItemCtrl>;
+
 }  // namespace tolvane

@@ -111,4 +111,6 @@ private:
     std::vector<SReward> m_lstAllItem;
 };
 
+extern template class platform::CloneableComponent<PaTaDropItemCtrl>;
+
 }  // namespace tolvane

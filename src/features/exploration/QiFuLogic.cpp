@@ -409,4 +409,6 @@ void QiFuLogic::EndResultEffect() {
     Refresh();
 }
 
+template class platform::CloneableComponent<QiFuIconCtrl>;
+
 }  // namespace tolvane

@@ -97,4 +97,6 @@ private:
     std::unique_ptr<QiFuUI> m_QiFuUI;
 };
 
+extern template class platform::CloneableComponent<QiFuIconCtrl>;
+
 }  // namespace tolvane

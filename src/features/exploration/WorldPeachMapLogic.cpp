@@ -425,4 +425,7 @@ void WorldPeachMapLogic::Button_CloseOnButtonClick(platform::GameObject&) {
         hub.m_pAllUIDefines->ChangeTo(kWindowID, eAllUIs::eUI_GameMain);
 }
 
+template class platform::CloneableComponent<Icon_PeachMapItemCtrl>;
+template class platform::CloneableComponent<ExportMapPointCtrl>;
+
 }  // namespace tolvane

@@ -134,4 +134,7 @@ private:
     std::vector<std::shared_ptr<platform::GameObject>> m_lstExpMapObj;
 };
 
+extern template class platform::CloneableComponent<Icon_PeachMapItemCtrl>;
+extern template class platform::CloneableComponent<ExportMapPointCtrl>;
+
 }  // namespace tolvane
