@@ -1917,7 +1917,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (firstBound == kNone) break;
             // It stays queued while it is looked at: nothing in between reads
             // the queue, and it is queued anew or taken off after.
-            const float nextBound = pieceTree.LeastKeyBut(first);
             Candidate& c = candidates[first];
             absorb(first);
             spill(c);
@@ -1940,10 +1939,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 // A piece without a pair compares up to the next piece's
                 // bound; after many such compares it searches at least
                 // twice as far each time, so that pieces no clear line
-                // reaches do not take turns a step at a time.
+                // reaches do not take turns a step at a time. The next
+                // piece's bound walks the queue's tree: only a piece without
+                // a pair asks it (nothing before reads or sets the keys).
                 const float within = c.best.found
                                          ? c.best.d2
-                                         : std::max({nearestPending(first), nextBound,
+                                         : std::max({nearestPending(first), pieceTree.LeastKeyBut(first),
                                                      c.misses >= kMissesBeforeWidening ? 4.0f * c.searched : 0.0f});
                 compare(c, within);
                 if (!c.best.found) {
