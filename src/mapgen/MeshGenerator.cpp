@@ -171,6 +171,9 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     Free(triangles);
     triangleDictionary.Release();
     Free(checkedVertices);
+    // The vertices grew by doubling while the squares were walked: up to
+    // half of their block is room no vertex takes.
+    vertices.shrink_to_fit();
 
     tileConfiguration = std::make_shared<IntGrid>(sx, sy);
     for (int32_t x = 0; x < sx; ++x)

@@ -28,11 +28,11 @@ void TileMeshData::TileInfo::Smooth(Vector3, int32_t, int32_t) {
 TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
                            int32_t iSplitCount)
     : vertices(Count(iGridCount, 4)),
-      triangles(Count(iGridCount, 6)),
       m_tileConfiguration(std::move(tileConfiguration)),
       m_tileInfos(Count(iGridCount, 1)),
       m_iSplitCount(iSplitCount),
       m_fSquareSize(fSquareSize) {
+    triangles.Reset(Count(iGridCount, 6));
     for (auto& layer : uvs) layer.Reset(Count(iGridCount, 4));
     m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_bigTiles.resize(Count(Len0(), Len1()));
@@ -71,7 +71,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       m_walkableTiles(std::move(recycled.m_walkableTiles)) {
     const size_t n = Count(iGridCount, 1);
     Renew(vertices, 4 * n);
-    Renew(triangles, 6 * n);
+    triangles.Reset(6 * n);
     for (auto& layer : uvs) layer.Reset(4 * n);
     // These hold records of the old block; once they are emptied, the block
     // is the old ground's alone unless a record is held elsewhere.
@@ -104,9 +104,9 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
     if (triangleIndex < 0 || static_cast<size_t>(triangleIndex) + 3 > triangles.size()) return;
-    triangles[static_cast<size_t>(triangleIndex)] = a;
-    triangles[static_cast<size_t>(triangleIndex) + 1] = b;
-    triangles[static_cast<size_t>(triangleIndex) + 2] = c;
+    triangles.Set(static_cast<size_t>(triangleIndex), a);
+    triangles.Set(static_cast<size_t>(triangleIndex) + 1, b);
+    triangles.Set(static_cast<size_t>(triangleIndex) + 2, c);
     triangleIndex += 3;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -61,6 +64,97 @@ private:
     std::vector<std::unique_ptr<platform::Vector2[]>> m_pages;
 };
 
+// The triangle indices of a ground of independent quads, indexed like an
+// array of size() indices, zero until written. Quad q's triangles are
+// (4q, 4q+3, 4q+2) and (4q, 4q+1, 4q+3) on every ground the game builds, so
+// those values are worked out when read, and only an index written with any
+// other value is kept (six indices for every tile of a large map are tens of
+// megabytes). Written in order from the first: an index at or past
+// Written() reads zero.
+class QuadTriangles {
+public:
+    size_t size() const { return m_size; }
+    size_t Written() const { return m_written; }
+    // n indices, none written, with the kept ones let go.
+    void Reset(size_t n) {
+        m_size = n;
+        m_written = 0;
+        std::unordered_map<size_t, int32_t>().swap(m_other);
+    }
+    // Writes index i (i < size()); an index skipped before it is written zero.
+    void Set(size_t i, int32_t value) {
+        for (; m_written < i; ++m_written) Keep(m_written, 0);
+        Keep(i, value);
+        if (m_written == i) ++m_written;
+    }
+    int32_t operator[](size_t i) const {
+        if (i >= m_written) return 0;
+        const auto other = m_other.find(i);
+        return other == m_other.end() ? QuadIndex(i) : other->second;
+    }
+
+    // Read-only iteration by value, for copies of a range.
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = int32_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = int32_t;
+        const_iterator() = default;
+        const_iterator(const QuadTriangles* owner, size_t at) : m_owner(owner), m_at(at) {}
+        int32_t operator*() const { return (*m_owner)[m_at]; }
+        int32_t operator[](difference_type n) const { return (*m_owner)[Moved(n)]; }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        const_iterator& operator--() {
+            --m_at;
+            return *this;
+        }
+        const_iterator& operator+=(difference_type n) {
+            m_at = Moved(n);
+            return *this;
+        }
+        const_iterator operator+(difference_type n) const { return {m_owner, Moved(n)}; }
+        const_iterator operator-(difference_type n) const { return {m_owner, Moved(-n)}; }
+        difference_type operator-(const const_iterator& other) const {
+            return static_cast<difference_type>(m_at) - static_cast<difference_type>(other.m_at);
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+        auto operator<=>(const const_iterator& other) const { return m_at <=> other.m_at; }
+
+    private:
+        size_t Moved(difference_type n) const { return static_cast<size_t>(static_cast<difference_type>(m_at) + n); }
+        const QuadTriangles* m_owner = nullptr;
+        size_t m_at = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+private:
+    static int32_t QuadIndex(size_t i) {
+        static constexpr std::array<int32_t, 6> kCorner = {0, 3, 2, 0, 1, 3};
+        return static_cast<int32_t>(4 * (i / 6)) + kCorner[i % 6];
+    }
+    void Keep(size_t i, int32_t value) {
+        if (value == QuadIndex(i)) {
+            m_other.erase(i);
+        } else {
+            m_other[i] = value;
+        }
+    }
+    size_t m_size = 0;
+    size_t m_written = 0;
+    std::unordered_map<size_t, int32_t> m_other;
+};
+
 // The ground of a cave map: independent quads (small tiles), four per big
 // tile of the square grid, with their records, indexes and layer overlays.
 //
@@ -75,19 +169,20 @@ class TileMeshData {
 public:
     static constexpr int32_t kLayerCount = 5;
 
+    // A large map has millions of these: the fields are laid out so that no
+    // padding is left between them.
     struct TileInfo {
         int32_t m_iTileStartVertexIndex = 0;
-        std::array<int32_t, 2> iTriangleIndx{};  // kept, never filled
         int32_t m_OrigGridX = 0;
         int32_t m_OrigGridY = 0;
         int32_t m_SmallGridX = 0;
         int32_t m_SmallGridY = 0;
         int32_t m_iTileIndex = 0;
-        MultiLayerTile m_layerTile;
-        std::unique_ptr<TilesDetail> m_detail;
+        int32_t m_bPlantedObj = -1;
         bool m_bRaised = false;
         bool m_bWalkable = false;
-        int32_t m_bPlantedObj = -1;
+        MultiLayerTile m_layerTile;
+        std::unique_ptr<TilesDetail> m_detail;
 
         // Raising the ground is not done yet: logs "TilesDetail is null" for a
         // tile without a detail split and changes nothing.
@@ -116,7 +211,7 @@ public:
                  int32_t iSplitCount, TileMeshData&& recycled);
 
     std::vector<platform::Vector3> vertices;
-    std::vector<int32_t> triangles;
+    QuadTriangles triangles;
     std::array<LayerCoords, kLayerCount> uvs;
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;

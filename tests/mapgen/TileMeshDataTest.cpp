@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "MapGenTestSupport.h"
 #include "testsupport/CapturedLog.h"
@@ -58,6 +59,36 @@ TEST_F(TileMeshDataTest, ConstructionSizesEveryArrayFromTheTileCount) {
     EXPECT_EQ(data->triangles.size(), 48u);
     for (const auto& layer : data->uvs) EXPECT_EQ(layer.size(), 32u);
     EXPECT_EQ(data->m_iSplitCount, 3);
+}
+
+// The triangle indices read back as written, the quads' usual ones and any
+// others, and zero where none was written.
+TEST_F(TileMeshDataTest, TriangleIndicesReadBackAsWritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<int32_t, 3>> written;
+    };
+    const Case cases[] = {
+        {"none", {}},
+        {"the quads' own", {{0, 3, 2}, {0, 1, 3}, {4, 7, 6}, {4, 5, 7}}},
+        {"turned and foreign", {{0, 3, 2}, {0, 1, 3}, {4, 6, 7}, {-1, 70000, 5}}},
+        {"a zero where a quad's would be", {{0, 0, 0}, {0, 1, 3}}},
+        {"past the end, ignored",
+         {{0, 3, 2}, {0, 1, 3}, {4, 7, 6}, {4, 5, 7}, {8, 11, 10}, {8, 9, 11}, {12, 15, 14}, {12, 13, 15}, {9, 9, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TileMeshData data(4, std::make_shared<IntGrid>(2, 2, 15), 2.0f, 3);
+        std::vector<int32_t> expected(24, 0);
+        size_t at = 0;
+        for (const auto& triangle : c.written) {
+            data.AddTriangle(triangle[0], triangle[1], triangle[2]);
+            for (const int32_t index : triangle)
+                if (at < expected.size()) expected[at++] = index;
+        }
+        EXPECT_EQ(std::vector<int32_t>(data.triangles.begin(), data.triangles.end()), expected);
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(data.triangles[i], expected[i]) << i;
+    }
 }
 
 TEST_F(TileMeshDataTest, BigTileIsFullyWalkableOnlyOnceItsFourthTileRegisters) {
