@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -257,17 +258,25 @@ constexpr std::size_t kLeftBudget = std::size_t{1} << 20;
 // start of the program.
 constexpr double kPeakBytesPerCell = 1024.0;
 
-// The error of a peak over kPeakBytesPerCell, or nothing. Without
+// The error of a peak over kPeakBytesPerCell, or nothing; it carries the
+// run's figures, which a failed benchmark does not show. Without
 // optimisation the allocator's figures are those of the same code, but the
 // judgement belongs to the optimised build, as the other budgets'.
 std::string PeakOverBudget([[maybe_unused]] benchmark::State& state, std::size_t peak, int32_t side) {
     const double perCell = static_cast<double>(peak) / (static_cast<double>(side) * side);
 #if defined(__OPTIMIZE__)
-    if (perCell > kPeakBytesPerCell)
-        return "the cave of side " + tolvane::IntToString(side) + " peaks at " +
-               tolvane::IntToString(static_cast<int64_t>(perCell)) + " bytes a cell (" +
-               tolvane::IntToString(static_cast<int64_t>(peak >> 20)) + " MiB), at most " +
-               tolvane::IntToString(static_cast<int64_t>(kPeakBytesPerCell));
+    if (perCell > kPeakBytesPerCell) {
+        std::string error = "the cave of side " + tolvane::IntToString(side) + " peaks at " +
+                            tolvane::IntToString(static_cast<int64_t>(perCell)) + " bytes a cell (" +
+                            tolvane::IntToString(static_cast<int64_t>(peak >> 20)) + " MiB), at most " +
+                            tolvane::IntToString(static_cast<int64_t>(kPeakBytesPerCell)) + ":";
+        for (const auto& [name, counter] : state.counters) {
+            char value[32];
+            std::snprintf(value, sizeof value, "%.2f", static_cast<double>(counter.value));
+            error += " " + name + "=" + value;
+        }
+        return error;
+    }
 #else
     state.SetLabel("the peak is judged in an optimised build only");
 #endif

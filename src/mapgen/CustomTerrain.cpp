@@ -306,7 +306,8 @@ void CustomTerrain::UpdateTexUV(Tile& pTile, int32_t iTextureLayerIndex, TileCor
     const int32_t v = start + offset;
     auto& layerUvs = m_meshData->uvs[static_cast<size_t>(iTextureLayerIndex)];
     if (v < 0 || static_cast<size_t>(v) >= layerUvs.size()) return;
-    layerUvs[static_cast<size_t>(v)] = uv;
+    if (iTextureLayerIndex == 0) m_meshData->KeepSplitTileUvs(start);
+    layerUvs.Set(static_cast<size_t>(v), uv);
     if (iTextureLayerIndex == 0) {
         m_meshData->UpdateBaseTileMeshUV(start, v - start, uv);
     } else {

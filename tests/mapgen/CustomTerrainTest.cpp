@@ -97,7 +97,7 @@ TEST_F(CustomTerrainTest, BindingMakesOneTilePerSmallTileWithTheWholeBaseTexture
         const uint32_t cell = tile.mTexture[0][0].mCalcutedBlock;
         EXPECT_TRUE(cell == 0 || cell == 15);
         for (const auto& slot : tile.mTexture[0]) EXPECT_EQ(slot.mCalcutedBlock, cell);
-        const auto& uv = data->m_tileInfos[i]->m_layerTile.uvs;
+        const auto uv = data->TileBaseUvs(*data->m_tileInfos[i]);
         EXPECT_TRUE(uv[0].Equals(CustomTerrain::vTopLeft));
         EXPECT_TRUE(uv[3].Equals(CustomTerrain::vBottomRight));
         EXPECT_TRUE(data->uvs[0][4 * i + 1].Equals(CustomTerrain::vTopRight));
