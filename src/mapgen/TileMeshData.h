@@ -43,7 +43,7 @@ void ReserveWithSpare(std::vector<T>& v, size_t n) {
 // without making a page that nothing needs.
 class LayerCoords {
 public:
-    static constexpr size_t kPageShift = 8;
+    static constexpr size_t kPageShift = 6;
     static constexpr size_t kPageVertices = size_t{1} << kPageShift;
 
     size_t size() const { return m_size; }
