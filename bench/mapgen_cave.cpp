@@ -262,9 +262,10 @@ constexpr double kPeakBytesPerCell = 1024.0;
 // run's figures, which a failed benchmark does not show. Without
 // optimisation the allocator's figures are those of the same code, but the
 // judgement belongs to the optimised build, as the other budgets'.
-std::string PeakOverBudget([[maybe_unused]] benchmark::State& state, std::size_t peak, int32_t side) {
-    const double perCell = static_cast<double>(peak) / (static_cast<double>(side) * side);
+std::string PeakOverBudget([[maybe_unused]] benchmark::State& state, [[maybe_unused]] std::size_t peak,
+                           [[maybe_unused]] int32_t side) {
 #if defined(__OPTIMIZE__)
+    const double perCell = static_cast<double>(peak) / (static_cast<double>(side) * side);
     if (perCell > kPeakBytesPerCell) {
         std::string error = "the cave of side " + tolvane::IntToString(side) + " peaks at " +
                             tolvane::IntToString(static_cast<int64_t>(perCell)) + " bytes a cell (" +
