@@ -65,7 +65,8 @@ public:
             std::array<TextureTileInfo, 4> operator[](size_t layer) const {
                 std::array<TextureTileInfo, 4> slots{};
                 for (size_t k = 0; k < 4; ++k)
-                    slots[k] = {layer == 0 ? m_baseCells[k] : m_cells[layer - 1][k], m_textures[layer][k]};
+                    slots[k] = {layer == 0 ? m_baseCells[k] : m_cells[layer - 1][k],
+                                static_cast<uint32_t>(m_textures[layer] >> (4 * k)) & 0xFu};
                 return slots;
             }
             void Set(size_t layer, const std::array<TextureTileInfo, 4>& slots) {
@@ -75,7 +76,9 @@ public:
                     } else {
                         m_cells[layer - 1][k] = static_cast<uint8_t>(slots[k].mCalcutedBlock);
                     }
-                    m_textures[layer][k] = static_cast<uint8_t>(slots[k].mTextureIndex);
+                    const auto shift = static_cast<uint32_t>(4 * k);
+                    m_textures[layer] = static_cast<uint16_t>((m_textures[layer] & ~(0xFu << shift)) |
+                                                              ((slots[k].mTextureIndex & 0xFu) << shift));
                 }
             }
             void SetBaseCell(size_t slot, uint32_t cell) { m_baseCells[slot] = cell; }
@@ -83,7 +86,8 @@ public:
         private:
             std::array<uint32_t, 4> m_baseCells{};
             std::array<std::array<uint8_t, 4>, TileMeshData::kLayerCount - 1> m_cells{};
-            std::array<std::array<uint8_t, 4>, TileMeshData::kLayerCount> m_textures{};
+            static_assert(kLayerSlots <= 16, "a slot's texture index is held in four bits");
+            std::array<uint16_t, TileMeshData::kLayerCount> m_textures{};  // four bits a slot
         };
         Slots mTexture;
         int32_t m_iTileStartVertexIndex = 0;
