@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -249,8 +250,39 @@ BENCHMARK(BM_CaveWithRestorePeak)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Itera
 // while the cave and its restore were built, "held_MB" what it holds with the map
 // standing, "left_MB" what it still holds once the generator is gone. A map
 // the player has left holds nothing: more than kLeftBudget left over what was
-// held before the build fails the run. Arg: cells per side.
+// held before the build fails the run, and so does a peak over
+// kPeakBytesPerCell a cell. Arg: cells per side.
 constexpr std::size_t kLeftBudget = std::size_t{1} << 20;
+
+// The most a map cell may cost at the peak of its build, counted from the
+// start of the program.
+constexpr double kPeakBytesPerCell = 1024.0;
+
+// The error of a peak over kPeakBytesPerCell, or nothing; it carries the
+// run's figures, which a failed benchmark does not show. Without
+// optimisation the allocator's figures are those of the same code, but the
+// judgement belongs to the optimised build, as the other budgets'.
+std::string PeakOverBudget([[maybe_unused]] benchmark::State& state, [[maybe_unused]] std::size_t peak,
+                           [[maybe_unused]] int32_t side) {
+#if defined(__OPTIMIZE__)
+    const double perCell = static_cast<double>(peak) / (static_cast<double>(side) * side);
+    if (perCell > kPeakBytesPerCell) {
+        std::string error = "the cave of side " + tolvane::IntToString(side) + " peaks at " +
+                            tolvane::IntToString(static_cast<int64_t>(perCell)) + " bytes a cell (" +
+                            tolvane::IntToString(static_cast<int64_t>(peak >> 20)) + " MiB), at most " +
+                            tolvane::IntToString(static_cast<int64_t>(kPeakBytesPerCell)) + ":";
+        for (const auto& [name, counter] : state.counters) {
+            char value[32];
+            std::snprintf(value, sizeof value, "%.2f", static_cast<double>(counter.value));
+            error += " " + name + "=" + value;
+        }
+        return error;
+    }
+#else
+    state.SetLabel("the peak is judged in an optimised build only");
+#endif
+    return {};
+}
 
 // Blocks in the heap's arenas and those the allocator mapped on their own
 // (every large one).
@@ -294,7 +326,9 @@ void BM_CaveHeapFromStart(benchmark::State& state) {
              "generator is gone: " + tolvane::IntToString(static_cast<int64_t>((left - before) >> 10)) +
              " KiB left, at most " + tolvane::IntToString(static_cast<int64_t>(kLeftBudget >> 10)) + " KiB");
         state.SkipWithError(error.c_str());
+        return;
     }
+    if (const std::string error = PeakOverBudget(state, peak, side); !error.empty()) state.SkipWithError(error.c_str());
 }
 BENCHMARK(BM_CaveHeapFromStart)->Arg(400)->Arg(800)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -308,7 +342,8 @@ BENCHMARK(BM_CaveHeapFromStart)->Arg(400)->Arg(800)->Iterations(1)->Unit(benchma
 // ("return_peak_MB") and the player leaves again. Then the save is dropped
 // too ("gone_MB"): what it held is "save_MB". Anything of the map left
 // beside its save (more than kLeftBudget over the heap before the build)
-// fails the run. Arg: cells per side.
+// fails the run, and so does a peak of the build or of the return over
+// kPeakBytesPerCell a cell. Arg: cells per side.
 void BM_CaveLeftFromStart(benchmark::State& state) {
     const auto side = static_cast<int32_t>(state.range(0));
     tolvane::SceneManager& scenes = tolvane::SceneManager::GetInstance();
@@ -380,7 +415,10 @@ void BM_CaveLeftFromStart(benchmark::State& state) {
             " KiB beside its save (" + tolvane::IntToString(static_cast<int64_t>(save >> 10)) + " KiB), at most " +
             tolvane::IntToString(static_cast<int64_t>(kLeftBudget >> 10)) + " KiB";
         state.SkipWithError(error.c_str());
+        return;
     }
+    if (const std::string error = PeakOverBudget(state, std::max(peak, returnPeak), side); !error.empty())
+        state.SkipWithError(error.c_str());
 }
 BENCHMARK(BM_CaveLeftFromStart)->Arg(400)->Arg(800)->Iterations(1)->Unit(benchmark::kMillisecond);
 

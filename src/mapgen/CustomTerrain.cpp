@@ -98,11 +98,10 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     for (const TileMeshData::TilePtr& info : infos) {
         Tile& tile = mTiles.emplace_back();
         const uint32_t block = getRandBlock(uInitTextureIndex);
-        for (Tile::TextureTileInfo& slot : tile.mTexture[0]) slot = {block, uInitTextureIndex};
+        const Tile::TextureTileInfo base{block, uInitTextureIndex};
+        tile.mTexture.Set(0, {base, base, base, base});
         if (!info) continue;
         tile.m_iTileStartVertexIndex = info->m_iTileStartVertexIndex;
-        tile.m_iOrigGridX = info->m_OrigGridX;
-        tile.m_iOrigGridY = info->m_OrigGridY;
         updateTile(tile, 0);
         const int32_t key = info->m_OrigGridX + info->m_OrigGridY * len0;
         keys.push_back(key);
@@ -245,7 +244,7 @@ void CustomTerrain::PaintTile(Tile& pTile, int32_t iTextureLayerIndex) {
 
 void CustomTerrain::updateTileTexture(Tile& tile, TileCorner corner, uint32_t uTextureIndex) {
     if (uTextureIndex >= TileMeshData::kLayerCount || corner < 0 || corner >= TileCornersCount) return;
-    auto& slots = tile.mTexture[uTextureIndex];
+    std::array<Tile::TextureTileInfo, 4> slots = tile.mTexture[uTextureIndex];
     slots[static_cast<size_t>(3 - corner)].mTextureIndex = uTextureIndex;
 
     for (size_t j = 0; j < 4; ++j) {
@@ -260,6 +259,7 @@ void CustomTerrain::updateTileTexture(Tile& tile, TileCorner corner, uint32_t uT
         if (slot.mTextureIndex == lowest) slot.mCalcutedBlock = 0;
     for (auto& slot : slots)
         if (isFullBlock(slot.mCalcutedBlock)) slot.mCalcutedBlock = getRandBlock(slot.mTextureIndex);
+    tile.mTexture.Set(uTextureIndex, slots);
     updateTile(tile, uTextureIndex);
 }
 
@@ -306,7 +306,8 @@ void CustomTerrain::UpdateTexUV(Tile& pTile, int32_t iTextureLayerIndex, TileCor
     const int32_t v = start + offset;
     auto& layerUvs = m_meshData->uvs[static_cast<size_t>(iTextureLayerIndex)];
     if (v < 0 || static_cast<size_t>(v) >= layerUvs.size()) return;
-    layerUvs[static_cast<size_t>(v)] = uv;
+    if (iTextureLayerIndex == 0) m_meshData->KeepSplitTileUvs(start);
+    layerUvs.Set(static_cast<size_t>(v), uv);
     if (iTextureLayerIndex == 0) {
         m_meshData->UpdateBaseTileMeshUV(start, v - start, uv);
     } else {
@@ -317,8 +318,10 @@ void CustomTerrain::UpdateTexUV(Tile& pTile, int32_t iTextureLayerIndex, TileCor
 void CustomTerrain::GetTileLayerBaseBlock(std::shared_ptr<std::vector<int32_t>>& block) const {
     if (!block) block = std::make_shared<std::vector<int32_t>>(mTiles.size() * 4);
     std::vector<int32_t>& cells = *block;
-    for (size_t i = 0; i < mTiles.size() && 4 * i + 3 < cells.size(); ++i)
-        for (size_t k = 0; k < 4; ++k) cells[4 * i + k] = static_cast<int32_t>(mTiles[i].mTexture[0][k].mCalcutedBlock);
+    for (size_t i = 0; i < mTiles.size() && 4 * i + 3 < cells.size(); ++i) {
+        const std::array<Tile::TextureTileInfo, 4> base = mTiles[i].mTexture[0];
+        for (size_t k = 0; k < 4; ++k) cells[4 * i + k] = static_cast<int32_t>(base[k].mCalcutedBlock);
+    }
 }
 
 void CustomTerrain::RecoverTileLayerBaseBlock(const std::shared_ptr<std::vector<int32_t>>& block) {
@@ -333,8 +336,7 @@ void CustomTerrain::RecoverTileLayerBaseBlock(const std::shared_ptr<std::vector<
     }
     // Only the tiles the block covers are restored; the rest keep their cells.
     for (size_t i = 0; i < mTiles.size() && 4 * i + 3 < cells.size(); ++i) {
-        for (size_t k = 0; k < 4; ++k)
-            mTiles[i].mTexture[0][k].mCalcutedBlock = static_cast<uint32_t>(cells[4 * i + k]);
+        for (size_t k = 0; k < 4; ++k) mTiles[i].mTexture.SetBaseCell(k, static_cast<uint32_t>(cells[4 * i + k]));
         updateTile(mTiles[i], 0);
     }
 }

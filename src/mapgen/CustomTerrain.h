@@ -54,17 +54,45 @@ public:
             uint32_t mCalcutedBlock = 0;
             uint32_t mTextureIndex = 0;
         };
-        // [layer][corner slot]: only the ground's layers are ever painted, so
-        // a tile holds no slots for the other texture indices (a large map
-        // has millions of tiles).
-        std::array<std::array<TextureTileInfo, 4>, TileMeshData::kLayerCount> mTexture{};
-        float mHeight = 0.0f;
+        // The corner slots of the ground's layers (only those are ever
+        // painted), read a layer at a time: [layer][corner slot]. A large
+        // map has millions of tiles, so each value is held as narrow as it
+        // can come: a texture index is below kLayerSlots and a painted cell
+        // below 32, except a base cell restored from a save, which may be
+        // any value and is exported back as it came.
+        class Slots {
+        public:
+            std::array<TextureTileInfo, 4> operator[](size_t layer) const {
+                std::array<TextureTileInfo, 4> slots{};
+                for (size_t k = 0; k < 4; ++k)
+                    slots[k] = {layer == 0 ? m_baseCells[k] : m_cells[layer - 1][k],
+                                static_cast<uint32_t>(m_textures[layer] >> (4 * k)) & 0xFu};
+                return slots;
+            }
+            void Set(size_t layer, const std::array<TextureTileInfo, 4>& slots) {
+                for (size_t k = 0; k < 4; ++k) {
+                    if (layer == 0) {
+                        m_baseCells[k] = slots[k].mCalcutedBlock;
+                    } else {
+                        m_cells[layer - 1][k] = static_cast<uint8_t>(slots[k].mCalcutedBlock);
+                    }
+                    const auto shift = static_cast<uint32_t>(4 * k);
+                    m_textures[layer] = static_cast<uint16_t>((m_textures[layer] & ~(0xFu << shift)) |
+                                                              ((slots[k].mTextureIndex & 0xFu) << shift));
+                }
+            }
+            void SetBaseCell(size_t slot, uint32_t cell) { m_baseCells[slot] = cell; }
+
+        private:
+            std::array<uint32_t, 4> m_baseCells{};
+            std::array<std::array<uint8_t, 4>, TileMeshData::kLayerCount - 1> m_cells{};
+            static_assert(kLayerSlots <= 16, "a slot's texture index is held in four bits");
+            std::array<uint16_t, TileMeshData::kLayerCount> m_textures{};  // four bits a slot
+        };
+        Slots mTexture;
         int32_t m_iTileStartVertexIndex = 0;
         int32_t m_iSmallGridIndex = 0;
-        int32_t m_iOrigGridX = 0;
-        int32_t m_iOrigGridY = 0;
     };
-
     std::shared_ptr<TileMeshData> m_meshData;
     std::vector<Tile> mTiles;
     float m_fTileSize = 1.0f;

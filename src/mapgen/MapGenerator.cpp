@@ -143,8 +143,10 @@ bool MapGenerator::RecoverMap(int32_t iBorderWidth, int32_t iWalkableGridExpandW
 
 std::optional<GeneratedMapSpawnTile> MapGenerator::RandomGetSpawnTile(bool bRemoveTile) {
     const TileMeshData::TilePtr tile = RandomGetWalkableTile(bRemoveTile);
-    if (!tile) return std::nullopt;
-    return GeneratedMapSpawnTile{tile->m_iTileIndex, tile->m_layerTile.vertices[3], tile->m_layerTile.vCenter};
+    const std::shared_ptr<TileMeshData> data = GetMeshData();
+    if (!tile || !data) return std::nullopt;
+    const MultiLayerTile quad = data->TileQuad(*tile);
+    return GeneratedMapSpawnTile{tile->m_iTileIndex, quad.vertices[3], quad.vCenter};
 }
 
 std::shared_ptr<TileMeshData> MapGenerator::GetMeshData() const { return meshGen ? meshGen->meshdata : nullptr; }

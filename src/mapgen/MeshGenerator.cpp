@@ -128,8 +128,8 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     std::shared_ptr<TileMeshData> previous = std::move(meshdata);
     CustomTerrain::GetInstance().InitTileLayerBase(0, nullptr);
     if (previous.use_count() != 1) previous.reset();
-    // A large map's square grid takes about a hundred megabytes: it is made
-    // anew in the memory of the one before.
+    // A square grid still standing (one given to the builder) is made anew
+    // in its own memory.
     if (squareGrid) {
         squareGrid->Build(map, fSquareSize);
     } else {
@@ -171,6 +171,9 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     Free(triangles);
     triangleDictionary.Release();
     Free(checkedVertices);
+    // The vertices grew by doubling while the squares were walked: up to
+    // half of their block is room no vertex takes.
+    vertices.shrink_to_fit();
 
     tileConfiguration = std::make_shared<IntGrid>(sx, sy);
     for (int32_t x = 0; x < sx; ++x)
@@ -182,6 +185,10 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     iTileRows = 2 * sx;
     iTileCols = 2 * sy;
     meshdata = BuildMesh(iWillToTriangelSqure, tileConfiguration, fSquareSize, std::move(previous));
+    // The squares have given the ground its tiles; nothing reads them after.
+    // On a large map they are a hundred megabytes held beside the ground's
+    // engine meshes at the build's peak and for as long as the map stands.
+    squareGrid.reset();
     CustomTerrain& painter = CustomTerrain::GetInstance();
     painter.InitTileLayerBase(0, meshdata);
     // The ground collider takes this map's ground once it is built (below),

@@ -131,7 +131,7 @@ void MeshGenerator::UpdateBoaderGameObjects(TileMeshData& meshData, const AutoSc
         const int32_t r = random.Range(0, groundCount);
         const TileMeshData::TilePtr tile = meshData.RandomGetWalkableTile(false);
         if (!tile || r < 0 || r >= groundCount) continue;
-        addBorderObject(folder, tile->m_layerTile.vCenter, Quaternion{0.0f, 0.0f, 0.0f, 0.0f},
+        addBorderObject(folder, meshData.TileCentre(*tile), Quaternion{0.0f, 0.0f, 0.0f, 0.0f},
                         cfg->GroundResIDs[static_cast<size_t>(r)], BorderObjType::BorderObjType_Ground);
     }
 }

@@ -1078,8 +1078,8 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
                 const auto start = static_cast<size_t>(tile->m_iTileStartVertexIndex);
                 std::array<Vector2, 4> uvs{};
                 for (size_t k = 0; k < 4 && start + k < meshdata->uvs[0].size(); ++k)
-                    uvs[k] = meshdata->uvs[0][start + k];
-                tile->m_detail->Split(tile->m_layerTile.vertices, uvs, m_iSplitCount);
+                    uvs[k] = std::as_const(meshdata->uvs[0])[start + k];
+                tile->m_detail->Split(meshdata->TileCorners(*tile), uvs, m_iSplitCount);
             }
         }
     }

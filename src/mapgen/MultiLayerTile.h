@@ -25,6 +25,11 @@ struct MultiLayerTile {
 class TilesDetail {
 public:
     Grid2D<MultiLayerTile> m_Splits;
+    // The tile's ground texture coordinates as they were when they were
+    // first changed after the split (m_bKeptBaseUvs): the ground's change,
+    // the tile's record does not follow.
+    bool m_bKeptBaseUvs = false;
+    std::array<platform::Vector2, 4> m_keptBaseUvs{};
 
     // Replaces the split grid (nothing more for n ≤ 0). Every split corner
     // takes the height of the upper-left corner.

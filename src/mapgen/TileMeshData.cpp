@@ -28,11 +28,12 @@ void TileMeshData::TileInfo::Smooth(Vector3, int32_t, int32_t) {
 TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
                            int32_t iSplitCount)
     : vertices(Count(iGridCount, 4)),
-      triangles(Count(iGridCount, 6)),
       m_tileConfiguration(std::move(tileConfiguration)),
       m_tileInfos(Count(iGridCount, 1)),
       m_iSplitCount(iSplitCount),
       m_fSquareSize(fSquareSize) {
+    triangles.Reset(Count(iGridCount, 6));
+    uvs[0].SetPattern(kWholeTexture);
     for (auto& layer : uvs) layer.Reset(Count(iGridCount, 4));
     m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_bigTiles.resize(Count(Len0(), Len1()));
@@ -71,7 +72,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       m_walkableTiles(std::move(recycled.m_walkableTiles)) {
     const size_t n = Count(iGridCount, 1);
     Renew(vertices, 4 * n);
-    Renew(triangles, 6 * n);
+    triangles.Reset(6 * n);
     for (auto& layer : uvs) layer.Reset(4 * n);
     // These hold records of the old block; once they are emptied, the block
     // is the old ground's alone unless a record is held elsewhere.
@@ -104,9 +105,9 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
     if (triangleIndex < 0 || static_cast<size_t>(triangleIndex) + 3 > triangles.size()) return;
-    triangles[static_cast<size_t>(triangleIndex)] = a;
-    triangles[static_cast<size_t>(triangleIndex) + 1] = b;
-    triangles[static_cast<size_t>(triangleIndex) + 2] = c;
+    triangles.Set(static_cast<size_t>(triangleIndex), a);
+    triangles.Set(static_cast<size_t>(triangleIndex) + 1, b);
+    triangles.Set(static_cast<size_t>(triangleIndex) + 2, c);
     triangleIndex += 3;
 }
 
@@ -133,8 +134,13 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     tile->m_SmallGridX = iSmallTileX + 2 * iOrigGridX;
     tile->m_SmallGridY = iSmallTileY + 2 * iOrigGridY;
     tile->m_iTileIndex = iTileIndex;
-    tile->m_layerTile.vertices = corners;
-    tile->m_layerTile.vCenter = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+    // The record's corners are the ground's vertices from its start.
+    if (iTileStartVertexIndx >= 0 && static_cast<size_t>(iTileStartVertexIndx) + 4 <= vertices.size()) {
+        std::copy(corners.begin(), corners.end(), vertices.begin() + iTileStartVertexIndx);
+        if (!m_cornersElsewhere.empty()) m_cornersElsewhere.erase(iTileIndex);
+    } else {
+        m_cornersElsewhere[iTileIndex] = corners;
+    }
     tile->m_bWalkable = bWalkable;
 
     const BigPlace big = PlaceOf(iOrigGridX, iOrigGridY);
@@ -349,21 +355,70 @@ void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iInde
     if (tileIndex >= TileCount()) return;
     const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
     if (!tile || tile->m_detail) return;
-    tile->m_layerTile.uvs[static_cast<size_t>(iIndex)] = uv;
+    const auto v = static_cast<size_t>(iStartVertexIndex) + static_cast<size_t>(iIndex);
+    if (v >= uvs[0].size()) return;
+    uvs[0].Set(v, uv);
+    tile->m_baseUvsSet |= static_cast<uint8_t>(1u << iIndex);
+}
+
+void TileMeshData::KeepSplitTileUvs(int32_t iStartVertexIndex) {
+    if (iStartVertexIndex < 0 || iStartVertexIndex / 4 >= TileCount()) return;
+    const TilePtr& tile = m_tileInfos[static_cast<size_t>(iStartVertexIndex / 4)];
+    if (!tile || !tile->m_detail || tile->m_detail->m_bKeptBaseUvs) return;
+    tile->m_detail->m_keptBaseUvs = TileBaseUvs(*tile);
+    tile->m_detail->m_bKeptBaseUvs = true;
+}
+
+std::array<Vector3, 4> TileMeshData::TileCorners(const TileInfo& tile) const {
+    const int32_t start = tile.m_iTileStartVertexIndex;
+    if (start >= 0 && static_cast<size_t>(start) + 4 <= vertices.size()) {
+        const auto* corner = &vertices[static_cast<size_t>(start)];
+        return {corner[0], corner[1], corner[2], corner[3]};
+    }
+    const auto elsewhere = m_cornersElsewhere.find(tile.m_iTileIndex);
+    return elsewhere == m_cornersElsewhere.end() ? std::array<Vector3, 4>{} : elsewhere->second;
+}
+
+Vector3 TileMeshData::TileCentre(const TileInfo& tile) const {
+    const std::array<Vector3, 4> corners = TileCorners(tile);
+    return (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+}
+
+std::array<Vector2, 4> TileMeshData::TileBaseUvs(const TileInfo& tile) const {
+    if (tile.m_detail && tile.m_detail->m_bKeptBaseUvs) return tile.m_detail->m_keptBaseUvs;
+    std::array<Vector2, 4> corners{};
+    const LayerCoords& base = uvs[0];
+    for (size_t k = 0; k < 4; ++k) {
+        if ((tile.m_baseUvsSet & (1u << k)) == 0) continue;
+        const int64_t v = static_cast<int64_t>(tile.m_iTileStartVertexIndex) + static_cast<int64_t>(k);
+        if (v >= 0 && static_cast<size_t>(v) < base.size()) corners[k] = base[static_cast<size_t>(v)];
+    }
+    return corners;
+}
+
+MultiLayerTile TileMeshData::TileQuad(const TileInfo& tile) const {
+    MultiLayerTile quad;
+    quad.vertices = TileCorners(tile);
+    quad.uvs = TileBaseUvs(tile);
+    quad.vCenter = (quad.vertices[0] + quad.vertices[1] + quad.vertices[2] + quad.vertices[3]) / 4.0f;
+    return quad;
 }
 
 void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVertexIndex,
                                  const std::array<Vector2, 4>& cornerUvs) {
     if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kLayerCount) return;
     LayerCoords& layerUvs = uvs[static_cast<size_t>(iTextureLayerIndex)];
-    // The copy the corners also go to: the tile's own record for the
-    // ground, the layer's overlay quad for the others; looked up once.
+    // The copy the corners also go to: the layer's overlay quad, looked up
+    // once; for the ground, the tile's record reads the layer's own (or, for
+    // a split tile, keeps what it has).
     std::array<Vector2, 4>* copy = nullptr;
+    TileInfo* record = nullptr;
     if (iTextureLayerIndex == 0) {
         const int32_t tileIndex = iStartVertexIndex / 4;
         if (iStartVertexIndex >= 0 && tileIndex < TileCount()) {
             const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
-            if (tile && !tile->m_detail) copy = &tile->m_layerTile.uvs;
+            if (tile && !tile->m_detail) record = tile.get();
+            KeepSplitTileUvs(iStartVertexIndex);
         }
     } else if (MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex)) {
         if (MultiLayerTile* quad = mgr->Find(iStartVertexIndex)) copy = &quad->uvs;
@@ -372,8 +427,9 @@ void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVerte
         const int64_t v = static_cast<int64_t>(iStartVertexIndex) + static_cast<int64_t>(k);
         if (v < 0) continue;
         if (static_cast<size_t>(v) >= layerUvs.size()) return;
-        layerUvs[static_cast<size_t>(v)] = cornerUvs[k];
+        layerUvs.Set(static_cast<size_t>(v), cornerUvs[k]);
         if (copy != nullptr) (*copy)[k] = cornerUvs[k];
+        if (record != nullptr) record->m_baseUvsSet |= static_cast<uint8_t>(1u << k);
     }
 }
 
@@ -392,7 +448,7 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
         if (tile->m_detail) {
             for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) AppendQuad(*mesh, q);
         } else {
-            AppendQuad(*mesh, tile->m_layerTile);
+            AppendQuad(*mesh, TileQuad(*tile));
         }
     }
     if (bWithUV2) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -31,34 +35,169 @@ void ReserveWithSpare(std::vector<T>& v, size_t n) {
 // first, as in a plain array). A layer above the base shows on a few of the
 // tiles (the floor's rim, the path), and four coordinates for every tile of
 // a large map are tens of megabytes a layer: the unwritten pages cost a
-// pointer each. Indexed like an array of size() coordinates.
+// pointer each. A layer may also have a pattern, the coordinates of the
+// four corners of a quad (vertex i takes corner i mod 4): a vertex that
+// takes its corner's (the whole texture, on every tile of the base layer)
+// is marked by a bit, and its page is made only when some vertex of it takes
+// anything else. Indexed like an array of size() coordinates; Set writes
+// without making a page that nothing needs.
 class LayerCoords {
 public:
-    static constexpr size_t kPageShift = 8;
+    static constexpr size_t kPageShift = 6;
     static constexpr size_t kPageVertices = size_t{1} << kPageShift;
 
     size_t size() const { return m_size; }
+    // The pattern of the layer from the next Reset on.
+    void SetPattern(const std::array<platform::Vector2, 4>& corners) {
+        m_pattern = corners;
+        m_hasPattern = true;
+    }
     // n coordinates, all zero, with the pages let go.
     void Reset(size_t n) {
         m_size = n;
         m_pages.clear();
         m_pages.shrink_to_fit();
         m_pages.resize((n + kPageVertices - 1) >> kPageShift);
+        m_patterned.clear();
+        m_patterned.shrink_to_fit();
+        if (m_hasPattern) m_patterned.resize((n + 63) / 64);
+    }
+    void Set(size_t i, platform::Vector2 uv) {
+        std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
+        if (!page && m_hasPattern) {
+            const uint64_t bit = uint64_t{1} << (i & 63);
+            if (Same(uv, m_pattern[i & 3])) {
+                m_patterned[i >> 6] |= bit;
+                return;
+            }
+            if (Same(uv, platform::Vector2{})) {
+                m_patterned[i >> 6] &= ~bit;
+                return;
+            }
+        }
+        Page(i)[i & (kPageVertices - 1)] = uv;
     }
     // The coordinate of vertex i (i < size()); its page is made if it has none.
-    platform::Vector2& operator[](size_t i) {
-        std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
-        if (!page) page = std::make_unique<platform::Vector2[]>(kPageVertices);
-        return page[i & (kPageVertices - 1)];
-    }
+    platform::Vector2& operator[](size_t i) { return Page(i)[i & (kPageVertices - 1)]; }
     platform::Vector2 operator[](size_t i) const {
         const std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
-        return page ? page[i & (kPageVertices - 1)] : platform::Vector2{};
+        if (page) return page[i & (kPageVertices - 1)];
+        return Patterned(i) ? m_pattern[i & 3] : platform::Vector2{};
     }
 
 private:
+    static bool Same(platform::Vector2 a, platform::Vector2 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+    }
+    bool Patterned(size_t i) const { return m_hasPattern && ((m_patterned[i >> 6] >> (i & 63)) & 1u) != 0; }
+    std::unique_ptr<platform::Vector2[]>& Page(size_t i) {
+        std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
+        if (!page) {
+            page = std::make_unique<platform::Vector2[]>(kPageVertices);
+            const size_t first = i & ~(kPageVertices - 1);
+            for (size_t j = 0; j < kPageVertices && first + j < m_size; ++j)
+                if (Patterned(first + j)) page[j] = m_pattern[j & 3];
+        }
+        return page;
+    }
+
     size_t m_size = 0;
     std::vector<std::unique_ptr<platform::Vector2[]>> m_pages;
+    std::array<platform::Vector2, 4> m_pattern{};
+    bool m_hasPattern = false;
+    std::vector<uint64_t> m_patterned;  // a bit a vertex, while its page is not made
+};
+
+// The triangle indices of a ground of independent quads, indexed like an
+// array of size() indices, zero until written. Quad q's triangles are
+// (4q, 4q+3, 4q+2) and (4q, 4q+1, 4q+3) on every ground the game builds, so
+// those values are worked out when read, and only an index written with any
+// other value is kept (six indices for every tile of a large map are tens of
+// megabytes). Written in order from the first: an index at or past
+// Written() reads zero.
+class QuadTriangles {
+public:
+    size_t size() const { return m_size; }
+    size_t Written() const { return m_written; }
+    // n indices, none written, with the kept ones let go.
+    void Reset(size_t n) {
+        m_size = n;
+        m_written = 0;
+        std::unordered_map<size_t, int32_t>().swap(m_other);
+    }
+    // Writes index i (i < size()); an index skipped before it is written zero.
+    void Set(size_t i, int32_t value) {
+        for (; m_written < i; ++m_written) Keep(m_written, 0);
+        Keep(i, value);
+        if (m_written == i) ++m_written;
+    }
+    int32_t operator[](size_t i) const {
+        if (i >= m_written) return 0;
+        const auto other = m_other.find(i);
+        return other == m_other.end() ? QuadIndex(i) : other->second;
+    }
+
+    // Read-only iteration by value, for copies of a range.
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = int32_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = int32_t;
+        const_iterator() = default;
+        const_iterator(const QuadTriangles* owner, size_t at) : m_owner(owner), m_at(at) {}
+        int32_t operator*() const { return (*m_owner)[m_at]; }
+        int32_t operator[](difference_type n) const { return (*m_owner)[Moved(n)]; }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        const_iterator& operator--() {
+            --m_at;
+            return *this;
+        }
+        const_iterator& operator+=(difference_type n) {
+            m_at = Moved(n);
+            return *this;
+        }
+        const_iterator operator+(difference_type n) const { return {m_owner, Moved(n)}; }
+        const_iterator operator-(difference_type n) const { return {m_owner, Moved(-n)}; }
+        difference_type operator-(const const_iterator& other) const {
+            return static_cast<difference_type>(m_at) - static_cast<difference_type>(other.m_at);
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+        auto operator<=>(const const_iterator& other) const { return m_at <=> other.m_at; }
+
+    private:
+        size_t Moved(difference_type n) const { return static_cast<size_t>(static_cast<difference_type>(m_at) + n); }
+        const QuadTriangles* m_owner = nullptr;
+        size_t m_at = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+private:
+    static int32_t QuadIndex(size_t i) {
+        static constexpr std::array<int32_t, 6> kCorner = {0, 3, 2, 0, 1, 3};
+        return static_cast<int32_t>(4 * (i / 6)) + kCorner[i % 6];
+    }
+    void Keep(size_t i, int32_t value) {
+        if (value == QuadIndex(i)) {
+            m_other.erase(i);
+        } else {
+            m_other[i] = value;
+        }
+    }
+    size_t m_size = 0;
+    size_t m_written = 0;
+    std::unordered_map<size_t, int32_t> m_other;
 };
 
 // The ground of a cave map: independent quads (small tiles), four per big
@@ -74,20 +213,29 @@ private:
 class TileMeshData {
 public:
     static constexpr int32_t kLayerCount = 5;
+    // The base layer's coordinates of a tile showing the whole texture, by
+    // vertex: what nearly every tile of a ground has.
+    static constexpr std::array<platform::Vector2, 4> kWholeTexture{
+        platform::Vector2{0.0f, 1.0f}, platform::Vector2{1.0f, 1.0f}, platform::Vector2{0.0f, 0.0f},
+        platform::Vector2{1.0f, 0.0f}};
 
+    // A large map has millions of these: the tile's quad is not copied into
+    // its record but read from the ground (TileQuad), and the fields are laid
+    // out so that no padding is left between them.
     struct TileInfo {
         int32_t m_iTileStartVertexIndex = 0;
-        std::array<int32_t, 2> iTriangleIndx{};  // kept, never filled
         int32_t m_OrigGridX = 0;
         int32_t m_OrigGridY = 0;
         int32_t m_SmallGridX = 0;
         int32_t m_SmallGridY = 0;
         int32_t m_iTileIndex = 0;
-        MultiLayerTile m_layerTile;
-        std::unique_ptr<TilesDetail> m_detail;
+        int32_t m_bPlantedObj = -1;
         bool m_bRaised = false;
         bool m_bWalkable = false;
-        int32_t m_bPlantedObj = -1;
+        // The corners (bits 0 to 3) whose ground texture coordinates were
+        // set for this record since it was made; the others read zero.
+        uint8_t m_baseUvsSet = 0;
+        std::unique_ptr<TilesDetail> m_detail;
 
         // Raising the ground is not done yet: logs "TilesDetail is null" for a
         // tile without a detail split and changes nothing.
@@ -116,7 +264,7 @@ public:
                  int32_t iSplitCount, TileMeshData&& recycled);
 
     std::vector<platform::Vector3> vertices;
-    std::vector<int32_t> triangles;
+    QuadTriangles triangles;
     std::array<LayerCoords, kLayerCount> uvs;
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;
@@ -150,6 +298,20 @@ public:
     // else a random walkable small tile; null when there is none at all.
     TilePtr RandomGetWalkableTile(bool bRemoveTile);
 
+    // A tile's quad as the ground shows it: its corners upper left, upper
+    // right, lower left, lower right, as registered; the ground texture
+    // coordinates set for it since (a split tile keeps those it had when it
+    // was split); and its centre, the mean of the corners. A record's
+    // coordinates are those of the vertices from its start, where the ground
+    // builder sets them (a record starts at four times its index).
+    MultiLayerTile TileQuad(const TileInfo& tile) const;
+    std::array<platform::Vector3, 4> TileCorners(const TileInfo& tile) const;
+    platform::Vector3 TileCentre(const TileInfo& tile) const;
+    std::array<platform::Vector2, 4> TileBaseUvs(const TileInfo& tile) const;
+    // To be called before the ground texture coordinates of the tile starting
+    // at iStartVertexIndex change: a split tile keeps the ones it has.
+    void KeepSplitTileUvs(int32_t iStartVertexIndex);
+
     // The tile holding a world position (big or small cells); truncated toward
     // zero and not clamped, so it may lie outside the grid.
     void PosToTile(platform::Vector3 vPos, bool bBigTile, int32_t& x, int32_t& y) const;
@@ -161,7 +323,8 @@ public:
     void UpdateMultiLayerTileMeshUV(int32_t iTextureLayerIndex, int32_t iStartVertexIndex, int32_t iIndex,
                                     platform::Vector2 uv);
     // Corner iIndex of the ground texture coordinates of tile
-    // iStartVertexIndex / 4; nothing for a tile out of range or with a detail split.
+    // iStartVertexIndex / 4, the tile's and the base layer's; nothing for a
+    // tile out of range or with a detail split.
     void UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iIndex, platform::Vector2 uv);
     // Corners 0 to 3 of layer iTextureLayerIndex's texture coordinates of the
     // tile starting at iStartVertexIndex, with the ground's or the overlay's
@@ -249,6 +412,8 @@ private:
     static constexpr int32_t kWalkableRowsAhead = 16;
     int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
 
+    // The corners of records whose start lies off the vertices, by tile index.
+    std::unordered_map<int32_t, std::array<platform::Vector3, 4>> m_cornersElsewhere;
     // The records live in one block made with the tile data; the TilePtrs
     // handed out share it, so a record outlives the data only through them.
     std::shared_ptr<std::vector<TileInfo>> m_tileStore;

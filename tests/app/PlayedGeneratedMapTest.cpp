@@ -347,7 +347,7 @@ TEST_P(PlayedGeneratedMapTest, TheBorderDecorationsStandWhereTheirLayoutPutsThem
                  int32_t x = 0, y = 0;
                  data->PosToTile(record.m_vPos, false, x, y);
                  const auto tile = data->GetTileInfo(x, y);
-                 EXPECT_TRUE(tile && tile->m_bWalkable && Near(tile->m_layerTile.vCenter, record.m_vPos))
+                 EXPECT_TRUE(tile && tile->m_bWalkable && Near(data->TileCentre(*tile), record.m_vPos))
                      << "ground decoration " << next << " off a walkable tile's centre";
              }
              return true;

@@ -221,7 +221,7 @@ TEST_F(BorderDecorationsTest, TwentyWalkableBigTilesDrawTheCountThenResourceThen
     ASSERT_EQ(d.mesh.m_lstBorderGameObjects->size(), 1u);
     const auto& record = *d.mesh.m_lstBorderGameObjects->front();
     EXPECT_EQ(record.m_iResID, 302);
-    EXPECT_TRUE(record.m_vPos.Equals(d.mesh.meshdata->GetTileByIndex(7, 0, 0, 0)->m_layerTile.vCenter));
+    EXPECT_TRUE(record.m_vPos.Equals(d.mesh.meshdata->TileCentre(*d.mesh.meshdata->GetTileByIndex(7, 0, 0, 0))));
 }
 
 TEST_F(BorderDecorationsTest, NoGroundResourcesMeansNoGroundDecorationEvenOnALargeMap) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -96,7 +97,7 @@ TEST_F(CustomTerrainTest, BindingMakesOneTilePerSmallTileWithTheWholeBaseTexture
         const uint32_t cell = tile.mTexture[0][0].mCalcutedBlock;
         EXPECT_TRUE(cell == 0 || cell == 15);
         for (const auto& slot : tile.mTexture[0]) EXPECT_EQ(slot.mCalcutedBlock, cell);
-        const auto& uv = data->m_tileInfos[i]->m_layerTile.uvs;
+        const auto uv = data->TileBaseUvs(*data->m_tileInfos[i]);
         EXPECT_TRUE(uv[0].Equals(CustomTerrain::vTopLeft));
         EXPECT_TRUE(uv[3].Equals(CustomTerrain::vBottomRight));
         EXPECT_TRUE(data->uvs[0][4 * i + 1].Equals(CustomTerrain::vTopRight));
@@ -206,6 +207,24 @@ TEST_F(CustomTerrainTest, BaseLayerShowsTheWholeTextureWhateverCellIsSaved) {
     painter().GetTileLayerBaseBlock(exported);
     ASSERT_NE(exported, nullptr);
     EXPECT_EQ(*exported, *block);
+}
+
+// A save may hold any base cell: each comes back in the export as it was
+// restored, also once other layers are painted over the tiles.
+TEST_F(CustomTerrainTest, RestoredBaseCellsOfAnyWidthExportAsTheyCame) {
+    Bind(1);
+    const std::vector<int32_t> cells = {0,     15,      31,        32, 255,    256, 65535, 65536,
+                                        70000, 1 << 24, INT32_MAX, -1, -70000, 27,  0,     INT32_MIN};
+    auto block = std::make_shared<std::vector<int32_t>>(cells);
+    painter().RecoverTileLayerBaseBlock(block);
+    for (int32_t x = 0; x < 2; ++x)
+        for (int32_t y = 0; y < 2; ++y) painter().paintTile(Vector2{static_cast<float>(x), static_cast<float>(y)}, 1);
+    std::shared_ptr<std::vector<int32_t>> exported;
+    painter().GetTileLayerBaseBlock(exported);
+    ASSERT_NE(exported, nullptr);
+    EXPECT_EQ(*exported, cells);
+    for (const Tile& tile : painter().mTiles)
+        EXPECT_TRUE(data->uvs[0][static_cast<size_t>(tile.m_iTileStartVertexIndex)].Equals(CustomTerrain::vTopLeft));
 }
 
 TEST_F(CustomTerrainTest, ShortBaseBlockLogsAndLeavesTheLastTile) {

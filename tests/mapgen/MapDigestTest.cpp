@@ -70,8 +70,8 @@ uint64_t CaveDigest(const GeneratorObject& o) {
         h.Add(tile->m_SmallGridX);
         h.Add(tile->m_SmallGridY);
         h.Add(tile->m_bWalkable ? 1 : 0);
-        for (const platform::Vector3& v : tile->m_layerTile.vertices) h.Add(v);
-        for (const platform::Vector2& uv : tile->m_layerTile.uvs) h.Add(uv);
+        for (const platform::Vector3& v : data.TileCorners(*tile)) h.Add(v);
+        for (const platform::Vector2& uv : data.TileBaseUvs(*tile)) h.Add(uv);
     }
     for (const TileMeshData::TilePtr& tile : data.AllWalkableTiles()) h.Add(tile->m_iTileIndex);
     for (const int32_t key : data.m_allBigTileWalkable) h.Add(key);

@@ -578,8 +578,8 @@ TEST_F(MapGeneratorTest, SpawnTilesComeFromFullyWalkableBigTiles) {
     EXPECT_EQ(o.gen.GetAllWalkableBigTileInfo()->size(), bigTiles - 1);
     const auto tile = o.gen.GetMeshData()->m_tileInfos[static_cast<size_t>(spawn->m_iTileIndex)];
     EXPECT_TRUE(tile->m_bWalkable);
-    EXPECT_EQ(spawn->m_vLowerRight.x, tile->m_layerTile.vertices[3].x);
-    EXPECT_EQ(spawn->vCenter.z, tile->m_layerTile.vCenter.z);
+    EXPECT_EQ(spawn->m_vLowerRight.x, o.gen.GetMeshData()->TileCorners(*tile)[3].x);
+    EXPECT_EQ(spawn->vCenter.z, o.gen.GetMeshData()->TileCentre(*tile).z);
 }
 
 TEST_F(MapGeneratorTest, CoordToWorldPointHalvesWithIntegers) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "MapGenTestSupport.h"
 #include "testsupport/CapturedLog.h"
@@ -60,6 +61,36 @@ TEST_F(TileMeshDataTest, ConstructionSizesEveryArrayFromTheTileCount) {
     EXPECT_EQ(data->m_iSplitCount, 3);
 }
 
+// The triangle indices read back as written, the quads' usual ones and any
+// others, and zero where none was written.
+TEST_F(TileMeshDataTest, TriangleIndicesReadBackAsWritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<int32_t, 3>> written;
+    };
+    const Case cases[] = {
+        {"none", {}},
+        {"the quads' own", {{0, 3, 2}, {0, 1, 3}, {4, 7, 6}, {4, 5, 7}}},
+        {"turned and foreign", {{0, 3, 2}, {0, 1, 3}, {4, 6, 7}, {-1, 70000, 5}}},
+        {"a zero where a quad's would be", {{0, 0, 0}, {0, 1, 3}}},
+        {"past the end, ignored",
+         {{0, 3, 2}, {0, 1, 3}, {4, 7, 6}, {4, 5, 7}, {8, 11, 10}, {8, 9, 11}, {12, 15, 14}, {12, 13, 15}, {9, 9, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TileMeshData data(4, std::make_shared<IntGrid>(2, 2, 15), 2.0f, 3);
+        std::vector<int32_t> expected(24, 0);
+        size_t at = 0;
+        for (const auto& triangle : c.written) {
+            data.AddTriangle(triangle[0], triangle[1], triangle[2]);
+            for (const int32_t index : triangle)
+                if (at < expected.size()) expected[at++] = index;
+        }
+        EXPECT_EQ(std::vector<int32_t>(data.triangles.begin(), data.triangles.end()), expected);
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(data.triangles[i], expected[i]) << i;
+    }
+}
+
 TEST_F(TileMeshDataTest, BigTileIsFullyWalkableOnlyOnceItsFourthTileRegisters) {
     const auto data = MakeData(3, 2, 8);
     const int32_t len0 = 3;
@@ -97,8 +128,8 @@ TEST_F(TileMeshDataTest, TileRecordsFollowTheSmallGridConventions) {
     EXPECT_EQ(ul->m_iTileStartVertexIndex, 0);
     EXPECT_EQ(data->m_tileInfos[3]->m_iTileStartVertexIndex, 12);
     EXPECT_EQ(ul->m_bPlantedObj, -1);
-    EXPECT_EQ(ul->m_layerTile.vCenter.x, 0.5f);
-    EXPECT_EQ(ul->m_layerTile.vCenter.z, -0.5f);
+    EXPECT_EQ(data->TileCentre(*ul).x, 0.5f);
+    EXPECT_EQ(data->TileCentre(*ul).z, -0.5f);
 
     // Out of range registrations are ignored.
     data->UpdateTileInfo(4, 16, 0, 0, SmallTileCorners(2, 2, 0, 0, 0, 1), true, 0, 1);
@@ -231,13 +262,13 @@ TEST_F(TileMeshDataTest, GroundMeshLaysOutQuadsAndSplitTilesGiveNineEach) {
     const auto data = MakeData(2, 2, 4);
     RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
     data->m_tileInfos[1]->m_detail = std::make_unique<TilesDetail>();
-    data->m_tileInfos[1]->m_detail->Split(data->m_tileInfos[1]->m_layerTile.vertices,
+    data->m_tileInfos[1]->m_detail->Split(data->TileCorners(*data->m_tileInfos[1]),
                                           {Vector2{0, 1}, Vector2{1, 1}, Vector2{0, 0}, Vector2{1, 0}}, 3);
     // A split tile keeps its ground texture coordinates when the base layer is repainted.
     data->UpdateBaseTileMeshUV(4, 0, {7, 7});
-    EXPECT_EQ(data->m_tileInfos[1]->m_layerTile.uvs[0].x, 0.0f);
+    EXPECT_EQ(data->TileBaseUvs(*data->m_tileInfos[1])[0].x, 0.0f);
     data->UpdateBaseTileMeshUV(8, 2, {0.5f, 0.25f});
-    EXPECT_EQ(data->m_tileInfos[2]->m_layerTile.uvs[2].y, 0.25f);
+    EXPECT_EQ(data->TileBaseUvs(*data->m_tileInfos[2])[2].y, 0.25f);
 
     const auto mesh = data->CreateMesh(false);
     ASSERT_EQ(mesh->vertices.size(), (3u + 9u) * 4u);
@@ -247,11 +278,35 @@ TEST_F(TileMeshDataTest, GroundMeshLaysOutQuadsAndSplitTilesGiveNineEach) {
     EXPECT_TRUE(mesh->uv2.empty());
     // The first split quad of tile 1 is its upper-left ninth.
     const Vector3 corner = mesh->vertices[4];
-    EXPECT_EQ(corner.x, data->m_tileInfos[1]->m_layerTile.vertices[0].x);
+    EXPECT_EQ(corner.x, data->TileCorners(*data->m_tileInfos[1])[0].x);
     EXPECT_FLOAT_EQ(mesh->vertices[5].x - corner.x, 1.0f / 3.0f);
     EXPECT_EQ(mesh->uv[42].y, 0.25f);  // tile 2 follows tile 0's quad and tile 1's nine
     ASSERT_EQ(mesh->normals.size(), mesh->vertices.size());
     EXPECT_FLOAT_EQ(mesh->normals[0].y, 1.0f);
+}
+
+// A tile's quad reads the ground's coordinates set for it; once split, it
+// keeps what it had while the ground's base layer is painted on.
+TEST_F(TileMeshDataTest, TileQuadFollowsTheGroundUntilTheTileIsSplit) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    const TileMeshData::TileInfo& tile = *data->m_tileInfos[1];
+    EXPECT_EQ(data->TileQuad(tile).vertices, SmallTileCorners(2, 2, 0, 0, 1, 1));
+    EXPECT_TRUE(data->TileQuad(tile).vCenter.Equals(Vector3{-0.5f, 0.0f, -0.5f}));
+    const std::array<Vector2, 4> first = {Vector2{0, 1}, Vector2{1, 1}, Vector2{0, 0}, Vector2{1, 0}};
+    const std::array<Vector2, 4> second = {Vector2{0.5f, 1}, Vector2{1, 1}, Vector2{0.5f, 0}, Vector2{1, 0}};
+    EXPECT_EQ(data->TileQuad(tile).uvs, (std::array<Vector2, 4>{}));
+    data->UpdateTileUVs(0, 4, first);
+    EXPECT_EQ(data->TileQuad(tile).uvs, first);
+
+    data->m_tileInfos[1]->m_detail = std::make_unique<TilesDetail>();
+    data->m_tileInfos[1]->m_detail->Split(data->TileCorners(tile), first, 3);
+    data->UpdateTileUVs(0, 4, second);
+    EXPECT_EQ(data->TileQuad(tile).uvs, first);
+    EXPECT_TRUE(std::as_const(data->uvs[0])[4].Equals(second[0]));
+    // Its neighbour, not split, follows.
+    data->UpdateTileUVs(0, 8, second);
+    EXPECT_EQ(data->TileBaseUvs(*data->m_tileInfos[2]), second);
 }
 
 TEST_F(TileMeshDataTest, MapCoordinateOnTheBorderLogsUvErrorOncePerVertexAndIsUsed) {
