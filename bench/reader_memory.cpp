@@ -170,14 +170,15 @@ size_t ReadSurnames(std::span<const uint8_t> bytes) {
 struct Shape {
     const char* what;
     std::vector<std::pair<const char*, std::vector<uint8_t>>> inputs;
-    // When set, inputs of 2 MiB and more may also hold no more than this
+    // When set, inputs of more than 1 MiB (the 2 MiB and 4 MiB ones, each a
+    // few bytes short of its size) may also hold no more than this
     // many times their bytes.
     size_t timesInput = 0;
 };
 
 size_t BudgetOf(const Shape& shape, size_t inputBytes) {
     const size_t budget = test::PeakHeap::Budget(inputBytes);
-    if (shape.timesInput == 0 || inputBytes < k2MiB) return budget;
+    if (shape.timesInput == 0 || inputBytes <= k2MiB / 2) return budget;
     return std::min(budget, shape.timesInput * inputBytes);
 }
 
