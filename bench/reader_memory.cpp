@@ -9,9 +9,11 @@
 // every map id is taken once, which is as many records as a save keeps),
 // and each read may hold at most sixteen times its input plus 256 KiB (the
 // readers' budget, which the fuzz targets hold their corpus to at up to
-// 64 KiB). The counters give the peak over the
-// input at each size ("x64k", "x2m"); a read over its budget fails the
-// benchmark with an error naming it.
+// 64 KiB). The shapes that make a scene object of every few bytes (the
+// cut-scene holder's) are held besides to twelve times their input at 2 MiB
+// and 4 MiB, where the slack no longer covers what each object costs. The
+// counters give the peak over the input at each size ("x64k", "x2m"); a
+// read over its budget fails the benchmark with an error naming it.
 //
 // The heap is counted by the sanitizer allocator's hooks in the sanitizer
 // builds, and by the program's own counting heap (bench/support) in the
@@ -19,6 +21,7 @@
 // judges every budget.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -167,7 +170,17 @@ size_t ReadSurnames(std::span<const uint8_t> bytes) {
 struct Shape {
     const char* what;
     std::vector<std::pair<const char*, std::vector<uint8_t>>> inputs;
+    // When set, inputs of more than 1 MiB (the 2 MiB and 4 MiB ones, each a
+    // few bytes short of its size) may also hold no more than this
+    // many times their bytes.
+    size_t timesInput = 0;
 };
+
+size_t BudgetOf(const Shape& shape, size_t inputBytes) {
+    const size_t budget = test::PeakHeap::Budget(inputBytes);
+    if (shape.timesInput == 0 || inputBytes <= k2MiB / 2) return budget;
+    return std::min(budget, shape.timesInput * inputBytes);
+}
 
 // Reads each input once and holds its peak to the budget.
 void CheckPeaks(benchmark::State& state, const Shape& shape, size_t (*read)(std::span<const uint8_t>)) {
@@ -188,7 +201,7 @@ void CheckPeaks(benchmark::State& state, const Shape& shape, size_t (*read)(std:
     for (size_t i = 0; i < shape.inputs.size(); ++i) {
         const auto& [name, bytes] = shape.inputs[i];
         state.counters[name] = static_cast<double>(peaks[i]) / static_cast<double>(bytes.size());
-        if (peaks[i] > test::PeakHeap::Budget(bytes.size()))
+        if (peaks[i] > BudgetOf(shape, bytes.size()))
             over += " " + std::to_string(peaks[i]) + " bytes for " + std::to_string(bytes.size()) + ";";
     }
     if (!over.empty())
@@ -217,7 +230,8 @@ void BM_CutSceneHolderMemory(benchmark::State& state) {
     const Shape shape{"the cut-scene holder of empty objects",
                       {{"x64k", CutHolderOfEmptyObjects(k64KiB)},
                        {"x2m", CutHolderOfEmptyObjects(k2MiB)},
-                       {"x4m", CutHolderOfEmptyObjects(2 * k2MiB)}}};
+                       {"x4m", CutHolderOfEmptyObjects(2 * k2MiB)}},
+                      12};
     CheckPeaks(state, shape, ReadBundle);
 }
 BENCHMARK(BM_CutSceneHolderMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -18,9 +18,7 @@ void HUDTextData::SetHUDTextName(const std::string& name) {
 void HUDTextData::clear() {
     m_uCreatureID = 0;
     if (const auto object = m_HUDText.lock()) {
-        // One character: a literal here trips a false overlap warning of
-        // the optimiser.
-        object->name.assign(1, '0');
+        object->name = "0";
         if (auto* layer = object->GetComponent<UIHUDEffect>()) layer->m_targetID = 0;
     }
 }

@@ -12,8 +12,11 @@ namespace tolvane::platform {
 // so that the list itself is one pointer and an empty one holds no block:
 // for the lists that every scene object carries (its components, its
 // children), which a downloaded model may hold by the thousand, most of
-// them empty.
-template <class T>
+// them empty. A list may keep a small head of its own in the block beside
+// its size (`Head`): what only a list that ever held an item needs.
+struct NoListHead {};
+
+template <class T, class Head = NoListHead>
 class CompactList {
 public:
     CompactList() = default;
@@ -24,6 +27,7 @@ public:
         Shrink(0);
         reserve(other.size());
         for (const T& item : other) push_back(item);
+        if (m_block) m_block->head = other.head();
         return *this;
     }
     CompactList(CompactList&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
@@ -51,12 +55,18 @@ public:
     const T& operator[](std::size_t i) const noexcept { return begin()[i]; }
     T& back() noexcept { return end()[-1]; }
 
+    // The head, default while the list has never held an item.
+    Head head() const noexcept { return m_block ? m_block->head : Head{}; }
+    // Only once the list holds its block (an item was added).
+    Head& HeadOfBlock() noexcept { return m_block->head; }
+
     // Room for at least `count` items in all.
     void reserve(std::size_t count) {
         static_assert(std::is_nothrow_move_constructible_v<T>);
         static_assert(alignof(T) <= 8);
         if (count <= capacity()) return;
-        Block* grown = new (::operator new(sizeof(Block) + count * sizeof(T))) Block{0, static_cast<uint32_t>(count)};
+        Block* grown =
+            new (::operator new(sizeof(Block) + count * sizeof(T))) Block{0, static_cast<uint32_t>(count), head()};
         T* to = grown->Items();
         for (T& item : *this) {
             new (to++) T(std::move(item));
@@ -98,6 +108,7 @@ private:
     struct alignas(8) Block {
         uint32_t size;
         uint32_t capacity;
+        [[no_unique_address]] Head head;
         T* Items() noexcept { return reinterpret_cast<T*>(this + 1); }
     };
     Block* m_block = nullptr;

@@ -12,6 +12,11 @@
 
 namespace tolvane::platform {
 
+// A reader of outside input may make an object of every thirteen bytes it is
+// given and must hold at most twelve times its input: the object, its block's
+// count of holders and the holder's slot for it stay within that.
+static_assert(sizeof(GameObject) <= 120);
+
 Transform& Transform::GetChild(int32_t index) const {
     if (index < 0 || index >= childCount()) throw std::out_of_range("Transform child index out of range");
     return m_children[static_cast<size_t>(index)]->transform();
@@ -24,11 +29,11 @@ bool Transform::SetParent(Transform* newParent) {
     // The branch's counts of walked and hearing components move with it.
     const auto moveCounts = [&owner = gameObject()](GameObject& to, int32_t sign) {
         for (std::size_t i = 0; i < kFrameWalkCount; ++i)
-            if (owner.m_frameWalked[i] != 0)
-                to.CountFrameWalks(static_cast<uint8_t>(1u << i), sign * owner.m_frameWalked[i]);
-        if (owner.m_nHearingBelow != 0) to.CountHearing(sign * owner.m_nHearingBelow);
+            if (const int32_t n = owner.FrameWalkedBelow(static_cast<FrameWalk>(i)); n != 0)
+                to.CountFrameWalks(static_cast<uint8_t>(1u << i), sign * n);
+        if (const int32_t n = owner.HearingBelow(); n != 0) to.CountHearing(sign * n);
     };
-    const bool hearing = gameObject().m_nHearingBelow != 0;
+    const bool hearing = gameObject().HearingBelow() != 0;
     const bool wasActive = hearing && gameObject().activeInHierarchy();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
@@ -37,7 +42,7 @@ bool Transform::SetParent(Transform* newParent) {
             siblings.pop_back();
         } else {
             siblings[slot].reset();
-            ++m_parent->m_nGaps;
+            m_parent->m_bGaps = true;
         }
         moveCounts(m_parent->gameObject(), -1);
     }
@@ -60,7 +65,7 @@ bool Transform::SetParent(Transform* newParent) {
 void Transform::CloseGapsNow() const {
     m_children.EraseIf([](const std::shared_ptr<GameObject>& child) { return !child; });
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->transform().m_nSlot = static_cast<int32_t>(i);
-    m_nGaps = 0;
+    m_bGaps = false;
 }
 
 Transform* Transform::Find(std::string_view childName) const {
@@ -105,18 +110,18 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name) {
 
 ObjectTag& ObjectTag::operator=(std::string_view text) {
     if (text == "Untagged") {
-        m_text.reset();
-    } else if (m_text) {
-        m_text->assign(text);
+        if (m_seldom) m_seldom->text.reset();
+    } else if (Seldom& seldom = Made(); seldom.text) {
+        seldom.text->assign(text);
     } else {
-        m_text = std::make_unique<std::string>(text);
+        seldom.text = std::make_unique<std::string>(text);
     }
     return *this;
 }
 
 const std::string& ObjectTag::str() const {
     static const std::string kUntagged = "Untagged";
-    return m_text ? *m_text : kUntagged;
+    return m_seldom && m_seldom->text ? *m_seldom->text : kUntagged;
 }
 
 namespace {
@@ -147,7 +152,7 @@ const ComponentKind& ComponentKind::Of(const Component& component) {
 }
 
 GameObject::GameObject(MadeByCreate, std::string objectName)
-    : m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::move(objectName)) {}
+    : m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::string_view(objectName)) {}
 
 GameObject::~GameObject() {
     TransformPlacement::Forget(transform());
@@ -156,7 +161,7 @@ GameObject::~GameObject() {
     for (auto& child : transform().m_children) {
         if (!child) continue;
         child->transform().m_parent = nullptr;
-        if (child->m_nHearingBelow != 0 && child.use_count() > 1 && child->m_activeSelf) child->TellActivation(true);
+        if (child->HearingBelow() != 0 && child.use_count() > 1 && child->m_activeSelf) child->TellActivation(true);
     }
 }
 
@@ -176,13 +181,13 @@ void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
     if (walks == 0) return;
     for (std::size_t i = 0; i < kFrameWalkCount; ++i) {
         if ((walks & (1u << i)) == 0) continue;
-        for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().m_frameWalked[i] += delta;
+        for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().tag.Made().frameWalked[i] += delta;
     }
     NoteFrameWalkChange();
 }
 
 void GameObject::CountHearing(int32_t delta) {
-    for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().m_nHearingBelow += delta;
+    for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().tag.Made().hearingBelow += delta;
 }
 
 void GameObject::PlaceShown() { TransformPlacement::Shown(transform()); }
@@ -203,12 +208,12 @@ void GameObject::TellActivation(bool active) {
     transform().CloseGaps();
     for (std::size_t i = 0; i < transform().m_children.size(); ++i) {
         GameObject* child = transform().m_children[i].get();
-        if (child && child->m_nHearingBelow != 0 && child->m_activeSelf) child->TellActivation(active);
+        if (child && child->HearingBelow() != 0 && child->m_activeSelf) child->TellActivation(active);
     }
 }
 
 void GameObject::NoteFrameWalkChange() {
-    for (Transform* t = &transform(); t; t = t->m_parent) ++t->gameObject().m_nFrameWalkChanges;
+    for (Transform* t = &transform(); t; t = t->m_parent) ++t->gameObject().tag.Made().frameWalkChanges;
 }
 
 bool GameObject::activeInHierarchy() const {

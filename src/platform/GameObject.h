@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/CompactList.h"
+#include "platform/ObjectName.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 
@@ -83,8 +84,10 @@ struct HeldComponent {
     const ComponentKind* kind = nullptr;
 };
 
-// An object's tag: "Untagged" until one is set, and then held apart from
-// the object, so that the many objects that never get one carry no text.
+// An object's tag: "Untagged" until one is set. It is held apart from the
+// object together with the object's other seldom-set counts (see
+// GameObject), so that the many objects that never get a tag, a walked or a
+// hearing component carry one pointer for them all.
 class ObjectTag {
 public:
     ObjectTag() = default;
@@ -98,7 +101,23 @@ public:
     friend bool operator==(const ObjectTag& a, const ObjectTag& b) { return a.str() == b.str(); }
 
 private:
-    std::unique_ptr<std::string> m_text;
+    friend class GameObject;
+    struct Seldom {
+        // Null for "Untagged".
+        std::unique_ptr<std::string> text;
+        // Per frame walk: the components it looks for here and in every
+        // descendant.
+        std::array<int32_t, kFrameWalkCount> frameWalked{};
+        uint32_t frameWalkChanges = 0;
+        // Components that hear activation changes, here and in every
+        // descendant.
+        int32_t hearingBelow = 0;
+    };
+    Seldom& Made() {
+        if (!m_seldom) m_seldom = std::make_unique<Seldom>();
+        return *m_seldom;
+    }
+    std::unique_ptr<Seldom> m_seldom;
 };
 
 // A component class that one frame walk looks for declares it as
@@ -163,29 +182,31 @@ public:
 
 private:
     friend class GameObject;
-    // Made only as part of its object: a transform is its object's first
-    // base, so that it finds its object from its own address and holds no
-    // pointer to it (a downloaded model holds thousands of objects).
+    // Made only as part of its object: a transform is a base of its object,
+    // so that it finds its object from its own address and holds no pointer
+    // to it (a downloaded model holds thousands of objects).
     Transform() = default;
 
     // A child that leaves empties its slot instead of moving every later
     // sibling (a map's teardown takes thousands of models from one parent);
     // the slots close up, in order, before the children are next read.
     void CloseGaps() const {
-        if (m_nGaps != 0) CloseGapsNow();
+        if (m_bGaps) CloseGapsNow();
     }
     void CloseGapsNow() const;
 
     Transform* m_parent = nullptr;
     mutable CompactList<std::shared_ptr<GameObject>> m_children;
-    mutable int32_t m_nGaps = 0;
-    // This object's slot among its parent's children.
-    int32_t m_nSlot = 0;
+    // This object's slot among its parent's children, and whether its own
+    // children's list has empty slots, in one word: the object's first
+    // fields follow in the padding after it.
+    int32_t m_nSlot : 31 = 0;
+    mutable bool m_bGaps : 1 = false;
 };
 
 // A named scene object with its own active flag. It is active in the
 // hierarchy when it and every ancestor are active.
-class GameObject : private Transform, public std::enable_shared_from_this<GameObject> {
+class GameObject : public std::enable_shared_from_this<GameObject>, private Transform {
 public:
     static std::shared_ptr<GameObject> Create(std::string name);
     ~GameObject();
@@ -213,7 +234,7 @@ public:
         if (value == m_activeSelf) return;
         m_activeSelf = value;
         if (HoldsFrameWalked()) NoteFrameWalkChange();
-        if (m_nHearingBelow != 0) ActivationChanged();
+        if (HearingBelow() != 0) ActivationChanged();
         if (value) PlaceShown();
     }
 
@@ -276,17 +297,19 @@ public:
 
     // Moves on whenever a component joins or leaves the object: what was
     // found among the components stays right while it stands still.
-    uint32_t ComponentChanges() const { return m_nComponentChanges; }
+    uint32_t ComponentChanges() const { return m_components.head(); }
 
     // How many components the walk looks for on this object and below it.
-    int32_t FrameWalkedBelow(FrameWalk walk) const { return m_frameWalked[static_cast<std::size_t>(walk)]; }
+    int32_t FrameWalkedBelow(FrameWalk walk) const {
+        return tag.m_seldom ? tag.m_seldom->frameWalked[static_cast<std::size_t>(walk)] : 0;
+    }
 
     // Moves on whenever what a frame walk finds on this object and below it
     // may have changed: a walked component joined or left one of its
     // objects, a branch holding some moved in, out or within, or an object
     // holding some was shown or hidden. A walk's findings kept for the
     // branch stay right while it stands still.
-    uint32_t FrameWalkChanges() const { return m_nFrameWalkChanges; }
+    uint32_t FrameWalkChanges() const { return tag.m_seldom ? tag.m_seldom->frameWalkChanges : 0; }
 
     // Components of type T on this object and its descendants, depth first in
     // child order. Inactive objects are skipped unless includeInactive.
@@ -333,18 +356,20 @@ private:
 
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
-    // Moves the component counter on.
-    void ComponentsChanged() { ++m_nComponentChanges; }
+    // Moves the component counter on (the list holds its block by then).
+    void ComponentsChanged() { ++m_components.HeadOfBlock(); }
     // Adds delta to the counts of the walks in `walks` on this object and
     // every ancestor.
     void CountFrameWalks(uint8_t walks, int32_t delta);
     // Moves the frame walk counter on here and on every ancestor.
     void NoteFrameWalkChange();
     bool HoldsFrameWalked() const {
-        for (const int32_t n : m_frameWalked)
+        if (!tag.m_seldom) return false;
+        for (const int32_t n : tag.m_seldom->frameWalked)
             if (n != 0) return true;
         return false;
     }
+    int32_t HearingBelow() const { return tag.m_seldom ? tag.m_seldom->hearingBelow : 0; }
     // Adds delta to the count of hearing components here and on every
     // ancestor.
     void CountHearing(int32_t delta);
@@ -358,29 +383,29 @@ private:
     // own flag stay hidden and are left out).
     void TellActivation(bool active);
 
-    // What the frame reads of thousands of models comes first: the
-    // placement and the tree (the transform, the first base), then identity,
-    // shown flag and walk counts.
+    // A reader of outside input may make an object of every thirteen bytes
+    // it is given, so an object is laid out tight: what the frame reads of
+    // thousands of models comes first (the placement and the tree, in the
+    // transform base, then identity, shown flag and components), and what
+    // few objects set (the tag, the walk and hearing counts) is held apart,
+    // in one block made when first needed.
     int32_t m_instanceId = 0;
-    uint32_t m_nComponentChanges = 0;
-    // Per frame walk: the components it looks for here and in every
-    // descendant.
-    std::array<int32_t, kFrameWalkCount> m_frameWalked{};
-    uint32_t m_nFrameWalkChanges = 0;
-    bool m_activeSelf = true;
-    // Where the frame keeps this object's placement relative to its parent
-    // (in what would otherwise be padding).
+    // Where the frame keeps this object's placement relative to its parent,
+    // and the object's own shown flag, in one word.
     friend struct PlacementSlot;
-    int32_t m_nPlacement = -1;
-    CompactList<HeldComponent> m_components;
-    // Components that hear activation changes, here and in every descendant
-    // (read when the object is shown, hidden or moved, not by the frame).
-    int32_t m_nHearingBelow = 0;
+    int32_t m_nPlacement : 31 = -1;
+    bool m_activeSelf : 1 = true;
 
 public:
-    // Read by look-ups, not by the frame: after what it reads.
+    // Read by look-ups, not by the frame.
     int32_t layer = 0;
-    std::string name;
+
+private:
+    // Its head counts the joins and leaves (ComponentChanges).
+    CompactList<HeldComponent, uint32_t> m_components;
+
+public:
+    ObjectName name;
     ObjectTag tag;
 };
 

@@ -10,7 +10,8 @@ namespace tolvane::platform {
 
 // The object's own index into the placements below.
 struct PlacementSlot {
-    static int32_t& Of(const Transform& t) { return t.gameObject().m_nPlacement; }
+    static int32_t Of(const Transform& t) { return t.gameObject().m_nPlacement; }
+    static void Set(const Transform& t, int32_t index) { t.gameObject().m_nPlacement = index; }
 };
 
 namespace TransformPlacement {
@@ -70,7 +71,7 @@ Local& Place(const Transform& t) {
         index = static_cast<int32_t>(table.locals.size());
         table.locals.emplace_back();
     }
-    PlacementSlot::Of(t) = index;
+    PlacementSlot::Set(t, index);
     Local& local = table.locals[static_cast<size_t>(index)];
     local = Local{};
     local.owner = &t;
@@ -82,7 +83,7 @@ void Erase(const Transform& t) {
     if (!local) return;
     local->owner = nullptr;
     Table().freed.push_back(PlacementSlot::Of(t));
-    PlacementSlot::Of(t) = -1;
+    PlacementSlot::Set(t, -1);
 }
 
 // Exact: a written value is one that differs at all from what was composed.

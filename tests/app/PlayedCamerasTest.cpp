@@ -48,7 +48,7 @@ TEST_F(PlayedCamerasTest, OnATopDownMapTheRoleAndSecondLayerCamerasDrawWithTheMa
              const platform::SceneCamera* layer2 = data.GetGameMainCamera_Layer2();
              if (!main || !main->orthographic || !role || !role->enabled) return false;
              EXPECT_EQ(role->gameObject().name, "GameMainCamera_Role");
-             EXPECT_EQ(layer2 ? layer2->gameObject().name : "", "GameMainCamera_Layer2");
+             EXPECT_EQ(layer2 ? std::string(layer2->gameObject().name) : "", "GameMainCamera_Layer2");
              EXPECT_EQ(&role->gameObject().transform().parent()->gameObject(), &main->gameObject());
              // The main camera leaves the dynamic components to the second
              // layer on the top-down maps.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
@@ -94,6 +95,29 @@ TEST(AssetBundle, TagsAndPlacesOfObjectsReadBack) {
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->mainAsset()->gameObject->transform().position, (Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_LT(plain.size(), bytes.size());
+}
+
+// Object names come back from a bundle byte for byte, short and long,
+// Chinese ones too, in child order.
+TEST(AssetBundle, ObjectNamesOfEveryLengthReadBack) {
+    const std::vector<std::string> names = {"",
+                                            "a",
+                                            "fifteen_bytes_x",
+                                            "sixteen_bytes_xy",
+                                            "主角坐骑点",
+                                            "主角坐骑点左",
+                                            "Bip01 L Forearm/Bip01 L Hand/weapon_point_left_001"};
+    auto root = GameObject::Create("主角模型根节点_long_enough");
+    for (const std::string& name : names) GameObject::Create(name)->transform().SetParent(&root->transform());
+    std::string error;
+    const auto bundle = AssetBundle::LoadFromMemory(AssetBundleWriter().AddObject(*root).Finish(), &error);
+    ASSERT_TRUE(bundle) << error;
+    const auto read = bundle->mainAsset()->gameObject;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "主角模型根节点_long_enough");
+    ASSERT_EQ(read->transform().childCount(), static_cast<int32_t>(names.size()));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(read->transform().GetChild(static_cast<int32_t>(i)).gameObject().name, names[i]);
 }
 
 TEST(AssetBundle, AModelsClipsAndTheirEventsReadBack) {

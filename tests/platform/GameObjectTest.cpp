@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvane::platform {
@@ -91,6 +94,50 @@ TEST(GameObject, ChildrenKeepTheirOrderAsOthersLeaveAndJoin) {
     kids[4]->transform().SetParent(nullptr);
     parent.reset();
     for (const auto& kid : kids) EXPECT_EQ(kid->transform().parent(), kid == kids[1] ? &kids[4]->transform() : nullptr);
+}
+
+// A name reads back exactly as it was set, whatever its length: those that
+// fit beside the object and those held in a block of their own, Chinese ones
+// too (three bytes a character, across the fifteen bytes kept inside); and
+// renaming an object from one kind to the other leaves no trace of the old.
+TEST(GameObject, NamesReadBackExactlyAsSetAtEveryLength) {
+    const std::string kinds[] = {
+        "",
+        "a",
+        "Bip01 Spine1",
+        "fifteen_bytes_x",   // the longest kept beside the object
+        "sixteen_bytes_xy",  // the shortest held apart
+        "主角坐骑点",        // fifteen bytes
+        "主角坐骑点左",      // eighteen
+        "Bip01 L Forearm/Bip01 L Hand/weapon_point_left_001",
+    };
+    auto root = GameObject::Create("root");
+    for (const std::string& text : kinds) {
+        auto object = GameObject::Create(text);
+        EXPECT_EQ(object->name, text);
+        EXPECT_EQ(object->name.size(), text.size());
+        EXPECT_EQ(std::string(object->name.c_str()), text) << "ended by a zero byte";
+        object->transform().SetParent(&root->transform());
+        EXPECT_EQ(root->transform().Find(text), &object->transform()) << text;
+        EXPECT_EQ(GameObject::Instantiate(*object)->name, text + "(Clone)");
+        for (const std::string& other : kinds) {
+            object->name = other;
+            EXPECT_EQ(object->name, other) << "renamed from " << text;
+            EXPECT_EQ(std::string(object->name.c_str()), other);
+        }
+        object->name = text;
+        const size_t from = std::min<size_t>(1, text.size());
+        object->name = std::string_view(object->name).substr(from);
+        EXPECT_EQ(object->name, text.substr(from)) << "renamed to a part of its own name";
+    }
+    // Names copy and move as text: the copy keeps its own.
+    auto named = GameObject::Create(kinds[7]);
+    ObjectName copy = named->name;
+    ObjectName moved = std::move(named->name);
+    named->name = "x";
+    EXPECT_EQ(copy, kinds[7]);
+    EXPECT_EQ(moved, kinds[7]);
+    EXPECT_EQ(named->name, "x");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
     }
     std::string Under(float x, float y) {
         const auto hit = UIEventSystem::WidgetAt({x, y});
-        return hit ? hit->name : "";
+        return hit ? std::string(hit->name) : "";
     }
 
     std::shared_ptr<GameObject> root;

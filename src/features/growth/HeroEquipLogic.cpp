@@ -312,7 +312,7 @@ void HeroEquipLogic::RefeashCanEquipItem(const std::vector<std::shared_ptr<CChar
         if (!cell) {
             cell = platform::GameObject::Instantiate(*templ);
             cell->transform().SetParent(&grid->transform());
-            cell->name = FormatComposite("{0}{1}{2}", {templ->name, "_", static_cast<int32_t>(i)});
+            cell->name = FormatComposite("{0}{1}{2}", {templ->name.view(), "_", static_cast<int32_t>(i)});
             if (m_mapHeroEquipInfo.size() <= i) m_mapHeroEquipInfo.resize(i + 1);
             m_mapHeroEquipInfo[i] = cell;
             cell->SetActive(true);

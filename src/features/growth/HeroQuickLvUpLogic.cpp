@@ -166,7 +166,7 @@ void HeroQuickLvUpLogic::RefreshLvItem() {
             m_dicAddExpItem[nItemID] = cell;
         }
         cell->SetActive(true);
-        cell->name = FormatComposite("{0}_{1}", {templ->name, nItemID});
+        cell->name = FormatComposite("{0}_{1}", {templ->name.view(), nItemID});
         LvUpItemCtrl::Attach(*cell).UpdateData(entry.Value, nItemID == nChosen);
         if (nItemID == nChosen) m_pCurSelObj = cell;
     }

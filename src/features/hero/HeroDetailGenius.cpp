@@ -148,7 +148,7 @@ void HeroDetailLogic::PlayGeniusSkillEffect(const CHero& hero,
             if (!held) {
                 held = platform::GameObject::Instantiate(*templ);
                 held->transform().SetParent(&container->transform());
-                held->name = FormatComposite("{0}_{1}", {held->name, nIndex});
+                held->name = FormatComposite("{0}_{1}", {held->name.view(), nIndex});
             }
             effect = held;
         }

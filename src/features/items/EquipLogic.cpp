@@ -292,7 +292,7 @@ std::shared_ptr<platform::GameObject> EquipLogic::PoolCell(std::vector<std::weak
     if (!cell) {
         cell = platform::GameObject::Instantiate(templ);
         cell->transform().SetParent(&grid.transform());
-        cell->name = FormatComposite("{0}{1}{2}", {templ.name, "_", static_cast<int32_t>(i)});
+        cell->name = FormatComposite("{0}{1}{2}", {templ.name.view(), "_", static_cast<int32_t>(i)});
         if (onClick) {
             RegisterButton(*cell, std::move(onClick), *this);
         }
