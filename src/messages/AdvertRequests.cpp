@@ -29,6 +29,8 @@ template class JsonMsg<Msg_C_S_Adv_ErrLog, 146>;
 template class JsonMsg<Msg_C_S_Ads_ReqPlay, 147>;
 template class JsonMsg<Msg_C_S_Ads_ReqPlay1, 148, Msg_C_S_Ads_ReqPlay>;
 template class JsonMsg<Msg_C_S_ReqModifyConfig, 152>;
+#if defined(TOLVANE_DEV_TOOLS)
 template class JsonMsg<Msg_C_S_ChatCommon, 52>;
+#endif
 
 }  // namespace tolvane

@@ -187,6 +187,8 @@ extern template class JsonMsg<Msg_C_S_Adv_ErrLog, 146>;
 extern template class JsonMsg<Msg_C_S_Ads_ReqPlay, 147>;
 extern template class JsonMsg<Msg_C_S_Ads_ReqPlay1, 148, Msg_C_S_Ads_ReqPlay>;
 extern template class JsonMsg<Msg_C_S_ReqModifyConfig, 152>;
+#if defined(TOLVANE_DEV_TOOLS)
 extern template class JsonMsg<Msg_C_S_ChatCommon, 52>;
+#endif
 
 }  // namespace tolvane
