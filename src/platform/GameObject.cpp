@@ -181,7 +181,13 @@ void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
     if (walks == 0) return;
     for (std::size_t i = 0; i < kFrameWalkCount; ++i) {
         if ((walks & (1u << i)) == 0) continue;
-        for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().tag.Made().frameWalked[i] += delta;
+        for (Transform* t = &transform(); t; t = t->m_parent) {
+            GameObject& object = t->gameObject();
+            int32_t& n = object.tag.Made().frameWalked[i];
+            n += delta;
+            const uint32_t bit = 1u << i;
+            object.m_walkedBits = n != 0 ? (object.m_walkedBits | bit) : (object.m_walkedBits & ~bit);
+        }
     }
     NoteFrameWalkChange();
 }

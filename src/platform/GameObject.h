@@ -301,7 +301,7 @@ public:
 
     // How many components the walk looks for on this object and below it.
     int32_t FrameWalkedBelow(FrameWalk walk) const {
-        return tag.m_seldom ? tag.m_seldom->frameWalked[static_cast<std::size_t>(walk)] : 0;
+        return (m_walkedBits & FrameWalkBit(walk)) ? tag.m_seldom->frameWalked[static_cast<std::size_t>(walk)] : 0;
     }
 
     // Moves on whenever what a frame walk finds on this object and below it
@@ -393,7 +393,11 @@ private:
     // Where the frame keeps this object's placement relative to its parent,
     // and the object's own shown flag, in one word.
     friend struct PlacementSlot;
-    int32_t m_nPlacement : 31 = -1;
+    int32_t m_nPlacement : 28 = -1;
+    // The walks that look for components on this object or below it: a
+    // frame walk passes a branch that holds none without reading the
+    // object's seldom block.
+    uint32_t m_walkedBits : 3 = 0;
     bool m_activeSelf : 1 = true;
 
 public:
