@@ -13,9 +13,19 @@ std::string DecodeError::Text() const {
 
 namespace wire {
 
+// The scope is a local of the decode whose account it names, and its end
+// clears the pointer; where a codec in the same source inlines this, GCC's
+// dangling-pointer check at -O2 sees only the store.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
 DecodeBudget::Scope::Scope(Account& account) : m_owner(t_current == nullptr) {
     if (m_owner) t_current = &account;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 DecodeBudget::Scope::~Scope() {
     if (m_owner) t_current = nullptr;
