@@ -363,12 +363,7 @@ private:
     void CountFrameWalks(uint8_t walks, int32_t delta);
     // Moves the frame walk counter on here and on every ancestor.
     void NoteFrameWalkChange();
-    bool HoldsFrameWalked() const {
-        if (!tag.m_seldom) return false;
-        for (const int32_t n : tag.m_seldom->frameWalked)
-            if (n != 0) return true;
-        return false;
-    }
+    bool HoldsFrameWalked() const { return m_walkedBits != 0; }
     int32_t HearingBelow() const { return tag.m_seldom ? tag.m_seldom->hearingBelow : 0; }
     // Adds delta to the count of hearing components here and on every
     // ancestor.
