@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/ChildProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,19 +38,12 @@ RunResult RunApp(std::vector<std::string> args) {
     const std::string outPath = (dir / "out").string();
     const std::string errPath = (dir / "err").string();
 
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen(outPath.c_str(), "w", stdout);
-        std::freopen(errPath.c_str(), "w", stderr);
-        std::vector<char*> argv{const_cast<char*>(TOLVANE_APP_PATH)};
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(TOLVANE_APP_PATH, argv.data());
-        ::_exit(127);
-    }
+    args.insert(args.begin(), TOLVANE_APP_PATH);
+    const pid_t pid = tolvane::test::SpawnWithOutput(args, nullptr, outPath, errPath);
+    RunResult r;
+    if (pid <= 0) return r;
     int status = 0;
     ::waitpid(pid, &status, 0);
-    RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     FILE* out = std::fopen(outPath.c_str(), "r");
     FILE* err = std::fopen(errPath.c_str(), "r");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "ClientRun.h"
 #include "LoginRun.h"
 #include "platform/LogSink.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/LoopbackLoginScript.h"
 #include "testsupport/RecordingLogSink.h"
@@ -216,23 +216,12 @@ AppRun RunBuiltApp(std::vector<std::string> args, const std::vector<std::string>
     TempFolder dir{"tolvane-login-cli"};
     const std::string outPath = (dir.Path() / "out").string();
     const std::string errPath = (dir.Path() / "err").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen(outPath.c_str(), "w", stdout);
-        std::freopen(errPath.c_str(), "w", stderr);
-        std::vector<char*> argv{const_cast<char*>(TOLVANE_APP_PATH)};
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> envCopy = env;
-        std::vector<char*> envp;
-        for (auto& e : envCopy) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        ::execve(TOLVANE_APP_PATH, argv.data(), envp.data());
-        ::_exit(127);
-    }
+    args.insert(args.begin(), TOLVANE_APP_PATH);
+    const pid_t pid = SpawnWithOutput(args, &env, outPath, errPath);
+    AppRun r;
+    if (pid <= 0) return r;
     int status = 0;
     ::waitpid(pid, &status, 0);
-    AppRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +38,7 @@
 #include "net/IntptrToObject.h"
 #include "platform/LogSink.h"
 #include "platform/Vector3.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
@@ -76,16 +75,8 @@ public:
 class ServerProcess {
 public:
     explicit ServerProcess(std::vector<std::string> args) {
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            std::freopen((m_dir.Path() / "out").c_str(), "w", stdout);
-            std::freopen((m_dir.Path() / "err").c_str(), "w", stderr);
-            std::vector<char*> argv{const_cast<char*>(TOLVANE_LOOPBACK_SERVER_PATH)};
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(TOLVANE_LOOPBACK_SERVER_PATH, argv.data());
-            ::_exit(127);
-        }
+        args.insert(args.begin(), TOLVANE_LOOPBACK_SERVER_PATH);
+        m_pid = SpawnWithOutput(args, nullptr, m_dir.Path() / "out", m_dir.Path() / "err");
     }
     ~ServerProcess() {
         if (m_pid > 0 && !m_bReaped) {

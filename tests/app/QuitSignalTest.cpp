@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "testsupport/ChildProcess.h"
 
 namespace {
 
@@ -32,14 +33,9 @@ TEST(QuitSignal, SigintAndSigtermRunTheQuitSequenceAndExit0) {
         const fs::path errPath = dir / "err";
         const fs::path data = dir / "data";
 
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::freopen(outPath.c_str(), "w", stdout);
-            std::freopen(errPath.c_str(), "w", stderr);
-            ::execl(TOLVANE_APP_PATH, TOLVANE_APP_PATH, "--frames", "2000000000", "--data", data.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        const pid_t pid = tolvane::test::SpawnWithOutput(
+            {TOLVANE_APP_PATH, "--frames", "2000000000", "--data", data.string()}, nullptr, outPath, errPath);
+        ASSERT_GT(pid, 0);
         // Wait until the boot component has started (its first step log).
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (ReadFile(errPath).find("ping") == std::string::npos && std::chrono::steady_clock::now() < deadline)
@@ -72,14 +68,9 @@ TEST(QuitSignal, SigtstpPausesTheGameAndStopsTheProcessUntilSigcont) {
     const fs::path outPath = dir / "out";
     const fs::path errPath = dir / "err";
     const fs::path data = dir / "data";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen(outPath.c_str(), "w", stdout);
-        std::freopen(errPath.c_str(), "w", stderr);
-        ::execl(TOLVANE_APP_PATH, TOLVANE_APP_PATH, "--frames", "2000000000", "--data", data.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    const pid_t pid = tolvane::test::SpawnWithOutput(
+        {TOLVANE_APP_PATH, "--frames", "2000000000", "--data", data.string()}, nullptr, outPath, errPath);
+    ASSERT_GT(pid, 0);
     const auto waitFor = [&errPath](const std::string& part, size_t times) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (Count(ReadFile(errPath), part) < times && std::chrono::steady_clock::now() < deadline)

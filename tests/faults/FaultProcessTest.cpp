@@ -9,11 +9,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +21,7 @@
 
 #include "FaultRun.h"
 #include "LoopbackWorldScript.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/TempFolder.h"
 
@@ -115,19 +114,7 @@ TEST_P(FaultProcessTest, EndsPromptlyNamingItsCause) {
     }
 
     const auto started = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen(outPath.c_str(), "w", stdout);
-        std::freopen(errPath.c_str(), "w", stderr);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        ::execve(TOLVANE_APP_PATH, argv.data(), envp.data());
-        ::_exit(127);
-    }
+    const pid_t pid = SpawnWithOutput(args, &env, outPath, errPath);
     ASSERT_GT(pid, 0);
     if (c.signal != 0) {
         const std::string stage = "tolvane: stage " + c.atStage + "\n";
