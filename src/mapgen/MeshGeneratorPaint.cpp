@@ -1414,11 +1414,19 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // A pass, or an aligned run of 2^level passes (run `pass` of its
     // level), with the least box distance of its main tiles or a value
     // never above it.
+    //
+    // Or a group: the far runs one take-in left, kept side by side in
+    // `farGroups` from `pass` on (level kGroup + their count), with the least
+    // of their distances. Most far runs are never needed (the piece joins
+    // first), so a take-in puts one entry into the piece's heap, and a group
+    // is opened only when it comes near.
     struct FarPass {
         float nearest;
         uint32_t pass;
         uint32_t level = 0;
     };
+    static constexpr uint32_t kGroup = 1u << 31;
+    std::vector<FarPass> farGroups;
     const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     // A piece's data, what each turn at the front reads on its first two
     // cache lines (its box, heaps, bounds, best pair and passes taken), what
@@ -1638,8 +1646,14 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const size_t heaped = c.pending.size();
         while (!c.far.empty() && c.far.front().nearest <= near) {
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
-            nearRuns.push_back(c.far.back());
+            const FarPass front = c.far.back();
             c.far.pop_back();
+            if (front.level >= kGroup) {
+                const auto first = farGroups.begin() + front.pass;
+                nearRuns.insert(nearRuns.end(), first, first + (front.level - kGroup));
+            } else {
+                nearRuns.push_back(front);
+            }
             while (!nearRuns.empty()) {
                 const FarPass next = nearRuns.back();
                 nearRuns.pop_back();
@@ -1697,6 +1711,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // run near enough is taken in pass by pass.
         std::vector<FarPass>& split = splitting;
         const size_t scanTo = g.cutoff == kNone ? passes.size() : c.scanTo;
+        const auto grouped = static_cast<uint32_t>(farGroups.size());
+        float groupNearest = kNone;
         for (size_t k = c.passesTaken; k < scanTo;) {
             // The longest run that starts at k and ends by scanTo.
             const auto level =
@@ -1715,9 +1731,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     for (const uint32_t half : {2 * e.pass + 1, 2 * e.pass})
                         split.push_back({c.box.DistanceTo(runBox(e.level - 1, half)), half, e.level - 1});
                 } else if (e.nearest <= cutoff) {
-                    c.far.push_back(e);
+                    farGroups.push_back(e);
+                    groupNearest = std::min(groupNearest, e.nearest);
                 }
             }
+        }
+        if (const auto runs = static_cast<uint32_t>(farGroups.size()) - grouped; runs == 1) {
+            c.far.push_back(farGroups.back());
+            farGroups.pop_back();
+        } else if (runs > 1) {
+            c.far.push_back({groupNearest, grouped, kGroup + runs});
         }
         for (const FarPass& in : c.inbox) takeIn(in);
         c.inbox.clear();
