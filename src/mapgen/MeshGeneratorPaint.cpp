@@ -1397,19 +1397,24 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Line line;
     };
     // Main tiles a piece has not compared yet, in batches of the main tiles
-    // [from, to) or of a list of them a compare left (`list`, an index into
-    // the piece's lists), each with the least box distance of its tiles, or
-    // a value never above it while not exact. A batch is made exact when it
-    // stands at the front of a piece that is to be chosen or to compare, so
-    // batches far from the pieces that decide a pass are never looked at
+    // [from, to) or of a list of them a compare left (`listed`: the entries
+    // [from, to) of `lists`), each with the least box distance of its tiles,
+    // or a value never above it while not exact. A batch is made exact when
+    // it stands at the front of a piece that is to be chosen or to compare,
+    // so batches far from the pieces that decide a pass are never looked at
     // tile by tile.
     struct Batch {
         float nearest = kNone;
         uint32_t from = 0;
         uint32_t to = 0;
-        int32_t list = -1;
+        bool listed = false;
         bool exact = true;
     };
+    // The lists of every piece's listed batches, one after another: a list
+    // is written once, by the compare that leaves it, and only gets shorter,
+    // so it keeps its place, and the pieces' lists need no heap blocks of
+    // their own.
+    std::vector<uint32_t> lists;
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
     // A pass, or an aligned run of 2^level passes (run `pass` of its
     // level), with the least box distance of its main tiles or a value
@@ -1466,7 +1471,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // where each of them says it may (the wider says nothing within its
         // own rings).
         std::vector<std::vector<Sight>> sights;
-        std::vector<std::vector<uint32_t>> lists;  // the tiles of its listed batches
         // While some of its tiles are open: where main tiles may see it
         // from, after each of its sights, and for each cell of the grid (see
         // maySee) whether they may see it from there (0 not known yet, 1
@@ -1670,7 +1674,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     continue;
                 }
                 const Pass& pass = passes[next.pass];
-                c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
+                c.pending.push_back({next.nearest, pass.from, pass.to, false, false});
             }
         }
         c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
@@ -1702,7 +1706,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (in.nearest > cutoff || !maySeeBox(c, passes[in.pass].box)) return;
             if (in.nearest <= near) {
                 const Pass& pass = passes[in.pass];
-                c.pending.push_back({in.nearest, pass.from, pass.to, -1, false});
+                c.pending.push_back({in.nearest, pass.from, pass.to, false, false});
             } else {
                 c.far.push_back(in);
             }
@@ -1818,24 +1822,23 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             const Batch batch = c.pending.back();
             c.pending.pop_back();
             float nearest = kNone;
-            if (batch.list >= 0) {
+            if (batch.listed) {
                 // The list keeps the tiles beyond `within`.
-                std::vector<uint32_t>& tiles = c.lists[static_cast<size_t>(batch.list)];
-                size_t kept = 0;
-                for (const uint32_t ai : tiles) {
+                uint32_t kept = batch.from;
+                for (uint32_t k = batch.from; k < batch.to; ++k) {
+                    const uint32_t ai = lists[k];
                     const float box = c.box.DistanceTo(mainAt[ai]);
                     if (box <= within) {
                         take(ai, box);
                     } else if (maySee(c, mainAt[ai])) {
-                        tiles[kept++] = ai;
+                        lists[kept++] = ai;
                         nearest = std::min(nearest, box);
                     }
                 }
-                tiles.resize(kept);
-                if (kept > 0) rest.push_back({nearest, 0, 0, batch.list, true});
+                if (kept > batch.from) rest.push_back({nearest, batch.from, kept, true, true});
                 continue;
             }
-            std::vector<uint32_t>* far = nullptr;
+            const auto listFrom = static_cast<uint32_t>(lists.size());
             for (uint32_t ai = batch.from; ai < batch.to; ++ai) {
                 const float box = c.box.DistanceTo(mainAt[ai]);
                 if (box <= within) {
@@ -1843,14 +1846,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     continue;
                 }
                 if (!maySee(c, mainAt[ai])) continue;
-                if (far == nullptr) {
-                    rest.push_back({kNone, 0, 0, static_cast<int32_t>(c.lists.size()), true});
-                    far = &c.lists.emplace_back();
-                }
-                far->push_back(ai);
+                lists.push_back(ai);
                 nearest = std::min(nearest, box);
             }
-            if (far != nullptr) rest.back().nearest = nearest;
+            if (lists.size() > listFrom)
+                rest.push_back({nearest, listFrom, static_cast<uint32_t>(lists.size()), true, true});
         }
         for (const Batch& left : rest) {
             c.pending.push_back(left);
@@ -2021,7 +2021,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
         c.joined = true;
         c.pending = {};
-        c.lists = {};
         c.inbox = {};
         c.at = {};
         c.views = {};
