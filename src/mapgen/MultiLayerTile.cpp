@@ -1,6 +1,9 @@
 #include "mapgen/MultiLayerTile.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
+#include <utility>
 
 #include "core/DebugCustom.h"
 
@@ -88,27 +91,95 @@ bool CheckMapUV(Vector2 uv) {
     return true;
 }
 
-std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMesh() const {
+void QuadUvs::Add(const std::array<Vector2, 4>& uvs) {
+    const auto same = [](Vector2 a, Vector2 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+    };
+    const bool patterned = same(uvs[0], m_pattern[0]) && same(uvs[1], m_pattern[1]) && same(uvs[2], m_pattern[2]) &&
+                           same(uvs[3], m_pattern[3]);
+    if ((m_quads & 63) == 0) m_patterned.push_back(0);
+    if (patterned) {
+        m_patterned.back() |= uint64_t{1} << (m_quads & 63);
+    } else {
+        m_other.push_back(uvs);
+    }
+    ++m_quads;
+}
+
+void QuadUvs::AppendTo(std::vector<Vector2>& out) const {
+    out.reserve(out.size() + 4 * m_quads);
+    size_t other = 0;
+    for (size_t q = 0; q < m_quads; ++q) {
+        const bool patterned = ((m_patterned[q >> 6] >> (q & 63)) & 1u) != 0;
+        const std::array<Vector2, 4>& uvs = patterned ? m_pattern : m_other[other++];
+        out.insert(out.end(), uvs.begin(), uvs.end());
+    }
+}
+
+std::shared_ptr<platform::Mesh> DeferredQuadMesh(std::vector<Vector3> vertices, QuadUvs uvs, const MapArea* area) {
     auto mesh = std::make_shared<platform::Mesh>();
-    mesh->vertices.reserve(m_quads.size() * 4);
-    mesh->uv.reserve(m_quads.size() * 4);
-    mesh->triangles.reserve(m_quads.size() * 6);
-    for (const MultiLayerTile& q : m_quads) AppendQuad(*mesh, q);
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
+    mesh->bounds = platform::Mesh::BoundsOf(vertices);
+    std::optional<MapArea> mapArea;
+    if (area != nullptr) {
+        mapArea = *area;
+        for (const Vector3& v : vertices)
+            CheckMapUV(Vector2{(v.x - area->startX) / area->width, (v.z - area->startY) / area->height});
+    }
+    struct Arrays {
+        std::vector<Vector3> vertices;
+        QuadUvs uvs;
+        std::optional<MapArea> area;
+    };
+    auto arrays = std::make_shared<Arrays>(Arrays{std::move(vertices), std::move(uvs), mapArea});
+    mesh->Defer([arrays = std::move(arrays)](platform::Mesh& built) {
+        const size_t quads = arrays->vertices.size() / 4;
+        std::vector<int32_t> triangles;
+        triangles.reserve(6 * quads);
+        for (size_t q = 0; q < quads; ++q) {
+            const auto a = static_cast<int32_t>(4 * q);
+            for (const int32_t offset : {0, 3, 2, 0, 1, 3}) triangles.push_back(a + offset);
+        }
+        std::vector<Vector2> coords;
+        arrays->uvs.AppendTo(coords);
+        if (arrays->area) {
+            const MapArea& map = *arrays->area;
+            std::vector<Vector2> mapCoords;
+            mapCoords.reserve(arrays->vertices.size());
+            for (const Vector3& v : arrays->vertices)
+                mapCoords.push_back(Vector2{(v.x - map.startX) / map.width, (v.z - map.startY) / map.height});
+            built.uv2 = std::move(mapCoords);
+        }
+        built.vertices = std::move(arrays->vertices);
+        built.triangles = std::move(triangles);
+        built.uv = std::move(coords);
+        built.RecalculateNormals();
+    });
     return mesh;
 }
 
+namespace {
+
+std::shared_ptr<platform::Mesh> OverlayMesh(const std::vector<MultiLayerTile>& quads, const MapArea* area) {
+    std::vector<Vector3> vertices;
+    vertices.reserve(4 * quads.size());
+    QuadUvs uvs(quads.empty() ? std::array<Vector2, 4>{} : quads.front().uvs);
+    uvs.Reserve(quads.size());
+    for (const MultiLayerTile& q : quads) {
+        vertices.insert(vertices.end(), q.vertices.begin(), q.vertices.end());
+        uvs.Add(q.uvs);
+    }
+    return DeferredQuadMesh(std::move(vertices), std::move(uvs), area);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMesh() const { return OverlayMesh(m_quads, nullptr); }
+
 std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMeshWithUV2(float fMapWidth, float fMapHeight,
                                                                          float fMapStartX, float fMapStartY) const {
-    auto mesh = CreateMesh();
-    mesh->uv2.reserve(mesh->vertices.size());
-    for (const Vector3& v : mesh->vertices) {
-        const Vector2 uv{(v.x - fMapStartX) / fMapWidth, (v.z - fMapStartY) / fMapHeight};
-        CheckMapUV(uv);
-        mesh->uv2.push_back(uv);
-    }
-    return mesh;
+    const MapArea area{fMapWidth, fMapHeight, fMapStartX, fMapStartY};
+    return OverlayMesh(m_quads, &area);
 }
 
 }  // namespace tolvane

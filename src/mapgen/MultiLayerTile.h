@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -77,6 +78,44 @@ private:
 // Lays quads out as independent vertices: quad q takes vertices 4q..4q+3 and
 // the triangles (a, a+3, a+2, a, a+1, a+3).
 void AppendQuad(platform::Mesh& mesh, const MultiLayerTile& quad);
+
+// The texture coordinates of a run of quads, in order: a bit a quad for
+// those that show the pattern (the same four coordinates, bit for bit), and
+// the coordinates of every other quad. Nearly every ground tile shows the
+// whole texture; a mesh's array of them is eight bytes a vertex.
+class QuadUvs {
+public:
+    explicit QuadUvs(const std::array<platform::Vector2, 4>& pattern) : m_pattern(pattern) {}
+    size_t Quads() const { return m_quads; }
+    void Reserve(size_t quads) { m_patterned.reserve((quads + 63) / 64); }
+    void Add(const std::array<platform::Vector2, 4>& uvs);
+    // Appends the coordinates of every quad, four a quad.
+    void AppendTo(std::vector<platform::Vector2>& out) const;
+
+private:
+    std::array<platform::Vector2, 4> m_pattern;
+    size_t m_quads = 0;
+    std::vector<uint64_t> m_patterned;
+    std::vector<std::array<platform::Vector2, 4>> m_other;
+};
+
+// Where a map lies, for its map coordinates ((x − startX) / width,
+// (z − startY) / height).
+struct MapArea {
+    float width = 0.0f;
+    float height = 0.0f;
+    float startX = 0.0f;
+    float startY = 0.0f;
+};
+
+// A mesh of independent quads laid out as AppendQuad lays them (four
+// vertices a quad, in order), its box set now and its arrays when it is first
+// read: the vertices and coordinates as given, the triangles, the normals
+// (as RecalculateNormals gives them) and, with an area, the map coordinates
+// of every vertex as the second set; a map coordinate outside the open unit
+// square logs "uv Error" now, once a vertex, and is used all the same.
+std::shared_ptr<platform::Mesh> DeferredQuadMesh(std::vector<platform::Vector3> vertices, QuadUvs uvs,
+                                                 const MapArea* area = nullptr);
 
 // True (and "uv Error" logged) when a map coordinate is not strictly inside
 // the unit square; the coordinate is used all the same.
