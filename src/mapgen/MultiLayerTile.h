@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -79,26 +80,6 @@ private:
 // the triangles (a, a+3, a+2, a, a+1, a+3).
 void AppendQuad(platform::Mesh& mesh, const MultiLayerTile& quad);
 
-// The texture coordinates of a run of quads, in order: a bit a quad for
-// those that show the pattern (the same four coordinates, bit for bit), and
-// the coordinates of every other quad. Nearly every ground tile shows the
-// whole texture; a mesh's array of them is eight bytes a vertex.
-class QuadUvs {
-public:
-    explicit QuadUvs(const std::array<platform::Vector2, 4>& pattern) : m_pattern(pattern) {}
-    size_t Quads() const { return m_quads; }
-    void Reserve(size_t quads) { m_patterned.reserve((quads + 63) / 64); }
-    void Add(const std::array<platform::Vector2, 4>& uvs);
-    // Appends the coordinates of every quad, four a quad.
-    void AppendTo(std::vector<platform::Vector2>& out) const;
-
-private:
-    std::array<platform::Vector2, 4> m_pattern;
-    size_t m_quads = 0;
-    std::vector<uint64_t> m_patterned;
-    std::vector<std::array<platform::Vector2, 4>> m_other;
-};
-
 // Where a map lies, for its map coordinates ((x − startX) / width,
 // (z − startY) / height).
 struct MapArea {
@@ -108,14 +89,45 @@ struct MapArea {
     float startY = 0.0f;
 };
 
-// A mesh of independent quads laid out as AppendQuad lays them (four
-// vertices a quad, in order), its box set now and its arrays when it is first
-// read: the vertices and coordinates as given, the triangles, the normals
-// (as RecalculateNormals gives them) and, with an area, the map coordinates
-// of every vertex as the second set; a map coordinate outside the open unit
-// square logs "uv Error" now, once a vertex, and is used all the same.
-std::shared_ptr<platform::Mesh> DeferredQuadMesh(std::vector<platform::Vector3> vertices, QuadUvs uvs,
-                                                 const MapArea* area = nullptr);
+// Builds a mesh of independent quads laid out as AppendQuad lays them (four
+// vertices a quad, in order) whose arrays are worked out when it is first
+// read: its box is set when it is built, and until it is read it keeps its
+// quads compactly. A quad whose corners lie level and square to the axes
+// (upper left (x0, z1), upper right (x1, z1), lower left (x0, z0), lower
+// right (x1, z0), bit for bit), as nearly every ground tile's do, is five
+// numbers; coordinates equal to the given pattern (nearly every ground
+// tile shows the whole texture) are a bit; other quads keep their corners
+// and coordinates as given. When read, the mesh has those vertices and
+// coordinates, the triangles, the normals (as RecalculateNormals gives
+// them) and, with an area, the map coordinates of every vertex as its second
+// set; a map coordinate outside the open unit square logs "uv Error" as its
+// quad is added, once a vertex, and is used all the same.
+class QuadMeshBuilder {
+public:
+    QuadMeshBuilder(const std::array<platform::Vector2, 4>& uvPattern, const MapArea* area);
+    void Reserve(size_t quads);
+    void Add(const std::array<platform::Vector3, 4>& corners, const std::array<platform::Vector2, 4>& uvs);
+    // The mesh of the quads added; the builder is left empty.
+    std::shared_ptr<platform::Mesh> Build();
+
+    // What the mesh keeps of its quads until it is read.
+    struct Quads {
+        size_t count = 0;
+        std::vector<uint64_t> level;                     // a bit a quad: its corners are in levelCorners
+        std::vector<uint64_t> patterned;                 // a bit a quad: its coordinates are the pattern
+        std::vector<std::array<float, 5>> levelCorners;  // x0, x1, z0, z1, y
+        std::vector<std::array<platform::Vector3, 4>> otherCorners;
+        std::vector<std::array<platform::Vector2, 4>> otherUvs;
+        std::array<platform::Vector2, 4> pattern{};
+        std::optional<MapArea> area;
+        void Fill(platform::Mesh& mesh) const;
+    };
+
+private:
+    Quads m_quads;
+    platform::Vector3 m_lo;
+    platform::Vector3 m_hi;
+};
 
 // True (and "uv Error" logged) when a map coordinate is not strictly inside
 // the unit square; the coordinate is used all the same.

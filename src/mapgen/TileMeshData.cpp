@@ -439,29 +439,24 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
         if (!tile) continue;
         quads += tile->m_detail ? tile->m_detail->m_Splits.Cells().size() : 1;
     }
-    std::vector<Vector3> points;
-    points.reserve(quads * 4);
-    QuadUvs coords(kWholeTexture);
-    coords.Reserve(quads);
-    const auto add = [&](const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs) {
-        points.insert(points.end(), corners.begin(), corners.end());
-        coords.Add(uvs);
-    };
-    for (const TilePtr& tile : m_tileInfos) {
-        if (!tile) continue;
-        if (tile->m_detail) {
-            for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) add(q.vertices, q.uvs);
-        } else {
-            add(TileCorners(*tile), TileBaseUvs(*tile));
-        }
-    }
-    if (!bWithUV2) return DeferredQuadMesh(std::move(points), std::move(coords));
     const float w = m_fSquareSize * static_cast<float>(Len0());
     const float h = m_fSquareSize * static_cast<float>(Len1());
     const MapArea area{w, h, -w / 2.0f, -h / 2.0f};
-    auto mesh = DeferredQuadMesh(std::move(points), std::move(coords), &area);
-    mesh->uv3 = mesh->uv2;
-    mesh->uv4 = mesh->uv2;
+    QuadMeshBuilder builder(kWholeTexture, bWithUV2 ? &area : nullptr);
+    builder.Reserve(quads);
+    for (const TilePtr& tile : m_tileInfos) {
+        if (!tile) continue;
+        if (tile->m_detail) {
+            for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) builder.Add(q.vertices, q.uvs);
+        } else {
+            builder.Add(TileCorners(*tile), TileBaseUvs(*tile));
+        }
+    }
+    auto mesh = builder.Build();
+    if (bWithUV2) {
+        mesh->uv3 = mesh->uv2;
+        mesh->uv4 = mesh->uv2;
+    }
     return mesh;
 }
 
