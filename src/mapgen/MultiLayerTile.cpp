@@ -75,15 +75,6 @@ bool MultiLayerTileMeshMgr::Add(int32_t iStartVertexIndex, const MultiLayerTile&
     return true;
 }
 
-void AppendQuad(platform::Mesh& mesh, const MultiLayerTile& quad) {
-    const auto a = static_cast<int32_t>(mesh.vertices.size());
-    for (int k = 0; k < 4; ++k) {
-        mesh.vertices.push_back(quad.vertices[k]);
-        mesh.uv.push_back(quad.uvs[k]);
-    }
-    for (const int32_t offset : {0, 3, 2, 0, 1, 3}) mesh.triangles.push_back(a + offset);
-}
-
 bool CheckMapUV(Vector2 uv) {
     if (uv.x > 0.0f && uv.x < 1.0f && uv.y > 0.0f && uv.y < 1.0f) return false;
     DebugCustom::LogError("uv Error");

@@ -76,10 +76,6 @@ private:
     std::unordered_map<int32_t, int32_t> m_otherStarts;
 };
 
-// Lays quads out as independent vertices: quad q takes vertices 4q..4q+3 and
-// the triangles (a, a+3, a+2, a, a+1, a+3).
-void AppendQuad(platform::Mesh& mesh, const MultiLayerTile& quad);
-
 // Where a map lies, for its map coordinates ((x − startX) / width,
 // (z − startY) / height).
 struct MapArea {
@@ -89,19 +85,20 @@ struct MapArea {
     float startY = 0.0f;
 };
 
-// Builds a mesh of independent quads laid out as AppendQuad lays them (four
-// vertices a quad, in order) whose arrays are worked out when it is first
-// read: its box is set when it is built, and until it is read it keeps its
-// quads compactly. A quad whose corners lie level and square to the axes
-// (upper left (x0, z1), upper right (x1, z1), lower left (x0, z0), lower
-// right (x1, z0), bit for bit), as nearly every ground tile's do, is five
-// numbers; coordinates equal to the given pattern (nearly every ground
-// tile shows the whole texture) are a bit; other quads keep their corners
-// and coordinates as given. When read, the mesh has those vertices and
-// coordinates, the triangles, the normals (as RecalculateNormals gives
-// them) and, with an area, the map coordinates of every vertex as its second
-// set; a map coordinate outside the open unit square logs "uv Error" as its
-// quad is added, once a vertex, and is used all the same.
+// Builds a mesh of independent quads (quad q takes vertices 4q..4q+3, its
+// corners in order, and the triangles (a, a+3, a+2, a, a+1, a+3), a = 4q)
+// whose arrays are worked out when it is first read: its box is set when it
+// is built, and until it is read it keeps its quads compactly. A quad whose
+// corners lie level and square to the axes (upper left (x0, z1), upper right
+// (x1, z1), lower left (x0, z0), lower right (x1, z0), bit for bit), as
+// nearly every ground tile's do, is five numbers; coordinates equal to the
+// given pattern (nearly every ground tile shows the whole texture) are a
+// bit; other quads keep their corners and coordinates as given. When read,
+// the mesh has those vertices and coordinates, the triangles, the normals (as
+// RecalculateNormals gives them) and, with an area, the map coordinates of
+// every vertex as its second set; a map coordinate outside the open unit
+// square logs "uv Error" as its quad is added, once a vertex, and is used all
+// the same.
 class QuadMeshBuilder {
 public:
     QuadMeshBuilder(const std::array<platform::Vector2, 4>& uvPattern, const MapArea* area);
