@@ -529,16 +529,6 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
     recycled.reset();
     if (!squareGrid) return data;
     const Grid2D<Square>& squares = squareGrid->squares;
-    size_t walkable = 0;
-    for (int32_t x = 0; x < squares.GetLength(0); ++x) {
-        for (int32_t y = 0; y < squares.GetLength(1); ++y) {
-            const Square& sq = squares(x, y);
-            if (sq.configuration == 0) continue;
-            for (const BigNode* corner : {sq.topLeft, sq.topRight, sq.bottomLeft, sq.bottomRight})
-                walkable += corner->active ? 0 : 1;
-        }
-    }
-    data->ReserveWalkable(walkable);
     int32_t t = 0;
     for (int32_t x = 0; x < squares.GetLength(0); ++x) {
         for (int32_t y = 0; y < squares.GetLength(1); ++y) {

@@ -38,6 +38,9 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_bigTiles.resize(Count(Len0(), Len1()));
     m_walkableAt.assign(Count(2 * Len0(), 2 * Len1()), 0);
+    m_walkablePositions.reserve(Count(iGridCount, 1));
+    m_walkableTiles.reserve(Count(iGridCount, 1));
+    m_walkableTileKeys.reserve(Count(iGridCount, 1));
 }
 
 namespace {
@@ -76,6 +79,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     m_allBigTileWalkable.clear();
     Renew(m_tileInfos, n);
     m_walkableTiles.clear();
+    ReserveWithSpare(m_walkableTiles, n);
     if (recycled.m_tileStore && recycled.m_tileStore.use_count() == 1) {
         m_tileStore = std::move(recycled.m_tileStore);
         Renew(*m_tileStore, n);
@@ -94,12 +98,8 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     Renew(m_bigTiles, Count(Len0(), Len1()));
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();
-    m_walkableTileKeys.clear();
-}
-
-void TileMeshData::ReserveWalkable(size_t n) {
-    ReserveWithSpare(m_walkableTiles, n);
     ReserveWithSpare(m_walkablePositions, n);
+    m_walkableTileKeys.clear();
     ReserveWithSpare(m_walkableTileKeys, n);
 }
 

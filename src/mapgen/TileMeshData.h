@@ -274,10 +274,6 @@ public:
     float m_fSquareSize = 0.0f;
 
     int32_t TileCount() const { return static_cast<int32_t>(m_tileInfos.size()); }
-    // Room for n walkable tiles in the lists of them, made before the tiles
-    // are registered by a builder that knows how many will be walkable (on a
-    // cave map far fewer than all): the lists otherwise grow as they come.
-    void ReserveWalkable(size_t n);
 
     // Writes three indices at triangleIndex and advances it; ignored once the
     // array is full.
