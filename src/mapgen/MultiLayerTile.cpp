@@ -140,7 +140,7 @@ std::shared_ptr<platform::Mesh> QuadMeshBuilder::Build() {
     m_quads = Quads{};
     m_quads.pattern = quads->pattern;
     m_quads.area = quads->area;
-    mesh->Defer([quads = std::move(quads)](platform::Mesh& built) { quads->Fill(built); });
+    mesh->Defer(std::move(quads));
     return mesh;
 }
 

@@ -108,7 +108,7 @@ public:
     std::shared_ptr<platform::Mesh> Build();
 
     // What the mesh keeps of its quads until it is read.
-    struct Quads {
+    struct Quads : platform::MeshSource {
         size_t count = 0;
         std::vector<uint64_t> level;                     // a bit a quad: its corners are in levelCorners
         std::vector<uint64_t> patterned;                 // a bit a quad: its coordinates are the pattern
@@ -117,7 +117,7 @@ public:
         std::vector<std::array<platform::Vector2, 4>> otherUvs;
         std::array<platform::Vector2, 4> pattern{};
         std::optional<MapArea> area;
-        void Fill(platform::Mesh& mesh) const;
+        void Fill(platform::Mesh& mesh) const override;
     };
 
 private:

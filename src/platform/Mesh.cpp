@@ -21,7 +21,7 @@ Mesh::Mesh(const Mesh& other)
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
-    m_build = nullptr;
+    m_source = nullptr;
     name = other.name;
     subMeshCount = other.subMeshCount;
     combinedFrom = other.combinedFrom;
@@ -46,20 +46,20 @@ void Mesh::Own() {
     normals.m_owner = this;
 }
 
-void Mesh::Defer(std::function<void(Mesh&)> build) {
-    m_build = nullptr;
+void Mesh::Defer(std::shared_ptr<const MeshSource> source) {
+    m_source = nullptr;
     for (auto* array : {&uv, &uv2, &uv3, &uv4}) array->m_items.clear();
     vertices.m_items.clear();
     normals.m_items.clear();
     triangles.m_items.clear();
-    m_build = std::move(build);
+    m_source = std::move(source);
 }
 
-void Mesh::RunBuild() {
-    // Taken out first: the build uses the arrays, which must not run it again.
-    const std::function<void(Mesh&)> build = std::move(m_build);
-    m_build = nullptr;
-    build(*this);
+void Mesh::RunSource() {
+    // Taken out first: the source fills the arrays, which must not run it again.
+    const std::shared_ptr<const MeshSource> source = std::move(m_source);
+    m_source = nullptr;
+    source->Fill(*this);
 }
 
 void Mesh::RecalculateNormals() {
@@ -98,7 +98,7 @@ Bounds Mesh::BoundsOf(std::span<const Vector3> points) {
 }
 
 void Mesh::Clear() {
-    m_build = nullptr;
+    m_source = nullptr;
     bounds = Bounds();
     vertices.clear();
     triangles.clear();

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -24,6 +23,14 @@ class Mesh;
 struct CombineInstance {
     std::shared_ptr<Mesh> mesh;
     int32_t subMeshIndex = 0;
+};
+
+// What works a deferred mesh's arrays out (Mesh::Defer).
+class MeshSource {
+public:
+    virtual ~MeshSource() = default;
+    // Fills the arrays of `mesh`, all empty.
+    virtual void Fill(Mesh& mesh) const = 0;
 };
 
 // One array of a mesh, used as a std::vector of its items. A mesh may have
@@ -144,15 +151,14 @@ public:
     static Bounds BoundsOf(std::span<const Vector3> points);
     void Clear();
 
-    // The arrays are worked out by `build` (given this mesh, its arrays
-    // empty) when one of them is first used; the bounds and the other fields
-    // are not. A large generated ground holds millions of vertices that the
+    // The arrays are worked out by `source` when one of them is first used;
+    // the bounds and the other fields are not. A large generated ground holds millions of vertices that the
     // running game never reads (it reads the box), so its arrays need not
     // exist until something asks for them. Clear drops a build not yet run.
-    void Defer(std::function<void(Mesh&)> build);
+    void Defer(std::shared_ptr<const MeshSource> source);
     // Runs the deferred build, if any.
     void Settle() {
-        if (m_build) RunBuild();
+        if (m_source) RunSource();
     }
 
     // Replaces the mesh by the given sub-meshes of other meshes: each input
@@ -162,9 +168,9 @@ public:
     void CombineMeshes(const std::vector<CombineInstance>& inputs, bool mergeSubMeshes);
 
 private:
-    void RunBuild();
+    void RunSource();
     void Own();
-    std::function<void(Mesh&)> m_build;
+    std::shared_ptr<const MeshSource> m_source;
 };
 
 template <class T>
