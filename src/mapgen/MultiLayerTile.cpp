@@ -1,6 +1,8 @@
 #include "mapgen/MultiLayerTile.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 #include "core/DebugCustom.h"
 
@@ -73,42 +75,129 @@ bool MultiLayerTileMeshMgr::Add(int32_t iStartVertexIndex, const MultiLayerTile&
     return true;
 }
 
-void AppendQuad(platform::Mesh& mesh, const MultiLayerTile& quad) {
-    const auto a = static_cast<int32_t>(mesh.vertices.size());
-    for (int k = 0; k < 4; ++k) {
-        mesh.vertices.push_back(quad.vertices[k]);
-        mesh.uv.push_back(quad.uvs[k]);
-    }
-    for (const int32_t offset : {0, 3, 2, 0, 1, 3}) mesh.triangles.push_back(a + offset);
-}
-
 bool CheckMapUV(Vector2 uv) {
     if (uv.x > 0.0f && uv.x < 1.0f && uv.y > 0.0f && uv.y < 1.0f) return false;
     DebugCustom::LogError("uv Error");
     return true;
 }
 
-std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMesh() const {
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+
+void SetBit(std::vector<uint64_t>& bits, size_t i, bool value) {
+    if ((i & 63) == 0) bits.push_back(0);
+    if (value) bits.back() |= uint64_t{1} << (i & 63);
+}
+bool Bit(const std::vector<uint64_t>& bits, size_t i) { return ((bits[i >> 6] >> (i & 63)) & 1u) != 0; }
+
+}  // namespace
+
+QuadMeshBuilder::QuadMeshBuilder(const std::array<Vector2, 4>& uvPattern, const MapArea* area) {
+    m_quads.pattern = uvPattern;
+    if (area != nullptr) m_quads.area = *area;
+}
+
+void QuadMeshBuilder::Reserve(size_t quads) {
+    m_quads.level.reserve((quads + 63) / 64);
+    m_quads.patterned.reserve((quads + 63) / 64);
+    m_quads.levelCorners.reserve(quads);
+}
+
+void QuadMeshBuilder::Add(const std::array<Vector3, 4>& c, const std::array<Vector2, 4>& uvs) {
+    // The box as RecalculateBounds finds it: from the first vertex on.
+    if (m_quads.count == 0) m_lo = m_hi = c[0];
+    for (const Vector3& v : c) {
+        m_lo = Vector3::Min(m_lo, v);
+        m_hi = Vector3::Max(m_hi, v);
+        if (m_quads.area) {
+            const MapArea& map = *m_quads.area;
+            CheckMapUV(Vector2{(v.x - map.startX) / map.width, (v.z - map.startY) / map.height});
+        }
+    }
+    const bool level = SameBits(c[0].y, c[1].y) && SameBits(c[0].y, c[2].y) && SameBits(c[0].y, c[3].y) &&
+                       SameBits(c[0].x, c[2].x) && SameBits(c[1].x, c[3].x) && SameBits(c[0].z, c[1].z) &&
+                       SameBits(c[2].z, c[3].z);
+    SetBit(m_quads.level, m_quads.count, level);
+    if (level) {
+        m_quads.levelCorners.push_back({c[0].x, c[1].x, c[2].z, c[0].z, c[0].y});
+    } else {
+        m_quads.otherCorners.push_back(c);
+    }
+    const std::array<Vector2, 4>& pattern = m_quads.pattern;
+    const bool patterned = SameBits(uvs[0], pattern[0]) && SameBits(uvs[1], pattern[1]) &&
+                           SameBits(uvs[2], pattern[2]) && SameBits(uvs[3], pattern[3]);
+    SetBit(m_quads.patterned, m_quads.count, patterned);
+    if (!patterned) m_quads.otherUvs.push_back(uvs);
+    ++m_quads.count;
+}
+
+std::shared_ptr<platform::Mesh> QuadMeshBuilder::Build() {
     auto mesh = std::make_shared<platform::Mesh>();
-    mesh->vertices.reserve(m_quads.size() * 4);
-    mesh->uv.reserve(m_quads.size() * 4);
-    mesh->triangles.reserve(m_quads.size() * 6);
-    for (const MultiLayerTile& q : m_quads) AppendQuad(*mesh, q);
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
+    if (m_quads.count > 0) mesh->bounds.SetMinMax(m_lo, m_hi);
+    auto quads = std::make_shared<const Quads>(std::move(m_quads));
+    m_quads = Quads{};
+    m_quads.pattern = quads->pattern;
+    m_quads.area = quads->area;
+    mesh->Defer(std::move(quads));
     return mesh;
 }
 
+void QuadMeshBuilder::Quads::Fill(platform::Mesh& mesh) const {
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<int32_t> triangles;
+    vertices.reserve(4 * count);
+    uvs.reserve(4 * count);
+    triangles.reserve(6 * count);
+    size_t nextLevel = 0;
+    size_t nextOther = 0;
+    size_t nextUvs = 0;
+    for (size_t q = 0; q < count; ++q) {
+        if (Bit(level, q)) {
+            const auto& [x0, x1, z0, z1, y] = levelCorners[nextLevel++];
+            vertices.insert(vertices.end(),
+                            {Vector3{x0, y, z1}, Vector3{x1, y, z1}, Vector3{x0, y, z0}, Vector3{x1, y, z0}});
+        } else {
+            const std::array<Vector3, 4>& corners = otherCorners[nextOther++];
+            vertices.insert(vertices.end(), corners.begin(), corners.end());
+        }
+        const std::array<Vector2, 4>& coords = Bit(patterned, q) ? pattern : otherUvs[nextUvs++];
+        uvs.insert(uvs.end(), coords.begin(), coords.end());
+        const auto a = static_cast<int32_t>(4 * q);
+        for (const int32_t offset : {0, 3, 2, 0, 1, 3}) triangles.push_back(a + offset);
+    }
+    if (area) {
+        std::vector<Vector2> mapCoords;
+        mapCoords.reserve(vertices.size());
+        for (const Vector3& v : vertices)
+            mapCoords.push_back(Vector2{(v.x - area->startX) / area->width, (v.z - area->startY) / area->height});
+        mesh.uv2 = std::move(mapCoords);
+    }
+    mesh.vertices = std::move(vertices);
+    mesh.triangles = std::move(triangles);
+    mesh.uv = std::move(uvs);
+    mesh.RecalculateNormals();
+}
+
+namespace {
+
+std::shared_ptr<platform::Mesh> OverlayMesh(const std::vector<MultiLayerTile>& quads, const MapArea* area) {
+    QuadMeshBuilder builder(quads.empty() ? std::array<Vector2, 4>{} : quads.front().uvs, area);
+    builder.Reserve(quads.size());
+    for (const MultiLayerTile& q : quads) builder.Add(q.vertices, q.uvs);
+    return builder.Build();
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMesh() const { return OverlayMesh(m_quads, nullptr); }
+
 std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMeshWithUV2(float fMapWidth, float fMapHeight,
                                                                          float fMapStartX, float fMapStartY) const {
-    auto mesh = CreateMesh();
-    mesh->uv2.reserve(mesh->vertices.size());
-    for (const Vector3& v : mesh->vertices) {
-        const Vector2 uv{(v.x - fMapStartX) / fMapWidth, (v.z - fMapStartY) / fMapHeight};
-        CheckMapUV(uv);
-        mesh->uv2.push_back(uv);
-    }
-    return mesh;
+    const MapArea area{fMapWidth, fMapHeight, fMapStartX, fMapStartY};
+    return OverlayMesh(m_quads, &area);
 }
 
 }  // namespace tolvane

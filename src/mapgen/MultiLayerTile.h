@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,9 +76,55 @@ private:
     std::unordered_map<int32_t, int32_t> m_otherStarts;
 };
 
-// Lays quads out as independent vertices: quad q takes vertices 4q..4q+3 and
-// the triangles (a, a+3, a+2, a, a+1, a+3).
-void AppendQuad(platform::Mesh& mesh, const MultiLayerTile& quad);
+// Where a map lies, for its map coordinates ((x − startX) / width,
+// (z − startY) / height).
+struct MapArea {
+    float width = 0.0f;
+    float height = 0.0f;
+    float startX = 0.0f;
+    float startY = 0.0f;
+};
+
+// Builds a mesh of independent quads (quad q takes vertices 4q..4q+3, its
+// corners in order, and the triangles (a, a+3, a+2, a, a+1, a+3), a = 4q)
+// whose arrays are worked out when it is first read: its box is set when it
+// is built, and until it is read it keeps its quads compactly. A quad whose
+// corners lie level and square to the axes (upper left (x0, z1), upper right
+// (x1, z1), lower left (x0, z0), lower right (x1, z0), bit for bit), as
+// nearly every ground tile's do, is five numbers; coordinates equal to the
+// given pattern (nearly every ground tile shows the whole texture) are a
+// bit; other quads keep their corners and coordinates as given. When read,
+// the mesh has those vertices and coordinates, the triangles, the normals (as
+// RecalculateNormals gives them) and, with an area, the map coordinates of
+// every vertex as its second set; a map coordinate outside the open unit
+// square logs "uv Error" as its quad is added, once a vertex, and is used all
+// the same.
+class QuadMeshBuilder {
+public:
+    QuadMeshBuilder(const std::array<platform::Vector2, 4>& uvPattern, const MapArea* area);
+    void Reserve(size_t quads);
+    void Add(const std::array<platform::Vector3, 4>& corners, const std::array<platform::Vector2, 4>& uvs);
+    // The mesh of the quads added; the builder is left empty.
+    std::shared_ptr<platform::Mesh> Build();
+
+    // What the mesh keeps of its quads until it is read.
+    struct Quads : platform::MeshSource {
+        size_t count = 0;
+        std::vector<uint64_t> level;                     // a bit a quad: its corners are in levelCorners
+        std::vector<uint64_t> patterned;                 // a bit a quad: its coordinates are the pattern
+        std::vector<std::array<float, 5>> levelCorners;  // x0, x1, z0, z1, y
+        std::vector<std::array<platform::Vector3, 4>> otherCorners;
+        std::vector<std::array<platform::Vector2, 4>> otherUvs;
+        std::array<platform::Vector2, 4> pattern{};
+        std::optional<MapArea> area;
+        void Fill(platform::Mesh& mesh) const override;
+    };
+
+private:
+    Quads m_quads;
+    platform::Vector3 m_lo;
+    platform::Vector3 m_hi;
+};
 
 // True (and "uv Error" logged) when a map coordinate is not strictly inside
 // the unit square; the coordinate is used all the same.

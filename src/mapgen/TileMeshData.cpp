@@ -439,32 +439,24 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
         if (!tile) continue;
         quads += tile->m_detail ? tile->m_detail->m_Splits.Cells().size() : 1;
     }
-    auto mesh = std::make_shared<platform::Mesh>();
-    mesh->vertices.reserve(quads * 4);
-    mesh->uv.reserve(quads * 4);
-    mesh->triangles.reserve(quads * 6);
+    const float w = m_fSquareSize * static_cast<float>(Len0());
+    const float h = m_fSquareSize * static_cast<float>(Len1());
+    const MapArea area{w, h, -w / 2.0f, -h / 2.0f};
+    QuadMeshBuilder builder(kWholeTexture, bWithUV2 ? &area : nullptr);
+    builder.Reserve(quads);
     for (const TilePtr& tile : m_tileInfos) {
         if (!tile) continue;
         if (tile->m_detail) {
-            for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) AppendQuad(*mesh, q);
+            for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) builder.Add(q.vertices, q.uvs);
         } else {
-            AppendQuad(*mesh, TileQuad(*tile));
+            builder.Add(TileCorners(*tile), TileBaseUvs(*tile));
         }
     }
+    auto mesh = builder.Build();
     if (bWithUV2) {
-        const float w = m_fSquareSize * static_cast<float>(Len0());
-        const float h = m_fSquareSize * static_cast<float>(Len1());
-        mesh->uv2.reserve(mesh->vertices.size());
-        for (const Vector3& v : mesh->vertices) {
-            const Vector2 uv{(v.x + w / 2.0f) / w, (v.z + h / 2.0f) / h};
-            CheckMapUV(uv);
-            mesh->uv2.push_back(uv);
-        }
         mesh->uv3 = mesh->uv2;
         mesh->uv4 = mesh->uv2;
     }
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
     return mesh;
 }
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <utility>
@@ -283,6 +286,71 @@ TEST_F(TileMeshDataTest, GroundMeshLaysOutQuadsAndSplitTilesGiveNineEach) {
     EXPECT_EQ(mesh->uv[42].y, 0.25f);  // tile 2 follows tile 0's quad and tile 1's nine
     ASSERT_EQ(mesh->normals.size(), mesh->vertices.size());
     EXPECT_FLOAT_EQ(mesh->normals[0].y, 1.0f);
+}
+
+// The ground's mesh reads, array by array, what the ground showed when it
+// was made: tiles showing the whole texture beside painted and unset ones, a
+// split tile, the normals and box of those quads; painting the ground or
+// moving its corners afterwards changes a later mesh only. A copy of the mesh
+// and a mesh cleared before it is read read the same as any other.
+TEST_F(TileMeshDataTest, GroundMeshReadsTheGroundAsItWasWhenMade) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    data->UpdateTileUVs(0, 0, TileMeshData::kWholeTexture);
+    data->UpdateTileUVs(0, 4, {Vector2{0.5f, 1}, Vector2{1, 1}, Vector2{0.5f, 0}, Vector2{1, 0}});
+    data->UpdateBaseTileMeshUV(8, 1, {-0.0f, 1});  // the same number, not the same bits
+    data->vertices[5].y = 0.5f;                    // a raised corner
+    data->m_tileInfos[3]->m_detail = std::make_unique<TilesDetail>();
+    data->m_tileInfos[3]->m_detail->Split(data->TileCorners(*data->m_tileInfos[3]), TileMeshData::kWholeTexture, 2);
+
+    // What each array must read: the quads in tile order, built by hand.
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    for (int32_t t = 0; t < 3; ++t) {
+        const MultiLayerTile quad = data->TileQuad(*data->m_tileInfos[static_cast<size_t>(t)]);
+        vertices.insert(vertices.end(), quad.vertices.begin(), quad.vertices.end());
+        uvs.insert(uvs.end(), quad.uvs.begin(), quad.uvs.end());
+    }
+    for (const MultiLayerTile& q : data->m_tileInfos[3]->m_detail->m_Splits.Cells()) {
+        vertices.insert(vertices.end(), q.vertices.begin(), q.vertices.end());
+        uvs.insert(uvs.end(), q.uvs.begin(), q.uvs.end());
+    }
+    platform::Mesh eager;
+    eager.vertices = vertices;
+    for (int32_t q = 0; q < 7; ++q)
+        for (const int32_t corner : {0, 3, 2, 0, 1, 3}) eager.triangles.push_back(4 * q + corner);
+    eager.RecalculateNormals();
+    eager.RecalculateBounds();
+    ASSERT_EQ(uvs[8].y, 0.0f);  // the unset corners of tile 2 read zero
+    ASSERT_TRUE(std::signbit(uvs[9].x));
+
+    const auto mesh = data->CreateMesh(false);
+    const auto later = data->CreateMesh(false);
+    EXPECT_TRUE(mesh->bounds.center.Equals(eager.bounds.center));
+    EXPECT_TRUE(mesh->bounds.extents.Equals(eager.bounds.extents));
+    data->UpdateTileUVs(0, 0, {Vector2{7, 7}, Vector2{7, 7}, Vector2{7, 7}, Vector2{7, 7}});
+    data->vertices[0].y = 3.0f;
+    const auto painted = data->CreateMesh(false);
+    const platform::Mesh copy = *later;
+    const auto cleared = data->CreateMesh(false);
+    cleared->Clear();
+
+    const auto bits = [](const std::vector<Vector2>& v) {
+        std::vector<std::array<uint32_t, 2>> out;
+        for (const Vector2 p : v) out.push_back({std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y)});
+        return out;
+    };
+    for (const platform::Mesh* read : std::array<const platform::Mesh*, 2>{mesh.get(), &copy}) {
+        EXPECT_EQ(read->vertices, vertices);
+        EXPECT_EQ(bits(read->uv), bits(uvs));
+        EXPECT_EQ(read->triangles, eager.triangles);
+        EXPECT_EQ(read->normals, eager.normals);
+        EXPECT_TRUE(read->uv2.empty());
+    }
+    EXPECT_EQ(painted->uv[0].x, 7.0f);
+    EXPECT_EQ(painted->vertices[0].y, 3.0f);
+    EXPECT_TRUE(cleared->vertices.empty());
+    EXPECT_TRUE(cleared->triangles.empty());
 }
 
 // A tile's quad reads the ground's coordinates set for it; once split, it
