@@ -167,6 +167,21 @@ void SnapshotVsBareParse(benchmark::State& state, bool afterShortMessages) {
 #endif
 }
 
+// A set count of iterations: the library stops a benchmark at its first,
+// trial run of one iteration when that run fails, so a judge at the end of a
+// run that grows its iterations would judge one round. 20 iterations are 60
+// rounds of each side, half a second to a second at 4.5 MiB.
+constexpr int64_t kIterations = 20;
+
+void BM_SnapshotVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, false); }
+BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 3)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotAfterShortMessagesVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, true); }
+BENCHMARK(BM_SnapshotAfterShortMessagesVsBareParse)
+    ->DenseRange(0, 3)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+
 // Every value of a parsed text read through the records' handles, with nothing
 // built: keys packed as the decoders compare them, texts and numbers read.
 uint64_t ReadEveryValue(const platform::JsonValue& value) {
@@ -193,6 +208,8 @@ uint64_t ReadEveryValue(const platform::JsonValue& value) {
 // and a read of every value, building nothing, against the bare parse, side by
 // side. "walk_ratio" is what reading the parsed document alone costs, in bare
 // parses; the decode's "ratio" above it is what building its records adds.
+// Registered after the judged benchmarks, so that they find the process as
+// they did without it.
 void BM_SnapshotWalkVsBareParse(benchmark::State& state) {
     const std::string& text = SizedSnapshotText(state.range(0));
     simdjson::dom::parser parser;
@@ -228,21 +245,6 @@ void BM_SnapshotWalkVsBareParse(benchmark::State& state) {
     state.counters["walk_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
 }
 BENCHMARK(BM_SnapshotWalkVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
-
-// A set count of iterations: the library stops a benchmark at its first,
-// trial run of one iteration when that run fails, so a judge at the end of a
-// run that grows its iterations would judge one round. 20 iterations are 60
-// rounds of each side, half a second to a second at 4.5 MiB.
-constexpr int64_t kIterations = 20;
-
-void BM_SnapshotVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, false); }
-BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 3)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
-
-void BM_SnapshotAfterShortMessagesVsBareParse(benchmark::State& state) { SnapshotVsBareParse(state, true); }
-BENCHMARK(BM_SnapshotAfterShortMessagesVsBareParse)
-    ->DenseRange(0, 3)
-    ->Iterations(kIterations)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane
