@@ -9,8 +9,9 @@
 // same with short messages decoded before each snapshot. Their "ratio" counter
 // is the median decode time over the median parse time, "ratio_with_free"
 // adds the time the decoded records take to free. An optimised build fails
-// either at a ratio over 1.5. Run with --benchmark_repetitions and read the
-// medians.
+// either at a ratio over 1.5. BM_SnapshotWalkVsBareParse is their yardstick:
+// the same parse and a read of every value, with no record built. Run with
+// --benchmark_repetitions and read the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@
 #include "messages/ItemRecords.h"
 #include "messages/SnapshotRecords.h"
 #include "net/JSON.h"
+#include "platform/JsonReader.h"
 #include "support/SideBySide.h"
 #include "support/SnapshotBodies.h"
 
@@ -179,6 +181,70 @@ BENCHMARK(BM_SnapshotAfterShortMessagesVsBareParse)
     ->DenseRange(0, 3)
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
+
+// Every value of a parsed text read through the records' handles, with nothing
+// built: keys packed as the decoders compare them, texts and numbers read.
+uint64_t ReadEveryValue(const platform::JsonValue& value) {
+    uint64_t seen = 0;
+    std::string_view text;
+    int64_t number = 0;
+    if (value.IsObject()) {
+        for (platform::JsonMembers members = value.GetObject().Members(); !members.Done(); members.Next())
+            seen += members.PackedKey() + ReadEveryValue(members.Value());
+    } else if (value.IsArray()) {
+        value.GetArray().ForEach([&](const platform::JsonValue& entry) {
+            seen += ReadEveryValue(entry);
+            return true;
+        });
+    } else if (value.GetString(text)) {
+        seen += text.size() + (text.empty() ? 0 : static_cast<unsigned char>(text.front()));
+    } else if (value.GetInt64(number)) {
+        seen += static_cast<uint64_t>(number);
+    }
+    return seen;
+}
+
+// The yardstick of the decode's own work: a parse through the records' reader
+// and a read of every value, building nothing, against the bare parse, side by
+// side. "walk_ratio" is what reading the parsed document alone costs, in bare
+// parses; the decode's "ratio" above it is what building its records adds.
+// Registered after the judged benchmarks, so that they find the process as
+// they did without it.
+void BM_SnapshotWalkVsBareParse(benchmark::State& state) {
+    const std::string& text = SizedSnapshotText(state.range(0));
+    simdjson::dom::parser parser;
+    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
+    std::memcpy(padded.data(), text.data(), text.size());
+    platform::JsonReader reader;
+    bench::SideBySide timing(2, true);
+    {
+        simdjson::dom::element root;
+        if (!reader.Parse(text, text.capacity() - text.size()) ||
+            parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("the snapshot does not parse");
+    }
+    for (auto _ : state) {
+        for (int round = 0; round < 2; ++round)
+            timing.Round(
+                [&] {
+                    if (!reader.Parse(text, text.capacity() - text.size())) state.SkipWithError("parse failed");
+                    benchmark::DoNotOptimize(ReadEveryValue(reader.Root()));
+                },
+                [&] {
+                    simdjson::dom::element root;
+                    if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+                        state.SkipWithError("bare parse failed");
+                    benchmark::DoNotOptimize(root);
+                });
+    }
+    constexpr double kMs = bench::SideBySide::kMilli;
+    const double bare = timing.Median(1, kMs);
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+    state.counters["walk_ms"] = timing.Median(0, kMs);
+    state.counters["bare_ms"] = bare;
+    state.counters["walk_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
+}
+BENCHMARK(BM_SnapshotWalkVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane

@@ -475,6 +475,14 @@ bool ParsesStrictly(std::string_view text) {
 // most 18 decimal digits (so the magnitude cannot overflow). Such texts are
 // converted here without the field codec's general parse.
 [[gnu::always_inline]] inline bool PlainDecimal(std::string_view text, bool& negative, uint64_t& magnitude) {
+    // A lone digit (half the number texts of a snapshot: counts, flags,
+    // kinds) is read without the loop and its exits.
+    if (text.size() == 1) {
+        const auto d = static_cast<unsigned>(static_cast<unsigned char>(text[0])) - '0';
+        negative = false;
+        magnitude = d;
+        return d <= 9;
+    }
     std::size_t i = 0;
     negative = !text.empty() && text.front() == '-';
     if (negative) i = 1;
