@@ -58,7 +58,7 @@ void FunctionElspTimeManager::GenWatchInfo(StreamWrapper& lf) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { FunctionElspTimeManager::Inst.reset(); });
+const bool kResetFunctionElspTimeManager = platform::RegisterProcessReset([] { FunctionElspTimeManager::Inst.reset(); });
 }  // namespace
 
 }  // namespace tolvane
