@@ -13,9 +13,10 @@ its neighbours, not a random set). Two files may both declare one name with
 the same using-declaration (`using platform::Vector3;`) or alias
 (`using Script = LoopbackWorldScript;`, `namespace fs = std::filesystem;`),
 which a scope may repeat; a function-like macro in capitals (`TEST_F(...)`)
-declares no name of the file's. A file that would change the lookup of the files after it (a
-using-directive or using-enum declaration, or a macro of its own) only ends a
-batch: it joins one whose files all come before it, and none joins after.
+declares no name of the file's. A file that would change the lookup of the
+files after it (a using-directive or using-enum declaration, or a macro of
+its own) compiles alone: the names a directive brings in would also meet the
+file-local names of the files before it, unseen by this reading.
 
   unity-groups.py --batch 8 --out FILE [--alone SOURCE]... SOURCE...
 
@@ -262,24 +263,24 @@ def meet(held, names):
 
 def batch_sources(sources, read, size, alone=()):
     """The batches of two or more files, in path order: files of one folder
-    whose file-local names do not meet. A file that changes the lookup of
-    the files after it comes last in its batch."""
-    batches = []  # [folder, names, files, closed]
+    whose file-local names do not meet."""
+    batches = []  # (folder, names, files)
     for source in sorted(sources):
         if source in alone:
             continue
-        declared, ends = local_names(read(source))
+        declared, solo = local_names(read(source))
+        if solo:
+            continue
         names = by_name(declared)
         folder = os.path.dirname(source)
         for batch in batches:
-            if batch[0] == folder and not batch[3] and len(batch[2]) < size and not meet(batch[1], names):
+            if batch[0] == folder and len(batch[2]) < size and not meet(batch[1], names):
                 batch[1].update(names)
                 batch[2].append(source)
-                batch[3] = ends
                 break
         else:
-            batches.append([folder, dict(names), [source], ends])
-    return [files for _, _, files, _ in batches if len(files) > 1]
+            batches.append((folder, dict(names), [source]))
+    return [files for _, _, files in batches if len(files) > 1]
 
 
 FIXTURE = """#include "x.h"
@@ -342,18 +343,8 @@ def self_test():
         "f/h.cpp": "static int Third();",
     }
     batches = batch_sources(files, files.get, 2)
-    check("batches", batches, [["f/a.cpp", "f/c.cpp"], ["f/b.cpp", "f/d.cpp"]])
-    check("a file named alone", batch_sources(files, files.get, 2, {"f/c.cpp"}),
-          [["f/a.cpp", "f/d.cpp"], ["f/b.cpp", "f/h.cpp"]])
-    ends = {
-        "f/a.cpp": "namespace { int A(); }",
-        "f/b.cpp": "using namespace std;",
-        "f/c.cpp": "namespace { int C(); }",
-        "f/d.cpp": "#define D 1",
-        "f/e.cpp": "namespace { int E(); }",
-    }
-    check("a file that changes lookup ends its batch", batch_sources(ends, ends.get, 8),
-          [["f/a.cpp", "f/b.cpp"], ["f/c.cpp", "f/d.cpp"]])
+    check("batches", batches, [["f/a.cpp", "f/c.cpp"], ["f/b.cpp", "f/h.cpp"]])
+    check("a file named alone", batch_sources(files, files.get, 2, {"f/c.cpp"}), [["f/a.cpp", "f/h.cpp"]])
     usings = {
         "f/a.cpp": "namespace t { using platform::Vector3; }",
         "f/b.cpp": "namespace t { using platform::Vector3; }",
