@@ -43,7 +43,7 @@ function(tolvane_own_target target)
     get_target_property(kind ${target} TYPE)
     set(batch 1)
     if(kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_TESTS)
-      set(batch 8)
+      set(batch 16)
     elseif(NOT kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_LIBS)
       set(batch 16)
     endif()
@@ -59,8 +59,8 @@ endfunction()
 # (one compiler run parses the shared headers and instantiates the shared
 # templates once per batch). scripts/unity-groups.py puts together only files
 # whose file-local names (anonymous namespaces, statics, namespace-scope
-# constants and types) do not meet, and leaves alone a file with a
-# using-directive or a macro of its own; it runs again whenever a source
+# constants and types) do not meet, and puts a file with a using-directive or
+# a macro of its own last in its batch; it runs again whenever a source
 # changes, so a new helper never lands in a batch beside one of its name.
 # Sources that must not see the others at all compile alone:
 #  - the table registry takes each table's factory by address on classes it
@@ -68,9 +68,15 @@ endfunction()
 #    see, it would instantiate that on the incomplete classes.
 set(TOLVANE_UNITY_ALONE "${PROJECT_SOURCE_DIR}/src/tables/AllTableDefines.cpp")
 function(tolvane_unity_library target)
-  if(NOT TOLVANE_UNITY_LIBS)
-    return()
+  if(TOLVANE_UNITY_LIBS)
+    tolvane_unity_groups(${target})
   endif()
+endfunction()
+
+# tolvane_unity_groups(<target>)
+# Gives the target's sources the batches of scripts/unity-groups.py (above);
+# the test binaries' are made the same way (TOLVANE_UNITY_TESTS).
+function(tolvane_unity_groups target)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")

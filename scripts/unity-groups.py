@@ -9,9 +9,14 @@ a namespace-scope constant) share one scope there: two files that both define
 other's overload. This script reads every source's file-local names and
 batches files only with files that share none of them, in path order, at
 most BATCH files to a batch and only within one folder (a change recompiles
-its neighbours, not a random set). A file that would change the lookup of the
+its neighbours, not a random set). Two files may both declare one name with
+the same using-declaration (`using platform::Vector3;`) or alias
+(`using Script = LoopbackWorldScript;`, `namespace fs = std::filesystem;`),
+which a scope may repeat; a function-like macro in capitals (`TEST_F(...)`)
+declares no name of the file's. A file that would change the lookup of the
 files after it (a using-directive or using-enum declaration, or a macro of
-its own) compiles alone.
+its own) compiles alone: the names a directive brings in would also meet the
+file-local names of the files before it, unseen by this reading.
 
   unity-groups.py --batch 8 --out FILE [--alone SOURCE]... SOURCE...
 
@@ -60,8 +65,9 @@ def strip(text):
 
 
 def local_names(text):
-    """The names a source file declares for itself, and whether it must
-    compile alone."""
+    """The names a source file declares for itself, and whether it changes
+    the lookup of the files after it. A name brought in by a
+    using-declaration or an alias reads "Name=its::target"."""
     stripped = strip(text)
     macros = set()
     code_lines = []
@@ -107,8 +113,8 @@ def local_names(text):
                 i = j + 1
                 continue
             if j < len(tokens) and tokens[j] == "=":  # a namespace alias
-                names.add(tokens[i + 1])
                 k = tokens.index(";", j) if ";" in tokens[j:] else len(tokens)
+                names.add(tokens[i + 1] + "=" + "".join(tokens[j + 1:k]))
                 i = k + 1
                 continue
         if t == "}":
@@ -188,6 +194,8 @@ def declared_name(decl, scope, end):
     namespace; a static one, a constant or a type elsewhere)."""
     if not decl:
         return None
+    if decl[0] == "template" and (len(decl) < 2 or decl[1] != "<>"):
+        return None  # an explicit instantiation: the class or function is declared elsewhere
     d = [x for x in decl if x != "<>"]
     while d and d[0] in ("template", "[]"):  # template heads and attributes
         d = d[1:]
@@ -200,9 +208,11 @@ def declared_name(decl, scope, end):
             return None
     if d[0] == "using":
         if len(d) >= 3 and d[2] == "=":
-            return d[1]
+            return d[1] + "=" + "".join(d[3:])
         if len(d) >= 2 and d[1] != "namespace":
-            return d[-1] if re.match(r"[A-Za-z_]", d[-1]) else None
+            if not re.match(r"[A-Za-z_]", d[-1]):
+                return None
+            return d[-1] + "=" + "".join(d[1:]) if "::" in d else d[-1]
         return None
     if d[0] in ("struct", "class", "union", "enum"):
         rest = [x for x in d[1:] if x not in ("class", "struct", "final") and not x.startswith("[")]
@@ -234,7 +244,21 @@ def declared_name(decl, scope, end):
         return None
     if not re.match(r"[A-Za-z_]\w*$", name) or name in KEYWORDS:
         return None
+    if re.match(r"[A-Z][A-Z0-9_]*$", name) and cut < len(d) and d[cut] == "()":
+        return None  # a macro that declares names of its own (a test, a test suite's instances)
     return name
+
+
+def by_name(names):
+    """name -> the target of its using-declaration (None: a declaration of
+    the file's own)."""
+    return {n.split("=", 1)[0]: (n.split("=", 1)[1] if "=" in n else None) for n in names}
+
+
+def meet(held, names):
+    """Whether a file's names meet those a batch holds: one name declared
+    twice, unless both are the same using-declaration."""
+    return any(n in held and (t is None or held[n] != t) for n, t in names.items())
 
 
 def batch_sources(sources, read, size, alone=()):
@@ -244,17 +268,18 @@ def batch_sources(sources, read, size, alone=()):
     for source in sorted(sources):
         if source in alone:
             continue
-        names, solo = local_names(read(source))
+        declared, solo = local_names(read(source))
         if solo:
             continue
+        names = by_name(declared)
         folder = os.path.dirname(source)
         for batch in batches:
-            if batch[0] == folder and len(batch[2]) < size and not (batch[1] & names):
+            if batch[0] == folder and len(batch[2]) < size and not meet(batch[1], names):
                 batch[1].update(names)
                 batch[2].append(source)
                 break
         else:
-            batches.append((folder, set(names), [source]))
+            batches.append((folder, dict(names), [source]))
     return [files for _, _, files in batches if len(files) > 1]
 
 
@@ -275,6 +300,12 @@ auto kFn = [](int) { return 1; };
 int kArr[] = {1'000, 2};
 namespace inner { int Hidden(); }
 }  // namespace
+using platform::Vector3;
+using Script = test::LoopbackWorldScript;
+namespace fs = std::filesystem;
+TEST_F(SceneTest, Loads) { int kNotAName = 1; }
+template class StaticInstance<Registry>;
+template void Swap<int>(int&, int&);
 static void StaticFn() {}
 void Foo::Bar() const { int y = 0; }
 const std::string& Foo::Name() const { return s; }
@@ -295,8 +326,9 @@ def self_test():
 
     names, solo = local_names(FIXTURE)
     check("names", sorted(names), sorted([
-        "kWindow", "kText", "SkillRow", "eLocal", "eA", "eB", "eC", "Helper", "Twice", "Alias", "kFn", "kArr",
-        "inner", "StaticFn", "kTop", "raw"]))
+        "kWindow", "kText", "SkillRow", "eLocal", "eA", "eB", "eC", "Helper", "Twice", "Alias=int", "kFn", "kArr",
+        "inner", "StaticFn", "kTop", "raw", "Vector3=platform::Vector3", "Script=test::LoopbackWorldScript",
+        "fs=std::filesystem"]))
     check("a macro defined and undefined", solo, False)
     check("a using-directive", local_names("namespace a { using namespace b; }")[1], True)
     check("a using-enum declaration", local_names("namespace a { using enum b::E; }")[1], True)
@@ -313,6 +345,13 @@ def self_test():
     batches = batch_sources(files, files.get, 2)
     check("batches", batches, [["f/a.cpp", "f/c.cpp"], ["f/b.cpp", "f/h.cpp"]])
     check("a file named alone", batch_sources(files, files.get, 2, {"f/c.cpp"}), [["f/a.cpp", "f/h.cpp"]])
+    usings = {
+        "f/a.cpp": "namespace t { using platform::Vector3; }",
+        "f/b.cpp": "namespace t { using platform::Vector3; }",
+        "f/c.cpp": "namespace t { using scene::Vector3; }",
+        "f/d.cpp": "namespace t { namespace { struct Vector3 {}; } }",
+    }
+    check("one using-declaration twice", batch_sources(usings, usings.get, 8), [["f/a.cpp", "f/b.cpp"]])
     for failure in failures:
         print("unity-groups self-test: " + failure)
     if not failures:

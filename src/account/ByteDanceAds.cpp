@@ -11,7 +11,7 @@ bool& Started() {
     static bool started = false;
     return started;
 }
-const bool kReset = platform::RegisterProcessReset(&CrashReporter::Reset);
+const bool kResetByteDanceAds = platform::RegisterProcessReset(&CrashReporter::Reset);
 }  // namespace
 
 void CrashReporter::Init() { Started() = true; }

@@ -5,7 +5,7 @@
 namespace tolvane {
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&DataAnalyst::Reset);
+const bool kResetDataAnalyst = platform::RegisterProcessReset(&DataAnalyst::Reset);
 }  // namespace
 
 DataAnalyst::CallBacks& DataAnalyst::Slots() {

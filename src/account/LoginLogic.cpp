@@ -61,7 +61,7 @@ constexpr std::string_view kFcmTip = "fcmtishi";
 
 int32_t LocalDayOfMonth() { return GameDateTime{platform::GetWallClock().LocalTicks()}.Day(); }
 
-const bool kReset = platform::RegisterProcessReset([] { LoginLogic::TodayOfMonth() = &LocalDayOfMonth; });
+const bool kResetLoginLogic = platform::RegisterProcessReset([] { LoginLogic::TodayOfMonth() = &LocalDayOfMonth; });
 
 float Now() { return platform::Time::GetInstance().time; }
 

@@ -22,7 +22,7 @@ LoginLogic::TapTapUpdateCallback LoginLogic::m_OnTapTapUpdateCallBack;
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&LoginLogic::ResetTapTap);
+const bool kResetLoginLogicTapTap = platform::RegisterProcessReset(&LoginLogic::ResetTapTap);
 
 std::string StoredValue(std::string_view key) { return Config::GetInstance().GetValue(key).value_or(std::string()); }
 

@@ -57,7 +57,7 @@ int32_t LocalDayOfYear() {
     return static_cast<int32_t>((now.ticks - first.ticks) / GameDateTime::kTicksPerDay) + 1;
 }
 
-const bool kReset = platform::RegisterProcessReset(&Purchase::Reset);
+const bool kResetPurchase = platform::RegisterProcessReset(&Purchase::Reset);
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;

@@ -17,7 +17,7 @@ QuonCallBackListener::CallBack QuonCallBackListener::m_RegisterCallback;
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&QuonCallBackListener::Reset);
+const bool kResetQuonCallBackListener = platform::RegisterProcessReset(&QuonCallBackListener::Reset);
 
 using Args = std::vector<platform::AndroidJavaProxy::Arg>;
 

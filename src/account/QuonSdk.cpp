@@ -12,7 +12,7 @@ PLATFORM QuonSdk::g_platform = ePlatform_WX_ALI_Pay;
 AdvertisePlatform QuonSdk::AdvtisePlatform = eTouTiao;
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&QuonSdk::Reset);
+const bool kResetQuonSdk = platform::RegisterProcessReset(&QuonSdk::Reset);
 }  // namespace
 
 std::unique_ptr<QuonSdk>& QuonSdk::g_Instance() {

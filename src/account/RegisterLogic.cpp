@@ -26,7 +26,7 @@ RegisterLogic::SDate LocalToday() {
     return {now.Year(), now.Month(), now.Day()};
 }
 
-const bool kReset = platform::RegisterProcessReset([] { RegisterLogic::Today() = &LocalToday; });
+const bool kResetRegisterLogic = platform::RegisterProcessReset([] { RegisterLogic::Today() = &LocalToday; });
 
 constexpr std::string_view kRegions =
     "11x22x35x44x53x12x23x36x45x54x13x31x37x46x61x14x32x41x50x62x15x33x42x51x63x21x34x43x52x64x65x71x81x82x91";

@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::string_view kChangeServer = "ChangeServer";
 
-const bool kReset = platform::RegisterProcessReset([] { SelectServerLogic::ChangeServer() = 0; });
+const bool kResetSelectServerLogic = platform::RegisterProcessReset([] { SelectServerLogic::ChangeServer() = 0; });
 
 }  // namespace
 

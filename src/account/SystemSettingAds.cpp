@@ -57,7 +57,7 @@ int64_t DeviceTime() {
 // first cool-down has begun.
 bool g_bAdvertLoaded = false;
 
-const bool kReset = platform::RegisterProcessReset([] {
+const bool kResetSystemSettingAds = platform::RegisterProcessReset([] {
     SystemSettingLogic::RunClock() = &EngineTime;
     SystemSettingLogic::LocalClock() = &DeviceTime;
     g_bAdvertLoaded = false;

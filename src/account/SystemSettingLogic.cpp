@@ -54,7 +54,7 @@ constexpr bool kDevTools = true;
 constexpr bool kDevTools = false;
 #endif
 
-const bool kReset = platform::RegisterProcessReset([] {
+const bool kResetSystemSettingLogic = platform::RegisterProcessReset([] {
     SystemSettingLogic::ProfileCommandAllowed() = kDevTools;
     SystemSettingLogic::VerPatch() = 0;
     SystemSettingLogic::miniVerPatch().clear();

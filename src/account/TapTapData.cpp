@@ -17,7 +17,7 @@ TapTapData*& Current() {
     return current;
 }
 
-const bool kReset = platform::RegisterProcessReset(&TapTapData::Reset);
+const bool kResetTapTapData = platform::RegisterProcessReset(&TapTapData::Reset);
 
 void TapLog(const std::string& text) { DebugCustom::Log(std::string(TapTapData::TAPLOG) + text); }
 

@@ -24,7 +24,7 @@ TouTiaoState& State() {
     return state;
 }
 
-const bool kReset = platform::RegisterProcessReset(&TouTiaoAds::Reset);
+const bool kResetTouTiaoAds = platform::RegisterProcessReset(&TouTiaoAds::Reset);
 
 bool Reports() { return QuonSdk::AdvtisePlatform == eTouTiao; }
 

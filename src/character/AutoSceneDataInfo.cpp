@@ -22,7 +22,7 @@ std::unique_ptr<AutoSceneDataInfo::Table>& SharedTable() {
 }
 
 void ResetSharedTable() { SharedTable().reset(); }
-const bool kReset = platform::RegisterProcessReset(&ResetSharedTable);
+const bool kResetAutoSceneDataInfo = platform::RegisterProcessReset(&ResetSharedTable);
 
 // Id, tile centre, tile index, kind, state, id, count.
 constexpr int32_t kPointBytes = 4 + 12 + 4 * 5;
@@ -124,7 +124,7 @@ std::shared_ptr<AutoSceneData> ReadRecord(BlockReader& in) {
 
 AutoSceneDataInfo::AutoSceneDataInfo(std::string strType, int32_t iType, DataBlockFactoryManager* creater)
     : DataBlock(std::move(strType), iType, creater) {
-    (void)kReset;
+    (void)kResetAutoSceneDataInfo;
     m_uVersion = kCurVersion;
 }
 

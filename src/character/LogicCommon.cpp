@@ -31,7 +31,7 @@ bool LogicCommon::m_bAlwaysSkinAtlas = false;
 int32_t LogicCommon::m_skinBgMusic = 0;
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&LogicCommon::ResetStatics);
+const bool kResetLogicCommon = platform::RegisterProcessReset(&LogicCommon::ResetStatics);
 // The switches of the content-mode messages that the common logic reads and
 // sets: whoever links the common logic links their reset too.
 const bool kControlReset = platform::RegisterProcessReset(&ControlMsgState::Reset);

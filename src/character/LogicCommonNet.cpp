@@ -31,7 +31,7 @@ bool LogicCommonNet::m_bIsLock = false;
 float LogicCommonNet::m_fLockTime = 0.0f;
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&LogicCommonNet::ResetStatics);
+const bool kResetLogicCommonNet = platform::RegisterProcessReset(&LogicCommonNet::ResetStatics);
 }  // namespace
 
 void LogicCommonNet::ResetStatics() {

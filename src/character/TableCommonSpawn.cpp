@@ -39,7 +39,7 @@ namespace tolvane {
 int32_t TableCommon::s_nCalls = 0;
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&TableCommon::Reset);
+const bool kResetTableCommonSpawn = platform::RegisterProcessReset(&TableCommon::Reset);
 
 // NPC and show rates are out of this.
 constexpr int32_t kNpcRateTotal = 10000;

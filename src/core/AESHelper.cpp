@@ -214,7 +214,7 @@ std::vector<uint8_t> AESHelper::GenerateKeyStream(int32_t length, std::string_vi
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { AESHelper::SetSettings(CipherSettings{}); });
+const bool kResetAESHelper = platform::RegisterProcessReset([] { AESHelper::SetSettings(CipherSettings{}); });
 }  // namespace
 
 }  // namespace tolvane

@@ -23,7 +23,7 @@ void CGlobalVariables::ResetToDefaults() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&CGlobalVariables::ResetToDefaults);
+const bool kResetCGlobalVariables = platform::RegisterProcessReset(&CGlobalVariables::ResetToDefaults);
 }  // namespace
 
 }  // namespace tolvane

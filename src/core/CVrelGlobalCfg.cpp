@@ -15,7 +15,7 @@ void CVrelGlobalCfg::ResetToDefaults() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&CVrelGlobalCfg::ResetToDefaults);
+const bool kResetCVrelGlobalCfg = platform::RegisterProcessReset(&CVrelGlobalCfg::ResetToDefaults);
 }  // namespace
 
 }  // namespace tolvane

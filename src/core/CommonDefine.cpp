@@ -24,7 +24,7 @@ void CommonDefine::ResetToDefaults() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&CommonDefine::ResetToDefaults);
+const bool kResetCommonDefine = platform::RegisterProcessReset(&CommonDefine::ResetToDefaults);
 }  // namespace
 
 template class StaticInstance<CommonDefine>;

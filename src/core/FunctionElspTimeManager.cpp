@@ -58,7 +58,8 @@ void FunctionElspTimeManager::GenWatchInfo(StreamWrapper& lf) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { FunctionElspTimeManager::Inst.reset(); });
+const bool kResetFunctionElspTimeManager =
+    platform::RegisterProcessReset([] { FunctionElspTimeManager::Inst.reset(); });
 }  // namespace
 
 }  // namespace tolvane

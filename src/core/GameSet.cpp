@@ -34,7 +34,7 @@ void GameSet::ResetToDefaults() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&GameSet::ResetToDefaults);
+const bool kResetGameSet = platform::RegisterProcessReset(&GameSet::ResetToDefaults);
 }  // namespace
 
 }  // namespace tolvane

@@ -153,7 +153,7 @@ void GlobleConfig::ResetToDefaults() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&GlobleConfig::ResetToDefaults);
+const bool kResetGlobleConfig = platform::RegisterProcessReset(&GlobleConfig::ResetToDefaults);
 }  // namespace
 
 void GlobleConfig::SetVrelOperationMode(eVrelOperationMode mode) {

@@ -189,7 +189,7 @@ std::vector<uint8_t> Helper::DecompressData(std::span<const uint8_t> data, size_
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&Helper::ResetSeedStep);
+const bool kResetHelper = platform::RegisterProcessReset(&Helper::ResetSeedStep);
 }  // namespace
 
 }  // namespace tolvane

@@ -609,7 +609,7 @@ void Util::QuickSort(std::span<DistanceWrapper*> arr) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { MathEx::ms_AllAngleQuaternion.Clear(); });
+const bool kResetMathEx = platform::RegisterProcessReset([] { MathEx::ms_AllAngleQuaternion.Clear(); });
 }  // namespace
 
 }  // namespace tolvane

@@ -87,7 +87,7 @@ void UnManagedHelper::sleep(int32_t nTimeOut) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { SteadyClockSlot().reset(); });
+const bool kResetUnManagedHelper = platform::RegisterProcessReset([] { SteadyClockSlot().reset(); });
 }  // namespace
 
 }  // namespace tolvane

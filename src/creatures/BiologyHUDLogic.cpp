@@ -29,7 +29,7 @@ std::list<std::shared_ptr<BiologyHUDLogic>>& Pool() {
     return pool;
 }
 
-const bool kReset = platform::RegisterProcessReset(&BiologyHUDLogic::Reset);
+const bool kResetBiologyHUDLogic = platform::RegisterProcessReset(&BiologyHUDLogic::Reset);
 
 // The template every display copies: the head-up window's root.
 std::shared_ptr<GameObject> TemplateRoot() {

@@ -80,8 +80,8 @@ void CPhotoPlayer::OnCopyLoaded() {
     photo::HangUnder(*copy, *partner, nLayer, vEuler, fScale);
     if (SpeWeaponSwitchOn()) UpdateSpeWeaponEffect();
     if (platform::Animator* animator = copy->GetAnimator()) {
-        if (m_bAttackState) animator->Play(std::string("Base Layer.") + "attack");
-        else if (m_bSitState) animator->Play(std::string("Base Layer.") + "sit");
+        if (m_bAttackState) animator->Play("Base Layer.attack");
+        else if (m_bSitState) animator->Play("Base Layer.sit");
         else animator->Play("Base Layer.stand");
     }
 }
@@ -144,7 +144,7 @@ void CPhotoPlayer::UpdateSpeWeaponEffect() {
 void CPhotoPlayer::PlayAnim() {
     DynamicEntity* copy = m_copyEnt.get();
     if (platform::Animator* animator = copy ? copy->GetAnimator() : nullptr)
-        animator->Play(std::string("Base Layer.") + "attack");
+        animator->Play("Base Layer.attack");
 }
 
 void CPhotoPlayer::DestoryPhotoObject(int32_t /*nStage*/) {

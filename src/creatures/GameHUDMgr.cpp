@@ -90,7 +90,7 @@ Holder& Held() {
     return holder;
 }
 
-const bool kReset = platform::RegisterProcessReset(&GameHUDMgr::Reset);
+const bool kResetGameHUDMgr = platform::RegisterProcessReset(&GameHUDMgr::Reset);
 
 UIHUDEffect* LayerOf(const std::shared_ptr<GameObject>& object) {
     return object ? object->GetComponent<UIHUDEffect>() : nullptr;

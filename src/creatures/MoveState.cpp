@@ -34,7 +34,7 @@ std::unique_ptr<DictionaryView<uint64_t, MoveState::StopFindPathFunction>>& Tabl
     return table;
 }
 
-const bool kReset = platform::RegisterProcessReset(&MoveState::Reset);
+const bool kResetMoveState = platform::RegisterProcessReset(&MoveState::Reset);
 
 constexpr float kDiagonal = CBiology::kDiagonalStepFactor;
 

@@ -29,7 +29,7 @@ bool ObjectState::bDebug = false;
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&ObjectState::Reset);
+const bool kResetObjectState = platform::RegisterProcessReset(&ObjectState::Reset);
 
 struct StateTable {
     std::map<StateID, ObjectState::StateFunctor> m_mapState;

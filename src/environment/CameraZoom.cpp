@@ -31,7 +31,7 @@ ZoomState& State() {
     return state;
 }
 
-const bool kReset = platform::RegisterProcessReset(&CameraZoom::Reset);
+const bool kResetCameraZoom = platform::RegisterProcessReset(&CameraZoom::Reset);
 
 constexpr float kFirstSave = 1.0f;
 constexpr float kSaveInterval = 10.0f;

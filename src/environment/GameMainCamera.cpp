@@ -49,7 +49,7 @@ ControllerState& State() {
     return state;
 }
 
-const bool kReset = platform::RegisterProcessReset(&GameMainCamera::Reset);
+const bool kResetGameMainCamera = platform::RegisterProcessReset(&GameMainCamera::Reset);
 
 constexpr float kDistanceTweenSpeed = 10.0f;
 constexpr float kWheelDistanceFactor = -10.0f;

@@ -13,7 +13,7 @@ uint32_t ms_nAutoHandle = 0;
 
 void ResetHandles() { ms_nAutoHandle = 0; }
 
-const bool kReset = platform::RegisterProcessReset(&ResetHandles);
+const bool kResetMouseStateManager = platform::RegisterProcessReset(&ResetHandles);
 
 }  // namespace
 

@@ -30,7 +30,7 @@ FollowState& State() {
     return state;
 }
 
-const bool kReset = platform::RegisterProcessReset(&PlayerCamera::Reset);
+const bool kResetPlayerCamera = platform::RegisterProcessReset(&PlayerCamera::Reset);
 
 void PutOnLayer(platform::GameObject& model, int32_t layer) {
     model.layer = layer;

@@ -69,7 +69,7 @@ namespace {
 
 using G = GlobleConfig_IP;
 
-const bool kReset = platform::RegisterProcessReset(&GameLaunch::ResetStatics);
+const bool kResetGameLaunch = platform::RegisterProcessReset(&GameLaunch::ResetStatics);
 
 const char* const kMainUIName = "ui_game_main";
 // Seconds after the first connection check from which the warning may show.

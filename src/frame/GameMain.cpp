@@ -50,7 +50,7 @@ void ResetStatics() {
     GameMain::m_GameMainPlayer.reset();
     GameMain::m_bHideClient = false;
 }
-const bool kReset = platform::RegisterProcessReset(&ResetStatics);
+const bool kResetGameMain = platform::RegisterProcessReset(&ResetStatics);
 
 bool InMask(eGameState eState, uint32_t mask) {
     const auto state = static_cast<int32_t>(eState);

@@ -36,7 +36,7 @@ void ResetInputStatics() {
     GameMain::hot.m_Key1 = KeyCodes::W;
 }
 
-const bool kReset = platform::RegisterProcessReset(&ResetInputStatics);
+const bool kResetGameMainInput = platform::RegisterProcessReset(&ResetInputStatics);
 
 // The walking keys and their move-state bits.
 int32_t MoveBit(int32_t key) {

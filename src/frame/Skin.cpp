@@ -34,7 +34,7 @@ void Skin::Reset() {
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&Skin::Reset);
+const bool kResetSkin = platform::RegisterProcessReset(&Skin::Reset);
 
 void Show(const std::shared_ptr<platform::GameObject>& go, bool bVisible) {
     if (go) go->SetActive(bVisible);

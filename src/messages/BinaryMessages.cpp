@@ -16,7 +16,7 @@ void ControlMsgState::Reset() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&ControlMsgState::Reset);
+const bool kResetBinaryMessages = platform::RegisterProcessReset(&ControlMsgState::Reset);
 }  // namespace
 
 void Msg_C_S_ReqFightVersify::WriteData(const Msg_C_S_ReqFightVersify& m, NativeCursor& p) {

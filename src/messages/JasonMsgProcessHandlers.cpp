@@ -69,7 +69,8 @@ JasonMsgProcessHandlers::ServerListState& JasonMsgProcessHandlers::ServerList() 
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { JasonMsgProcessHandlers::ServerList() = {}; });
+const bool kResetJasonMsgProcessHandlers =
+    platform::RegisterProcessReset([] { JasonMsgProcessHandlers::ServerList() = {}; });
 }  // namespace
 
 void JasonMsgProcessHandlers::Install() {

@@ -85,7 +85,7 @@ void NetworkHelper::InitNetWork() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { NetworkHelper::s_bTempCanUse = false; });
+const bool kResetNetworkHelper = platform::RegisterProcessReset([] { NetworkHelper::s_bTempCanUse = false; });
 }  // namespace
 
 }  // namespace tolvane

@@ -47,7 +47,7 @@ const DictionaryView<int32_t, NetworkMsg::Entry>& NetworkMsg::Entries() { return
 void NetworkMsg::Clear() { Table().Clear(); }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&NetworkMsg::Clear);
+const bool kResetNetworkMsg = platform::RegisterProcessReset(&NetworkMsg::Clear);
 }  // namespace
 
 }  // namespace tolvane

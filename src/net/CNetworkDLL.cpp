@@ -64,7 +64,7 @@ void CNetworkDLL::SetPlugin(std::shared_ptr<INetPlugin> plugin) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { CNetworkDLL::SetPlugin(nullptr); });
+const bool kResetCNetworkDLL = platform::RegisterProcessReset([] { CNetworkDLL::SetPlugin(nullptr); });
 }  // namespace
 
 }  // namespace tolvane

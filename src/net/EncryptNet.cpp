@@ -51,7 +51,7 @@ bool EncryptNet::Decode(std::span<uint8_t> bytes, int32_t length) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&EncryptNet::Reset);
+const bool kResetEncryptNet = platform::RegisterProcessReset(&EncryptNet::Reset);
 }  // namespace
 
 }  // namespace tolvane

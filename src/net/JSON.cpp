@@ -63,7 +63,7 @@ void TrimShared() {
     if (g_shared && !g_shared->busy) g_shared->reader.Trim();
 }
 
-const bool kReset = platform::RegisterProcessReset(&TrimShared);
+const bool kResetJSON = platform::RegisterProcessReset(&TrimShared);
 
 }  // namespace
 

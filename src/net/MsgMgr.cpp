@@ -127,7 +127,7 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { MsgMgr::s_lPingTime = 0; });
+const bool kResetMsgMgr = platform::RegisterProcessReset([] { MsgMgr::s_lPingTime = 0; });
 }  // namespace
 
 template class StaticInstance<MsgMgr>;

@@ -149,7 +149,7 @@ int32_t MsgMgrInstance::ParseVersion(std::string_view text) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] {
+const bool kResetMsgMgrInstance = platform::RegisterProcessReset([] {
     MsgMgrInstance::s_strAutoServerHost.clear();
     MsgMgrInstance::s_strAutoServerIP.clear();
     MsgMgrInstance::s_nAutoServerPort = 10001;

@@ -186,7 +186,7 @@ bool NetworkUtility::SendMsg(int32_t channel) {
 void NetworkUtility::Reset() { T() = Transport{}; }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&NetworkUtility::Reset);
+const bool kResetNetworkUtility = platform::RegisterProcessReset(&NetworkUtility::Reset);
 }  // namespace
 
 }  // namespace tolvane

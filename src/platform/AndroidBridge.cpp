@@ -25,7 +25,7 @@ BridgeState& State() {
     return state;
 }
 
-const bool kReset = RegisterProcessReset(&AndroidBridge::Reset);
+const bool kResetAndroidBridge = RegisterProcessReset(&AndroidBridge::Reset);
 
 }  // namespace
 

@@ -66,7 +66,7 @@ std::vector<RootAnimations>& FoundUnderRoots() {
     return found;
 }
 
-const bool kReset = RegisterProcessReset([] { FoundUnderRoots().clear(); });
+const bool kResetAnimationEvents = RegisterProcessReset([] { FoundUnderRoots().clear(); });
 
 }  // namespace
 

@@ -17,7 +17,7 @@ std::vector<std::string> Application::openedURLs;
 int32_t Application::quitCount = 0;
 
 namespace {
-const bool kReset = RegisterProcessReset(&Application::Reset);
+const bool kResetApplication = RegisterProcessReset(&Application::Reset);
 }  // namespace
 
 std::string Application::dataPath() { return GetApplicationDataPath().string(); }

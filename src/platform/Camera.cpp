@@ -52,7 +52,7 @@ bool GeometryUtility::TestPlanesAABB(std::span<const Plane> planes, const Bounds
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { MainSlot().Reset(); });
+const bool kResetCamera = platform::RegisterProcessReset([] { MainSlot().Reset(); });
 }  // namespace
 
 }  // namespace tolvane::platform

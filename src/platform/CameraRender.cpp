@@ -26,7 +26,7 @@ void ResetAll() {
     CameraRender::Reset();
 }
 
-const bool kReset = RegisterProcessReset(&ResetAll);
+const bool kResetCameraRender = RegisterProcessReset(&ResetAll);
 
 }  // namespace
 

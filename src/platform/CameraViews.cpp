@@ -23,7 +23,7 @@ void ResetViews() {
     g_tickSource = nullptr;
 }
 
-const bool kReset = RegisterProcessReset(&ResetViews);
+const bool kResetCameraViews = RegisterProcessReset(&ResetViews);
 
 // Half extents of the view at depth 1 (perspective) or in world units
 // (orthographic).

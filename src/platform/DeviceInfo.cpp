@@ -28,7 +28,7 @@ DeviceState& State() {
 }
 
 void ResetDeviceInfo() { State() = DeviceState{}; }
-const bool kReset = RegisterProcessReset(&ResetDeviceInfo);
+const bool kResetDeviceInfo = RegisterProcessReset(&ResetDeviceInfo);
 
 std::string ReadMachineID() {
     std::ifstream file("/etc/machine-id");
@@ -71,7 +71,7 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
 }  // namespace
 
 const std::string& DeviceUniqueIdentifier() {
-    (void)kReset;
+    (void)kResetDeviceInfo;
     auto& id = State().id;
     if (!id) id = ReadMachineID();
     return *id;

@@ -20,7 +20,7 @@ float& Pending() {
     return pending;
 }
 
-const bool kReset = RegisterProcessReset(&FixedStep::Reset);
+const bool kResetFixedStep = RegisterProcessReset(&FixedStep::Reset);
 
 }  // namespace
 

@@ -15,7 +15,7 @@ void Gyroscope::Reset() {
 }
 
 namespace {
-const bool kReset = RegisterProcessReset(&Gyroscope::Reset);
+const bool kResetGyroscope = RegisterProcessReset(&Gyroscope::Reset);
 }  // namespace
 
 }  // namespace tolvane::platform

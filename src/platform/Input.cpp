@@ -42,7 +42,7 @@ InputState& State() {
     return state;
 }
 
-const bool kReset = RegisterProcessReset(&Input::Reset);
+const bool kResetInput = RegisterProcessReset(&Input::Reset);
 
 Switch* KeyOf(int32_t code) {
     return code > 0 && code < Input::kMaxKeyCode ? &State().keys[static_cast<size_t>(code)] : nullptr;

@@ -8,7 +8,7 @@ std::vector<LightmapData> LightmapSettings::lightmaps;
 LightmapsMode LightmapSettings::lightmapsMode = LightmapsMode::NonDirectional;
 
 namespace {
-const bool kReset = RegisterProcessReset(&LightmapSettings::Reset);
+const bool kResetLightmapping = RegisterProcessReset(&LightmapSettings::Reset);
 }
 
 void LightmapSettings::Reset() {

@@ -14,7 +14,7 @@ std::unique_ptr<LocalAdvertNetwork>& Slot() {
     return instance;
 }
 
-const bool kReset = RegisterProcessReset(&LocalAdvertNetwork::ResetInstance);
+const bool kResetLocalAdvertNetwork = RegisterProcessReset(&LocalAdvertNetwork::ResetInstance);
 
 }  // namespace
 

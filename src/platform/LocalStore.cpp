@@ -15,7 +15,7 @@ std::unique_ptr<LocalStore>& Slot() {
     return instance;
 }
 
-const bool kReset = RegisterProcessReset(&LocalStore::ResetInstance);
+const bool kResetLocalStore = RegisterProcessReset(&LocalStore::ResetInstance);
 
 }  // namespace
 

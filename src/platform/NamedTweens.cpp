@@ -37,7 +37,7 @@ TweenState& State() {
     return state;
 }
 
-const bool kReset = RegisterProcessReset(&NamedTweens::Reset);
+const bool kResetNamedTweens = RegisterProcessReset(&NamedTweens::Reset);
 
 float DurationOf(const NamedTweens::Timing& timing, float distance) {
     if (!timing.bySpeed) return timing.amount;

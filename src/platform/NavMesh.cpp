@@ -30,7 +30,7 @@ NavMeshState& State() {
     return state;
 }
 
-const bool kReset = RegisterProcessReset(&NavMesh::Reset);
+const bool kResetNavMesh = RegisterProcessReset(&NavMesh::Reset);
 
 }  // namespace
 

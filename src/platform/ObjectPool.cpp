@@ -19,7 +19,7 @@ std::vector<PoolEntry>& Pools() {
     return pools;
 }
 
-const bool kReset = RegisterProcessReset(&PoolManager::Reset);
+const bool kResetObjectPool = RegisterProcessReset(&PoolManager::Reset);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ GuiState& State() {
     return state;
 }
 
-const bool kReset = RegisterProcessReset(&OnScreenGui::Reset);
+const bool kResetOnScreenGui = RegisterProcessReset(&OnScreenGui::Reset);
 
 GuiElement& Record(GuiElement::Kind kind, std::string_view text) {
     GuiElement& e = State().elements.emplace_back();

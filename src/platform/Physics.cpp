@@ -17,7 +17,7 @@ std::vector<std::shared_ptr<Collider>>& Registry() {
     return colliders;
 }
 
-const bool kReset = RegisterProcessReset(&Physics::Reset);
+const bool kResetPhysics = RegisterProcessReset(&Physics::Reset);
 
 // The ray parameter at which the ray meets the triangle a, b, c (both faces),
 // or a negative value.

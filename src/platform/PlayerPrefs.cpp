@@ -65,7 +65,7 @@ void Forget() {
     Writer() = nullptr;
 }
 
-const bool kReset = RegisterProcessReset(&Forget);
+const bool kResetPlayerPrefs = RegisterProcessReset(&Forget);
 
 }  // namespace
 

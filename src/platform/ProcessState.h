@@ -9,9 +9,10 @@ namespace tolvane::platform {
 //
 // A singleton made through StaticInstance registers itself on creation. Other
 // state registers from the .cpp that owns it, with a namespace-scope
-//     const bool kReset = platform::RegisterProcessReset(&Owner::Reset);
+//     const bool kResetOwner = platform::RegisterProcessReset(&Owner::Reset);
 // next to the definition, so the registration is linked exactly when the
-// state is. Registering the same function twice keeps one entry.
+// state is (named after the file: batched builds compile a folder's sources
+// as one, where two files' constants of one name would meet). Registering the same function twice keeps one entry.
 using ResetFn = void (*)();
 
 bool RegisterProcessReset(ResetFn fn);

@@ -81,7 +81,7 @@ void SetRandomSource(std::shared_ptr<IRandomSource> source) {
 
 namespace {
 void ResetRandomSource() { SetRandomSource(nullptr); }
-const bool kReset = RegisterProcessReset(&ResetRandomSource);
+const bool kResetRandom = RegisterProcessReset(&ResetRandomSource);
 }  // namespace
 
 }  // namespace tolvane::platform

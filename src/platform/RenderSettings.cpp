@@ -5,7 +5,7 @@
 namespace tolvane::platform {
 
 namespace {
-const bool kReset = RegisterProcessReset(&RenderSettings::Reset);
+const bool kResetRenderSettings = RegisterProcessReset(&RenderSettings::Reset);
 }  // namespace
 
 void RenderSettings::Reset() {

@@ -14,7 +14,7 @@ std::vector<std::shared_ptr<GameObject>>& RootList() {
     return roots;
 }
 
-const bool kReset = RegisterProcessReset(&SceneObjects::Reset);
+const bool kResetSceneObjects = RegisterProcessReset(&SceneObjects::Reset);
 
 GameObject* FindIn(GameObject& object, std::string_view name) {
     if (!object.activeSelf()) return nullptr;

@@ -13,7 +13,7 @@ std::shared_ptr<TapLoginSdk>& Installed() {
     return sdk;
 }
 
-const bool kReset = RegisterProcessReset(&TapLoginSdk::Reset);
+const bool kResetTapLoginSdk = RegisterProcessReset(&TapLoginSdk::Reset);
 
 }  // namespace
 

@@ -17,7 +17,7 @@ std::shared_ptr<Terrain>& Active() {
 
 }  // namespace
 
-const bool kReset = RegisterProcessReset(&Terrain::Reset);
+const bool kResetTerrain = RegisterProcessReset(&Terrain::Reset);
 
 TerrainData::TerrainData(Vector3 terrainSize, int32_t detailResolution, int32_t detailLayers,
                          int32_t alphamapResolution, int32_t alphamapLayers)

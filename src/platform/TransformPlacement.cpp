@@ -48,7 +48,7 @@ Placements& Table() {
     return *table;
 }
 
-const bool kReset = RegisterProcessReset(&Reset);
+const bool kResetTransformPlacement = RegisterProcessReset(&Reset);
 
 int32_t g_nUnplacedBuilds = 0;
 

@@ -26,12 +26,12 @@ std::vector<Inside>& Table() {
     return table;
 }
 
-const bool kReset = RegisterProcessReset(&TriggerContacts::Reset);
+const bool kResetTriggerContacts = RegisterProcessReset(&TriggerContacts::Reset);
 
 }  // namespace
 
 void TriggerContacts::Update(GameObject& mover, Vector3 position) {
-    (void)kReset;
+    (void)kResetTriggerContacts;
     std::vector<Inside>& table = Table();
     std::erase_if(table, [](const Inside& entry) { return entry.trigger.expired(); });
     const int32_t id = mover.GetInstanceID();

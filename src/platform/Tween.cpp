@@ -33,7 +33,7 @@ TweenState& State() {
     return state;
 }
 
-const bool kReset = RegisterProcessReset(&Tweens::Reset);
+const bool kResetTween = RegisterProcessReset(&Tweens::Reset);
 
 Running* FindRunning(const void* target, const std::string& name) {
     for (auto& tween : State().running)

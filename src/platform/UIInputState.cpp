@@ -16,7 +16,7 @@ UIState& State() {
     return state;
 }
 
-const bool kReset = RegisterProcessReset(&UIInputState::Reset);
+const bool kResetUIInputState = RegisterProcessReset(&UIInputState::Reset);
 
 }  // namespace
 

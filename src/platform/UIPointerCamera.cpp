@@ -18,7 +18,7 @@ Handheld& HandheldState() {
     return handheld;
 }
 
-const bool kReset = RegisterProcessReset([] {
+const bool kResetUIPointerCamera = RegisterProcessReset([] {
     UIPointerCamera::Reset();
     Handheld::Reset();
 });

@@ -13,7 +13,7 @@ std::map<std::string, std::string>& Texts() {
     return texts;
 }
 
-const bool kReset = RegisterProcessReset(&Localization::Reset);
+const bool kResetUIPopupList = RegisterProcessReset(&Localization::Reset);
 
 }  // namespace
 

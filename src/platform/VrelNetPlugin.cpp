@@ -736,7 +736,7 @@ void ResetPlugin() {
     for (int32_t channel = 0; channel < VrelNetPlugin::kChannelCount; ++channel) LastReason(channel).clear();
 }
 
-const bool kReset = RegisterProcessReset(&ResetPlugin);
+const bool kResetVrelNetPlugin = RegisterProcessReset(&ResetPlugin);
 
 bool ValidChannel(int32_t channel) { return channel >= 0 && channel < VrelNetPlugin::kChannelCount; }
 

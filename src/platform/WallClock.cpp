@@ -59,7 +59,7 @@ void SetWallClock(std::shared_ptr<IWallClock> clock) {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset([] { SetWallClock(nullptr); });
+const bool kResetWallClock = platform::RegisterProcessReset([] { SetWallClock(nullptr); });
 }  // namespace
 
 }  // namespace tolvane::platform

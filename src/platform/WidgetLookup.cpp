@@ -18,7 +18,7 @@ std::set<std::string, std::less<>>& Reported() {
 
 void ResetReported() { Reported().clear(); }
 
-const bool kReset = RegisterProcessReset(&ResetReported);
+const bool kResetWidgetLookup = RegisterProcessReset(&ResetReported);
 
 constexpr std::string_view kUITagPrefix = "UI/";
 

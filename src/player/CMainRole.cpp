@@ -68,7 +68,7 @@ int64_t CMainRole::s_lLastTime = 0;
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&CMainRole::ResetStatics);
+const bool kResetCMainRole = platform::RegisterProcessReset(&CMainRole::ResetStatics);
 
 constexpr float kSynPosInterval = 0.5f;
 constexpr float kFlyStopMoveSeconds = 2.0f;

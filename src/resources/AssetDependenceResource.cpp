@@ -50,7 +50,7 @@ Tables& State() {
     return tables;
 }
 
-const bool kReset = platform::RegisterProcessReset(&AssetDependenceResource::ResetStatics);
+const bool kResetAssetDependenceResource = platform::RegisterProcessReset(&AssetDependenceResource::ResetStatics);
 
 bool LogDepend() { return GlobleConfig::m_bLogResDepend; }
 

@@ -53,7 +53,7 @@ void GlobleConfig_IP::Reset() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&GlobleConfig_IP::Reset);
+const bool kResetGlobleConfig_IP = platform::RegisterProcessReset(&GlobleConfig_IP::Reset);
 }  // namespace
 
 }  // namespace tolvane

@@ -23,7 +23,7 @@ void ResetStatics() {
     LauncherVerList::m_nMaxVer = 0;
 }
 
-const bool kReset = platform::RegisterProcessReset(&ResetStatics);
+const bool kResetLauncherVerList = platform::RegisterProcessReset(&ResetStatics);
 
 }  // namespace
 

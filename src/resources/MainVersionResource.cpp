@@ -22,7 +22,7 @@ void MainVersionResource::ResetStatics() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&MainVersionResource::ResetStatics);
+const bool kResetMainVersionResource = platform::RegisterProcessReset(&MainVersionResource::ResetStatics);
 }  // namespace
 
 MainVersionResource::MainVersionResource(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {

@@ -56,7 +56,7 @@ void PathchFileList::ClearFileDictionary() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&PathchFileList::ClearFileDictionary);
+const bool kResetPathchFileList = platform::RegisterProcessReset(&PathchFileList::ClearFileDictionary);
 }  // namespace
 
 const PathchFileList::FileDictionary& PathchFileList::GetFileDictionary() { return Dictionary(); }

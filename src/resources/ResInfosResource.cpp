@@ -41,7 +41,7 @@ const std::shared_ptr<ResInfo>& MarkDownloaded(const std::shared_ptr<ResInfo>& i
 void ResInfosResource::ClearCatalogue() { State() = Catalogue{}; }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&ResInfosResource::ClearCatalogue);
+const bool kResetResInfosResource = platform::RegisterProcessReset(&ResInfosResource::ClearCatalogue);
 }  // namespace
 
 bool ResInfosResource::LoadResourceWhenDownloaded() {

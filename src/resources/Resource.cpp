@@ -47,7 +47,7 @@ void Resource::ResetCounters() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&Resource::ResetCounters);
+const bool kResetResource = platform::RegisterProcessReset(&Resource::ResetCounters);
 // The launch values are header-only fields: nothing else would pull their
 // reset into a program, and every address depends on them.
 const bool kResetLaunchValues = platform::RegisterProcessReset(&GlobleConfig_IP::Reset);

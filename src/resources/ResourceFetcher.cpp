@@ -68,7 +68,7 @@ void ResourceFetcher::Install(std::shared_ptr<IResourceFetcher> fetcher) { Slot(
 void ResourceFetcher::Reset() { Slot().reset(); }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&ResourceFetcher::Reset);
+const bool kResetResourceFetcher = platform::RegisterProcessReset(&ResourceFetcher::Reset);
 }  // namespace
 
 }  // namespace tolvane

@@ -29,7 +29,7 @@ Registry& State() {
 void ResourceManagerFactory::Reset() { State() = Registry{}; }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&ResourceManagerFactory::Reset);
+const bool kResetResourceManagerFactory = platform::RegisterProcessReset(&ResourceManagerFactory::Reset);
 }  // namespace
 
 float ResourceManagerFactory::LastDestroyTime() { return State().lastDestroyTime; }

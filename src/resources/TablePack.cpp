@@ -20,7 +20,7 @@ namespace tolvane {
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&CsvListPack::Reset);
+const bool kResetTablePack = platform::RegisterProcessReset(&CsvListPack::Reset);
 
 // A pack whose bytes do not hold what its counts and lengths promise.
 struct PackError : std::runtime_error {

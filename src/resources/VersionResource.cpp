@@ -27,7 +27,7 @@ void VersionResource::ResetStatics() {
 }
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&VersionResource::ResetStatics);
+const bool kResetVersionResource = platform::RegisterProcessReset(&VersionResource::ResetStatics);
 }  // namespace
 
 VersionResource::VersionResource(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {

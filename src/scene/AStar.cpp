@@ -14,7 +14,7 @@ namespace tolvane {
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&AStar::Reset);
+const bool kResetAStar = platform::RegisterProcessReset(&AStar::Reset);
 
 // The eight neighbours in mask order.
 constexpr int32_t kSteps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};

@@ -12,7 +12,7 @@ namespace {
 
 int32_t BaseLayer(std::string_view state) { return platform::StringToHash("Base Layer." + std::string(state)); }
 
-const bool kReset = platform::RegisterProcessReset(&AnimatorHasID::Reset);
+const bool kResetAnimatorHasID = platform::RegisterProcessReset(&AnimatorHasID::Reset);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ AudioMixerManager* AudioMixerManager::m_instance = nullptr;
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&AudioMixerManager::Reset);
+const bool kResetAudioMixerManager = platform::RegisterProcessReset(&AudioMixerManager::Reset);
 
 // One list's move to state s: nothing for the current state or a state
 // without a snapshot.

@@ -9,7 +9,7 @@
 namespace tolvane {
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&CachInfo::Reset);
+const bool kResetCachInfo = platform::RegisterProcessReset(&CachInfo::Reset);
 }
 
 void CachInfo::BuildCacheInfo(const std::string& strResName, platform::Transform* persistParent,

@@ -31,7 +31,7 @@ RegistryState& State() {
     return state;
 }
 
-const bool kReset = platform::RegisterProcessReset(&EntityManager::Reset);
+const bool kResetEntityManager = platform::RegisterProcessReset(&EntityManager::Reset);
 
 template <class Factory>
 void Register(eEntityType eType) {

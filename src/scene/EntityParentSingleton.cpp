@@ -13,7 +13,7 @@ std::unique_ptr<EntityParentSingleton>& Slot() {
     return slot;
 }
 
-const bool kReset = platform::RegisterProcessReset(&EntityParentSingleton::Reset);
+const bool kResetEntityParentSingleton = platform::RegisterProcessReset(&EntityParentSingleton::Reset);
 
 // A group is a root of the scene, so the objects of its entities are found
 // by name and tag and their behaviours run, as any scene object's.

@@ -22,7 +22,7 @@ std::map<int32_t, BoundInfo>& Registry() {
 
 void DecorationResBounds::Reset() { Registry().clear(); }
 
-const bool kReset = platform::RegisterProcessReset(&DecorationResBounds::Reset);
+const bool kResetGeneratedMapDecorations = platform::RegisterProcessReset(&DecorationResBounds::Reset);
 
 void DecorationResBounds::SetResBounds(const platform::Transform& transform, int32_t iResID) {
     auto& registry = Registry();

@@ -10,7 +10,7 @@ namespace tolvane {
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&GridGenerate::Reset);
+const bool kResetGridGenerate = platform::RegisterProcessReset(&GridGenerate::Reset);
 
 constexpr float kPi = 3.14159265358979f;
 

@@ -23,7 +23,7 @@ ChangeLightMapCallBack& ChangeCallback() {
     return callback;
 }
 
-const bool kReset = platform::RegisterProcessReset(&PrefabLightMapData::Reset);
+const bool kResetPrefabLightMapData = platform::RegisterProcessReset(&PrefabLightMapData::Reset);
 
 void CallChangeCallback() {
     // A copy: the handler may install another.

@@ -37,7 +37,7 @@ TreeState& Tree() {
     return state;
 }
 
-const bool kReset = platform::RegisterProcessReset(&Quadtree::Reset);
+const bool kResetQuadtree = platform::RegisterProcessReset(&Quadtree::Reset);
 
 std::string VectorText(platform::Vector3 v) { return FormatComposite("({0:F1}, {1:F1}, {2:F1})", {v.x, v.y, v.z}); }
 

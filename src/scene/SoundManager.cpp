@@ -14,7 +14,7 @@ int32_t SoundManager::m_iSkinBgMusicID = -1;
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&SoundManager::ResetSkinMusic);
+const bool kResetSoundManager = platform::RegisterProcessReset(&SoundManager::ResetSkinMusic);
 
 constexpr const char* kSoundPref = "Sound";
 

@@ -6,7 +6,7 @@
 namespace tolvane {
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&ZaduriraHelper::Reset);
+const bool kResetZaduriraHelper = platform::RegisterProcessReset(&ZaduriraHelper::Reset);
 }
 
 void ZaduriraHelper::Log(std::string_view message) {

@@ -7,11 +7,11 @@
 namespace tolvane {
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&SceneAnimCmdLogic::Reset);
+const bool kResetSceneAnimCmdLogic = platform::RegisterProcessReset(&SceneAnimCmdLogic::Reset);
 }
 
 void SceneAnimCmdLogic::Install(std::shared_ptr<SceneAnimCmdLogic> logic) {
-    (void)kReset;
+    (void)kResetSceneAnimCmdLogic;
     m_singleton = std::move(logic);
 }
 

@@ -12,7 +12,7 @@ namespace tolvane {
 TLManager* TLManager::instance = nullptr;
 
 namespace {
-const bool kReset = platform::RegisterProcessReset(&TLManager::ResetInstanceForProcess);
+const bool kResetTLManager = platform::RegisterProcessReset(&TLManager::ResetInstanceForProcess);
 }
 
 TLManager::~TLManager() {
@@ -25,7 +25,7 @@ void TLManager::Start() {
 }
 
 void TLManager::InstallCallbacks() {
-    (void)kReset;
+    (void)kResetTLManager;
     const std::weak_ptr<platform::GameObject> self = gameObject().weak_from_this();
     const auto manager = [self]() -> TLManager* {
         const auto object = self.lock();

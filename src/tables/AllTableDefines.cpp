@@ -224,7 +224,7 @@ RegistrationState& State() {
     return state;
 }
 
-const bool kReset = platform::RegisterProcessReset(&AllTableDefines::Reset);
+const bool kResetAllTableDefines = platform::RegisterProcessReset(&AllTableDefines::Reset);
 
 void FillKeys() {
     auto& keys = State().keys;

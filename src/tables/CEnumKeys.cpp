@@ -15,7 +15,7 @@ std::vector<CEnumKeys*>& AllKeySets() {
     return sets;
 }
 
-const bool kReset = platform::RegisterProcessReset(&CEnumKeys::ResetAll);
+const bool kResetCEnumKeys = platform::RegisterProcessReset(&CEnumKeys::ResetAll);
 
 }  // namespace
 

@@ -34,7 +34,7 @@ AloneRoamCameraCtrl*& TheCamera() {
     return instance;
 }
 
-const bool kReset = platform::RegisterProcessReset(&AloneRoamCameraCtrl::Reset);
+const bool kResetAloneRoamCameraCtrl = platform::RegisterProcessReset(&AloneRoamCameraCtrl::Reset);
 
 float WheelValue() { return Input::GetAxisRaw("Mouse ScrollWheel"); }
 

@@ -23,7 +23,7 @@ std::weak_ptr<platform::GameObject> AloneRoamMainPlayerAI::FollowCamera;
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset(&AloneRoamMainPlayerAI::Reset);
+const bool kResetAloneRoamMainPlayerAI = platform::RegisterProcessReset(&AloneRoamMainPlayerAI::Reset);
 
 constexpr float kCrossFade = 0.3f;  // the engine's default fade
 constexpr float kButtonWidth = 60.0f;

@@ -138,7 +138,7 @@ void QueueFilled(int32_t code, bool bRand) {
     Queue(std::move(msg));
 }
 
-const bool kReset = platform::RegisterProcessReset([] { CMsgTest::s_strAdvertDataFile.clear(); });
+const bool kResetCMsgTest = platform::RegisterProcessReset([] { CMsgTest::s_strAdvertDataFile.clear(); });
 
 }  // namespace
 

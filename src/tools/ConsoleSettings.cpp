@@ -14,7 +14,8 @@ namespace tolvane {
 
 namespace {
 
-const bool kReset = platform::RegisterProcessReset([] { ConsoleSettings::Current() = ConsoleSettings{}; });
+const bool kResetConsoleSettings =
+    platform::RegisterProcessReset([] { ConsoleSettings::Current() = ConsoleSettings{}; });
 
 }  // namespace
 

@@ -31,7 +31,7 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
-const bool kReset = platform::RegisterProcessReset(&EditorComponents::Reset);
+const bool kResetDevTools = platform::RegisterProcessReset(&EditorComponents::Reset);
 
 template <class T>
 void RegisterComponent(const char* name) {

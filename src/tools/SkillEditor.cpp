@@ -49,7 +49,7 @@ std::string CreatureEntry(const Pair& row) {
     return entry;
 }
 
-const bool kReset = platform::RegisterProcessReset([] { SkillEditor::bAutoAttack = false; });
+const bool kResetSkillEditor = platform::RegisterProcessReset([] { SkillEditor::bAutoAttack = false; });
 
 template <class Table>
 void FillCreatureList(std::vector<std::string>& list, eAllTables id) {

@@ -13,7 +13,7 @@ std::array<AllUIDefines::LogicMaker, static_cast<size_t>(eAllUIs::eUI_Max)>& Mak
     return makers;
 }
 
-const bool kReset = platform::RegisterProcessReset(&AllUIDefines::ResetLogicMakers);
+const bool kResetAllUIDefines = platform::RegisterProcessReset(&AllUIDefines::ResetLogicMakers);
 
 bool InRange(eAllUIs id) {
     return static_cast<int32_t>(id) > 0 && static_cast<int32_t>(id) < static_cast<int32_t>(eAllUIs::eUI_Max);

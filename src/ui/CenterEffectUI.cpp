@@ -26,7 +26,7 @@ constexpr float kMoneyFlight = 0.8f;
 
 CenterEffectUI* g_inst = nullptr;
 
-const bool kReset = platform::RegisterProcessReset(&CenterEffectUI::Reset);
+const bool kResetCenterEffectUI = platform::RegisterProcessReset(&CenterEffectUI::Reset);
 
 // Where the money starts: the lower-left corner of the screen in UI units
 // around its centre, in whole halves.

@@ -27,7 +27,7 @@ std::map<std::string, HeroAnim::Step, std::less<>>& Steps() {
     return steps;
 }
 
-const bool kReset = platform::RegisterProcessReset(&HeroAnim::ResetSteps);
+const bool kResetHeroAnim = platform::RegisterProcessReset(&HeroAnim::ResetSteps);
 
 void Run(std::string_view strOperation) {
     const auto found = Steps().find(strOperation);

@@ -23,7 +23,7 @@ std::vector<MessageBoxLogic::Box>& RequestLog() {
     return log;
 }
 
-const bool kReset = platform::RegisterProcessReset([] { RequestLog().clear(); });
+const bool kResetMessageBoxLogic = platform::RegisterProcessReset([] { RequestLog().clear(); });
 
 using widget::SetActive;
 

@@ -19,7 +19,7 @@ std::vector<std::string>& RequestLog() {
     return log;
 }
 
-const bool kReset = platform::RegisterProcessReset([] { RequestLog().clear(); });
+const bool kResetMessageTipsLogic = platform::RegisterProcessReset([] { RequestLog().clear(); });
 
 }  // namespace
 

@@ -46,7 +46,7 @@ using platform::GameObject;
 using platform::UILabel;
 using platform::UISprite;
 
-const bool kReset = platform::RegisterProcessReset(&UICommon::Reset);
+const bool kResetUICommon = platform::RegisterProcessReset(&UICommon::Reset);
 
 constexpr platform::Color kGrey{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr platform::Color kNormal{1.0f, 1.0f, 1.0f, 1.0f};

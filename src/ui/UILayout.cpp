@@ -110,7 +110,7 @@ const std::vector<platform::Vector2>& FreeCells() {
     return cached.free;
 }
 
-const bool kReset = platform::RegisterProcessReset(&UILayouts::Reset);
+const bool kResetUILayout = platform::RegisterProcessReset(&UILayouts::Reset);
 
 void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
     using namespace platform;
