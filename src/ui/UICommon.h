@@ -19,7 +19,7 @@ class UIScrollView;
 class UISprite;
 }  // namespace platform
 class CCharItem;
-class CItemPair;
+struct CItemPair;
 
 // The colour sets of button labels.
 enum class eButtonColorType : int32_t {

@@ -7,7 +7,7 @@
 
 namespace tolvane {
 
-class CItemPair;
+struct CItemPair;
 
 // One experience item of the quick level-up list: icon, quality frame,
 // name, the owned count against one, and the choice mark.

@@ -15,7 +15,7 @@ namespace tolvane {
 class CCharItem;
 class CFate;
 class CHero;
-class CItemPair;
+struct CItemPair;
 
 // Where a shown item lives.
 enum ItemShowType : int32_t {

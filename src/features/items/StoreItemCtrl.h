@@ -10,7 +10,7 @@
 namespace tolvane {
 
 class CCharItem;
-class CItemPair;
+struct CItemPair;
 class CSkillSecret;
 
 // The item cell: one slot showing an item instance (icon, quality frame,
