@@ -10,10 +10,11 @@
 // and each read may hold at most sixteen times its input plus 256 KiB (the
 // readers' budget, which the fuzz targets hold their corpus to at up to
 // 64 KiB). The shapes that make a scene object of every few bytes (the
-// cut-scene holder's) are held besides to twelve times their input at 2 MiB
-// and 4 MiB, where the slack no longer covers what each object costs. The
-// counters give the peak over the input at each size ("x64k", "x2m"); a
-// read over its budget fails the benchmark with an error naming it.
+// cut-scene holder's, the children's) are held besides to twelve times their
+// input at 2 MiB and 4 MiB, where the slack no longer covers what each
+// object costs. The counters give the peak over the input at each size
+// ("x64k", "x2m", "x4m"); a read over its budget fails the benchmark with an
+// error naming it.
 //
 // The heap is counted by the sanitizer allocator's hooks in the sanitizer
 // builds, and by the program's own counting heap (bench/support) in the
@@ -210,14 +211,20 @@ void CheckPeaks(benchmark::State& state, const Shape& shape, size_t (*read)(std:
 
 void BM_BundleAnimatedChildrenMemory(benchmark::State& state) {
     const Shape shape{"the bundle object of children of an animation each",
-                      {{"x64k", ChildrenOfOneComponent(k64KiB, 7)}, {"x2m", ChildrenOfOneComponent(k2MiB, 7)}}};
+                      {{"x64k", ChildrenOfOneComponent(k64KiB, 7)},
+                       {"x2m", ChildrenOfOneComponent(k2MiB, 7)},
+                       {"x4m", ChildrenOfOneComponent(2 * k2MiB, 7)}},
+                      12};
     CheckPeaks(state, shape, ReadBundle);
 }
 BENCHMARK(BM_BundleAnimatedChildrenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BundleSkinnedChildrenMemory(benchmark::State& state) {
     const Shape shape{"the bundle object of children of a skinned mesh renderer each",
-                      {{"x64k", ChildrenOfOneComponent(k64KiB, 5)}, {"x2m", ChildrenOfOneComponent(k2MiB, 5)}}};
+                      {{"x64k", ChildrenOfOneComponent(k64KiB, 5)},
+                       {"x2m", ChildrenOfOneComponent(k2MiB, 5)},
+                       {"x4m", ChildrenOfOneComponent(2 * k2MiB, 5)}},
+                      12};
     CheckPeaks(state, shape, ReadBundle);
 }
 BENCHMARK(BM_BundleSkinnedChildrenMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,15 @@
 #include <cstddef>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tolvane::platform {
+
+// A bundle may make an animated object of every eighteen bytes it is given,
+// and a reader holds at most twelve times its input: the object, its
+// holders' count, its parent's slot for it and the animation stay within
+// that.
+static_assert(sizeof(Animation) <= 56);
 
 void Animation::AddClip(std::string_view clipName, float clipLength) {
     const auto nameOf = [this](uint32_t i) { return std::string_view(m_states[i].name); };
@@ -115,8 +122,9 @@ void Animation::Update(float dt) {
 }
 
 std::span<const uint32_t> Animation::Playing() const {
-    if (m_playing.nCount <= 1) return {&m_playing.uFirst, m_playing.nCount};
-    return {m_seldom.Find()->playing.data(), m_playing.nCount};
+    if (m_nPlaying < kSeveralPlaying) return {&m_uFirstPlaying, m_nPlaying};
+    const std::vector<uint32_t>& playing = m_seldom.Find()->playing;
+    return {playing.data(), playing.size()};
 }
 
 std::span<uint32_t> Animation::Playing() {
@@ -125,24 +133,25 @@ std::span<uint32_t> Animation::Playing() {
 }
 
 void Animation::AddPlaying(uint32_t uPlace) {
-    if (m_playing.nCount == 0) {
-        m_playing.uFirst = uPlace;
-    } else {
-        std::vector<uint32_t>& playing = m_seldom.Get().playing;
-        if (m_playing.nCount == 1) playing.assign(1, m_playing.uFirst);
-        playing.push_back(uPlace);
+    if (m_nPlaying == 0) {
+        m_uFirstPlaying = uPlace;
+        m_nPlaying = 1;
+        return;
     }
-    ++m_playing.nCount;
+    std::vector<uint32_t>& playing = m_seldom.Get().playing;
+    if (m_nPlaying == 1) playing.assign(1, m_uFirstPlaying);
+    playing.push_back(uPlace);
+    m_nPlaying = kSeveralPlaying;
 }
 
 void Animation::KeepPlaying(std::size_t count) {
-    if (count >= m_playing.nCount) return;
-    if (m_playing.nCount > 1) {
+    if (count >= Playing().size()) return;
+    if (m_nPlaying == kSeveralPlaying) {
         std::vector<uint32_t>& playing = m_seldom.Find()->playing;
-        if (count == 1) m_playing.uFirst = playing.front();
+        if (count == 1) m_uFirstPlaying = playing.front();
         playing.resize(count <= 1 ? 0 : count);
     }
-    m_playing.nCount = static_cast<uint32_t>(count);
+    m_nPlaying = count <= 1 ? static_cast<uint8_t>(count) : kSeveralPlaying;
 }
 
 template class CloneableComponent<Animation>;

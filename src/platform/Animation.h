@@ -82,7 +82,7 @@ private:
     // Whether the animation pass found the object's clip events component
     // (bFound) and each state's events in it (bFilled): a copy of the
     // component finds them again on its own object. Beside the two switches
-    // above, in their padding.
+    // above, in their padding, with the playing places below.
     struct FoundMarks {
         FoundMarks() = default;
         FoundMarks(const FoundMarks&) {}
@@ -90,10 +90,19 @@ private:
             bFound = bFilled = false;
             return *this;
         }
-        bool bFound = false;
-        bool bFilled = false;
+        bool bFound : 1 = false;
+        bool bFilled : 1 = false;
     };
     FoundMarks m_marks;
+
+    // How many states play (none, one or several) and, while that is one,
+    // its place in m_states. A model plays one clip at a time unless it
+    // plays on several layers, so for most models the frame's pass reads no
+    // block for its playing list; a longer list stands whole in the seldom
+    // block, which then holds the count.
+    static constexpr uint8_t kSeveralPlaying = 2;
+    uint8_t m_nPlaying = 0;
+    uint32_t m_uFirstPlaying = 0;
 
 public:
     // Adds a state of that name unless one exists. The states stand side by
@@ -141,15 +150,6 @@ private:
         const AnimationClipEvents* clips = nullptr;
     };
 
-    // How many states play and, while that is one at the most, its place in
-    // m_states. A model plays one clip at a time unless it plays on several
-    // layers, so for most models the frame's pass reads no block for its
-    // playing list; a longer list stands whole in the seldom block.
-    struct PlayingPlaces {
-        uint32_t nCount = 0;
-        uint32_t uFirst = 0;
-    };
-
     // The places in m_states of the states that play, in order.
     std::span<const uint32_t> Playing() const;
     std::span<uint32_t> Playing();
@@ -158,10 +158,10 @@ private:
     // Keeps the first `count` places of the playing list.
     void KeepPlaying(std::size_t count);
 
-    // Read by the frame's pass for every model, side by side.
+    // Read by the frame's pass for every model, side by side (with the
+    // switches and playing places above).
     FoundEvents m_found;
     CompactList<AnimationState> m_states;
-    PlayingPlaces m_playing;
 
     // What the frame never reads (but a playing list of several states), in
     // a block made when the first clip is added, the first cross-fade made or

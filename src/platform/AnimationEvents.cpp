@@ -123,7 +123,7 @@ bool AnimationLoop::FindEvents(Animation& animation) {
 }
 
 void AnimationLoop::Play(Animation& animation, float dt) {
-    if (!animation.enabled || animation.m_playing.nCount == 0) return;
+    if (!animation.enabled || animation.m_nPlaying == 0) return;
     // Where each playing state stood before the step.
     using Before = std::pair<uint32_t, float>;
     ShortList<Before, 4> before;
@@ -178,7 +178,7 @@ void AnimationLoop::PrefetchAhead(const std::vector<Animation*>& animations, std
     const std::size_t nCount = animations.size();
     if (i + kHeadAhead < nCount) {
         const Animation* later = animations[i + kHeadAhead];
-        PrefetchBytes(later, static_cast<std::size_t>(reinterpret_cast<const char*>(&later->m_playing + 1) -
+        PrefetchBytes(later, static_cast<std::size_t>(reinterpret_cast<const char*>(&later->m_states + 1) -
                                                       reinterpret_cast<const char*>(later)));
     }
     if (i + kListsAhead < nCount) {

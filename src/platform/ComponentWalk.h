@@ -45,15 +45,12 @@ T* FirstComponentAs(const GameObject& object) {
 template <class T, class Visit>
 void VisitComponentsBelow(const GameObject& object, bool includeInactive, bool shown, Visit& visit) {
     if constexpr (FrameWalked<T>) {
-        const int32_t nBelow = object.FrameWalkedBelow(T::kFrameWalk);
-        if (nBelow == 0) return;
-        int32_t nHere = 0;
+        if (!object.FrameWalkFindsAny(T::kFrameWalk)) return;
         object.ForEachComponentKind([&](Component& component, const ComponentKind& kind) {
             if (!kind.IsWalkedBy(T::kFrameWalk)) return;
-            ++nHere;
             if (T* hit = ComponentAs<T>(component, kind)) visit(*hit, shown);
         });
-        if (nHere == nBelow) return;
+        if (object.FrameWalkedInChildren(T::kFrameWalk) == 0) return;
     } else {
         object.ForEachComponentKind([&](Component& component, const ComponentKind& kind) {
             if (T* hit = ComponentAs<T>(component, kind)) visit(*hit, shown);

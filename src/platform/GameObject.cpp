@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/TransformPlacement.h"
 
@@ -30,7 +34,7 @@ bool Transform::SetParent(Transform* newParent) {
     const auto moveCounts = [&owner = gameObject()](GameObject& to, int32_t sign) {
         for (std::size_t i = 0; i < kFrameWalkCount; ++i)
             if (const int32_t n = owner.FrameWalkedBelow(static_cast<FrameWalk>(i)); n != 0)
-                to.CountFrameWalks(static_cast<uint8_t>(1u << i), sign * n);
+                to.CountWalkedInChildren(static_cast<uint8_t>(1u << i), sign * n);
         if (const int32_t n = owner.HearingBelow(); n != 0) to.CountHearing(sign * n);
     };
     const bool hearing = gameObject().HearingBelow() != 0;
@@ -88,8 +92,8 @@ void GameObject::CopyInto(GameObject& copy) const {
     copy.transform().position = transform().position;
     copy.transform().rotation = transform().rotation;
     copy.transform().localScale = transform().localScale;
-    for (const auto& held : m_components) {
-        auto cloned = held.component->Clone();
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        auto cloned = m_components.component(i).Clone();
         if (cloned) copy.Attach(std::move(cloned));
     }
     transform().CloseGaps();
@@ -146,9 +150,69 @@ const ComponentKind& ComponentKind::Of(const Component& component) {
     // into it, those of objects that outlive the statics too.
     static auto* const records = new std::deque<ComponentKind>();
     const std::lock_guard<std::mutex> guard(lock);
-    const auto found = std::find_if(records->begin(), records->end(), same);
-    slot = found != records->end() ? &*found : &records->emplace_back(wanted);
-    return *slot;
+    if (const auto found = std::find_if(records->begin(), records->end(), same); found != records->end()) {
+        slot = &*found;
+        return *slot;
+    }
+    ComponentKind& made = records->emplace_back(wanted);
+    if (const std::size_t n = records->size() - 1; n < kNumbered) {
+        made.number = static_cast<uint16_t>(n);
+        s_numbered[n] = &made;
+    }
+    slot = &made;
+    return made;
+}
+
+std::array<const ComponentKind*, ComponentKind::kNumbered> ComponentKind::s_numbered{};
+
+ComponentList::~ComponentList() {
+    for (std::size_t i = 0; i < size(); ++i) delete &component(i);
+    if (!IsLone()) ::operator delete(AsBlock());
+}
+
+ComponentList::Block& ComponentList::Grown(std::size_t capacity) {
+    const std::size_t held = size();
+    auto* grown = new (::operator new(sizeof(Block) + capacity * sizeof(Held)))
+        Block{static_cast<uint32_t>(held), static_cast<uint32_t>(capacity), changes()};
+    if (IsLone()) {
+        grown->Items()[0] = {&component(0), &kind(0)};
+    } else if (m_word != 0) {
+        std::copy_n(AsBlock()->Items(), held, grown->Items());
+        ::operator delete(AsBlock());
+    }
+    m_word = reinterpret_cast<uintptr_t>(grown);
+    return *grown;
+}
+
+void ComponentList::reserve(std::size_t count) {
+    // The first component is held in the word whatever was reserved.
+    const std::size_t room = IsLone() || m_word == 0 ? 1 : AsBlock()->capacity;
+    if (count > room) Grown(count);
+}
+
+void ComponentList::push_back(std::unique_ptr<Component> component, const ComponentKind& kind) {
+    const auto address = reinterpret_cast<uintptr_t>(component.get());
+    if (m_word == 0 && kind.number != ComponentKind::kUnnumbered && (address & ~kAddressBits) == 0) {
+        m_word = address | (uintptr_t{kind.number} << kNumberShift) | kLoneMark;
+        component.release();
+        return;
+    }
+    const std::size_t held = size();
+    if (m_word == 0 || IsLone() || held == AsBlock()->capacity) Grown(held == 0 ? 1 : 2 * held);
+    Block& block = *AsBlock();
+    block.Items()[block.size++] = {component.release(), &kind};
+    ++block.changes;
+}
+
+void ComponentList::Dropped(const std::vector<Component*>& dropped) {
+    if (IsLone()) {
+        // The word holds a block from now on, so that the count goes on.
+        m_word = reinterpret_cast<uintptr_t>(new (::operator new(sizeof(Block))) Block{0, 0, 1});
+    } else {
+        AsBlock()->size -= static_cast<uint32_t>(dropped.size());
+    }
+    ++AsBlock()->changes;
+    for (Component* component : dropped) delete component;
 }
 
 GameObject::GameObject(MadeByCreate, std::string objectName)
@@ -168,25 +232,50 @@ GameObject::~GameObject() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
     const ComponentKind& kind = ComponentKind::Of(*component);
-    m_components.push_back({std::move(component), &kind});
-    CountFrameWalks(kind.frameWalks, 1);
+    Component& joined = *component;
+    // Moves ComponentChanges on, and with it this object's FrameWalkChanges.
+    m_components.push_back(std::move(component), kind);
+    if (kind.frameWalks != 0) {
+        m_walkedBits |= kind.frameWalks;
+        if (m_parent) m_parent->gameObject().CountWalkedInChildren(kind.frameWalks, 1);
+    }
     if (kind.hearsActivation) {
         CountHearing(1);
-        m_components.back().component->OnActiveInHierarchy(activeInHierarchy());
+        joined.OnActiveInHierarchy(activeInHierarchy());
     }
-    ComponentsChanged();
 }
 
-void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
-    if (walks == 0) return;
+void GameObject::Leaving(const ComponentKind& kind) {
+    if (kind.frameWalks != 0 && m_parent) m_parent->gameObject().CountWalkedInChildren(kind.frameWalks, -1);
+    if (kind.hearsActivation) CountHearing(-1);
+}
+
+void GameObject::Left() {
+    uint8_t bits = OwnFrameWalks();
+    for (std::size_t i = 0; i < kFrameWalkCount; ++i)
+        if (FrameWalkedInChildren(static_cast<FrameWalk>(i)) != 0) bits |= static_cast<uint8_t>(1u << i);
+    m_walkedBits = bits;
+}
+
+uint8_t GameObject::OwnFrameWalks() const {
+    uint8_t walks = 0;
+    for (std::size_t i = 0; i < m_components.size(); ++i) walks |= m_components.kind(i).frameWalks;
+    return walks;
+}
+
+void GameObject::CountWalkedInChildren(uint8_t walks, int32_t delta) {
     for (std::size_t i = 0; i < kFrameWalkCount; ++i) {
-        if ((walks & (1u << i)) == 0) continue;
+        const auto bit = static_cast<uint8_t>(1u << i);
+        if ((walks & bit) == 0) continue;
         for (Transform* t = &transform(); t; t = t->m_parent) {
             GameObject& object = t->gameObject();
             int32_t& n = object.tag.Made().frameWalked[i];
             n += delta;
-            const uint32_t bit = 1u << i;
-            object.m_walkedBits = n != 0 ? (object.m_walkedBits | bit) : (object.m_walkedBits & ~bit);
+            if (n != 0) {
+                object.m_walkedBits |= bit;
+            } else if ((object.OwnFrameWalks() & bit) == 0) {
+                object.m_walkedBits &= static_cast<uint8_t>(~bit);
+            }
         }
     }
     NoteFrameWalkChange();
@@ -210,7 +299,7 @@ void GameObject::TellActivation(bool active) {
     // A hearing component may change the tree it is told about: what is
     // told is read by place, and each only while it is still there.
     for (std::size_t i = 0; i < m_components.size(); ++i)
-        if (m_components[i].kind->hearsActivation) m_components[i].component->OnActiveInHierarchy(active);
+        if (m_components.kind(i).hearsActivation) m_components.component(i).OnActiveInHierarchy(active);
     transform().CloseGaps();
     for (std::size_t i = 0; i < transform().m_children.size(); ++i) {
         GameObject* child = transform().m_children[i].get();

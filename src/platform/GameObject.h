@@ -68,6 +68,9 @@ struct ComponentKind {
     uint8_t frameWalks = 0;
     // HearsActivation() as it was then.
     bool hearsActivation = false;
+    // The record's place among the records (kUnnumbered past the first
+    // kNumbered): what an object keeps of a lone component's kind.
+    uint16_t number = kUnnumbered;
     bool IsWalkedBy(FrameWalk walk) const { return (frameWalks & FrameWalkBit(walk)) != 0; }
 
     // The one record of the component's class and answers, shared by every
@@ -75,13 +78,104 @@ struct ComponentKind {
     // the life of the process (a few dozen classes), so that an object
     // holds a pointer to it beside each component instead of a copy.
     static const ComponentKind& Of(const Component& component);
+
+    static constexpr std::size_t kNumbered = 1024;
+    static constexpr uint16_t kUnnumbered = 0xffff;
+    static const ComponentKind& Numbered(uint16_t n) { return *s_numbered[n]; }
+
+private:
+    static std::array<const ComponentKind*, kNumbered> s_numbered;
 };
 
-// A component as its object holds it: the component and what the object
-// knows of it, side by side in one array.
-struct HeldComponent {
-    std::unique_ptr<Component> component;
-    const ComponentKind* kind = nullptr;
+// A scene object's components in the order they joined, each with what the
+// object knows of it. Most objects hold one component or none, and a reader
+// of outside input may make an object of every few bytes, so the list is
+// one word: empty; a lone component, marked, with its kind's number in the
+// top bits (a user-space address leaves them clear); or a block of
+// components and kinds, which a second component (or a reserve for one)
+// brings and which then stays. A component whose address or kind does not
+// fit the word starts the block at once.
+//
+// changes() moves on whenever a component joins or leaves: 0 while none
+// ever joined, 1 while the lone first one is held (the word is never lone
+// again once it held a block), and the block's count from there on.
+class ComponentList {
+public:
+    ComponentList() = default;
+    ComponentList(const ComponentList&) = delete;
+    ComponentList& operator=(const ComponentList&) = delete;
+    // First to last, as they joined.
+    ~ComponentList();
+
+    std::size_t size() const noexcept {
+        if (IsLone()) return 1;
+        return m_word ? AsBlock()->size : 0;
+    }
+    Component& component(std::size_t i) const noexcept {
+        return IsLone() ? *reinterpret_cast<Component*>(m_word & kAddressBits) : *AsBlock()->Items()[i].component;
+    }
+    const ComponentKind& kind(std::size_t i) const noexcept {
+        return IsLone() ? ComponentKind::Numbered(static_cast<uint16_t>(m_word >> kNumberShift))
+                        : *AsBlock()->Items()[i].kind;
+    }
+    uint32_t changes() const noexcept {
+        if (IsLone()) return 1;
+        return m_word ? AsBlock()->changes : 0;
+    }
+
+    // Room for at least `count` components in all.
+    void reserve(std::size_t count);
+    void push_back(std::unique_ptr<Component> component, const ComponentKind& kind);
+
+    // Destroys the components for which drop(component, kind) holds, once
+    // the list holds only the others (in their order); returns how many.
+    // drop sees the list whole.
+    template <class Pred>
+    std::size_t EraseIf(Pred drop) {
+        std::vector<Component*> dropped;
+        if (IsLone()) {
+            if (drop(component(0), kind(0))) dropped.push_back(&component(0));
+        } else if (m_word != 0) {
+            Block& block = *AsBlock();
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < block.size; ++i) {
+                Held& held = block.Items()[i];
+                if (drop(*held.component, std::as_const(*held.kind))) {
+                    dropped.push_back(held.component);
+                    continue;
+                }
+                block.Items()[kept++] = held;
+            }
+        }
+        if (!dropped.empty()) Dropped(dropped);
+        return dropped.size();
+    }
+
+private:
+    // A component and its kind, as a block holds them; the list owns the
+    // component.
+    struct Held {
+        Component* component;
+        const ComponentKind* kind;
+    };
+    struct alignas(8) Block {
+        uint32_t size;
+        uint32_t capacity;
+        uint32_t changes;
+        Held* Items() noexcept { return reinterpret_cast<Held*>(this + 1); }
+    };
+    static constexpr uintptr_t kLoneMark = 1;
+    static constexpr unsigned kNumberShift = 48;
+    static constexpr uintptr_t kAddressBits = (uintptr_t{1} << kNumberShift) - 1 - kLoneMark;
+
+    bool IsLone() const noexcept { return (m_word & kLoneMark) != 0; }
+    Block* AsBlock() const noexcept { return reinterpret_cast<Block*>(m_word); }
+    // The block, made with room for `capacity`, the lone component moved in.
+    Block& Grown(std::size_t capacity);
+    // Takes the dropped components out of the count and destroys them.
+    void Dropped(const std::vector<Component*>& dropped);
+
+    uintptr_t m_word = 0;
 };
 
 // An object's tag: "Untagged" until one is set. It is held apart from the
@@ -105,9 +199,11 @@ private:
     struct Seldom {
         // Null for "Untagged".
         std::unique_ptr<std::string> text;
-        // Per frame walk: the components it looks for here and in every
-        // descendant.
+        // Per frame walk: the components it looks for in every descendant
+        // (the object's own are counted from its components).
         std::array<int32_t, kFrameWalkCount> frameWalked{};
+        // What moved FrameWalkChanges on besides the object's own joins and
+        // leaves.
         uint32_t frameWalkChanges = 0;
         // Components that hear activation changes, here and in every
         // descendant.
@@ -258,58 +354,65 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& held : m_components)
-            if (auto* hit = dynamic_cast<T*>(held.component.get())) return hit;
+        for (std::size_t i = 0; i < m_components.size(); ++i)
+            if (auto* hit = dynamic_cast<T*>(&m_components.component(i))) return hit;
         return nullptr;
     }
 
     // Calls fn on every component of type T on this object, in the order added.
     template <class T, class Fn>
     void ForEachComponent(Fn&& fn) const {
-        for (const auto& held : m_components)
-            if (auto* hit = dynamic_cast<T*>(held.component.get())) fn(*hit);
+        for (std::size_t i = 0; i < m_components.size(); ++i)
+            if (auto* hit = dynamic_cast<T*>(&m_components.component(i))) fn(*hit);
     }
 
     // Destroys every component of type T on this object; returns how many.
     template <class T>
     int32_t RemoveComponents() {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_components.size(); ++i) {
-            if (dynamic_cast<T*>(m_components[i].component.get()) != nullptr) {
-                CountFrameWalks(m_components[i].kind->frameWalks, -1);
-                if (m_components[i].kind->hearsActivation) CountHearing(-1);
-                continue;
-            }
-            if (kept != i) m_components[kept] = std::move(m_components[i]);
-            ++kept;
-        }
-        const auto removed = static_cast<int32_t>(m_components.size() - kept);
-        m_components.Shrink(kept);
-        if (removed != 0) ComponentsChanged();
-        return removed;
+        const std::size_t removed = m_components.EraseIf([this](Component& component, const ComponentKind& kind) {
+            if (dynamic_cast<T*>(&component) == nullptr) return false;
+            Leaving(kind);
+            return true;
+        });
+        if (removed != 0) Left();
+        return static_cast<int32_t>(removed);
     }
 
     // Calls fn(component, kind) on every component, in the order added.
     template <class Fn>
     void ForEachComponentKind(Fn&& fn) const {
-        for (std::size_t i = 0; i < m_components.size(); ++i) fn(*m_components[i].component, *m_components[i].kind);
+        for (std::size_t i = 0; i < m_components.size(); ++i) fn(m_components.component(i), m_components.kind(i));
     }
 
     // Moves on whenever a component joins or leaves the object: what was
     // found among the components stays right while it stands still.
-    uint32_t ComponentChanges() const { return m_components.head(); }
+    uint32_t ComponentChanges() const { return m_components.changes(); }
 
+    // Whether the walk finds anything on this object or below it.
+    bool FrameWalkFindsAny(FrameWalk walk) const { return (m_walkedBits & FrameWalkBit(walk)) != 0; }
     // How many components the walk looks for on this object and below it.
     int32_t FrameWalkedBelow(FrameWalk walk) const {
-        return (m_walkedBits & FrameWalkBit(walk)) ? tag.m_seldom->frameWalked[static_cast<std::size_t>(walk)] : 0;
+        if (!FrameWalkFindsAny(walk)) return 0;
+        int32_t here = 0;
+        for (std::size_t i = 0; i < m_components.size(); ++i) here += m_components.kind(i).IsWalkedBy(walk) ? 1 : 0;
+        return here + FrameWalkedInChildren(walk);
+    }
+    // How many of them are in its children's branches.
+    int32_t FrameWalkedInChildren(FrameWalk walk) const {
+        return tag.m_seldom ? tag.m_seldom->frameWalked[static_cast<std::size_t>(walk)] : 0;
     }
 
     // Moves on whenever what a frame walk finds on this object and below it
-    // may have changed: a walked component joined or left one of its
-    // objects, a branch holding some moved in, out or within, or an object
-    // holding some was shown or hidden. A walk's findings kept for the
-    // branch stay right while it stands still.
-    uint32_t FrameWalkChanges() const { return tag.m_seldom ? tag.m_seldom->frameWalkChanges : 0; }
+    // may have changed: a component joined or left it, a walked one joined
+    // or left one of the objects below, a branch holding some moved in, out
+    // or within, or an object holding some was shown or hidden. A walk's
+    // findings kept for the branch stay right while it stands still. The
+    // object's own joins and leaves are its component count's: an object
+    // that holds no more than its own walked components keeps no count of
+    // its own for them.
+    uint32_t FrameWalkChanges() const {
+        return ComponentChanges() + (tag.m_seldom ? tag.m_seldom->frameWalkChanges : 0);
+    }
 
     // Components of type T on this object and its descendants, depth first in
     // child order. Inactive objects are skipped unless includeInactive.
@@ -345,10 +448,9 @@ private:
     template <class T>
     void CollectComponents(bool includeInactive, std::vector<T*>& found) const {
         if constexpr (FrameWalked<T>)
-            if (FrameWalkedBelow(T::kFrameWalk) == 0) return;
+            if (!FrameWalkFindsAny(T::kFrameWalk)) return;
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& held : m_components)
-            if (auto* hit = dynamic_cast<T*>(held.component.get())) found.push_back(hit);
+        ForEachComponent<T>([&found](T& hit) { found.push_back(&hit); });
         transform().CloseGaps();
         for (const auto& child : transform().m_children)
             if (child) child->CollectComponents(includeInactive, found);
@@ -356,11 +458,14 @@ private:
 
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
-    // Moves the component counter on (the list holds its block by then).
-    void ComponentsChanged() { ++m_components.HeadOfBlock(); }
-    // Adds delta to the counts of the walks in `walks` on this object and
-    // every ancestor.
-    void CountFrameWalks(uint8_t walks, int32_t delta);
+    // A component of that kind about to leave, and once they have left.
+    void Leaving(const ComponentKind& kind);
+    void Left();
+    // Adds delta to the counts in children's branches of the walks in
+    // `walks`, on this object and every ancestor.
+    void CountWalkedInChildren(uint8_t walks, int32_t delta);
+    // The walks that look for this object's own components.
+    uint8_t OwnFrameWalks() const;
     // Moves the frame walk counter on here and on every ancestor.
     void NoteFrameWalkChange();
     bool HoldsFrameWalked() const { return m_walkedBits != 0; }
@@ -400,8 +505,7 @@ public:
     int32_t layer = 0;
 
 private:
-    // Its head counts the joins and leaves (ComponentChanges).
-    CompactList<HeldComponent, uint32_t> m_components;
+    ComponentList m_components;
 
 public:
     ObjectName name;

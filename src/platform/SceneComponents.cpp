@@ -4,6 +4,12 @@
 
 namespace tolvane::platform {
 
+// A bundle may make an object of a skinned renderer of every eighteen bytes
+// it is given, and a reader holds at most twelve times its input: the
+// object, its holders' count, its parent's slot for it and the renderer stay
+// within that.
+static_assert(sizeof(SkinnedMeshRenderer) <= 48);
+
 Bounds PlacedMeshBox(const Transform& placed, const Bounds& own) {
     // The world scale: the object's own times every ancestor's.
     Vector3 scale = placed.localScale;

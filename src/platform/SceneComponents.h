@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/ObjectName.h"
 #include "platform/Physics.h"
 #include "platform/SeldomBlock.h"
 #include "platform/Terrain.h"  // TerrainData
@@ -127,7 +128,8 @@ Bounds PlacedMeshBox(const Transform& placed, const Bounds& own);
 class SkinnedMeshRenderer : public Renderer {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
-    std::string rootBone;
+    // A bone's name: held inside while short, as an object's name is.
+    ObjectName rootBone;
 
     const Bounds& localBounds() const { return m_seldom.Read().localBounds; }
     void setLocalBounds(const Bounds& value) { m_seldom.Get().localBounds = value; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,79 @@ TEST(AnimationEvents, TheFramesPassFollowsAKeptRootsBranchFromFrameToFrame) {
     SceneObjects::Add(next);
     models[1]->transform().SetParent(&next->transform());
     EXPECT_EQ(frame(), Heard{"b"});
+    SceneObjects::Reset();
+}
+
+// Models that hold one animation and nothing else, each read as a leaf of
+// the tree, are played wherever the tree has them: hidden and shown, a model
+// hung under another, a model's animation taken and given again, a model
+// made a root of its own, and other components joining it.
+TEST(AnimationEvents, TheFramesPassPlaysModelsOfALoneAnimationWhereverTheyStand) {
+    SceneObjects::Reset();
+    std::vector<std::shared_ptr<GameObject>> models;
+    const auto animate = [](GameObject& object) {
+        auto& animation = object.AddComponent<Animation>();
+        animation.AddClip("walk", 100.0f);
+        animation.CrossFade("walk", 0.0f);
+    };
+    // The models whose clip moved on in one frame.
+    const auto played = [&models] {
+        std::vector<float> before;
+        for (const auto& model : models) {
+            const Animation* animation = model->GetComponent<Animation>();
+            before.push_back(animation ? animation->states()[0].time : 0.0f);
+        }
+        AnimationLoop::Tick(0.5f);
+        std::string names;
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            const Animation* animation = models[i]->GetComponent<Animation>();
+            if (animation && animation->states()[0].time != before[i]) names += models[i]->name + " ";
+        }
+        return names;
+    };
+    auto root = GameObject::Create("root");
+    SceneObjects::Add(root);
+    auto group = GameObject::Create("group");
+    group->transform().SetParent(&root->transform());
+    for (const char* name : {"a", "b", "c"}) {
+        models.push_back(GameObject::Create(name));
+        animate(*models.back());
+        models.back()->transform().SetParent(name[0] == 'c' ? &root->transform() : &group->transform());
+    }
+    GameObject& a = *models[0];
+    GameObject& b = *models[1];
+    GameObject& c = *models[2];
+    EXPECT_EQ(played(), "a b c ");
+
+    b.SetActive(false);
+    EXPECT_EQ(played(), "a c ");
+    b.SetActive(true);
+    EXPECT_EQ(played(), "a b c ");
+
+    a.transform().SetParent(&c.transform());
+    EXPECT_EQ(played(), "a b c ");
+    EXPECT_EQ(c.RemoveComponents<Animation>(), 1);
+    EXPECT_EQ(played(), "a b ");
+    c.SetActive(false);
+    EXPECT_EQ(played(), "b ");
+    c.SetActive(true);
+    animate(c);
+    EXPECT_EQ(played(), "a b c ");
+
+    a.transform().SetParent(nullptr);
+    SceneObjects::Add(models[0]);
+    EXPECT_EQ(played(), "a b c ");
+    a.SetActive(false);
+    EXPECT_EQ(played(), "b c ");
+    a.SetActive(true);
+    EXPECT_EQ(a.RemoveComponents<Animation>(), 1);
+    EXPECT_EQ(played(), "b c ");
+    a.AddComponent<EventEar>();
+    animate(a);
+    EXPECT_EQ(played(), "a b c ");
+    b.AddComponent<EventEar>();
+    EXPECT_EQ(b.RemoveComponents<Animation>(), 1);
+    EXPECT_EQ(played(), "a c ");
     SceneObjects::Reset();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +96,90 @@ TEST(GameObject, ChildrenKeepTheirOrderAsOthersLeaveAndJoin) {
     kids[4]->transform().SetParent(nullptr);
     parent.reset();
     for (const auto& kid : kids) EXPECT_EQ(kid->transform().parent(), kid == kids[1] ? &kids[4]->transform() : nullptr);
+}
+
+// A component that says, by name, that it was destroyed.
+struct Part : Component {
+    Part(std::string n, std::string* gone) : name(std::move(n)), goneLog(gone) {}
+    ~Part() override {
+        if (goneLog) *goneLog += name + " ";
+    }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Part>(name + "'", goneLog); }
+    std::string name;
+    std::string* goneLog;
+};
+struct OtherPart : Part {
+    using Part::Part;
+};
+
+// An object holds its components in the order they joined, whether it holds
+// none, one or many, and whatever joined or left before: every look-up and
+// copy finds what stands now, the taken ones are destroyed in order, and the
+// count that kept look-ups hold moves on at every join and leave without
+// ever coming back to a value it had (a look-up kept from a lone component
+// would otherwise read a destroyed one).
+TEST(GameObject, ComponentsReadBackInJoinOrderThroughEveryChange) {
+    struct Case {
+        const char* steps;  // "a" adds a Part, "A" an OtherPart, "-" takes every OtherPart,
+                            // "=" every Part, "r" reserves room for two more
+        const char* held;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"", "", ""},           {"a", "a ", ""},        {"A-", "", "A "},
+        {"A-b", "b ", "A "},    {"a=B", "B ", "a "},    {"A-B-c", "c ", "A B "},
+        {"ab", "a b ", ""},     {"aBc-", "a c ", "B "}, {"AbC-d", "b d ", "A C "},
+        {"abc=", "", "a b c "}, {"ra", "a ", ""},       {"rab", "a b ", ""},
+        {"arbc", "a b c ", ""}, {"Arb-", "b ", "A "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        std::string gone;
+        auto object = GameObject::Create("o");
+        std::vector<uint32_t> seen{object->ComponentChanges()};
+        for (const char* step = c.steps; *step; ++step) {
+            const std::string name(1, *step);
+            if (*step == 'r') {
+                object->ReserveComponents(2);
+                continue;
+            }
+            if (*step == '-') {
+                object->RemoveComponents<OtherPart>();
+            } else if (*step == '=') {
+                object->RemoveComponents<Part>();
+            } else if (std::isupper(static_cast<unsigned char>(*step))) {
+                object->AddComponent<OtherPart>(name, &gone);
+            } else {
+                object->AddComponent<Part>(name, &gone);
+            }
+            const uint32_t changes = object->ComponentChanges();
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), changes), seen.end()) << "after " << *step;
+            seen.push_back(changes);
+        }
+        const auto held = [](const GameObject& o) {
+            std::string names;
+            o.ForEachComponent<Part>([&names](const Part& part) { names += part.name + " "; });
+            return names;
+        };
+        EXPECT_EQ(held(*object), c.held);
+        EXPECT_EQ(gone, c.gone);
+        const Part* first = object->GetComponent<Part>();
+        EXPECT_EQ(first ? first->name + " " : std::string(), std::string(c.held).substr(0, first ? 2 : 0));
+        if (first) {
+            EXPECT_EQ(&first->gameObject(), object.get());
+        }
+
+        auto copy = GameObject::Instantiate(*object);
+        std::string copied;
+        copy->ForEachComponent<Part>([&copied](const Part& part) { copied += part.name; });
+        std::string primed;
+        for (const char* at = c.held; *at; at += 2) primed += std::string(1, *at) + "'";
+        EXPECT_EQ(copied, primed);
+        copy.reset();
+        gone.clear();
+        object.reset();
+        EXPECT_EQ(gone, c.held) << "destroyed with the object, first to last";
+    }
 }
 
 // A name reads back exactly as it was set, whatever its length: those that
