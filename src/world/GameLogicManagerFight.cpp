@@ -29,6 +29,7 @@
 #include "creatures/CMonster.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
+#include "fight/CTurnBased.h"
 #include "frame/GameMain.h"
 #include "platform/Quaternion.h"
 #include "platform/Random.h"
