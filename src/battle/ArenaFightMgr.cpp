@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"

@@ -17,6 +17,7 @@
 #include "fight/CCharOtherData.h"
 #include "fight/CCharaFightStatus.h"
 #include "fight/CFormularData.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "platform/Time.h"
 #include "player/CCharItem.h"

@@ -4,6 +4,7 @@
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"

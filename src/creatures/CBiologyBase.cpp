@@ -9,10 +9,8 @@
 #include "core/NumberText.h"
 #include "creatures/CBiology.h"
 #include "creatures/GameHUDMgr.h"
-#include "frame/GameMain.h"
 #include "platform/CameraViews.h"
 #include "platform/ProcessState.h"
-#include "player/CMainRole.h"
 #include "world/GameEffectMgr.h"
 
 namespace tolvane {

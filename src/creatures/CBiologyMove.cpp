@@ -19,6 +19,7 @@
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "platform/Mathf.h"
 #include "platform/Physics.h"

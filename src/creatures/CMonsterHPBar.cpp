@@ -1,4 +1,5 @@
 #include "creatures/CMonster.h"
+#include "fight/Fight.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

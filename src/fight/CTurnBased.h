@@ -7,6 +7,7 @@
 
 #include "fight/CPhalanx.h"
 #include "fight/CTimeManger.h"
+#include "fight/CTurnBasedElement.h"
 
 namespace tolvane {
 
@@ -17,21 +18,7 @@ namespace tolvane {
 class CTurnBased {
 public:
     // One attack.
-    class CElement {
-    public:
-        // Empty unless attacker, target, skill and level are set and the
-        // cool-down is above 0.
-        bool IsEmpty() const;
-
-        uint64_t m_nAttackerID = 0;
-        uint64_t m_nTargeterID = 0;
-        int64_t m_nSkillID = 0;
-        int32_t m_nSkillLevel = 0;
-        float m_fSkillCDTime = 0.0f;  // seconds
-        bool m_bMonsterHero = false;  // a hero fighting as a monster on the blue side
-        int32_t m_nFightIndex = -1;
-        int32_t m_nCurAttSkillIndex = 0;
-    };
+    using CElement = CTurnBasedElement;
 
     using DoneAttackCommandFunction = std::function<void(const CElement&)>;
 

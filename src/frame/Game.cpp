@@ -11,6 +11,7 @@
 #include "frame/GameData.h"
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
+#include "frame/GameMain.h"
 #include "frame/Skin.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/Application.h"

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "account/QuonSdk.h"
-#include "frame/GameMain.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 
 namespace tolvane {
+
+class stChangeLandInfo;
 
 // The build's platform kind; the login's tip flow waits for the login from 1
 // (PLT_IOS) on.

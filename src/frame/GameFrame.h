@@ -5,9 +5,10 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "frame/GameMain.h"
 
 namespace tolvane {
+
+class stChangeLandInfo;
 
 // The frame driver: the start-up steps that configure servers, quality, the
 // main light and the physics layers, the three per-frame ticks over the

@@ -10,7 +10,6 @@
 #include "core/DictionaryView.h"
 #include "core/GameState.h"
 #include "core/Singleton.h"
-#include "fight/CTurnBased.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
@@ -27,6 +26,7 @@ class CMonster;
 class CHeroMonster;
 class CItem;
 class CPlayer;
+class CTurnBasedElement;
 struct CWorldMapCfgPair;
 struct LoadProcessInfo;
 class MouseState;
@@ -384,7 +384,7 @@ public:
     // p - 1 (rival records number their cells 1 to 9 like the own ones).
     static int32_t CellIndexOfPosition(int32_t nPosition);
     // Moves the current-attacker marker over the element's attacker.
-    void UpdateFightTitle(const CTurnBased::CElement& element);
+    void UpdateFightTitle(const CTurnBasedElement& element);
     // The current map point's cut scene before (or after) the fight; false
     // without a row, a name or a cut ready to play.
     bool PlayCut(bool bBefore, bool bFightSucced);

@@ -33,6 +33,8 @@
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
 #include "features/exploration/PaTaLogic.h"
+#include "fight/CTurnBased.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "platform/SceneObjects.h"
 #include "player/CHero.h"

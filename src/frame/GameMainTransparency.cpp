@@ -12,7 +12,6 @@
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
-#include "player/CMainRole.h"
 #include "scene/Entity.h"
 #include "scene/EntityDefines.h"
 #include "scene/GameObjectHelper.h"

@@ -8,6 +8,8 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "features/hero/HeroData.h"
+#include "fight/CTimeManger.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"

@@ -19,6 +19,7 @@
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "fight/CFormula.h"
+#include "fight/CTurnBased.h"
 #include "fight/Fight.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"

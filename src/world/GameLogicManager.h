@@ -13,7 +13,8 @@
 #include "core/GlobleConfig.h"
 #include "core/Singleton.h"
 #include "creatures/CThing.h"
-#include "fight/Fight.h"
+#include "fight/CTurnBasedElement.h"
+#include "fight/eWinOrLosFlag.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/EntityDefines.h"
@@ -29,6 +30,7 @@ namespace tolvane {
 
 class CBiology;
 class CFightAuras;
+class Fight;
 class CFightingLV2;
 class CFormularData;
 class CMapInfo;
@@ -158,8 +160,8 @@ public:
     std::shared_ptr<Fight> m_Fight;
     const std::shared_ptr<Fight>& FightLogic() const { return m_Fight; }
     // The attack callbacks of the two turn queues (GameLogicManagerFight.cpp).
-    void DoneAttackCommand(const CTurnBased::CElement& element);
-    void DoneAttackCommand_Hero(const CTurnBased::CElement& element);
+    void DoneAttackCommand(const CTurnBasedElement& element);
+    void DoneAttackCommand_Hero(const CTurnBasedElement& element);
     // The fight-end handling after the engine's end flag is set: win and
     // lose end the fight with their result type and sound.
     void CallBackByCountDown();
@@ -327,11 +329,11 @@ public:
     // Casts the monster side's current turn on the walker's arrival.
     void MoveToPosCallBack(const std::shared_ptr<CBiology>& pBiology, bool bCallBack);
     // Plays a hero turn with the main role's avatar in front of its target.
-    void AutoUseSkill(const CTurnBased::CElement& element);
+    void AutoUseSkill(const CTurnBasedElement& element);
     void CheckAutoUseSkill(bool bAuto) { m_bIsAutoUseHeroSkill = bAuto; }
     // The current turn of each side; none between turns.
-    std::optional<CTurnBased::CElement> m_curTurnBasedElementByMonster;
-    std::optional<CTurnBased::CElement> m_curTurnBasedElement;
+    std::optional<CTurnBasedElement> m_curTurnBasedElementByMonster;
+    std::optional<CTurnBasedElement> m_curTurnBasedElement;
 
     // The pointer's target rule; bShow has no effect.
     bool IsTargetCanPK(const std::shared_ptr<CBiology>& cbiology, bool bShow, bool bNeedTarget) const;

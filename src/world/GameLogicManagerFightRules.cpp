@@ -22,6 +22,7 @@
 #include "fight/CFormularData.h"
 #include "fight/CPhalanx.h"
 #include "fight/CTimeManger.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"

@@ -8,6 +8,7 @@
 #include "messages/LoginRequests.h"
 #include "tables/CStringTable.h"
 #include "ui/UiDump.h"
+#include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane::test {

@@ -9,6 +9,7 @@
 #include "LoopbackWorldScript.h"
 #include "battle/DoneBattleLogic.h"
 #include "core/GameState.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "frame/GameModules.h"
 #include "messages/MapElementRequests.h"

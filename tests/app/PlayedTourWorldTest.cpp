@@ -21,6 +21,7 @@
 #include "scene/ShaderManager.h"
 #include "scene/SoundManager.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane::test {

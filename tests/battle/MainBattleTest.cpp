@@ -55,6 +55,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIView.h"
+#include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane::test {

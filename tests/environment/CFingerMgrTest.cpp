@@ -35,6 +35,7 @@
 #include "ui/UILayout.h"
 #include "ui/UiDriver.h"
 #include "world/GameEffectMgr.h"
+#include "world/GameLogicManager.h"
 #include "world/GamePointMgr.h"
 #include "world/Window.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/hero/HeroData.h"
+#include "fight/Fight.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"

@@ -17,6 +17,7 @@
 #include "fight/CFormularData.h"
 #include "fight/CPhalanx.h"
 #include "fight/CTimeManger.h"
+#include "fight/Fight.h"
 #include "player/CPack.h"
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
@@ -27,6 +28,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
+#include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 

@@ -12,6 +12,7 @@
 #include "battle/ServerFightMgrEx.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
+#include "fight/Fight.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
@@ -29,6 +30,7 @@
 #include "testsupport/game/HubFixture.h"
 #include "testsupport/game/ServerHero.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 

@@ -14,7 +14,6 @@
 #include "features/skills/LearnSkillData.h"
 #include "features/skills/LearnSkillItemCtrl.h"
 #include "features/skills/LearnSkillNet.h"
-#include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
