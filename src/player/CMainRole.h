@@ -233,7 +233,7 @@ public:
     const std::string& Password() const;
     void SetPassword(const std::string& str);
     const std::string& Name() const;
-    void SetName(const std::string& str);
+    void SetName(const std::string& str) override;
     int32_t Sex() const;
     void SetSex(int32_t n);
     int32_t Register() const;
@@ -789,7 +789,7 @@ public:
     using CBiology::UpdateStatusIcon;
     void UpdateStatusIcon(const std::vector<int32_t>& lstStatus, int32_t nStatusID) override;
     // The expiry pass, every m_fdelay_check_status_time seconds of frames.
-    virtual void CheckCharaBodyStatusClear(float fTime, float fDTime);
+    void CheckCharaBodyStatusClear(float fTime, float fDTime) override;
     bool CheckTournTopOneBuff() const;
     void CheckShowTournTopOneEffect();
     void ClearAllStatus() { m_cMainRoleStatus.ClearAllStatus(); }
