@@ -143,8 +143,7 @@ void CPhotoPlayer::UpdateSpeWeaponEffect() {
 
 void CPhotoPlayer::PlayAnim() {
     DynamicEntity* copy = m_copyEnt.get();
-    if (platform::Animator* animator = copy ? copy->GetAnimator() : nullptr)
-        animator->Play("Base Layer.attack");
+    if (platform::Animator* animator = copy ? copy->GetAnimator() : nullptr) animator->Play("Base Layer.attack");
 }
 
 void CPhotoPlayer::DestoryPhotoObject(int32_t /*nStage*/) {
