@@ -42,9 +42,7 @@ function(tolvane_own_target target)
     list(LENGTH sources count)
     get_target_property(kind ${target} TYPE)
     set(batch 1)
-    if(kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_TESTS)
-      set(batch 16)
-    elseif(NOT kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_LIBS)
+    if((kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_TESTS) OR (NOT kind STREQUAL "EXECUTABLE" AND TOLVANE_UNITY_LIBS))
       set(batch 16)
     endif()
     math(EXPR steps "(${count} + ${batch} - 1) / ${batch}")
@@ -59,8 +57,8 @@ endfunction()
 # (one compiler run parses the shared headers and instantiates the shared
 # templates once per batch). scripts/unity-groups.py puts together only files
 # whose file-local names (anonymous namespaces, statics, namespace-scope
-# constants and types) do not meet, and puts a file with a using-directive or
-# a macro of its own last in its batch; it runs again whenever a source
+# constants and types) do not meet, and leaves alone a file with a
+# using-directive or a macro of its own; it runs again whenever a source
 # changes, so a new helper never lands in a batch beside one of its name.
 # Sources that must not see the others at all compile alone:
 #  - the table registry takes each table's factory by address on classes it
