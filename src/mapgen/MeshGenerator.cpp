@@ -212,7 +212,8 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
         // afresh, page by page, every time it is asked for.
         if (m_iBaseBrushBlock && m_iBaseBrushBlock.use_count() == 1) {
             iBaseBrushBlock = std::move(m_iBaseBrushBlock);
-            ReserveWithSpare(*iBaseBrushBlock, 4 * painter.mTiles.size());
+            iBaseBrushBlock->clear();
+            ReserveExactly(*iBaseBrushBlock, 4 * painter.mTiles.size());
             iBaseBrushBlock->resize(4 * painter.mTiles.size());
         }
         painter.GetTileLayerBaseBlock(iBaseBrushBlock);
@@ -529,6 +530,17 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
     recycled.reset();
     if (!squareGrid) return data;
     const Grid2D<Square>& squares = squareGrid->squares;
+    // A small tile is walkable when its own outer corner of the square is floor.
+    size_t walkable = 0;
+    for (int32_t x = 0; x < squares.GetLength(0); ++x) {
+        for (int32_t y = 0; y < squares.GetLength(1); ++y) {
+            const Square& sq = squares(x, y);
+            if (sq.configuration == 0) continue;
+            for (const BigNode* corner : {sq.topLeft, sq.topRight, sq.bottomLeft, sq.bottomRight})
+                if (!corner->active) ++walkable;
+        }
+    }
+    data->ReserveWalkable(walkable);
     int32_t t = 0;
     for (int32_t x = 0; x < squares.GetLength(0); ++x) {
         for (int32_t y = 0; y < squares.GetLength(1); ++y) {

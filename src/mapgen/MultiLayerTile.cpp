@@ -61,6 +61,17 @@ const MultiLayerTile* MultiLayerTileMeshMgr::Find(int32_t iStartVertexIndex) con
     return i < 0 ? nullptr : &m_quads[static_cast<size_t>(i)];
 }
 
+void MultiLayerTileMeshMgr::SizeFor(int32_t n) {
+    if (n <= 0 || m_byTile.size() >= static_cast<size_t>(n)) return;
+    if (m_byTile.capacity() < static_cast<size_t>(n)) {
+        std::vector<int32_t> sized;
+        sized.reserve(static_cast<size_t>(n));
+        sized.assign(m_byTile.begin(), m_byTile.end());
+        m_byTile.swap(sized);
+    }
+    m_byTile.resize(static_cast<size_t>(n), -1);
+}
+
 bool MultiLayerTileMeshMgr::Add(int32_t iStartVertexIndex, const MultiLayerTile& quad) {
     const auto next = static_cast<int32_t>(m_quads.size());
     if (iStartVertexIndex >= 0 && iStartVertexIndex % 4 == 0) {
@@ -183,7 +194,7 @@ void QuadMeshBuilder::Quads::Fill(platform::Mesh& mesh) const {
 
 namespace {
 
-std::shared_ptr<platform::Mesh> OverlayMesh(const std::vector<MultiLayerTile>& quads, const MapArea* area) {
+std::shared_ptr<platform::Mesh> OverlayMesh(const QuadList& quads, const MapArea* area) {
     QuadMeshBuilder builder(quads.empty() ? std::array<Vector2, 4>{} : quads.front().uvs, area);
     builder.Reserve(quads.size());
     for (const MultiLayerTile& q : quads) builder.Add(q.vertices, q.uvs);

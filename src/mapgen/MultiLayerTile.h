@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -39,11 +40,69 @@ public:
                int32_t iSplits);
 };
 
+// Quads in the order they were added, kept in blocks of kBlockQuads that
+// never move: a list grown by doubling holds up to as much again as its quads
+// in room no quad takes (and both blocks at once while it moves), and a large
+// map's overlays hold a hundred thousand quads each.
+class QuadList {
+public:
+    static constexpr size_t kBlockQuads = 1024;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const MultiLayerTile& operator[](size_t i) const { return m_blocks[i / kBlockQuads][i % kBlockQuads]; }
+    MultiLayerTile& operator[](size_t i) { return m_blocks[i / kBlockQuads][i % kBlockQuads]; }
+    const MultiLayerTile& front() const { return (*this)[0]; }
+    void push_back(const MultiLayerTile& quad) {
+        if (m_size == m_blocks.size() * kBlockQuads)
+            m_blocks.push_back(std::make_unique_for_overwrite<MultiLayerTile[]>(kBlockQuads));
+        (*this)[m_size++] = quad;
+    }
+    // Empties it and keeps its blocks.
+    void clear() { m_size = 0; }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = MultiLayerTile;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const MultiLayerTile*;
+        using reference = const MultiLayerTile&;
+        const_iterator() = default;
+        const_iterator(const QuadList* owner, size_t at) : m_owner(owner), m_at(at) {}
+        const MultiLayerTile& operator*() const { return (*m_owner)[m_at]; }
+        const MultiLayerTile* operator->() const { return &(*m_owner)[m_at]; }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        const QuadList* m_owner = nullptr;
+        size_t m_at = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+private:
+    std::vector<std::unique_ptr<MultiLayerTile[]>> m_blocks;
+    size_t m_size = 0;
+};
+
 // The raised copies of ground quads on which one texture layer shows, by the
 // small tile's start vertex, in the order they were added.
 class MultiLayerTileMeshMgr {
 public:
     int32_t Count() const { return static_cast<int32_t>(m_quads.size()); }
+    // Room in the index by tile for the small tiles of a ground of n tiles,
+    // made once instead of grown as the quads come.
+    void SizeFor(int32_t n);
     bool Contains(int32_t iStartVertexIndex) const { return Index(iStartVertexIndex) >= 0; }
     // Null when absent.
     MultiLayerTile* Find(int32_t iStartVertexIndex);
@@ -51,7 +110,7 @@ public:
     // Adds unless present; false (and the first quad kept) when present.
     bool Add(int32_t iStartVertexIndex, const MultiLayerTile& quad);
     // The quads in insertion order.
-    const std::vector<MultiLayerTile>& Quads() const { return m_quads; }
+    const QuadList& Quads() const { return m_quads; }
     // Empties it and keeps its memory, for the overlay of another ground.
     void Clear() {
         m_quads.clear();
@@ -69,7 +128,7 @@ private:
     // The quad of a start vertex, or −1.
     int32_t Index(int32_t iStartVertexIndex) const;
 
-    std::vector<MultiLayerTile> m_quads;
+    QuadList m_quads;
     // Quad indices by start vertex: a small tile's (a non-negative multiple
     // of 4) by its tile number, any other start apart.
     std::vector<int32_t> m_byTile;

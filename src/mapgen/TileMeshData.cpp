@@ -35,12 +35,14 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     triangles.Reset(Count(iGridCount, 6));
     uvs[0].SetPattern(kWholeTexture);
     for (auto& layer : uvs) layer.Reset(Count(iGridCount, 4));
-    m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_bigTiles.resize(Count(Len0(), Len1()));
     m_walkableAt.assign(Count(2 * Len0(), 2 * Len1()), 0);
-    m_walkablePositions.reserve(Count(iGridCount, 1));
-    m_walkableTiles.reserve(Count(iGridCount, 1));
-    m_walkableTileKeys.reserve(Count(iGridCount, 1));
+}
+
+void TileMeshData::ReserveWalkable(size_t n) {
+    if (m_walkableTiles.empty()) ReserveExactly(m_walkableTiles, n);
+    if (m_walkablePositions.empty()) ReserveExactly(m_walkablePositions, n);
+    if (m_walkableTileKeys.empty()) ReserveExactly(m_walkableTileKeys, n);
 }
 
 namespace {
@@ -49,7 +51,7 @@ namespace {
 template <class T>
 void Renew(std::vector<T>& v, size_t n) {
     v.clear();
-    ReserveWithSpare(v, n);
+    ReserveExactly(v, n);
     v.resize(n);
 }
 
@@ -77,15 +79,8 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     // These hold records of the old block; once they are emptied, the block
     // is the old ground's alone unless a record is held elsewhere.
     m_allBigTileWalkable.clear();
-    Renew(m_tileInfos, n);
     m_walkableTiles.clear();
-    ReserveWithSpare(m_walkableTiles, n);
-    if (recycled.m_tileStore && recycled.m_tileStore.use_count() == 1) {
-        m_tileStore = std::move(recycled.m_tileStore);
-        Renew(*m_tileStore, n);
-    } else {
-        m_tileStore = std::make_shared<std::vector<TileInfo>>(n);
-    }
+    m_tileInfos.Reset(n, std::move(m_tileInfos.m_store));
     m_spareLayerMeshes = std::move(recycled.m_spareLayerMeshes);
     for (auto& [layer, overlay] : recycled.m_AllMultiLayerMesh) {
         overlay.Clear();
@@ -98,9 +93,30 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     Renew(m_bigTiles, Count(Len0(), Len1()));
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();
-    ReserveWithSpare(m_walkablePositions, n);
     m_walkableTileKeys.clear();
-    ReserveWithSpare(m_walkableTileKeys, n);
+}
+
+void TileMeshData::TileSlots::Reset(size_t n, std::shared_ptr<std::vector<TileInfo>> recycled) {
+    m_size = n;
+    m_filled.assign((n + 63) / 64, 0);
+    if (recycled && recycled.use_count() == 1) {
+        m_store = std::move(recycled);
+        Renew(*m_store, n);
+    } else {
+        recycled.reset();
+        m_store = std::make_shared<std::vector<TileInfo>>(n);
+    }
+}
+
+TileMeshData::TileInfo& TileMeshData::TileSlots::Fill(size_t i) {
+    TileInfo& record = (*m_store)[i];
+    uint64_t& word = m_filled[i >> 6];
+    const uint64_t bit = uint64_t{1} << (i & 63);
+    // A slot registered again gets a new record; one never registered holds
+    // a record as made with the block.
+    if ((word & bit) != 0) record = TileInfo{};
+    word |= bit;
+    return record;
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
@@ -115,19 +131,12 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
                                   int32_t iOrigGridY, const std::array<Vector3, 4>& corners, bool bWalkable,
                                   int32_t iSmallTileX, int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
-    TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
-    TilePtr& slot = m_tileInfos[static_cast<size_t>(iTileIndex)];
     // A record replaced in place moves the walkable entries it already has.
-    // A slot never filled holds a record as made with the block.
-    if (slot) {
+    if (m_tileInfos.Filled(static_cast<size_t>(iTileIndex))) {
         m_walkableKeysKept = false;
         m_walkableTileKeys = {};
-        record = TileInfo{};
     }
-    // Made in its slot: each copy of a pointer to the shared block is a
-    // change of the block's count of owners.
-    slot = TilePtr(m_tileStore, &record);
-    const TilePtr& tile = slot;
+    TileInfo* const tile = &m_tileInfos.Fill(static_cast<size_t>(iTileIndex));
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -153,7 +162,7 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
         platform::PrefetchBytes(&m_walkableAt[static_cast<size_t>(ahead)]);
 
     if (!bWalkable) return;
-    m_walkableTiles.push_back(tile);
+    m_walkableTiles.push_back(TilePtr(m_tileInfos.m_store, tile));
     const int64_t position = SmallKey(tile->m_SmallGridX, tile->m_SmallGridY);
     if (m_walkableKeysKept) m_walkableTileKeys.push_back(position);
     int32_t& at = WalkableSlot(tile->m_SmallGridX, tile->m_SmallGridY);
@@ -166,7 +175,7 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
         m_walkableBounds.maxY = std::max(m_walkableBounds.maxY, tile->m_SmallGridY);
     }
     const auto walkable = [&](size_t place) {
-        return m_tileInfos[static_cast<size_t>(BigTileIndex(big, place))]->m_bWalkable;
+        return m_tileInfos.Get(static_cast<size_t>(BigTileIndex(big, place)))->m_bWalkable;
     };
     if (BigTileCount(big) == 4 && walkable(0) && walkable(1) && walkable(2) && walkable(3)) {
         if (ListWalkableBigTile(big)) {
@@ -268,9 +277,9 @@ TileMeshData::TilePtr TileMeshData::GetTileInfo(int32_t iSmallX, int32_t iSmallY
 
 TileMeshData::TilePtr TileMeshData::WalkableTileOf(int32_t iRowEntry) const {
     // The record of a tile index is that place of the block, shared through
-    // the block: the pointer m_tileInfos holds for it, made without reading
-    // that (on a large map each read is another place far off in memory).
-    return {m_tileStore, &(*m_tileStore)[static_cast<size_t>(iRowEntry - 1)]};
+    // the block, made without reading whether the slot is registered (it
+    // is: the row names it), on a large map another place far off in memory.
+    return {m_tileInfos.m_store, &(*m_tileInfos.m_store)[static_cast<size_t>(iRowEntry - 1)]};
 }
 
 void TileMeshData::EmptyWalkableEntry(size_t i) {
@@ -328,6 +337,7 @@ void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iSt
             m_spareLayerMeshes.erase(spare);
         }
         mgr = &m_AllMultiLayerMesh.emplace_back(iTextureLayerIndex, std::move(overlay)).second;
+        mgr->SizeFor(TileCount());
     }
     if (mgr->Contains(iStartVertexIndex)) return;
     MultiLayerTile quad;
@@ -353,7 +363,7 @@ void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iInde
     if (iIndex < 0 || iIndex > 3 || iStartVertexIndex < 0) return;
     const int32_t tileIndex = iStartVertexIndex / 4;
     if (tileIndex >= TileCount()) return;
-    const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
+    TileInfo* const tile = m_tileInfos.Get(static_cast<size_t>(tileIndex));
     if (!tile || tile->m_detail) return;
     const auto v = static_cast<size_t>(iStartVertexIndex) + static_cast<size_t>(iIndex);
     if (v >= uvs[0].size()) return;
@@ -363,7 +373,7 @@ void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iInde
 
 void TileMeshData::KeepSplitTileUvs(int32_t iStartVertexIndex) {
     if (iStartVertexIndex < 0 || iStartVertexIndex / 4 >= TileCount()) return;
-    const TilePtr& tile = m_tileInfos[static_cast<size_t>(iStartVertexIndex / 4)];
+    const TileInfo* const tile = m_tileInfos.Get(static_cast<size_t>(iStartVertexIndex / 4));
     if (!tile || !tile->m_detail || tile->m_detail->m_bKeptBaseUvs) return;
     tile->m_detail->m_keptBaseUvs = TileBaseUvs(*tile);
     tile->m_detail->m_bKeptBaseUvs = true;
@@ -416,8 +426,8 @@ void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVerte
     if (iTextureLayerIndex == 0) {
         const int32_t tileIndex = iStartVertexIndex / 4;
         if (iStartVertexIndex >= 0 && tileIndex < TileCount()) {
-            const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
-            if (tile && !tile->m_detail) record = tile.get();
+            TileInfo* const tile = m_tileInfos.Get(static_cast<size_t>(tileIndex));
+            if (tile && !tile->m_detail) record = tile;
             KeepSplitTileUvs(iStartVertexIndex);
         }
     } else if (MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex)) {
@@ -435,7 +445,8 @@ void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVerte
 
 std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
     size_t quads = 0;
-    for (const TilePtr& tile : m_tileInfos) {
+    for (size_t i = 0; i < m_tileInfos.size(); ++i) {
+        const TileInfo* const tile = m_tileInfos.Get(i);
         if (!tile) continue;
         quads += tile->m_detail ? tile->m_detail->m_Splits.Cells().size() : 1;
     }
@@ -444,7 +455,8 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
     const MapArea area{w, h, -w / 2.0f, -h / 2.0f};
     QuadMeshBuilder builder(kWholeTexture, bWithUV2 ? &area : nullptr);
     builder.Reserve(quads);
-    for (const TilePtr& tile : m_tileInfos) {
+    for (size_t i = 0; i < m_tileInfos.size(); ++i) {
+        const TileInfo* const tile = m_tileInfos.Get(i);
         if (!tile) continue;
         if (tile->m_detail) {
             for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) builder.Add(q.vertices, q.uvs);

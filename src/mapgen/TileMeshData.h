@@ -21,13 +21,15 @@
 
 namespace tolvane {
 
-// Room for n elements in the memory v already has, with some to spare when
-// it has to grow: grown to exactly one ground, every block of the ground
-// would be made anew for the next map that is only a little larger (and on a
-// large map the system hands such blocks out afresh, page by page).
+// Room for exactly n elements of an emptied v, in the memory it already has
+// when that is enough. A block too small is let go before the larger one is
+// made, so the two are never held at once, and no room is added to spare: on
+// a large map what is held at the build's peak is what the map needs.
 template <class T>
-void ReserveWithSpare(std::vector<T>& v, size_t n) {
-    if (n > v.capacity()) v.reserve(n + n / 8);
+void ReserveExactly(std::vector<T>& v, size_t n) {
+    if (n <= v.capacity()) return;
+    std::vector<T>().swap(v);
+    v.reserve(n);
 }
 
 // The texture coordinates of one layer at every vertex of a ground, kept in
@@ -251,6 +253,64 @@ public:
 
     using TilePtr = std::shared_ptr<TileInfo>;
 
+    // The records of every tile by tile index, read like an array of
+    // TilePtrs: a slot's pointer (null until the slot is registered) shares
+    // the block the records lie in, and is made when read instead of being
+    // kept, a pointer and a count for each of millions of tiles. A record
+    // outlives the data only through the pointers handed out.
+    class TileSlots {
+    public:
+        TileSlots() = default;
+        explicit TileSlots(size_t n) { Reset(n, nullptr); }
+
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        TilePtr operator[](size_t i) const { return Filled(i) ? TilePtr(m_store, &(*m_store)[i]) : nullptr; }
+        // The record of a registered slot, without a pointer made; null otherwise.
+        TileInfo* Get(size_t i) const { return Filled(i) ? &(*m_store)[i] : nullptr; }
+
+        class const_iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = TilePtr;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = TilePtr;
+            const_iterator() = default;
+            const_iterator(const TileSlots* owner, size_t at) : m_owner(owner), m_at(at) {}
+            TilePtr operator*() const { return (*m_owner)[m_at]; }
+            const_iterator& operator++() {
+                ++m_at;
+                return *this;
+            }
+            const_iterator operator++(int) {
+                const_iterator was = *this;
+                ++m_at;
+                return was;
+            }
+            bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+        private:
+            const TileSlots* m_owner = nullptr;
+            size_t m_at = 0;
+        };
+        const_iterator begin() const { return {this, 0}; }
+        const_iterator end() const { return {this, m_size}; }
+
+    private:
+        friend class TileMeshData;
+        bool Filled(size_t i) const { return i < m_size && ((m_filled[i >> 6] >> (i & 63)) & 1u) != 0; }
+        // n slots, none registered, their records as made, in the memory of
+        // `recycled` when nothing else holds a record of it.
+        void Reset(size_t n, std::shared_ptr<std::vector<TileInfo>> recycled);
+        // Slot i's record made anew (when it was registered) and marked registered.
+        TileInfo& Fill(size_t i);
+
+        std::shared_ptr<std::vector<TileInfo>> m_store;
+        std::vector<uint64_t> m_filled;
+        size_t m_size = 0;
+    };
+
     // iGridCount small tiles: their records, 4 vertices and 6 triangle
     // indices each, and 4 texture coordinates per layer each.
     TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
@@ -269,7 +329,7 @@ public:
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;
     std::vector<int32_t> m_allBigTileWalkable;
-    std::vector<TilePtr> m_tileInfos;
+    TileSlots m_tileInfos;
     int32_t m_iSplitCount = 0;
     float m_fSquareSize = 0.0f;
 
@@ -292,6 +352,11 @@ public:
     TilePtr GetTileByIndex(int32_t iBigTileX, int32_t iBigTileY, int32_t iSmallTileX, int32_t iSmallTileY) const;
     // The walkable small tile at small-grid (iSmallX, iSmallY), or null.
     TilePtr GetTileInfo(int32_t iSmallX, int32_t iSmallY) const;
+
+    // Room for n walkable tiles in the lists of walkable tiles and positions,
+    // once their number is known: reserved for every tile, they would hold a
+    // slot for each one that is not walkable for as long as the map stands.
+    void ReserveWalkable(size_t n);
 
     // A spawn tile from the engine random source: the upper-left tile of a
     // random fully walkable big tile (removed from the list with bRemoveTile),
@@ -414,9 +479,6 @@ private:
 
     // The corners of records whose start lies off the vertices, by tile index.
     std::unordered_map<int32_t, std::array<platform::Vector3, 4>> m_cornersElsewhere;
-    // The records live in one block made with the tile data; the TilePtrs
-    // handed out share it, so a record outlives the data only through them.
-    std::shared_ptr<std::vector<TileInfo>> m_tileStore;
     // The tile indices of each big tile: the first four of a key on the
     // configuration grid in a dense block, the others (and those of any
     // other key) apart. The block is kept column by column (x outer), the
