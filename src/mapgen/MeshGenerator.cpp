@@ -576,10 +576,8 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
                 const SmallTile& tile = smallTiles[static_cast<size_t>(k)];
                 const int32_t s = 4 * (t + k);
                 std::array<Vector3, 4> corners{};
-                for (int c = 0; c < 4; ++c) {
-                    corners[c] = vSquared[static_cast<size_t>(tile.points[c])];
-                    data->vertices[static_cast<size_t>(s + c)] = corners[c];
-                }
+                for (int c = 0; c < 4; ++c) corners[c] = vSquared[static_cast<size_t>(tile.points[c])];
+                data->vertices.SetQuad(static_cast<size_t>(s) / 4, corners);
                 data->AddTriangle(s, s + 3, s + 2);
                 data->AddTriangle(s, s + 1, s + 3);
                 data->UpdateTileInfo(t + k, s, x, y, corners, !tile.outerCorner->active, tile.column, tile.row);

@@ -105,6 +105,14 @@ bool Bit(const std::vector<uint64_t>& bits, size_t i) { return ((bits[i >> 6] >>
 
 }  // namespace
 
+bool ToLevelQuad(const std::array<Vector3, 4>& c, LevelQuad& level) {
+    if (!(SameBits(c[0].y, c[1].y) && SameBits(c[0].y, c[2].y) && SameBits(c[0].y, c[3].y) &&
+          SameBits(c[0].x, c[2].x) && SameBits(c[1].x, c[3].x) && SameBits(c[0].z, c[1].z) && SameBits(c[2].z, c[3].z)))
+        return false;
+    level = {c[0].x, c[1].x, c[2].z, c[0].z, c[0].y};
+    return true;
+}
+
 QuadMeshBuilder::QuadMeshBuilder(const std::array<Vector2, 4>& uvPattern, const MapArea* area) {
     m_quads.pattern = uvPattern;
     if (area != nullptr) m_quads.area = *area;
@@ -127,12 +135,11 @@ void QuadMeshBuilder::Add(const std::array<Vector3, 4>& c, const std::array<Vect
             CheckMapUV(Vector2{(v.x - map.startX) / map.width, (v.z - map.startY) / map.height});
         }
     }
-    const bool level = SameBits(c[0].y, c[1].y) && SameBits(c[0].y, c[2].y) && SameBits(c[0].y, c[3].y) &&
-                       SameBits(c[0].x, c[2].x) && SameBits(c[1].x, c[3].x) && SameBits(c[0].z, c[1].z) &&
-                       SameBits(c[2].z, c[3].z);
+    LevelQuad flat{};
+    const bool level = ToLevelQuad(c, flat);
     SetBit(m_quads.level, m_quads.count, level);
     if (level) {
-        m_quads.levelCorners.push_back({c[0].x, c[1].x, c[2].z, c[0].z, c[0].y});
+        m_quads.levelCorners.push_back(flat);
     } else {
         m_quads.otherCorners.push_back(c);
     }
@@ -167,9 +174,8 @@ void QuadMeshBuilder::Quads::Fill(platform::Mesh& mesh) const {
     size_t nextUvs = 0;
     for (size_t q = 0; q < count; ++q) {
         if (Bit(level, q)) {
-            const auto& [x0, x1, z0, z1, y] = levelCorners[nextLevel++];
-            vertices.insert(vertices.end(),
-                            {Vector3{x0, y, z1}, Vector3{x1, y, z1}, Vector3{x0, y, z0}, Vector3{x1, y, z0}});
+            const LevelQuad& flat = levelCorners[nextLevel++];
+            for (size_t k = 0; k < 4; ++k) vertices.push_back(LevelQuadCorner(flat, k));
         } else {
             const std::array<Vector3, 4>& corners = otherCorners[nextOther++];
             vertices.insert(vertices.end(), corners.begin(), corners.end());

@@ -135,6 +135,17 @@ private:
     std::unordered_map<int32_t, int32_t> m_otherStarts;
 };
 
+// A quad whose corners lie level and square to the axes, bit for bit:
+// upper left (x0, y, z1), upper right (x1, y, z1), lower left (x0, y, z0),
+// lower right (x1, y, z0), kept as x0, x1, z0, z1, y. Nearly every ground
+// quad is one; five numbers instead of twelve.
+using LevelQuad = std::array<float, 5>;
+// The quad's five numbers when its corners are level and square (false otherwise).
+bool ToLevelQuad(const std::array<platform::Vector3, 4>& corners, LevelQuad& level);
+inline platform::Vector3 LevelQuadCorner(const LevelQuad& q, size_t k) {
+    return {(k & 1u) == 0 ? q[0] : q[1], q[4], k < 2 ? q[3] : q[2]};
+}
+
 // Where a map lies, for its map coordinates ((x − startX) / width,
 // (z − startY) / height).
 struct MapArea {
@@ -169,9 +180,9 @@ public:
     // What the mesh keeps of its quads until it is read.
     struct Quads : platform::MeshSource {
         size_t count = 0;
-        std::vector<uint64_t> level;                     // a bit a quad: its corners are in levelCorners
-        std::vector<uint64_t> patterned;                 // a bit a quad: its coordinates are the pattern
-        std::vector<std::array<float, 5>> levelCorners;  // x0, x1, z0, z1, y
+        std::vector<uint64_t> level;      // a bit a quad: its corners are in levelCorners
+        std::vector<uint64_t> patterned;  // a bit a quad: its coordinates are the pattern
+        std::vector<LevelQuad> levelCorners;
         std::vector<std::array<platform::Vector3, 4>> otherCorners;
         std::vector<std::array<platform::Vector2, 4>> otherUvs;
         std::array<platform::Vector2, 4> pattern{};

@@ -73,7 +73,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       m_walkableTileKeys(std::move(recycled.m_walkableTileKeys)),
       m_walkableTiles(std::move(recycled.m_walkableTiles)) {
     const size_t n = Count(iGridCount, 1);
-    Renew(vertices, 4 * n);
+    vertices.Reset(4 * n);
     triangles.Reset(6 * n);
     for (auto& layer : uvs) layer.Reset(4 * n);
     // These hold records of the old block; once they are emptied, the block
@@ -94,6 +94,41 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();
     m_walkableTileKeys.clear();
+}
+
+void GroundVertices::Reset(size_t n) {
+    m_size = n;
+    const size_t quads = (n + 3) / 4;
+    m_level.clear();
+    ReserveExactly(m_level, quads);
+    m_level.resize(quads);
+    m_levelBits.assign((quads + 63) / 64, ~uint64_t{0});
+    std::unordered_map<size_t, std::array<Vector3, 4>>().swap(m_apart);
+}
+
+void GroundVertices::SetQuad(size_t q, const std::array<Vector3, 4>& corners) {
+    const uint64_t bit = uint64_t{1} << (q & 63);
+    if (ToLevelQuad(corners, m_level[q])) {
+        if (!Level(q)) m_apart.erase(q);
+        m_levelBits[q >> 6] |= bit;
+    } else {
+        m_levelBits[q >> 6] &= ~bit;
+        m_apart[q] = corners;
+    }
+}
+
+std::array<Vector3, 4> GroundVertices::Quad(size_t q) const {
+    if (!Level(q)) return m_apart.at(q);
+    const LevelQuad& level = m_level[q];
+    return {LevelQuadCorner(level, 0), LevelQuadCorner(level, 1), LevelQuadCorner(level, 2), LevelQuadCorner(level, 3)};
+}
+
+std::array<Vector3, 4>& GroundVertices::Apart(size_t q) {
+    if (!Level(q)) return m_apart.at(q);
+    std::array<Vector3, 4>& corners = m_apart[q];
+    corners = Quad(q);
+    m_levelBits[q >> 6] &= ~(uint64_t{1} << (q & 63));
+    return corners;
 }
 
 void TileMeshData::TileSlots::Reset(size_t n, std::shared_ptr<std::vector<TileInfo>> recycled) {
@@ -145,7 +180,11 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     tile->m_iTileIndex = iTileIndex;
     // The record's corners are the ground's vertices from its start.
     if (iTileStartVertexIndx >= 0 && static_cast<size_t>(iTileStartVertexIndx) + 4 <= vertices.size()) {
-        std::copy(corners.begin(), corners.end(), vertices.begin() + iTileStartVertexIndx);
+        if (iTileStartVertexIndx % 4 == 0) {
+            vertices.SetQuad(static_cast<size_t>(iTileStartVertexIndx) / 4, corners);
+        } else {
+            for (size_t k = 0; k < 4; ++k) vertices.Set(static_cast<size_t>(iTileStartVertexIndx) + k, corners[k]);
+        }
         if (!m_cornersElsewhere.empty()) m_cornersElsewhere.erase(iTileIndex);
     } else {
         m_cornersElsewhere[iTileIndex] = corners;
@@ -343,7 +382,8 @@ void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iSt
     MultiLayerTile quad;
     const float raise = static_cast<float>(iTextureLayerIndex) * 0.003f;
     for (int k = 0; k < 4; ++k) {
-        quad.vertices[k] = vertices[static_cast<size_t>(iStartVertexIndex + k)] + Vector3{0.0f, raise, 0.0f};
+        quad.vertices[k] =
+            std::as_const(vertices)[static_cast<size_t>(iStartVertexIndex + k)] + Vector3{0.0f, raise, 0.0f};
         // Read without making the page: the quad's corners are written next.
         quad.uvs[k] =
             std::as_const(uvs[static_cast<size_t>(iTextureLayerIndex)])[static_cast<size_t>(iStartVertexIndex + k)];
@@ -382,8 +422,9 @@ void TileMeshData::KeepSplitTileUvs(int32_t iStartVertexIndex) {
 std::array<Vector3, 4> TileMeshData::TileCorners(const TileInfo& tile) const {
     const int32_t start = tile.m_iTileStartVertexIndex;
     if (start >= 0 && static_cast<size_t>(start) + 4 <= vertices.size()) {
-        const auto* corner = &vertices[static_cast<size_t>(start)];
-        return {corner[0], corner[1], corner[2], corner[3]};
+        if (start % 4 == 0) return vertices.Quad(static_cast<size_t>(start) / 4);
+        const auto s = static_cast<size_t>(start);
+        return {vertices[s], vertices[s + 1], vertices[s + 2], vertices[s + 3]};
     }
     const auto elsewhere = m_cornersElsewhere.find(tile.m_iTileIndex);
     return elsewhere == m_cornersElsewhere.end() ? std::array<Vector3, 4>{} : elsewhere->second;

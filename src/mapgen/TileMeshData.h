@@ -111,6 +111,73 @@ private:
     std::vector<uint64_t> m_patterned;  // a bit a vertex, while its page is not made
 };
 
+// The vertices of a ground of independent quads (quad q is vertices 4q to
+// 4q + 3), indexed like an array of size() vertices, zero at first. A quad
+// level and square to the axes, as nearly every ground tile is, is kept as its
+// five numbers (LevelQuad); any other quad, or one a vertex of which was
+// written alone or handed out to be written, keeps its four corners apart.
+// Four corners of every tile of a large map are tens of megabytes.
+class GroundVertices {
+public:
+    GroundVertices() = default;
+    explicit GroundVertices(size_t n) { Reset(n); }
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    // n vertices, all zero, in the memory it has when that is enough.
+    void Reset(size_t n);
+    // Quad q's four corners (4q + 3 < size()).
+    void SetQuad(size_t q, const std::array<platform::Vector3, 4>& corners);
+    std::array<platform::Vector3, 4> Quad(size_t q) const;
+    // Vertex i (i < size()).
+    void Set(size_t i, platform::Vector3 v) { Apart(i / 4)[i % 4] = v; }
+    platform::Vector3 operator[](size_t i) const {
+        const size_t q = i / 4;
+        if (Level(q)) return LevelQuadCorner(m_level[q], i % 4);
+        return m_apart.at(q)[i % 4];
+    }
+    // Vertex i to be written: its quad is kept apart from then on.
+    platform::Vector3& operator[](size_t i) { return Apart(i / 4)[i % 4]; }
+
+    // Read-only iteration by value.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = platform::Vector3;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = platform::Vector3;
+        const_iterator() = default;
+        const_iterator(const GroundVertices* owner, size_t at) : m_owner(owner), m_at(at) {}
+        platform::Vector3 operator*() const { return (*m_owner)[m_at]; }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        const GroundVertices* m_owner = nullptr;
+        size_t m_at = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+private:
+    bool Level(size_t q) const { return ((m_levelBits[q >> 6] >> (q & 63)) & 1u) != 0; }
+    std::array<platform::Vector3, 4>& Apart(size_t q);
+
+    size_t m_size = 0;
+    std::vector<LevelQuad> m_level;
+    std::vector<uint64_t> m_levelBits;  // a bit a quad: it is in m_level
+    std::unordered_map<size_t, std::array<platform::Vector3, 4>> m_apart;
+};
+
 // The triangle indices of a ground of independent quads, indexed like an
 // array of size() indices, zero until written. Quad q's triangles are
 // (4q, 4q+3, 4q+2) and (4q, 4q+1, 4q+3) on every ground the game builds, so
@@ -323,7 +390,7 @@ public:
     TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
                  int32_t iSplitCount, TileMeshData&& recycled);
 
-    std::vector<platform::Vector3> vertices;
+    GroundVertices vertices;
     QuadTriangles triangles;
     std::array<LayerCoords, kLayerCount> uvs;
     int32_t triangleIndex = 0;
