@@ -113,15 +113,26 @@ bool ToLevelQuad(const std::array<Vector3, 4>& c, LevelQuad& level) {
     return true;
 }
 
+std::array<Vector3, 4> QuadCorners::Quad(size_t q) const {
+    if (!Level(q)) return apart.at(q);
+    const LevelQuad& flat = level[q];
+    return {LevelQuadCorner(flat, 0), LevelQuadCorner(flat, 1), LevelQuadCorner(flat, 2), LevelQuadCorner(flat, 3)};
+}
+
 QuadMeshBuilder::QuadMeshBuilder(const std::array<Vector2, 4>& uvPattern, const MapArea* area) {
     m_quads.pattern = uvPattern;
     if (area != nullptr) m_quads.area = *area;
 }
 
 void QuadMeshBuilder::Reserve(size_t quads) {
-    m_quads.level.reserve((quads + 63) / 64);
     m_quads.patterned.reserve((quads + 63) / 64);
+    if (m_quads.shared) return;
+    m_quads.level.reserve((quads + 63) / 64);
     m_quads.levelCorners.reserve(quads);
+}
+
+void QuadMeshBuilder::ShareCorners(std::shared_ptr<const QuadCorners> corners) {
+    if (m_quads.count == 0) m_quads.shared = std::move(corners);
 }
 
 void QuadMeshBuilder::Add(const std::array<Vector3, 4>& c, const std::array<Vector2, 4>& uvs) {
@@ -135,13 +146,15 @@ void QuadMeshBuilder::Add(const std::array<Vector3, 4>& c, const std::array<Vect
             CheckMapUV(Vector2{(v.x - map.startX) / map.width, (v.z - map.startY) / map.height});
         }
     }
-    LevelQuad flat{};
-    const bool level = ToLevelQuad(c, flat);
-    SetBit(m_quads.level, m_quads.count, level);
-    if (level) {
-        m_quads.levelCorners.push_back(flat);
-    } else {
-        m_quads.otherCorners.push_back(c);
+    if (!m_quads.shared) {
+        LevelQuad flat{};
+        const bool level = ToLevelQuad(c, flat);
+        SetBit(m_quads.level, m_quads.count, level);
+        if (level) {
+            m_quads.levelCorners.push_back(flat);
+        } else {
+            m_quads.otherCorners.push_back(c);
+        }
     }
     const std::array<Vector2, 4>& pattern = m_quads.pattern;
     const bool patterned = SameBits(uvs[0], pattern[0]) && SameBits(uvs[1], pattern[1]) &&
@@ -173,7 +186,10 @@ void QuadMeshBuilder::Quads::Fill(platform::Mesh& mesh) const {
     size_t nextOther = 0;
     size_t nextUvs = 0;
     for (size_t q = 0; q < count; ++q) {
-        if (Bit(level, q)) {
+        if (shared) {
+            const std::array<Vector3, 4> corners = shared->Quad(q);
+            vertices.insert(vertices.end(), corners.begin(), corners.end());
+        } else if (Bit(level, q)) {
             const LevelQuad& flat = levelCorners[nextLevel++];
             for (size_t k = 0; k < 4; ++k) vertices.push_back(LevelQuadCorner(flat, k));
         } else {

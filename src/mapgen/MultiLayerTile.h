@@ -146,6 +146,19 @@ inline platform::Vector3 LevelQuadCorner(const LevelQuad& q, size_t k) {
     return {(k & 1u) == 0 ? q[0] : q[1], q[4], k < 2 ? q[3] : q[2]};
 }
 
+// The corners of consecutive quads (quad q is vertices 4q to 4q + 3), a
+// level quad as its five numbers (its bit set), any other as its four
+// corners apart.
+struct QuadCorners {
+    size_t size = 0;  // vertices
+    std::vector<LevelQuad> level;
+    std::vector<uint64_t> levelBits;
+    std::unordered_map<size_t, std::array<platform::Vector3, 4>> apart;
+
+    bool Level(size_t q) const { return ((levelBits[q >> 6] >> (q & 63)) & 1u) != 0; }
+    std::array<platform::Vector3, 4> Quad(size_t q) const;
+};
+
 // Where a map lies, for its map coordinates ((x − startX) / width,
 // (z − startY) / height).
 struct MapArea {
@@ -174,6 +187,10 @@ public:
     QuadMeshBuilder(const std::array<platform::Vector2, 4>& uvPattern, const MapArea* area);
     void Reserve(size_t quads);
     void Add(const std::array<platform::Vector3, 4>& corners, const std::array<platform::Vector2, 4>& uvs);
+    // The quads to come are those of `corners`, in order from its first: the
+    // mesh reads their corners there instead of keeping a copy. The holder
+    // of the corners copies them before it changes them while they are shared.
+    void ShareCorners(std::shared_ptr<const QuadCorners> corners);
     // The mesh of the quads added; the builder is left empty.
     std::shared_ptr<platform::Mesh> Build();
 
@@ -185,6 +202,7 @@ public:
         std::vector<LevelQuad> levelCorners;
         std::vector<std::array<platform::Vector3, 4>> otherCorners;
         std::vector<std::array<platform::Vector2, 4>> otherUvs;
+        std::shared_ptr<const QuadCorners> shared;  // the corners of every quad, when given
         std::array<platform::Vector2, 4> pattern{};
         std::optional<MapArea> area;
         void Fill(platform::Mesh& mesh) const override;

@@ -97,37 +97,40 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
 }
 
 void GroundVertices::Reset(size_t n) {
-    m_size = n;
+    if (!m_corners || m_corners.use_count() > 1) m_corners = std::make_shared<QuadCorners>();
+    QuadCorners& c = *m_corners;
+    c.size = n;
     const size_t quads = (n + 3) / 4;
-    m_level.clear();
-    ReserveExactly(m_level, quads);
-    m_level.resize(quads);
-    m_levelBits.assign((quads + 63) / 64, ~uint64_t{0});
-    std::unordered_map<size_t, std::array<Vector3, 4>>().swap(m_apart);
+    c.level.clear();
+    ReserveExactly(c.level, quads);
+    c.level.resize(quads);
+    c.levelBits.assign((quads + 63) / 64, ~uint64_t{0});
+    std::unordered_map<size_t, std::array<Vector3, 4>>().swap(c.apart);
+}
+
+QuadCorners& GroundVertices::Own() {
+    if (m_corners.use_count() > 1) m_corners = std::make_shared<QuadCorners>(*m_corners);
+    return *m_corners;
 }
 
 void GroundVertices::SetQuad(size_t q, const std::array<Vector3, 4>& corners) {
+    QuadCorners& c = Own();
     const uint64_t bit = uint64_t{1} << (q & 63);
-    if (ToLevelQuad(corners, m_level[q])) {
-        if (!Level(q)) m_apart.erase(q);
-        m_levelBits[q >> 6] |= bit;
+    if (ToLevelQuad(corners, c.level[q])) {
+        if (!c.Level(q)) c.apart.erase(q);
+        c.levelBits[q >> 6] |= bit;
     } else {
-        m_levelBits[q >> 6] &= ~bit;
-        m_apart[q] = corners;
+        c.levelBits[q >> 6] &= ~bit;
+        c.apart[q] = corners;
     }
 }
 
-std::array<Vector3, 4> GroundVertices::Quad(size_t q) const {
-    if (!Level(q)) return m_apart.at(q);
-    const LevelQuad& level = m_level[q];
-    return {LevelQuadCorner(level, 0), LevelQuadCorner(level, 1), LevelQuadCorner(level, 2), LevelQuadCorner(level, 3)};
-}
-
 std::array<Vector3, 4>& GroundVertices::Apart(size_t q) {
-    if (!Level(q)) return m_apart.at(q);
-    std::array<Vector3, 4>& corners = m_apart[q];
-    corners = Quad(q);
-    m_levelBits[q >> 6] &= ~(uint64_t{1} << (q & 63));
+    QuadCorners& c = Own();
+    if (!c.Level(q)) return c.apart.at(q);
+    std::array<Vector3, 4>& corners = c.apart[q];
+    corners = c.Quad(q);
+    c.levelBits[q >> 6] &= ~(uint64_t{1} << (q & 63));
     return corners;
 }
 
@@ -355,6 +358,12 @@ void TileMeshData::PosToTile(Vector3 vPos, bool bBigTile, int32_t& x, int32_t& y
     y = SaturatingFloatToInt32((vPos.z + s * static_cast<float>(Len1()) / 2.0f) / cell);
 }
 
+void TileMeshData::ReleasePaint() {
+    for (LayerCoords& layer : uvs) layer.Reset(0);
+    std::vector<std::pair<int32_t, MultiLayerTileMeshMgr>>().swap(m_AllMultiLayerMesh);
+    std::vector<std::pair<int32_t, MultiLayerTileMeshMgr>>().swap(m_spareLayerMeshes);
+}
+
 MultiLayerTileMeshMgr* TileMeshData::GetMultiLayerMesh(int32_t iTextureLayerIndex) {
     for (auto& [layer, mgr] : m_AllMultiLayerMesh)
         if (layer == iTextureLayerIndex) return &mgr;
@@ -486,8 +495,13 @@ void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVerte
 
 std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
     size_t quads = 0;
+    // Where every tile is one quad at its own vertices, the mesh reads the
+    // ground's corners instead of a copy of them.
+    bool ownQuads = vertices.size() == 4 * m_tileInfos.size() && m_cornersElsewhere.empty();
     for (size_t i = 0; i < m_tileInfos.size(); ++i) {
         const TileInfo* const tile = m_tileInfos.Get(i);
+        if (tile == nullptr || tile->m_detail || static_cast<size_t>(tile->m_iTileStartVertexIndex) != 4 * i)
+            ownQuads = false;
         if (!tile) continue;
         quads += tile->m_detail ? tile->m_detail->m_Splits.Cells().size() : 1;
     }
@@ -495,6 +509,7 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
     const float h = m_fSquareSize * static_cast<float>(Len1());
     const MapArea area{w, h, -w / 2.0f, -h / 2.0f};
     QuadMeshBuilder builder(kWholeTexture, bWithUV2 ? &area : nullptr);
+    if (ownQuads) builder.ShareCorners(vertices.Shared());
     builder.Reserve(quads);
     for (size_t i = 0; i < m_tileInfos.size(); ++i) {
         const TileInfo* const tile = m_tileInfos.Get(i);

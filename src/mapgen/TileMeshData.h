@@ -122,22 +122,26 @@ public:
     GroundVertices() = default;
     explicit GroundVertices(size_t n) { Reset(n); }
 
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    // n vertices, all zero, in the memory it has when that is enough.
+    size_t size() const { return m_corners ? m_corners->size : 0; }
+    bool empty() const { return size() == 0; }
+    // n vertices, all zero, in the memory it has when that is enough and
+    // nothing else reads it.
     void Reset(size_t n);
     // Quad q's four corners (4q + 3 < size()).
     void SetQuad(size_t q, const std::array<platform::Vector3, 4>& corners);
-    std::array<platform::Vector3, 4> Quad(size_t q) const;
+    std::array<platform::Vector3, 4> Quad(size_t q) const { return m_corners->Quad(q); }
     // Vertex i (i < size()).
     void Set(size_t i, platform::Vector3 v) { Apart(i / 4)[i % 4] = v; }
     platform::Vector3 operator[](size_t i) const {
         const size_t q = i / 4;
-        if (Level(q)) return LevelQuadCorner(m_level[q], i % 4);
-        return m_apart.at(q)[i % 4];
+        if (m_corners->Level(q)) return LevelQuadCorner(m_corners->level[q], i % 4);
+        return m_corners->apart.at(q)[i % 4];
     }
     // Vertex i to be written: its quad is kept apart from then on.
     platform::Vector3& operator[](size_t i) { return Apart(i / 4)[i % 4]; }
+    // The corners as they are now, for a mesh to read instead of copying
+    // them: a later change is made to a copy of the ground's own.
+    std::shared_ptr<const QuadCorners> Shared() const { return m_corners; }
 
     // Read-only iteration by value.
     class const_iterator {
@@ -166,16 +170,14 @@ public:
         size_t m_at = 0;
     };
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_size}; }
+    const_iterator end() const { return {this, size()}; }
 
 private:
-    bool Level(size_t q) const { return ((m_levelBits[q >> 6] >> (q & 63)) & 1u) != 0; }
+    // The corners to be changed: the ground's own, copied first while a mesh reads them.
+    QuadCorners& Own();
     std::array<platform::Vector3, 4>& Apart(size_t q);
 
-    size_t m_size = 0;
-    std::vector<LevelQuad> m_level;
-    std::vector<uint64_t> m_levelBits;  // a bit a quad: it is in m_level
-    std::unordered_map<size_t, std::array<platform::Vector3, 4>> m_apart;
+    std::shared_ptr<QuadCorners> m_corners;
 };
 
 // The triangle indices of a ground of independent quads, indexed like an
@@ -465,6 +467,10 @@ public:
     void UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVertexIndex,
                        const std::array<platform::Vector2, 4>& cornerUvs);
 
+    // Lets go of the texture coordinates of every layer and of the overlays
+    // (those taken over from an earlier ground too): no layer is painted
+    // any more, the vertices and tiles stay.
+    void ReleasePaint();
     // The overlay of a layer, or null.
     MultiLayerTileMeshMgr* GetMultiLayerMesh(int32_t iTextureLayerIndex);
     // The layers with overlays, in the order they were first given one.
