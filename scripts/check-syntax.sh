@@ -5,7 +5,7 @@
 # code, which is half of a test file's compile; an empty object then stands
 # for it, so that the build counts the file done and checks it again only when
 # it or a header it includes changes. The test framework's precompiled header
-# is built as usual. Usage: check-syntax.sh <compiler> <arguments...>
+# is built as usual. Usage: check-syntax.sh [launcher...] <compiler> <arguments...>
 set -euo pipefail
 out=
 prev=
