@@ -11,7 +11,10 @@
 // adds the time the decoded records take to free. An optimised build fails
 // either at a ratio over 1.5. BM_SnapshotWalkVsBareParse is their yardstick:
 // the same parse and a read of every value, with no record built. Run with
-// --benchmark_repetitions and read the medians.
+// --benchmark_repetitions and read the medians. BM_SnapshotStageOneVsBareParse
+// is the floor under every decode through the parser: its first, SIMD pass
+// alone, which finds the structural characters and checks UTF-8, against
+// the whole parse.
 
 #include <benchmark/benchmark.h>
 
@@ -245,6 +248,57 @@ void BM_SnapshotWalkVsBareParse(benchmark::State& state) {
     state.counters["walk_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
 }
 BENCHMARK(BM_SnapshotWalkVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The parser's first pass alone (the structural characters found, UTF-8 and
+// the texts' quotes and control characters checked), side by side with the
+// whole bare parse. Any decode through this parser, over its document or
+// reading the text forward from that pass's index, pays at least this:
+// "stage1_ratio" is the part of the bare parse it is, and what is left of
+// kMaxRatio above it is all a forward-only decode may spend. Registered
+// after the judged benchmarks.
+void BM_SnapshotStageOneVsBareParse(benchmark::State& state) {
+    const std::string& text = SizedSnapshotText(state.range(0));
+    simdjson::dom::parser parser;
+    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
+    std::memcpy(padded.data(), text.data(), text.size());
+    std::unique_ptr<simdjson::internal::dom_parser_implementation> stage1;
+    if (simdjson::get_active_implementation()->create_dom_parser_implementation(
+            text.size(), simdjson::DEFAULT_MAX_DEPTH, stage1) != simdjson::SUCCESS) {
+        state.SkipWithError("no memory for the first pass");
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
+    bench::SideBySide timing(2, true);
+    {
+        simdjson::dom::element root;
+        if (stage1->stage1(bytes, text.size(), simdjson::stage1_mode::regular) != simdjson::SUCCESS ||
+            parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("the snapshot does not parse");
+    }
+    for (auto _ : state) {
+        for (int round = 0; round < 2; ++round)
+            timing.Round(
+                [&] {
+                    if (stage1->stage1(bytes, text.size(), simdjson::stage1_mode::regular) != simdjson::SUCCESS)
+                        state.SkipWithError("first pass failed");
+                    benchmark::DoNotOptimize(stage1->n_structural_indexes);
+                },
+                [&] {
+                    simdjson::dom::element root;
+                    if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+                        state.SkipWithError("bare parse failed");
+                    benchmark::DoNotOptimize(root);
+                });
+    }
+    constexpr double kMs = bench::SideBySide::kMilli;
+    const double bare = timing.Median(1, kMs);
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+    state.counters["structurals"] = static_cast<double>(stage1->n_structural_indexes);
+    state.counters["stage1_ms"] = timing.Median(0, kMs);
+    state.counters["bare_ms"] = bare;
+    state.counters["stage1_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
+}
+BENCHMARK(BM_SnapshotStageOneVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane

@@ -71,6 +71,8 @@ else:
 
 def listing(entry):
     words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+    if words and words[0].endswith("/check-syntax.sh"):  # the compile-alone check's test files
+        words = words[1:]
     cmd, skip = [], False
     for w in words:
         if skip:

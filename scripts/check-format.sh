@@ -15,13 +15,28 @@ else
                                       'content/*.h' 'content/*.cpp' 'loopback/*.h' 'loopback/*.cpp')
 fi
 
-# One clang-format per file, spread over the cores; each prints the name of
-# a file it would change.
+# One clang-format per batch of files, spread over the cores; each names the
+# files it would change (its "code should be clang-formatted" lines), and a
+# batch it fails on without naming a file is shown whole.
+check_batch() {
+  local f existing=() out
+  for f; do [ -f "$f" ] && existing+=("$f"); done
+  [ ${#existing[@]} -gt 0 ] || return 0
+  if out=$(clang-format --dry-run -Werror "${existing[@]}" 2>&1 >/dev/null); then
+    return 0
+  fi
+  names=$(printf '%s\n' "$out" | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+  if [ -n "$names" ]; then
+    printf '%s\n' "$names"
+  else
+    printf 'check-format: clang-format failed on %s ...:\n%s\n' "${existing[0]}" "$out" >&2
+    printf '%s\n' "${existing[@]}"
+  fi
+}
+export -f check_batch
 mapfile -t bad < <(printf '%s\0' "${files[@]}" |
-  xargs -0 -r -n 16 -P "$(nproc 2>/dev/null || echo 2)" sh -c \
-    'for f; do [ -f "$f" ] || continue; clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh |
-  sort)
-
+  xargs -0 -r -n 64 -P "$(nproc 2>/dev/null || echo 2)" bash -c 'check_batch "$@"' bash |
+  sort -u)
 if [ ${#bad[@]} -gt 0 ]; then
   printf '%s\n' "${bad[@]}"
   echo "check-format: ${#bad[@]} of ${#files[@]} files are not formatted"

@@ -75,27 +75,27 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     if (!m_meshData || uInitTextureIndex >= kLayerSlots) return;
     m_fTileSize = m_meshData->m_fSquareSize;
     const int32_t len0 = Len0();
-    const std::vector<TileMeshData::TilePtr>& infos = m_meshData->m_tileInfos;
+    const TileMeshData::TileSlots& infos = m_meshData->m_tileInfos;
     // Each tile is made whole where it is written, in one pass: a large
     // map's tiles are many times what the caches hold, and clearing them all
     // first read and wrote every one of them once more.
-    ReserveWithSpare(mTiles, infos.size());
+    ReserveExactly(mTiles, infos.size());
 
     // The tiles' big-tile keys are kept apart as the tiles are made, for the
     // big tiles' index ranges, and a tile's place in its big tile (the number
     // of tiles of its key before it) is counted then, by key over the
     // configuration grid: on a large map every pass over the ground's
     // records, or over the painter's tiles, reads hundreds of megabytes.
-    std::vector<int32_t>& keys = m_tileKeys;
-    keys.clear();
-    ReserveWithSpare(keys, infos.size());
-    std::vector<uint32_t>& counts = m_bigTileFill;
+    std::vector<int32_t> keys;
+    keys.reserve(infos.size());
+    std::vector<uint32_t> counts;
     const auto area = static_cast<int64_t>(len0) * static_cast<int64_t>(Len1());
     counts.assign(static_cast<size_t>(area), 0);
     bool counted = true;
     int32_t firstKey = INT32_MAX;
     int32_t lastKey = INT32_MIN;
-    for (const TileMeshData::TilePtr& info : infos) {
+    for (size_t i = 0; i < infos.size(); ++i) {
+        const TileMeshData::TileInfo* const info = infos.Get(i);
         Tile& tile = mTiles.emplace_back();
         const uint32_t block = getRandBlock(uInitTextureIndex);
         const Tile::TextureTileInfo base{block, uInitTextureIndex};
@@ -130,7 +130,7 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
     // asked for some tiles ahead, on a large map another page each.
     size_t next = 0;
     for (size_t i = 0; i < infos.size(); ++i) {
-        if (!infos[i]) continue;
+        if (!infos.Get(i)) continue;
         if (next + kKeysAhead < keys.size()) {
             const size_t ahead = rangeOf(keys[next + kKeysAhead]);
             platform::PrefetchBytes(&fill[ahead]);
@@ -151,8 +151,6 @@ void CustomTerrain::Release(const TileMeshData* ground) {
     std::vector<Tile>().swap(mTiles);
     std::vector<uint32_t>().swap(m_bigTileStart);
     std::vector<int32_t>().swap(m_bigTileTiles);
-    std::vector<int32_t>().swap(m_tileKeys);
-    std::vector<uint32_t>().swap(m_bigTileFill);
 }
 
 uint32_t CustomTerrain::getRandBlock(uint32_t uTextureIndex) {

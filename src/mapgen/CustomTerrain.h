@@ -170,11 +170,7 @@ private:
     int64_t m_bigTileFirstKey = 0;
     std::vector<uint32_t> m_bigTileStart;
     std::vector<int32_t> m_bigTileTiles;
-    // Working blocks of InitTileLayerBase, kept from ground to ground: the
-    // big-tile key of each tile with a record; the count of tiles of each
-    // key, then the next free place of each big tile's range.
-    std::vector<int32_t> m_tileKeys;
-    std::vector<uint32_t> m_bigTileFill;
+    // How many tiles ahead InitTileLayerBase asks for a big tile's range.
     static constexpr size_t kKeysAhead = 16;
 
     // The generator of the full-cell columns (a SplitMix64 state), apart

@@ -125,9 +125,14 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
 
     // The new ground is built in the memory of the previous one, instead of
     // asking the system for more, when nothing else holds the previous one.
+    // Its paint and noise are let go now, not once the new ground takes its
+    // place: on a large map they are tens of megabytes on top of the square
+    // grid and the outline mesh built next.
     std::shared_ptr<TileMeshData> previous = std::move(meshdata);
     CustomTerrain::GetInstance().InitTileLayerBase(0, nullptr);
     if (previous.use_count() != 1) previous.reset();
+    if (previous) previous->ReleasePaint();
+    m_brushNoiseMap.reset();
     // A square grid still standing (one given to the builder) is made anew
     // in its own memory.
     if (squareGrid) {
@@ -212,7 +217,8 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
         // afresh, page by page, every time it is asked for.
         if (m_iBaseBrushBlock && m_iBaseBrushBlock.use_count() == 1) {
             iBaseBrushBlock = std::move(m_iBaseBrushBlock);
-            ReserveWithSpare(*iBaseBrushBlock, 4 * painter.mTiles.size());
+            iBaseBrushBlock->clear();
+            ReserveExactly(*iBaseBrushBlock, 4 * painter.mTiles.size());
             iBaseBrushBlock->resize(4 * painter.mTiles.size());
         }
         painter.GetTileLayerBaseBlock(iBaseBrushBlock);
@@ -374,19 +380,19 @@ void MeshGenerator::CreateTriangle(Node* a, Node* b, Node* c) {
     AddTriangleToDictionary(triangle.vertexIndexC, triangle);
 }
 
-void MeshGenerator::AddTriangleToDictionary(int32_t vertexIndexKey, const Triangle& triangle) {
+void MeshGenerator::AddTriangleToDictionary(int32_t vertexIndexKey, const Triangle& /*triangle*/) {
     if (vertexIndexKey < 0) return;
-    triangleDictionary.Add(vertexIndexKey, triangle);
+    // The triangle is the last one whose corners went into the index list.
+    triangleDictionary.Add(vertexIndexKey, static_cast<uint32_t>(triangles.size() / 3 - 1));
 }
 
-void MeshGenerator::VertexTriangles::Add(int32_t vertex, const Triangle& triangle) {
+void MeshGenerator::VertexTriangles::Add(int32_t vertex, uint32_t t) {
     while (m_vertices.size() <= static_cast<size_t>(vertex)) m_vertices.emplace_back();
     InPlace& own = m_vertices[static_cast<size_t>(vertex)];
-    const Corners corners{triangle.vertexIndexA, triangle.vertexIndexB, triangle.vertexIndexC};
     if (own.count < kInPlace) {
-        own.triangles[own.count] = corners;
+        own.triangles[own.count] = t;
     } else {
-        m_more[vertex].push_back(corners);
+        m_more[vertex].push_back(t);
     }
     ++own.count;
 }
@@ -408,7 +414,7 @@ void MeshGenerator::CalculateMeshOutlines() {
 
 int32_t MeshGenerator::GetConnectedOutlineVertex(int32_t vertexIndex) const {
     int32_t connected = -1;
-    triangleDictionary.ForEach(vertexIndex, [&](const VertexTriangles::Corners& corners) {
+    triangleDictionary.ForEach(vertexIndex, triangles, [&](const VertexTriangles::Corners& corners) {
         for (const int32_t u : corners) {
             if (u == vertexIndex) continue;
             if (static_cast<size_t>(u) < checkedVertices.size() && checkedVertices[static_cast<size_t>(u)] != 0)
@@ -425,7 +431,7 @@ int32_t MeshGenerator::GetConnectedOutlineVertex(int32_t vertexIndex) const {
 
 bool MeshGenerator::IsOutlineEdge(int32_t vertexA, int32_t vertexB) const {
     int32_t shared = 0;
-    triangleDictionary.ForEach(vertexA, [&](const VertexTriangles::Corners& corners) {
+    triangleDictionary.ForEach(vertexA, triangles, [&](const VertexTriangles::Corners& corners) {
         if (corners[0] == vertexB || corners[1] == vertexB || corners[2] == vertexB) ++shared;
         return shared > 1;
     });
@@ -529,6 +535,17 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
     recycled.reset();
     if (!squareGrid) return data;
     const Grid2D<Square>& squares = squareGrid->squares;
+    // A small tile is walkable when its own outer corner of the square is floor.
+    size_t walkable = 0;
+    for (int32_t x = 0; x < squares.GetLength(0); ++x) {
+        for (int32_t y = 0; y < squares.GetLength(1); ++y) {
+            const Square& sq = squares(x, y);
+            if (sq.configuration == 0) continue;
+            for (const BigNode* corner : {sq.topLeft, sq.topRight, sq.bottomLeft, sq.bottomRight})
+                if (!corner->active) ++walkable;
+        }
+    }
+    data->ReserveWalkable(walkable);
     int32_t t = 0;
     for (int32_t x = 0; x < squares.GetLength(0); ++x) {
         for (int32_t y = 0; y < squares.GetLength(1); ++y) {
@@ -564,10 +581,8 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
                 const SmallTile& tile = smallTiles[static_cast<size_t>(k)];
                 const int32_t s = 4 * (t + k);
                 std::array<Vector3, 4> corners{};
-                for (int c = 0; c < 4; ++c) {
-                    corners[c] = vSquared[static_cast<size_t>(tile.points[c])];
-                    data->vertices[static_cast<size_t>(s + c)] = corners[c];
-                }
+                for (int c = 0; c < 4; ++c) corners[c] = vSquared[static_cast<size_t>(tile.points[c])];
+                data->vertices.SetQuad(static_cast<size_t>(s) / 4, corners);
                 data->AddTriangle(s, s + 3, s + 2);
                 data->AddTriangle(s, s + 1, s + 3);
                 data->UpdateTileInfo(t + k, s, x, y, corners, !tile.outerCorner->active, tile.column, tile.row);

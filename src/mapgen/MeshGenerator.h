@@ -136,8 +136,9 @@ public:
 
     // The triangles that use each vertex of the marching-squares mesh, by
     // vertex index, in the order they were added. A vertex is in a handful
-    // of triangles: the first few are kept in place, in one block for all
-    // vertices, and any more apart.
+    // of triangles: the numbers of the first few are kept in place, in one
+    // block for all vertices, and any more apart. Triangle t's corners are
+    // read from the mesh's index list, at 3t to 3t + 2.
     class VertexTriangles {
     public:
         using Corners = std::array<int32_t, 3>;
@@ -151,22 +152,27 @@ public:
         // Empties it and gives its memory back.
         void Release() {
             std::vector<InPlace>().swap(m_vertices);
-            std::unordered_map<int32_t, std::vector<Corners>>().swap(m_more);
+            std::unordered_map<int32_t, std::vector<uint32_t>>().swap(m_more);
         }
         // A new vertex with no triangle yet.
         void AddVertex() { m_vertices.emplace_back(); }
-        // Adds a triangle to a vertex's list; vertices up to it are made when missing.
-        void Add(int32_t vertex, const Triangle& triangle);
-        // Calls visit(corners) for each triangle of the vertex in order until it returns true.
+        // Adds triangle number t to a vertex's list; vertices up to it are made when missing.
+        void Add(int32_t vertex, uint32_t t);
+        // Calls visit(corners) for each triangle of the vertex in order until
+        // it returns true; `indices` is the mesh's index list.
         template <class Visit>
-        void ForEach(int32_t vertex, const Visit& visit) const {
+        void ForEach(int32_t vertex, const std::vector<int32_t>& indices, const Visit& visit) const {
             if (vertex < 0 || static_cast<size_t>(vertex) >= m_vertices.size()) return;
+            const auto corners = [&](uint32_t t) {
+                const size_t at = 3 * static_cast<size_t>(t);
+                return Corners{indices[at], indices[at + 1], indices[at + 2]};
+            };
             const InPlace& own = m_vertices[static_cast<size_t>(vertex)];
             for (uint32_t i = 0; i < own.count && i < kInPlace; ++i)
-                if (visit(own.triangles[i])) return;
+                if (visit(corners(own.triangles[i]))) return;
             if (own.count <= kInPlace) return;
-            for (const Corners& corners : m_more.at(vertex))
-                if (visit(corners)) return;
+            for (const uint32_t t : m_more.at(vertex))
+                if (visit(corners(t))) return;
         }
 
     private:
@@ -174,10 +180,10 @@ public:
             // The triangles past the count are not set.
             InPlace() {}
             uint32_t count = 0;
-            std::array<Corners, kInPlace> triangles;
+            std::array<uint32_t, kInPlace> triangles;
         };
         std::vector<InPlace> m_vertices;
-        std::unordered_map<int32_t, std::vector<Corners>> m_more;
+        std::unordered_map<int32_t, std::vector<uint32_t>> m_more;
     };
 
     // One wall segment along an outline; SelectedRes is the decoration group
@@ -275,6 +281,7 @@ public:
     void MeshFromPoints(std::initializer_list<Node*> points);
     void AssignVertices(std::initializer_list<Node*> points);
     void CreateTriangle(Node* a, Node* b, Node* c);
+    // The triangle is the one whose corners were last added to `triangles`.
     void AddTriangleToDictionary(int32_t vertexIndexKey, const Triangle& triangle);
 
     // Outlines of the floor: closed outlines end with their first vertex.

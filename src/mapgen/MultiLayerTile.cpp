@@ -61,6 +61,17 @@ const MultiLayerTile* MultiLayerTileMeshMgr::Find(int32_t iStartVertexIndex) con
     return i < 0 ? nullptr : &m_quads[static_cast<size_t>(i)];
 }
 
+void MultiLayerTileMeshMgr::SizeFor(int32_t n) {
+    if (n <= 0 || m_byTile.size() >= static_cast<size_t>(n)) return;
+    if (m_byTile.capacity() < static_cast<size_t>(n)) {
+        std::vector<int32_t> sized;
+        sized.reserve(static_cast<size_t>(n));
+        sized.assign(m_byTile.begin(), m_byTile.end());
+        m_byTile.swap(sized);
+    }
+    m_byTile.resize(static_cast<size_t>(n), -1);
+}
+
 bool MultiLayerTileMeshMgr::Add(int32_t iStartVertexIndex, const MultiLayerTile& quad) {
     const auto next = static_cast<int32_t>(m_quads.size());
     if (iStartVertexIndex >= 0 && iStartVertexIndex % 4 == 0) {
@@ -94,15 +105,34 @@ bool Bit(const std::vector<uint64_t>& bits, size_t i) { return ((bits[i >> 6] >>
 
 }  // namespace
 
+bool ToLevelQuad(const std::array<Vector3, 4>& c, LevelQuad& level) {
+    if (!(SameBits(c[0].y, c[1].y) && SameBits(c[0].y, c[2].y) && SameBits(c[0].y, c[3].y) &&
+          SameBits(c[0].x, c[2].x) && SameBits(c[1].x, c[3].x) && SameBits(c[0].z, c[1].z) && SameBits(c[2].z, c[3].z)))
+        return false;
+    level = {c[0].x, c[1].x, c[2].z, c[0].z, c[0].y};
+    return true;
+}
+
+std::array<Vector3, 4> QuadCorners::Quad(size_t q) const {
+    if (!Level(q)) return apart.at(q);
+    const LevelQuad& flat = level[q];
+    return {LevelQuadCorner(flat, 0), LevelQuadCorner(flat, 1), LevelQuadCorner(flat, 2), LevelQuadCorner(flat, 3)};
+}
+
 QuadMeshBuilder::QuadMeshBuilder(const std::array<Vector2, 4>& uvPattern, const MapArea* area) {
     m_quads.pattern = uvPattern;
     if (area != nullptr) m_quads.area = *area;
 }
 
 void QuadMeshBuilder::Reserve(size_t quads) {
-    m_quads.level.reserve((quads + 63) / 64);
     m_quads.patterned.reserve((quads + 63) / 64);
+    if (m_quads.shared) return;
+    m_quads.level.reserve((quads + 63) / 64);
     m_quads.levelCorners.reserve(quads);
+}
+
+void QuadMeshBuilder::ShareCorners(std::shared_ptr<const QuadCorners> corners) {
+    if (m_quads.count == 0) m_quads.shared = std::move(corners);
 }
 
 void QuadMeshBuilder::Add(const std::array<Vector3, 4>& c, const std::array<Vector2, 4>& uvs) {
@@ -116,14 +146,15 @@ void QuadMeshBuilder::Add(const std::array<Vector3, 4>& c, const std::array<Vect
             CheckMapUV(Vector2{(v.x - map.startX) / map.width, (v.z - map.startY) / map.height});
         }
     }
-    const bool level = SameBits(c[0].y, c[1].y) && SameBits(c[0].y, c[2].y) && SameBits(c[0].y, c[3].y) &&
-                       SameBits(c[0].x, c[2].x) && SameBits(c[1].x, c[3].x) && SameBits(c[0].z, c[1].z) &&
-                       SameBits(c[2].z, c[3].z);
-    SetBit(m_quads.level, m_quads.count, level);
-    if (level) {
-        m_quads.levelCorners.push_back({c[0].x, c[1].x, c[2].z, c[0].z, c[0].y});
-    } else {
-        m_quads.otherCorners.push_back(c);
+    if (!m_quads.shared) {
+        LevelQuad flat{};
+        const bool level = ToLevelQuad(c, flat);
+        SetBit(m_quads.level, m_quads.count, level);
+        if (level) {
+            m_quads.levelCorners.push_back(flat);
+        } else {
+            m_quads.otherCorners.push_back(c);
+        }
     }
     const std::array<Vector2, 4>& pattern = m_quads.pattern;
     const bool patterned = SameBits(uvs[0], pattern[0]) && SameBits(uvs[1], pattern[1]) &&
@@ -155,10 +186,12 @@ void QuadMeshBuilder::Quads::Fill(platform::Mesh& mesh) const {
     size_t nextOther = 0;
     size_t nextUvs = 0;
     for (size_t q = 0; q < count; ++q) {
-        if (Bit(level, q)) {
-            const auto& [x0, x1, z0, z1, y] = levelCorners[nextLevel++];
-            vertices.insert(vertices.end(),
-                            {Vector3{x0, y, z1}, Vector3{x1, y, z1}, Vector3{x0, y, z0}, Vector3{x1, y, z0}});
+        if (shared) {
+            const std::array<Vector3, 4> corners = shared->Quad(q);
+            vertices.insert(vertices.end(), corners.begin(), corners.end());
+        } else if (Bit(level, q)) {
+            const LevelQuad& flat = levelCorners[nextLevel++];
+            for (size_t k = 0; k < 4; ++k) vertices.push_back(LevelQuadCorner(flat, k));
         } else {
             const std::array<Vector3, 4>& corners = otherCorners[nextOther++];
             vertices.insert(vertices.end(), corners.begin(), corners.end());
@@ -183,7 +216,7 @@ void QuadMeshBuilder::Quads::Fill(platform::Mesh& mesh) const {
 
 namespace {
 
-std::shared_ptr<platform::Mesh> OverlayMesh(const std::vector<MultiLayerTile>& quads, const MapArea* area) {
+std::shared_ptr<platform::Mesh> OverlayMesh(const QuadList& quads, const MapArea* area) {
     QuadMeshBuilder builder(quads.empty() ? std::array<Vector2, 4>{} : quads.front().uvs, area);
     builder.Reserve(quads.size());
     for (const MultiLayerTile& q : quads) builder.Add(q.vertices, q.uvs);

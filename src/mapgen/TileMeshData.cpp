@@ -35,12 +35,14 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     triangles.Reset(Count(iGridCount, 6));
     uvs[0].SetPattern(kWholeTexture);
     for (auto& layer : uvs) layer.Reset(Count(iGridCount, 4));
-    m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_bigTiles.resize(Count(Len0(), Len1()));
     m_walkableAt.assign(Count(2 * Len0(), 2 * Len1()), 0);
-    m_walkablePositions.reserve(Count(iGridCount, 1));
-    m_walkableTiles.reserve(Count(iGridCount, 1));
-    m_walkableTileKeys.reserve(Count(iGridCount, 1));
+}
+
+void TileMeshData::ReserveWalkable(size_t n) {
+    if (m_walkableTiles.empty()) ReserveExactly(m_walkableTiles, n);
+    if (m_walkablePositions.empty()) ReserveExactly(m_walkablePositions, n);
+    if (m_walkableTileKeys.empty()) ReserveExactly(m_walkableTileKeys, n);
 }
 
 namespace {
@@ -49,7 +51,7 @@ namespace {
 template <class T>
 void Renew(std::vector<T>& v, size_t n) {
     v.clear();
-    ReserveWithSpare(v, n);
+    ReserveExactly(v, n);
     v.resize(n);
 }
 
@@ -71,21 +73,14 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       m_walkableTileKeys(std::move(recycled.m_walkableTileKeys)),
       m_walkableTiles(std::move(recycled.m_walkableTiles)) {
     const size_t n = Count(iGridCount, 1);
-    Renew(vertices, 4 * n);
+    vertices.Reset(4 * n);
     triangles.Reset(6 * n);
     for (auto& layer : uvs) layer.Reset(4 * n);
     // These hold records of the old block; once they are emptied, the block
     // is the old ground's alone unless a record is held elsewhere.
     m_allBigTileWalkable.clear();
-    Renew(m_tileInfos, n);
     m_walkableTiles.clear();
-    ReserveWithSpare(m_walkableTiles, n);
-    if (recycled.m_tileStore && recycled.m_tileStore.use_count() == 1) {
-        m_tileStore = std::move(recycled.m_tileStore);
-        Renew(*m_tileStore, n);
-    } else {
-        m_tileStore = std::make_shared<std::vector<TileInfo>>(n);
-    }
+    m_tileInfos.Reset(n, std::move(m_tileInfos.m_store));
     m_spareLayerMeshes = std::move(recycled.m_spareLayerMeshes);
     for (auto& [layer, overlay] : recycled.m_AllMultiLayerMesh) {
         overlay.Clear();
@@ -98,9 +93,68 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     Renew(m_bigTiles, Count(Len0(), Len1()));
     Renew(m_walkableAt, Count(2 * Len0(), 2 * Len1()));
     m_walkablePositions.clear();
-    ReserveWithSpare(m_walkablePositions, n);
     m_walkableTileKeys.clear();
-    ReserveWithSpare(m_walkableTileKeys, n);
+}
+
+void GroundVertices::Reset(size_t n) {
+    if (!m_corners || m_corners.use_count() > 1) m_corners = std::make_shared<QuadCorners>();
+    QuadCorners& c = *m_corners;
+    c.size = n;
+    const size_t quads = (n + 3) / 4;
+    c.level.clear();
+    ReserveExactly(c.level, quads);
+    c.level.resize(quads);
+    c.levelBits.assign((quads + 63) / 64, ~uint64_t{0});
+    std::unordered_map<size_t, std::array<Vector3, 4>>().swap(c.apart);
+}
+
+QuadCorners& GroundVertices::Own() {
+    if (m_corners.use_count() > 1) m_corners = std::make_shared<QuadCorners>(*m_corners);
+    return *m_corners;
+}
+
+void GroundVertices::SetQuad(size_t q, const std::array<Vector3, 4>& corners) {
+    QuadCorners& c = Own();
+    const uint64_t bit = uint64_t{1} << (q & 63);
+    if (ToLevelQuad(corners, c.level[q])) {
+        if (!c.Level(q)) c.apart.erase(q);
+        c.levelBits[q >> 6] |= bit;
+    } else {
+        c.levelBits[q >> 6] &= ~bit;
+        c.apart[q] = corners;
+    }
+}
+
+std::array<Vector3, 4>& GroundVertices::Apart(size_t q) {
+    QuadCorners& c = Own();
+    if (!c.Level(q)) return c.apart.at(q);
+    std::array<Vector3, 4>& corners = c.apart[q];
+    corners = c.Quad(q);
+    c.levelBits[q >> 6] &= ~(uint64_t{1} << (q & 63));
+    return corners;
+}
+
+void TileMeshData::TileSlots::Reset(size_t n, std::shared_ptr<std::vector<TileInfo>> recycled) {
+    m_size = n;
+    m_filled.assign((n + 63) / 64, 0);
+    if (recycled && recycled.use_count() == 1) {
+        m_store = std::move(recycled);
+        Renew(*m_store, n);
+    } else {
+        recycled.reset();
+        m_store = std::make_shared<std::vector<TileInfo>>(n);
+    }
+}
+
+TileMeshData::TileInfo& TileMeshData::TileSlots::Fill(size_t i) {
+    TileInfo& record = (*m_store)[i];
+    uint64_t& word = m_filled[i >> 6];
+    const uint64_t bit = uint64_t{1} << (i & 63);
+    // A slot registered again gets a new record; one never registered holds
+    // a record as made with the block.
+    if ((word & bit) != 0) record = TileInfo{};
+    word |= bit;
+    return record;
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
@@ -115,19 +169,12 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
                                   int32_t iOrigGridY, const std::array<Vector3, 4>& corners, bool bWalkable,
                                   int32_t iSmallTileX, int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
-    TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
-    TilePtr& slot = m_tileInfos[static_cast<size_t>(iTileIndex)];
     // A record replaced in place moves the walkable entries it already has.
-    // A slot never filled holds a record as made with the block.
-    if (slot) {
+    if (m_tileInfos.Filled(static_cast<size_t>(iTileIndex))) {
         m_walkableKeysKept = false;
         m_walkableTileKeys = {};
-        record = TileInfo{};
     }
-    // Made in its slot: each copy of a pointer to the shared block is a
-    // change of the block's count of owners.
-    slot = TilePtr(m_tileStore, &record);
-    const TilePtr& tile = slot;
+    TileInfo* const tile = &m_tileInfos.Fill(static_cast<size_t>(iTileIndex));
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -136,7 +183,11 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     tile->m_iTileIndex = iTileIndex;
     // The record's corners are the ground's vertices from its start.
     if (iTileStartVertexIndx >= 0 && static_cast<size_t>(iTileStartVertexIndx) + 4 <= vertices.size()) {
-        std::copy(corners.begin(), corners.end(), vertices.begin() + iTileStartVertexIndx);
+        if (iTileStartVertexIndx % 4 == 0) {
+            vertices.SetQuad(static_cast<size_t>(iTileStartVertexIndx) / 4, corners);
+        } else {
+            for (size_t k = 0; k < 4; ++k) vertices.Set(static_cast<size_t>(iTileStartVertexIndx) + k, corners[k]);
+        }
         if (!m_cornersElsewhere.empty()) m_cornersElsewhere.erase(iTileIndex);
     } else {
         m_cornersElsewhere[iTileIndex] = corners;
@@ -153,7 +204,7 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
         platform::PrefetchBytes(&m_walkableAt[static_cast<size_t>(ahead)]);
 
     if (!bWalkable) return;
-    m_walkableTiles.push_back(tile);
+    m_walkableTiles.push_back(TilePtr(m_tileInfos.m_store, tile));
     const int64_t position = SmallKey(tile->m_SmallGridX, tile->m_SmallGridY);
     if (m_walkableKeysKept) m_walkableTileKeys.push_back(position);
     int32_t& at = WalkableSlot(tile->m_SmallGridX, tile->m_SmallGridY);
@@ -166,7 +217,7 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
         m_walkableBounds.maxY = std::max(m_walkableBounds.maxY, tile->m_SmallGridY);
     }
     const auto walkable = [&](size_t place) {
-        return m_tileInfos[static_cast<size_t>(BigTileIndex(big, place))]->m_bWalkable;
+        return m_tileInfos.Get(static_cast<size_t>(BigTileIndex(big, place)))->m_bWalkable;
     };
     if (BigTileCount(big) == 4 && walkable(0) && walkable(1) && walkable(2) && walkable(3)) {
         if (ListWalkableBigTile(big)) {
@@ -268,9 +319,9 @@ TileMeshData::TilePtr TileMeshData::GetTileInfo(int32_t iSmallX, int32_t iSmallY
 
 TileMeshData::TilePtr TileMeshData::WalkableTileOf(int32_t iRowEntry) const {
     // The record of a tile index is that place of the block, shared through
-    // the block: the pointer m_tileInfos holds for it, made without reading
-    // that (on a large map each read is another place far off in memory).
-    return {m_tileStore, &(*m_tileStore)[static_cast<size_t>(iRowEntry - 1)]};
+    // the block, made without reading whether the slot is registered (it
+    // is: the row names it), on a large map another place far off in memory.
+    return {m_tileInfos.m_store, &(*m_tileInfos.m_store)[static_cast<size_t>(iRowEntry - 1)]};
 }
 
 void TileMeshData::EmptyWalkableEntry(size_t i) {
@@ -307,6 +358,12 @@ void TileMeshData::PosToTile(Vector3 vPos, bool bBigTile, int32_t& x, int32_t& y
     y = SaturatingFloatToInt32((vPos.z + s * static_cast<float>(Len1()) / 2.0f) / cell);
 }
 
+void TileMeshData::ReleasePaint() {
+    for (LayerCoords& layer : uvs) layer.Reset(0);
+    std::vector<std::pair<int32_t, MultiLayerTileMeshMgr>>().swap(m_AllMultiLayerMesh);
+    std::vector<std::pair<int32_t, MultiLayerTileMeshMgr>>().swap(m_spareLayerMeshes);
+}
+
 MultiLayerTileMeshMgr* TileMeshData::GetMultiLayerMesh(int32_t iTextureLayerIndex) {
     for (auto& [layer, mgr] : m_AllMultiLayerMesh)
         if (layer == iTextureLayerIndex) return &mgr;
@@ -328,12 +385,14 @@ void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iSt
             m_spareLayerMeshes.erase(spare);
         }
         mgr = &m_AllMultiLayerMesh.emplace_back(iTextureLayerIndex, std::move(overlay)).second;
+        mgr->SizeFor(TileCount());
     }
     if (mgr->Contains(iStartVertexIndex)) return;
     MultiLayerTile quad;
     const float raise = static_cast<float>(iTextureLayerIndex) * 0.003f;
     for (int k = 0; k < 4; ++k) {
-        quad.vertices[k] = vertices[static_cast<size_t>(iStartVertexIndex + k)] + Vector3{0.0f, raise, 0.0f};
+        quad.vertices[k] =
+            std::as_const(vertices)[static_cast<size_t>(iStartVertexIndex + k)] + Vector3{0.0f, raise, 0.0f};
         // Read without making the page: the quad's corners are written next.
         quad.uvs[k] =
             std::as_const(uvs[static_cast<size_t>(iTextureLayerIndex)])[static_cast<size_t>(iStartVertexIndex + k)];
@@ -353,7 +412,7 @@ void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iInde
     if (iIndex < 0 || iIndex > 3 || iStartVertexIndex < 0) return;
     const int32_t tileIndex = iStartVertexIndex / 4;
     if (tileIndex >= TileCount()) return;
-    const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
+    TileInfo* const tile = m_tileInfos.Get(static_cast<size_t>(tileIndex));
     if (!tile || tile->m_detail) return;
     const auto v = static_cast<size_t>(iStartVertexIndex) + static_cast<size_t>(iIndex);
     if (v >= uvs[0].size()) return;
@@ -363,7 +422,7 @@ void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iInde
 
 void TileMeshData::KeepSplitTileUvs(int32_t iStartVertexIndex) {
     if (iStartVertexIndex < 0 || iStartVertexIndex / 4 >= TileCount()) return;
-    const TilePtr& tile = m_tileInfos[static_cast<size_t>(iStartVertexIndex / 4)];
+    const TileInfo* const tile = m_tileInfos.Get(static_cast<size_t>(iStartVertexIndex / 4));
     if (!tile || !tile->m_detail || tile->m_detail->m_bKeptBaseUvs) return;
     tile->m_detail->m_keptBaseUvs = TileBaseUvs(*tile);
     tile->m_detail->m_bKeptBaseUvs = true;
@@ -372,8 +431,9 @@ void TileMeshData::KeepSplitTileUvs(int32_t iStartVertexIndex) {
 std::array<Vector3, 4> TileMeshData::TileCorners(const TileInfo& tile) const {
     const int32_t start = tile.m_iTileStartVertexIndex;
     if (start >= 0 && static_cast<size_t>(start) + 4 <= vertices.size()) {
-        const auto* corner = &vertices[static_cast<size_t>(start)];
-        return {corner[0], corner[1], corner[2], corner[3]};
+        if (start % 4 == 0) return vertices.Quad(static_cast<size_t>(start) / 4);
+        const auto s = static_cast<size_t>(start);
+        return {vertices[s], vertices[s + 1], vertices[s + 2], vertices[s + 3]};
     }
     const auto elsewhere = m_cornersElsewhere.find(tile.m_iTileIndex);
     return elsewhere == m_cornersElsewhere.end() ? std::array<Vector3, 4>{} : elsewhere->second;
@@ -416,8 +476,8 @@ void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVerte
     if (iTextureLayerIndex == 0) {
         const int32_t tileIndex = iStartVertexIndex / 4;
         if (iStartVertexIndex >= 0 && tileIndex < TileCount()) {
-            const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
-            if (tile && !tile->m_detail) record = tile.get();
+            TileInfo* const tile = m_tileInfos.Get(static_cast<size_t>(tileIndex));
+            if (tile && !tile->m_detail) record = tile;
             KeepSplitTileUvs(iStartVertexIndex);
         }
     } else if (MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex)) {
@@ -435,7 +495,13 @@ void TileMeshData::UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVerte
 
 std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
     size_t quads = 0;
-    for (const TilePtr& tile : m_tileInfos) {
+    // Where every tile is one quad at its own vertices, the mesh reads the
+    // ground's corners instead of a copy of them.
+    bool ownQuads = vertices.size() == 4 * m_tileInfos.size() && m_cornersElsewhere.empty();
+    for (size_t i = 0; i < m_tileInfos.size(); ++i) {
+        const TileInfo* const tile = m_tileInfos.Get(i);
+        if (tile == nullptr || tile->m_detail || static_cast<size_t>(tile->m_iTileStartVertexIndex) != 4 * i)
+            ownQuads = false;
         if (!tile) continue;
         quads += tile->m_detail ? tile->m_detail->m_Splits.Cells().size() : 1;
     }
@@ -443,8 +509,10 @@ std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
     const float h = m_fSquareSize * static_cast<float>(Len1());
     const MapArea area{w, h, -w / 2.0f, -h / 2.0f};
     QuadMeshBuilder builder(kWholeTexture, bWithUV2 ? &area : nullptr);
+    if (ownQuads) builder.ShareCorners(vertices.Shared());
     builder.Reserve(quads);
-    for (const TilePtr& tile : m_tileInfos) {
+    for (size_t i = 0; i < m_tileInfos.size(); ++i) {
+        const TileInfo* const tile = m_tileInfos.Get(i);
         if (!tile) continue;
         if (tile->m_detail) {
             for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) builder.Add(q.vertices, q.uvs);

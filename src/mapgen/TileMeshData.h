@@ -21,13 +21,15 @@
 
 namespace tolvane {
 
-// Room for n elements in the memory v already has, with some to spare when
-// it has to grow: grown to exactly one ground, every block of the ground
-// would be made anew for the next map that is only a little larger (and on a
-// large map the system hands such blocks out afresh, page by page).
+// Room for exactly n elements of an emptied v, in the memory it already has
+// when that is enough. A block too small is let go before the larger one is
+// made, so the two are never held at once, and no room is added to spare: on
+// a large map what is held at the build's peak is what the map needs.
 template <class T>
-void ReserveWithSpare(std::vector<T>& v, size_t n) {
-    if (n > v.capacity()) v.reserve(n + n / 8);
+void ReserveExactly(std::vector<T>& v, size_t n) {
+    if (n <= v.capacity()) return;
+    std::vector<T>().swap(v);
+    v.reserve(n);
 }
 
 // The texture coordinates of one layer at every vertex of a ground, kept in
@@ -107,6 +109,75 @@ private:
     std::array<platform::Vector2, 4> m_pattern{};
     bool m_hasPattern = false;
     std::vector<uint64_t> m_patterned;  // a bit a vertex, while its page is not made
+};
+
+// The vertices of a ground of independent quads (quad q is vertices 4q to
+// 4q + 3), indexed like an array of size() vertices, zero at first. A quad
+// level and square to the axes, as nearly every ground tile is, is kept as its
+// five numbers (LevelQuad); any other quad, or one a vertex of which was
+// written alone or handed out to be written, keeps its four corners apart.
+// Four corners of every tile of a large map are tens of megabytes.
+class GroundVertices {
+public:
+    GroundVertices() = default;
+    explicit GroundVertices(size_t n) { Reset(n); }
+
+    size_t size() const { return m_corners ? m_corners->size : 0; }
+    bool empty() const { return size() == 0; }
+    // n vertices, all zero, in the memory it has when that is enough and
+    // nothing else reads it.
+    void Reset(size_t n);
+    // Quad q's four corners (4q + 3 < size()).
+    void SetQuad(size_t q, const std::array<platform::Vector3, 4>& corners);
+    std::array<platform::Vector3, 4> Quad(size_t q) const { return m_corners->Quad(q); }
+    // Vertex i (i < size()).
+    void Set(size_t i, platform::Vector3 v) { Apart(i / 4)[i % 4] = v; }
+    platform::Vector3 operator[](size_t i) const {
+        const size_t q = i / 4;
+        if (m_corners->Level(q)) return LevelQuadCorner(m_corners->level[q], i % 4);
+        return m_corners->apart.at(q)[i % 4];
+    }
+    // Vertex i to be written: its quad is kept apart from then on.
+    platform::Vector3& operator[](size_t i) { return Apart(i / 4)[i % 4]; }
+    // The corners as they are now, for a mesh to read instead of copying
+    // them: a later change is made to a copy of the ground's own.
+    std::shared_ptr<const QuadCorners> Shared() const { return m_corners; }
+
+    // Read-only iteration by value.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = platform::Vector3;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = platform::Vector3;
+        const_iterator() = default;
+        const_iterator(const GroundVertices* owner, size_t at) : m_owner(owner), m_at(at) {}
+        platform::Vector3 operator*() const { return (*m_owner)[m_at]; }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        const GroundVertices* m_owner = nullptr;
+        size_t m_at = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    // The corners to be changed: the ground's own, copied first while a mesh reads them.
+    QuadCorners& Own();
+    std::array<platform::Vector3, 4>& Apart(size_t q);
+
+    std::shared_ptr<QuadCorners> m_corners;
 };
 
 // The triangle indices of a ground of independent quads, indexed like an
@@ -251,6 +322,64 @@ public:
 
     using TilePtr = std::shared_ptr<TileInfo>;
 
+    // The records of every tile by tile index, read like an array of
+    // TilePtrs: a slot's pointer (null until the slot is registered) shares
+    // the block the records lie in, and is made when read instead of being
+    // kept, a pointer and a count for each of millions of tiles. A record
+    // outlives the data only through the pointers handed out.
+    class TileSlots {
+    public:
+        TileSlots() = default;
+        explicit TileSlots(size_t n) { Reset(n, nullptr); }
+
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        TilePtr operator[](size_t i) const { return Filled(i) ? TilePtr(m_store, &(*m_store)[i]) : nullptr; }
+        // The record of a registered slot, without a pointer made; null otherwise.
+        TileInfo* Get(size_t i) const { return Filled(i) ? &(*m_store)[i] : nullptr; }
+
+        class const_iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = TilePtr;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = TilePtr;
+            const_iterator() = default;
+            const_iterator(const TileSlots* owner, size_t at) : m_owner(owner), m_at(at) {}
+            TilePtr operator*() const { return (*m_owner)[m_at]; }
+            const_iterator& operator++() {
+                ++m_at;
+                return *this;
+            }
+            const_iterator operator++(int) {
+                const_iterator was = *this;
+                ++m_at;
+                return was;
+            }
+            bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+        private:
+            const TileSlots* m_owner = nullptr;
+            size_t m_at = 0;
+        };
+        const_iterator begin() const { return {this, 0}; }
+        const_iterator end() const { return {this, m_size}; }
+
+    private:
+        friend class TileMeshData;
+        bool Filled(size_t i) const { return i < m_size && ((m_filled[i >> 6] >> (i & 63)) & 1u) != 0; }
+        // n slots, none registered, their records as made, in the memory of
+        // `recycled` when nothing else holds a record of it.
+        void Reset(size_t n, std::shared_ptr<std::vector<TileInfo>> recycled);
+        // Slot i's record made anew (when it was registered) and marked registered.
+        TileInfo& Fill(size_t i);
+
+        std::shared_ptr<std::vector<TileInfo>> m_store;
+        std::vector<uint64_t> m_filled;
+        size_t m_size = 0;
+    };
+
     // iGridCount small tiles: their records, 4 vertices and 6 triangle
     // indices each, and 4 texture coordinates per layer each.
     TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
@@ -263,13 +392,13 @@ public:
     TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
                  int32_t iSplitCount, TileMeshData&& recycled);
 
-    std::vector<platform::Vector3> vertices;
+    GroundVertices vertices;
     QuadTriangles triangles;
     std::array<LayerCoords, kLayerCount> uvs;
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;
     std::vector<int32_t> m_allBigTileWalkable;
-    std::vector<TilePtr> m_tileInfos;
+    TileSlots m_tileInfos;
     int32_t m_iSplitCount = 0;
     float m_fSquareSize = 0.0f;
 
@@ -292,6 +421,11 @@ public:
     TilePtr GetTileByIndex(int32_t iBigTileX, int32_t iBigTileY, int32_t iSmallTileX, int32_t iSmallTileY) const;
     // The walkable small tile at small-grid (iSmallX, iSmallY), or null.
     TilePtr GetTileInfo(int32_t iSmallX, int32_t iSmallY) const;
+
+    // Room for n walkable tiles in the lists of walkable tiles and positions,
+    // once their number is known: reserved for every tile, they would hold a
+    // slot for each one that is not walkable for as long as the map stands.
+    void ReserveWalkable(size_t n);
 
     // A spawn tile from the engine random source: the upper-left tile of a
     // random fully walkable big tile (removed from the list with bRemoveTile),
@@ -333,6 +467,10 @@ public:
     void UpdateTileUVs(int32_t iTextureLayerIndex, int32_t iStartVertexIndex,
                        const std::array<platform::Vector2, 4>& cornerUvs);
 
+    // Lets go of the texture coordinates of every layer and of the overlays
+    // (those taken over from an earlier ground too): no layer is painted
+    // any more, the vertices and tiles stay.
+    void ReleasePaint();
     // The overlay of a layer, or null.
     MultiLayerTileMeshMgr* GetMultiLayerMesh(int32_t iTextureLayerIndex);
     // The layers with overlays, in the order they were first given one.
@@ -414,9 +552,6 @@ private:
 
     // The corners of records whose start lies off the vertices, by tile index.
     std::unordered_map<int32_t, std::array<platform::Vector3, 4>> m_cornersElsewhere;
-    // The records live in one block made with the tile data; the TilePtrs
-    // handed out share it, so a record outlives the data only through them.
-    std::shared_ptr<std::vector<TileInfo>> m_tileStore;
     // The tile indices of each big tile: the first four of a key on the
     // configuration grid in a dense block, the others (and those of any
     // other key) apart. The block is kept column by column (x outer), the

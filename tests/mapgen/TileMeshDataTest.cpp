@@ -261,6 +261,46 @@ TEST_F(TileMeshDataTest, LayerQuadIsRaisedPerLayerAndAddedOnce) {
     EXPECT_EQ(data->m_AllMultiLayerMesh.size(), 1u);
 }
 
+// An overlay of more quads than one of its blocks holds finds each quad by
+// its tile, lists them in the order they came and lays them out so in its
+// mesh; emptied for another ground, it starts again from none.
+TEST_F(TileMeshDataTest, AnOverlayOfThousandsOfQuadsKeepsEachInOrder) {
+    MultiLayerTileMeshMgr overlay;
+    overlay.SizeFor(3000);
+    const auto quadOf = [](int32_t t) {
+        MultiLayerTile quad;
+        const auto x = static_cast<float>(t);
+        quad.vertices = {Vector3{x, 0, 1}, Vector3{x + 1, 0, 1}, Vector3{x, 0, 0}, Vector3{x + 1, 0, 0}};
+        quad.uvs = {Vector2{x, 1}, Vector2{1, 1}, Vector2{0, 0}, Vector2{1, 0}};
+        return quad;
+    };
+    // Tiles from the last down, and one start that is not a tile's.
+    std::vector<int32_t> starts;
+    for (int32_t t = 2999; t >= 0; t -= 1) starts.push_back(4 * t);
+    starts.push_back(7);
+    for (const int32_t start : starts) EXPECT_TRUE(overlay.Add(start, quadOf(start)));
+    EXPECT_FALSE(overlay.Add(4 * 1500, quadOf(0)));
+    ASSERT_EQ(overlay.Count(), 3001);
+    for (const int32_t start : starts) {
+        const MultiLayerTile* found = overlay.Find(start);
+        ASSERT_NE(found, nullptr) << start;
+        EXPECT_EQ(found->vertices[0].x, static_cast<float>(start)) << start;
+    }
+    size_t i = 0;
+    for (const MultiLayerTile& quad : overlay.Quads()) EXPECT_EQ(quad.uvs[0].x, static_cast<float>(starts[i++]));
+    const auto mesh = overlay.CreateMesh();
+    ASSERT_EQ(mesh->vertices.size(), 4u * starts.size());
+    EXPECT_EQ(mesh->vertices[4 * 2048].x, static_cast<float>(starts[2048]));
+    EXPECT_EQ(mesh->uv[4 * 3000].x, 7.0f);
+
+    overlay.Clear();
+    EXPECT_EQ(overlay.Count(), 0);
+    EXPECT_EQ(overlay.Find(4 * 1500), nullptr);
+    EXPECT_TRUE(overlay.Quads().empty());
+    EXPECT_TRUE(overlay.Add(8, quadOf(8)));
+    EXPECT_EQ(overlay.Find(8)->vertices[0].x, 8.0f);
+}
+
 TEST_F(TileMeshDataTest, GroundMeshLaysOutQuadsAndSplitTilesGiveNineEach) {
     const auto data = MakeData(2, 2, 4);
     RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
@@ -351,6 +391,74 @@ TEST_F(TileMeshDataTest, GroundMeshReadsTheGroundAsItWasWhenMade) {
     EXPECT_EQ(painted->vertices[0].y, 3.0f);
     EXPECT_TRUE(cleared->vertices.empty());
     EXPECT_TRUE(cleared->triangles.empty());
+}
+
+// The ground's vertices read back bit for bit however they were written: a
+// level quad, a raised or turned one, a −0.0, a vertex written alone, a quad
+// made level again; and a mesh made from a ground of plain tiles keeps showing
+// the ground as it was when made, whatever is written after, as does a copy
+// of the ground.
+TEST_F(TileMeshDataTest, GroundVerticesReadBackAsWrittenAndAMeshKeepsThemAsMade) {
+    using Quad = std::array<Vector3, 4>;
+    const Quad level = SmallTileCorners(2, 2, 0, 0, 0, 1);
+    Quad raised = level;
+    raised[2].y = 0.25f;
+    Quad negativeZero = level;
+    for (Vector3& v : negativeZero) v.y = -0.0f;
+    Quad turned = level;
+    std::swap(turned[1], turned[2]);
+    struct Case {
+        const char* name;
+        Quad before;                                 // registered with the tile
+        std::vector<std::pair<int, Vector3>> alone;  // vertices then written one by one
+        bool quadAgain;                              // then the quad registered again as `before`
+    };
+    const Case cases[] = {
+        {"level", level, {}, false},
+        {"a raised corner", raised, {}, false},
+        {"-0.0 heights", negativeZero, {}, false},
+        {"corners not square to the axes", turned, {}, false},
+        {"a vertex written alone", level, {{1, Vector3{9, -0.0f, 8}}}, false},
+        {"written alone, then level again", level, {{3, Vector3{1, 2, 3}}}, true},
+    };
+    const auto same = [](Vector3 a, Vector3 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = MakeData(2, 2, 4);
+        RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+        data->UpdateTileInfo(1, 4, 0, 0, c.before, true, 1, 1);
+        std::vector<Vector3> expected;
+        for (const Vector3 v : std::as_const(data->vertices)) expected.push_back(v);
+        for (const auto& [at, v] : c.alone) {
+            data->vertices.Set(static_cast<size_t>(4 + at), v);
+            expected[static_cast<size_t>(4 + at)] = v;
+        }
+        if (c.quadAgain) {
+            data->UpdateTileInfo(1, 4, 0, 0, c.before, true, 1, 1);
+            std::copy(c.before.begin(), c.before.end(), expected.begin() + 4);
+        }
+        ASSERT_EQ(data->vertices.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(same(std::as_const(data->vertices)[i], expected[i])) << "vertex " << i;
+        const std::array<Vector3, 4> corners = data->TileCorners(*data->m_tileInfos[1]);
+        for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(same(corners[k], expected[4 + k])) << "corner " << k;
+
+        const auto mesh = data->CreateMesh(false);
+        const GroundVertices kept = data->vertices;
+        data->vertices[6] = Vector3{5, 5, 5};
+        data->UpdateTileInfo(0, 0, 0, 0, raised, true, 0, 1);
+        data->vertices.Set(13, Vector3{-1, -1, -1});
+        EXPECT_TRUE(same(std::as_const(data->vertices)[6], Vector3{5, 5, 5}));
+        ASSERT_EQ(mesh->vertices.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_TRUE(same(mesh->vertices[i], expected[i])) << "mesh vertex " << i;
+            EXPECT_TRUE(same(kept[i], expected[i])) << "copied vertex " << i;
+        }
+    }
 }
 
 // A tile's quad reads the ground's coordinates set for it; once split, it

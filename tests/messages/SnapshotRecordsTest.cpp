@@ -244,6 +244,10 @@ TEST(SnapshotRecords, AbsentPartsOfTheWholeSnapshot) {
         EXPECT_FALSE(info.InitJson(text, &error)) << key;
         EXPECT_EQ(error.Text(), std::string(key) + ": required member missing");
     }
+    SCharInfo onlyBase;
+    DecodeError error;
+    EXPECT_FALSE(onlyBase.InitJson(R"({"1BO":{}})", &error));
+    EXPECT_EQ(error.Text(), "2IO: required member missing");
 }
 
 TEST(SnapshotRecords, SplitHalvesCreateTheirMissingParts) {
