@@ -331,6 +331,8 @@ def self_test():
         "fs=std::filesystem"]))
     check("a macro defined and undefined", solo, False)
     check("a using-directive", local_names("namespace a { using namespace b; }")[1], True)
+    check("a using-directive in a function body", local_names("namespace a { void F() { using namespace b; } }")[1],
+          False)
     check("a using-enum declaration", local_names("namespace a { using enum b::E; }")[1], True)
     check("a macro left defined", local_names("#define X 1\nint f();")[1], True)
 

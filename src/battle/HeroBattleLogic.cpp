@@ -37,7 +37,9 @@
 
 namespace tolvane {
 
-using namespace hero_battle;
+using hero_battle::ShowTip;
+using hero_battle::Text;
+using hero_battle::TintButton;
 
 namespace {
 

@@ -19,7 +19,9 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::NeedUpdateUI;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 

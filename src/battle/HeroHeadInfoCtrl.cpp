@@ -12,7 +12,9 @@
 
 namespace tolvane {
 
-using namespace hero_battle;
+using hero_battle::HeroRow;
+using hero_battle::QualityColor;
+using hero_battle::StarText;
 
 HeroHeadInfoCtrl& HeroHeadInfoCtrl::Attach(platform::GameObject& obj) {
     HeroHeadInfoCtrl& ctrl = obj.AddComponent<HeroHeadInfoCtrl>();

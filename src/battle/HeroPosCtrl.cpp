@@ -13,8 +13,6 @@
 
 namespace tolvane {
 
-using namespace hero_battle;
-
 namespace {
 
 template <class T>
@@ -89,7 +87,7 @@ const CHeroPair* HeroPosCtrl::ShowFrame(int32_t nIndex, const CHero* pHero) {
     Show(m_Slider_posHP, bHas);
     Show(m_Label_HeroName, bHas);
     Show(m_Sprite_Pos, !bHas);
-    return pHero ? HeroRow(pHero->ID()) : nullptr;
+    return pHero ? hero_battle::HeroRow(pHero->ID()) : nullptr;
 }
 
 void HeroPosCtrl::ShowHero(const CHero& hero, const CHeroPair& row, const std::string& strHeroName, const Look& look) {
@@ -103,7 +101,7 @@ void HeroPosCtrl::ShowHero(const CHero& hero, const CHeroPair& row, const std::s
     }
     if (m_Label_HeroLevel) m_Label_HeroLevel->text = IntToString(look.nLevel);
 
-    const platform::Color quality = QualityColor(look.nQuality);
+    const platform::Color quality = hero_battle::QualityColor(look.nQuality);
     const platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     if (m_Sprite_HeroLevelQuality) m_Sprite_HeroLevelQuality->color = look.bDead ? white : quality;
     if (m_Sprite_HeroHeadQuality) {
@@ -117,7 +115,7 @@ void HeroPosCtrl::ShowHero(const CHero& hero, const CHeroPair& row, const std::s
     }
     if (m_Label_HeroStarLevel) {
         m_Label_HeroStarLevel->gameObject().SetActive(nStar >= 1);
-        if (nStar >= 1) m_Label_HeroStarLevel->text = StarText(nStar);
+        if (nStar >= 1) m_Label_HeroStarLevel->text = hero_battle::StarText(nStar);
     }
     if (look.bHideCamp) Show(m_Sprite_Camp, false);
     Show(m_Sprite_DeadState, look.bDead);

@@ -22,7 +22,10 @@
 
 namespace tolvane {
 
-using namespace hero_battle;
+using hero_battle::HeroRow;
+using hero_battle::QualityColorTag;
+using hero_battle::Text;
+using hero_battle::TintButton;
 
 namespace {
 

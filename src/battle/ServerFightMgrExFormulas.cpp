@@ -15,7 +15,24 @@
 
 namespace tolvane {
 
-using namespace server_fight_hit;
+using server_fight_hit::AbsorbedHP;
+using server_fight_hit::BaseDamage;
+using server_fight_hit::BlockRate;
+using server_fight_hit::CriticalRate;
+using server_fight_hit::CurSlot;
+using server_fight_hit::DamageOf;
+using server_fight_hit::FollowUpsOf;
+using server_fight_hit::HasShares;
+using server_fight_hit::HitRate;
+using server_fight_hit::HitTargets;
+using server_fight_hit::LV2;
+using server_fight_hit::MarkAfterAttack;
+using server_fight_hit::MissOf;
+using server_fight_hit::Mods;
+using server_fight_hit::Other;
+using server_fight_hit::Pairs;
+using server_fight_hit::ShareOf;
+using server_fight_hit::StrikeDamage;
 
 // The members give the hit's formulas to the rest of the client; the log
 // switch has nothing to write.

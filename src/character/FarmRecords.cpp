@@ -7,7 +7,11 @@
 
 namespace tolvane {
 
-using namespace record_io;
+using record_io::ReadBool;
+using record_io::ReadFloat;
+using record_io::ReadHolder;
+using record_io::ReadInt;
+using record_io::WriteHolder;
 
 namespace {
 // The smallest stored forms, for checking counts against the bytes left.

@@ -36,7 +36,11 @@ bool ReadFloat(StreamWrapper& sw, float& value, const char* who) { return stored
 
 }  // namespace record_io
 
-using namespace record_io;
+using record_io::ReadBool;
+using record_io::ReadFloat;
+using record_io::ReadHolder;
+using record_io::ReadInt;
+using record_io::WriteHolder;
 
 // ---- CNpcVisitItem ----
 

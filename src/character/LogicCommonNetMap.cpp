@@ -58,7 +58,10 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::AddServerPoint;
+using common_net::Create;
+using common_net::MakeRecord;
+using common_net::Send;
 
 namespace {
 

@@ -38,7 +38,12 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::Create;
+using common_net::MakeRecord;
+using common_net::NeedUpdateUI;
+using common_net::Send;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 

@@ -41,14 +41,12 @@ void NeedUpdateUI() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 
 }  // namespace common_net
 
-using namespace common_net;
-
 bool LogicCommonNet::OnMsgAckName(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_ReName*>(msg);
     if (!ack) return false;
     if (ack->nResult == 0) {
         if (CMainRole* role = GameMain::MainRole()) role->SetName(ack->strName);
-        NeedUpdateUI();
+        common_net::NeedUpdateUI();
     } else {
         int32_t nText = eEnumType_DataError_ReLogin;
         switch (ack->nResult) {
@@ -59,7 +57,7 @@ bool LogicCommonNet::OnMsgAckName(MsgBase* msg) {
             case 28: nText = eEnumType_NotReName3; break;
             default: break;
         }
-        ShowTip(nText);
+        common_net::ShowTip(nText);
     }
     IsLock(false);
     return true;
@@ -72,7 +70,7 @@ bool LogicCommonNet::OnMsgTips(MsgBase* msg) {
         MessageTipsLogic::ShowTips(ack->strText);
     } else {
         // A box that ends the session must not be closed by its buttons.
-        MessageBoxLogic::Show(Text(eEnumType_WarmAlarm), ack->strText, {}, eTypeConfirm, ack->bNotClose);
+        MessageBoxLogic::Show(common_net::Text(eEnumType_WarmAlarm), ack->strText, {}, eTypeConfirm, ack->bNotClose);
     }
     if (ack->bNotClose) {
         // The server ends the session: nothing more may go out.

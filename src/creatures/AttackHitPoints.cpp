@@ -44,7 +44,10 @@
 
 namespace tolvane {
 
-using namespace attack_detail;
+using attack_detail::FighterOf;
+using attack_detail::IsAlive;
+using attack_detail::NewSkillData;
+using attack_detail::SharedResult;
 
 namespace {
 

@@ -38,7 +38,9 @@
 
 namespace tolvane {
 
-using namespace attack_detail;
+using attack_detail::IsAlive;
+using attack_detail::NewSkillData;
+using attack_detail::OtherDataOf;
 
 namespace {
 

@@ -58,7 +58,10 @@ std::shared_ptr<IBattleCreature> FighterOf(const std::shared_ptr<CBiology>& obj)
 
 }  // namespace attack_detail
 
-using namespace attack_detail;
+using attack_detail::FighterOf;
+using attack_detail::IsAlive;
+using attack_detail::OnlyIDOf;
+using attack_detail::OtherDataOf;
 
 namespace {
 

@@ -8,7 +8,11 @@ namespace tolvane {
 
 namespace {
 
-using namespace std::chrono;
+using std::chrono::month_day_last;
+using std::chrono::sys_days;
+using std::chrono::weekday;
+using std::chrono::year_month_day;
+using std::chrono::year_month_day_last;
 
 constexpr int64_t kTicksPerSecond = GameDateTime::kTicksPerSecond;
 // Days from 0001-01-01 to 1970-01-01.

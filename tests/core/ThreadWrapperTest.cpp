@@ -9,7 +9,8 @@
 namespace tolvane {
 namespace {
 
-using namespace std::chrono_literals;
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""us;
 
 class CountingWorker final : public ThreadWrapper {
 public:

@@ -13,7 +13,10 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::ExpectRequests;
+using test::kDropped;
+using test::MessageHarness;
+using test::Writes;
 
 constexpr std::string_view kArena = "ArenaNet.ProcessMsg";
 constexpr std::string_view kGym = "GymNet.ProcessMsg";

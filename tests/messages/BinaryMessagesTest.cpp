@@ -26,10 +26,8 @@
 #include "testsupport/ProcessReset.h"
 #include "testsupport/catalogue/MessageHarness.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
-
-using namespace test;
 
 // ---- offset tables of this file's records ----
 
@@ -703,4 +701,4 @@ TEST_F(BinaryReceive, TheOncePerRunSwitchThroughTheReceivePath) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

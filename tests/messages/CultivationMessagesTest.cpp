@@ -10,7 +10,11 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::ExpectParses;
+using test::ExpectRequests;
+using test::MessageHarness;
+using test::Parses;
+using test::Writes;
 
 TEST(CultivationMessages, RequestsSendTheirExactText) {
     ExpectRequests({

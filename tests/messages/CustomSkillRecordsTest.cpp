@@ -10,7 +10,11 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::Decoded;
+using test::KeysOf;
+using test::PairsOf;
+using test::RoundTrip;
+using test::RunRoundTrips;
 
 constexpr const char* kAllNull =
     R"({"1OD":"0","2QY":"0","3SE":"","4CE":"0","5SN":"0","6SE":"0","7CE":"0","8NN":"0","9SD":"0","10LE":"0",)"

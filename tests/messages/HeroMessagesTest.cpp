@@ -12,7 +12,9 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::ExpectParses;
+using test::MessageHarness;
+using test::Parses;
 
 TEST(HeroMessages, EveryAnswerDecodesItsFixture) {
     ExpectParses({

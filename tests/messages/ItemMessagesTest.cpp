@@ -11,7 +11,11 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::ExpectParses;
+using test::ExpectRequests;
+using test::MessageHarness;
+using test::Parses;
+using test::Writes;
 
 struct Reward {
     int32_t id, count, quality;

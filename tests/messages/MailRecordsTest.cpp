@@ -9,7 +9,9 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::Decoded;
+using test::RoundTrip;
+using test::RunRoundTrips;
 
 TEST(MailRecords, FixturesDecodeAndWriteBack) {
     RunRoundTrips({

@@ -10,7 +10,11 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::Decoded;
+using test::KeysOf;
+using test::PairsOf;
+using test::RoundTrip;
+using test::RunRoundTrips;
 
 TEST(MainRoleRecords, FixturesDecodeAndWriteBack) {
     RunRoundTrips({

@@ -7,7 +7,9 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::kDropped;
+using test::kUnhandled;
+using test::MessageHarness;
 
 TEST(PetCartMessages, EveryAnswerDecodesAndIsLoggedAsUnhandledButTheAdventure) {
     MessageHarness().ReceiveAll({

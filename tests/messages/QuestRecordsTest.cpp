@@ -9,7 +9,10 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::Decoded;
+using test::PairsOf;
+using test::RoundTrip;
+using test::RunRoundTrips;
 using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
 TEST(QuestRecords, FixturesDecodeAndWriteBack) {

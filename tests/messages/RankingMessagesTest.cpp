@@ -13,7 +13,10 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::ExpectRequests;
+using test::kUnhandled;
+using test::MessageHarness;
+using test::Writes;
 
 // A JSON array of `count` ranking rows ranked 1, 2, ...; the rows at the
 // positions in `nulls` (from 0) are null.

@@ -19,7 +19,11 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::ExpectParses;
+using test::ExpectRequests;
+using test::MessageHarness;
+using test::Parses;
+using test::Writes;
 
 std::vector<std::pair<int32_t, int32_t>> Items(const std::optional<std::vector<FullExplore>>& list) {
     std::vector<std::pair<int32_t, int32_t>> out;

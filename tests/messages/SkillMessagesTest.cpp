@@ -12,7 +12,11 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::ExpectParses;
+using test::ExpectRequests;
+using test::MessageHarness;
+using test::Parses;
+using test::Writes;
 
 TEST(SkillMessages, RequestsSendTheirExactText) {
     ExpectRequests({

@@ -9,7 +9,10 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::Decoded;
+using test::KeysOf;
+using test::RoundTrip;
+using test::RunRoundTrips;
 
 TEST(SkillSecretRecords, FixturesDecodeAndWriteBack) {
     RunRoundTrips({

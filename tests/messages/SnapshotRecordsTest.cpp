@@ -14,7 +14,11 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::CapturedLog;
+using test::KeysOf;
+using test::PairsOf;
+using test::RoundTrip;
+using test::RunRoundTrips;
 
 std::string NumberArray(int count, int first, bool asText = false) {
     std::string out = "[";

@@ -13,7 +13,7 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::MessageHarness;
 
 constexpr std::string_view kTaskPool = "TaskPoolNet.ProcessMsg";
 constexpr std::string_view kAchievement = "AchievementNet.ProcessMsg";

@@ -15,7 +15,10 @@
 namespace tolvane {
 namespace {
 
-using namespace test;
+using test::AckTrap;
+using test::AckTrapEx;
+using test::CUpdateHeroHP;
+using test::ReqHeroHP;
 
 // Installs a router that records what reaches it, for one test.
 struct RecordingRouter {

@@ -17,10 +17,8 @@
 #include "net/JasonFieldCodec.h"
 #include "testsupport/catalogue/RecordCases.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
-
-using namespace test;
 
 // ---- Writing ----
 
@@ -1157,4 +1155,4 @@ TEST(WireBinary, AServerBinaryMessageThatRanShortIsNotRouted) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

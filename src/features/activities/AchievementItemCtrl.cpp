@@ -14,7 +14,8 @@
 
 namespace tolvane {
 
-using namespace activities;
+using activities::SetActive;
+using activities::SetText;
 
 namespace {
 

@@ -27,8 +27,6 @@
 
 namespace tolvane {
 
-using namespace activities;
-
 namespace {
 
 using K = UIWidgetKind;
@@ -106,13 +104,13 @@ void AchievementLogic::InitLogic(const std::string& rootName) {
 
 void AchievementLogic::InitHeroAnim() {
     m_pHeroAnim = &m_RootObj->GetOrAddComponent<HeroAnim>();
-    platform::GameObject* body = AnimatedBody(*m_RootObj, "Achievement");
+    platform::GameObject* body = activities::AnimatedBody(*m_RootObj, "Achievement");
     if (body) HeroAnim::WireClose(m_RootObj, *body, "CloseAchievement", &HeroAnim::CloseAchievement);
 }
 
 void AchievementLogic::PlayAchievementAnim(bool bForward) {
     HeroData::GetInstance().m_bIsCloseAchievement = !bForward;
-    platform::GameObject* body = m_RootObj ? AnimatedBody(*m_RootObj, "Achievement") : nullptr;
+    platform::GameObject* body = m_RootObj ? activities::AnimatedBody(*m_RootObj, "Achievement") : nullptr;
     if (auto* play = body ? body->GetComponent<platform::UIPlayAnimation>() : nullptr)
         play->Play(bForward ? platform::UIPlayAnimation::Direction::Forward
                             : platform::UIPlayAnimation::Direction::Reverse);

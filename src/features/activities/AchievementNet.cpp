@@ -13,7 +13,11 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::Create;
+using common_net::NeedUpdateUI;
+using common_net::Send;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 

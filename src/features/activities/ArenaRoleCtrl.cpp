@@ -22,8 +22,6 @@
 
 namespace tolvane {
 
-using namespace activities;
-
 namespace {
 
 // Every ASCII character but a last one is followed by a space, so Latin
@@ -79,12 +77,13 @@ void ArenaRoleCtrl::InitArenaRoleInfo(int32_t nIndex, const SArenaDataServer* pD
     m_nIndex = nIndex;
     m_nRanking = nRanking;
     const int32_t nUnitID = CheckResData(pData);
-    SetText(m_Label_Rank, std::to_string(m_nRanking));
+    activities::SetText(m_Label_Rank, std::to_string(m_nRanking));
     if (m_nRanking <= 3)
         if (auto* sprite = m_Sprite_Rank ? m_Sprite_Rank->GetComponent<platform::UISprite>() : nullptr)
             sprite->spriteName = kTopPic + std::to_string(m_nRanking);
-    SetText(m_Label_Name, m_strName);
-    SetText(m_Label_Lv, FormatComposite(common_net::Text(eEnumType_SpeWeaponNameInfo), {m_nLevel, std::string()}));
+    activities::SetText(m_Label_Name, m_strName);
+    activities::SetText(m_Label_Lv,
+                        FormatComposite(common_net::Text(eEnumType_SpeWeaponNameInfo), {m_nLevel, std::string()}));
     ShowPhotoModel(nUnitID, m_nResID, m_fModelScale, m_nWeaponResID);
     if (m_Button_Look) m_Button_Look->SetActive(!m_bMonster);
     if (m_Button_Fight) m_Button_Fight->SetActive(m_bCanFight);

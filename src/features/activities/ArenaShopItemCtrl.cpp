@@ -20,9 +20,6 @@
 
 namespace tolvane {
 
-using namespace activities;
-using namespace common_net;
-
 ArenaShopItemCtrl& ArenaShopItemCtrl::Attach(platform::GameObject& obj) {
     ArenaShopItemCtrl& ctrl = obj.AddComponent<ArenaShopItemCtrl>();
     ctrl.m_ShopItem = platform::FindDirectChild(obj, "ShopItem");
@@ -46,15 +43,16 @@ void ArenaShopItemCtrl::UpdateData(const CArenaShopPair* pPair) {
             UICommon::ClearItemIcon(m_ShopItem, false, false);
         }
     }
-    SetText(m_Label_Price, pPair ? std::to_string(pPair->m_nPrice) : std::string());
+    activities::SetText(m_Label_Price, pPair ? std::to_string(pPair->m_nPrice) : std::string());
     if (auto* money = m_Sprite_Money ? m_Sprite_Money->GetComponent<platform::UISprite>() : nullptr)
         money->spriteName = ArenaShopLogic::ScoreIconName();
     CMainRole* role = GameMain::MainRole();
     const int32_t nBought = pPair && role ? role->GetAreneShopBuyCount(pPair->m_nID) : 0;
     const bool bLimit = pPair && pPair->m_nBuyCount > 0;
-    SetText(m_Label_LimitCount, bLimit ? FormatComposite(Text(eEnumType_ArenaShopLimitCount),
-                                                         {std::min(nBought, pPair->m_nBuyCount), pPair->m_nBuyCount})
-                                       : std::string());
+    activities::SetText(m_Label_LimitCount,
+                        bLimit ? FormatComposite(common_net::Text(eEnumType_ArenaShopLimitCount),
+                                                 {std::min(nBought, pPair->m_nBuyCount), pPair->m_nBuyCount})
+                               : std::string());
     if (m_Sprite_Finish) m_Sprite_Finish->SetActive(bLimit && nBought >= pPair->m_nBuyCount);
 }
 

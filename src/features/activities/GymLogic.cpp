@@ -45,8 +45,11 @@
 
 namespace tolvane {
 
-using namespace activities;
-using namespace common_net;
+using activities::Item;
+using activities::SetActive;
+using activities::SetText;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "character/LogicCommonNetSend.h"
 #include "core/DictionaryView.h"
-#include "features/activities/ActivityWidgets.h"
 #include "features/activities/TaskPoolNet.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
@@ -14,8 +13,6 @@
 #include "world/Window.h"
 
 namespace tolvane {
-
-using namespace activities;
 
 Icon_ScoreItemCtrl& Icon_ScoreItemCtrl::Attach(platform::GameObject& obj) {
     Icon_ScoreItemCtrl& ctrl = obj.AddComponent<Icon_ScoreItemCtrl>();

@@ -27,7 +27,9 @@
 
 namespace tolvane {
 
-using namespace activities;
+using activities::Item;
+using activities::SetActive;
+using activities::SetText;
 
 namespace {
 

@@ -30,8 +30,6 @@
 
 namespace tolvane {
 
-using namespace activities;
-
 namespace {
 
 using K = UIWidgetKind;
@@ -117,13 +115,13 @@ void TaskPoolLogic::InitLogic(const std::string& rootName) {
 void TaskPoolLogic::InitHeroAnim() {
     if (!m_RootObj || !m_TaskPoolUI) return;
     m_pHeroAnim = &m_RootObj->GetOrAddComponent<HeroAnim>();
-    platform::GameObject* body = AnimatedBody(*m_RootObj, "TaskPool");
+    platform::GameObject* body = activities::AnimatedBody(*m_RootObj, "TaskPool");
     if (body) HeroAnim::WireClose(m_RootObj, *body, "CloseTaskPool", &HeroAnim::CloseTaskPool);
 }
 
 void TaskPoolLogic::PlayTaskPoolAnim(bool bForward) {
     HeroData::GetInstance().m_bIsCloseTaskPool = !bForward;
-    platform::GameObject* body = m_RootObj ? AnimatedBody(*m_RootObj, "TaskPool") : nullptr;
+    platform::GameObject* body = m_RootObj ? activities::AnimatedBody(*m_RootObj, "TaskPool") : nullptr;
     if (auto* play = body ? body->GetComponent<platform::UIPlayAnimation>() : nullptr)
         play->Play(bForward ? platform::UIPlayAnimation::Direction::Forward
                             : platform::UIPlayAnimation::Direction::Reverse);

@@ -25,7 +25,8 @@
 
 namespace tolvane {
 
-using namespace activities;
+using activities::Item;
+using activities::SetText;
 
 namespace {
 

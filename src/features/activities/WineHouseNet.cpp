@@ -8,7 +8,8 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::Create;
+using common_net::Send;
 
 void WineHouseNet::ReqTryUpdateHero(bool bMoney) {
     if (LogicCommonNet::IsLock()) return;

@@ -31,8 +31,8 @@
 
 namespace tolvane {
 
-using namespace activities;
-using namespace common_net;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 
@@ -204,7 +204,7 @@ void WineHouseSceneLogic::RefreshInfo() {
     if (free) free->SetActive(!bUsed);
     UICommon::ShowAlert(free.get(), !bUsed);
     if (const auto one = Get("Button_One")) one->SetActive(bUsed);
-    const CItemPair* item = Item(xml.m_nHeroTenNeedItemID);
+    const CItemPair* item = activities::Item(xml.m_nHeroTenNeedItemID);
     const bool bName = item && !item->GetItemName().empty();
     text("Label_OneNeed", bName ? FormatComposite("x{0}", {xml.m_nHeroOneNeedCount}) : std::string());
     text("Label_TenNeed", bName ? FormatComposite("x{0}", {xml.m_nHeroTenNeedCount}) : std::string());
@@ -221,7 +221,7 @@ void WineHouseSceneLogic::ReqTenConHero(int32_t nType) {
         if (nNeed < 1 || nItemID < 1) return;
         const int64_t nHeld = Held(nItemID);
         if (nHeld < nNeed) {
-            if (const CItemPair* item = Item(nItemID))
+            if (const CItemPair* item = activities::Item(nItemID))
                 ShowTip(FormatComposite("{0}{1}*{2}", {Text(eEnumType_Missing), item->GetItemName(), nNeed - nHeld}));
             return;
         }

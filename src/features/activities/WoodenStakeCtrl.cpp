@@ -27,7 +27,7 @@
 
 namespace tolvane {
 
-using namespace activities;
+using activities::SetActive;
 
 namespace {
 

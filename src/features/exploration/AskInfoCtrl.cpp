@@ -10,7 +10,8 @@
 
 namespace tolvane {
 
-using namespace exploration;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

@@ -37,7 +37,9 @@
 
 namespace tolvane {
 
-using namespace exploration;
+using exploration::CloneUnder;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

@@ -18,7 +18,9 @@
 
 namespace tolvane {
 
-using namespace exploration;
+using exploration::CloneUnder;
+using exploration::ObjPtr;
+using exploration::Show;
 
 namespace {
 

@@ -49,8 +49,13 @@
 
 namespace tolvane {
 
-using namespace exploration;
-using namespace common_net;
+using common_net::Text;
+using exploration::IsActive;
+using exploration::SetBar;
+using exploration::SetColor;
+using exploration::SetSprite;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

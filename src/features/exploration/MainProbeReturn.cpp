@@ -37,8 +37,9 @@
 
 namespace tolvane {
 
-using namespace exploration;
-using namespace common_net;
+using common_net::NeedUpdateUI;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 
@@ -238,11 +239,12 @@ void MainProbeLogic::RefreshLiLian() {
     if (!m_MainProbeUI) return;
     const int32_t nQiFu = GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_QiFuID);
     const auto button = m_MainProbeUI->Get("Btn_buffLiLian");
-    Show(button, nQiFu > 0);
+    exploration::Show(button, nQiFu > 0);
     if (nQiFu <= 0) return;
     const CQiFuTable* prayers = CQiFuTable::Instance();
     const CQiFuPair* row = prayers ? prayers->GetQiFuPair(nQiFu) : nullptr;
-    SetSprite(m_MainProbeUI->Get("Sprite_LiLianQuality"), UICommon::GetIconQualityName(row ? row->m_nQuality : 1));
+    exploration::SetSprite(m_MainProbeUI->Get("Sprite_LiLianQuality"),
+                           UICommon::GetIconQualityName(row ? row->m_nQuality : 1));
 }
 
 void MainProbeLogic::RefreshBuffer(bool bCanShow) {
@@ -267,7 +269,7 @@ void MainProbeLogic::RefreshBuffer(bool bCanShow) {
                 std::erase(stale, nStatusID);
                 continue;
             }
-            const auto icon = CloneUnder(*templ, *grid);
+            const auto icon = exploration::CloneUnder(*templ, *grid);
             icon->name = IntToString(nStatusID);
             auto& ctrl = icon->AddComponent<Btn_buffCtrl>();
             ctrl.Awake();

@@ -34,8 +34,13 @@
 
 namespace tolvane {
 
-using namespace exploration;
-using namespace common_net;
+using common_net::ShowTip;
+using common_net::Text;
+using exploration::CloneUnder;
+using exploration::ObjRef;
+using exploration::ParentComponent;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

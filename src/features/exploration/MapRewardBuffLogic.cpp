@@ -16,7 +16,10 @@
 
 namespace tolvane {
 
-using namespace exploration;
+using exploration::SetColor;
+using exploration::SetSprite;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

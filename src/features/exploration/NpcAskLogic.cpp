@@ -30,7 +30,12 @@
 
 namespace tolvane {
 
-using namespace exploration;
+using exploration::CloneUnder;
+using exploration::IsActive;
+using exploration::ObjPtr;
+using exploration::SetSprite;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

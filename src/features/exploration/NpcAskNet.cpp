@@ -22,7 +22,9 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::Create;
+using common_net::Send;
+using common_net::ShowTip;
 
 namespace {
 

@@ -38,7 +38,11 @@
 
 namespace tolvane {
 
-using namespace exploration;
+using exploration::CloneUnder;
+using exploration::IsActive;
+using exploration::ObjPtr;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

@@ -28,8 +28,11 @@
 
 namespace tolvane {
 
-using namespace exploration;
 using common_net::Text;
+using exploration::CloneUnder;
+using exploration::SetColor;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

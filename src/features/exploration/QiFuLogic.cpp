@@ -27,8 +27,11 @@
 
 namespace tolvane {
 
-using namespace exploration;
 using common_net::Text;
+using exploration::ObjPtr;
+using exploration::SetColor;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

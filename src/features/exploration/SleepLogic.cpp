@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "features/exploration/ExplorationWidgets.h"
 #include "platform/Animation.h"
 #include "platform/UIWidgets.h"
 #include "ui/HeroAnim.h"
@@ -10,8 +9,6 @@
 #include "ui/WindowWidgets.h"
 
 namespace tolvane {
-
-using namespace exploration;
 
 namespace {
 

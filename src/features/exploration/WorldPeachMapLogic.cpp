@@ -33,8 +33,14 @@
 
 namespace tolvane {
 
-using namespace exploration;
-using namespace common_net;
+using common_net::ShowTip;
+using common_net::Text;
+using exploration::CloneUnder;
+using exploration::ParentComponent;
+using exploration::SetColor;
+using exploration::SetSprite;
+using exploration::SetText;
+using exploration::Show;
 
 namespace {
 

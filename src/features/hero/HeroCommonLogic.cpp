@@ -23,8 +23,6 @@
 
 namespace tolvane {
 
-using namespace common_net;
-
 namespace {
 
 constexpr int32_t kLevelText = 294;
@@ -141,7 +139,8 @@ void HeroCommonLogic::Refresh(bool bReset) {
 void HeroCommonLogic::RefreshHeroInfo(CHero& hero) {
     const TolvaneUtil::HeroCommonUI& ui = *m_HeroCommonUI;
     widget::SetLabel(ui.GetLabel_NameObject(), LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality(), false));
-    widget::SetLabel(ui.GetLabel_LvObject(), FormatComposite(Text(kLevelText), {hero.GetLevel(), std::string()}));
+    widget::SetLabel(ui.GetLabel_LvObject(),
+                     FormatComposite(common_net::Text(kLevelText), {hero.GetLevel(), std::string()}));
     SetStars(ui.GetHeroBaseStarObject());
     widget::SetLabel(ui.GetLabel_ZhiZhiObject(), TwoDecimals(hero.GetZiZhi()));
     widget::SetLabel(ui.GetLabel_WuXinObject(), TwoDecimals(hero.GetWuXing()));
@@ -172,7 +171,7 @@ void HeroCommonLogic::RefreshXiuWei(int32_t nHeroID) {
     const CHeroPair* row = HeroRow(nHeroID);
     const int32_t nCode = row ? row->GetExpertSkillByIndex(0) : 0;
     widget::SetLabel(m_HeroCommonUI->GetLabel_ExpertSkillObject(),
-                     nCode > 0 ? Text(kExpertSkillText + nCode) : std::string());
+                     nCode > 0 ? common_net::Text(kExpertSkillText + nCode) : std::string());
 }
 
 void HeroCommonLogic::RefreshBtnShow(bool bBuy, int32_t nHeroID, bool bRecruit, int32_t nQuality) {

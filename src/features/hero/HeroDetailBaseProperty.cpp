@@ -30,8 +30,6 @@
 
 namespace tolvane {
 
-using namespace common_net;
-
 namespace {
 
 constexpr int32_t kNoCanEquipTypeTip = 80;
@@ -170,7 +168,7 @@ void HeroDetailLogic::ClickHeroEquipShow(int32_t nPart) {
     }
     const CItemTable* items = CItemTable::Instance();
     const std::string strType = items ? items->GetEquipTypeShow(CItemTable::GetEquipTypeByPart(nPart)) : std::string();
-    ShowTip(FormatComposite(Text(kNoCanEquipTypeTip), {strType}));
+    common_net::ShowTip(FormatComposite(common_net::Text(kNoCanEquipTypeTip), {strType}));
 }
 
 void HeroDetailLogic::ShowTips(bool bShow, eTipsType eType, platform::GameObject* obj) {

@@ -25,8 +25,12 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
-using namespace common_net;
+using hero_cells::QualityColor;
+using hero_cells::Ref;
+using hero_cells::SetShown;
+using hero_cells::SetSpriteName;
+using hero_cells::SetText;
+using hero_cells::Widget;
 
 namespace {
 
@@ -77,7 +81,7 @@ void FateItemCtrl::UpdateData(const CFate* pFateInfo, int32_t nHeroLevel, int32_
     const bool bUnlocked = nHeroLevel > 0 && nHeroLevel >= nLockLevel;
     const bool bHasFate = pFateInfo && !pFateInfo->IsNull();
     SetShown(m_Label_Lock, !bUnlocked);
-    if (!bUnlocked) SetText(m_Label_Lock, FormatComposite(Text(kSkillLockLevelText), {nLockLevel}));
+    if (!bUnlocked) SetText(m_Label_Lock, FormatComposite(common_net::Text(kSkillLockLevelText), {nLockLevel}));
     SetShown(m_tishi, false);
     int32_t nQuality = 1;
     int32_t nLevel = 0;
@@ -109,7 +113,7 @@ void FateItemCtrl::UpdateData(const CFate* pFateInfo, int32_t nHeroLevel, int32_
     }
     SetShown(m_Item_SelectBg, bHasFate && bSelect);
     SetShown(m_Label_Level, nLevel > 0);
-    if (nLevel > 0) SetText(m_Label_Level, FormatComposite(Text(kFateLevelText), {nLevel, std::string()}));
+    if (nLevel > 0) SetText(m_Label_Level, FormatComposite(common_net::Text(kFateLevelText), {nLevel, std::string()}));
 }
 
 void FateItemCtrl::SetSelect(bool bSelect) { SetShown(m_Item_SelectBg, bSelect); }
@@ -125,7 +129,7 @@ FateProInfoCtrl& FateProInfoCtrl::Attach(platform::GameObject& obj) {
 }
 
 void FateProInfoCtrl::UpdateData(int32_t nKey, int32_t nValue) {
-    SetText(m_Label_ProName, nKey >= 1 && nValue >= 1 ? Text(nKey + kAttrNameBase) : std::string());
+    SetText(m_Label_ProName, nKey >= 1 && nValue >= 1 ? common_net::Text(nKey + kAttrNameBase) : std::string());
     SetText(m_Label_ProValue, nValue >= 1 ? IntToString(nValue) : std::string());
 }
 

@@ -22,8 +22,6 @@
 
 namespace tolvane {
 
-using namespace common_net;
-
 namespace {
 
 constexpr int32_t kGeniusCells = 10;
@@ -98,9 +96,10 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
     if (row) {
         const std::vector<int32_t> ids = hero.GetHeroInfo().GetGeniusIDList();
         const bool bFirst = !ids.empty() && ids.front() == nSelID;
-        widget::SetLabel(Widget(W::Label_CurGeniusInfo),
-                         FormatComposite("[567474]{0}[-]", {Text(bFirst ? kGeniusInitText : kGeniusAfterText)}) + "\n" +
-                             row->m_strDescription);
+        widget::SetLabel(
+            Widget(W::Label_CurGeniusInfo),
+            FormatComposite("[567474]{0}[-]", {common_net::Text(bFirst ? kGeniusInitText : kGeniusAfterText)}) + "\n" +
+                row->m_strDescription);
     } else {
         widget::SetLabel(Widget(W::Label_CurGeniusInfo), std::string());
     }

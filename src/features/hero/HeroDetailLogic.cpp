@@ -32,7 +32,8 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 

@@ -33,8 +33,15 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
-using namespace common_net;
+using common_net::ShowTip;
+using common_net::Text;
+using hero_cells::NeedColor;
+using hero_cells::QualityColor;
+using hero_cells::Ref;
+using hero_cells::SetShown;
+using hero_cells::SetSpriteName;
+using hero_cells::SetText;
+using hero_cells::Widget;
 
 namespace {
 

@@ -8,7 +8,12 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
+using hero_cells::BindParts;
+using hero_cells::CellPart;
+using hero_cells::SetHeadSprite;
+using hero_cells::SetShown;
+using hero_cells::SetSpriteName;
+using hero_cells::Widget;
 
 namespace {
 

@@ -22,7 +22,16 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
+using hero_cells::BindParts;
+using hero_cells::CellPart;
+using hero_cells::DeclareStarRow;
+using hero_cells::SetHeadSprite;
+using hero_cells::SetShown;
+using hero_cells::SetSpriteName;
+using hero_cells::SetStars;
+using hero_cells::SetText;
+using hero_cells::StepsText;
+using hero_cells::Widget;
 
 namespace {
 

@@ -13,7 +13,20 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
+using hero_cells::BindParts;
+using hero_cells::CellPart;
+using hero_cells::DeclarePart;
+using hero_cells::DeclareStarRow;
+using hero_cells::HasSomethingToDo;
+using hero_cells::OpenHeroDetail;
+using hero_cells::SetHeadSprite;
+using hero_cells::SetShown;
+using hero_cells::SetSpriteName;
+using hero_cells::SetStars;
+using hero_cells::SetText;
+using hero_cells::ShowLock;
+using hero_cells::StepsText;
+using hero_cells::Widget;
 
 std::span<const CellPart<HeroInfoBigCtrl>> HeroInfoBigCtrl::Parts() {
     using K = UIWidgetKind;

@@ -9,7 +9,16 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
+using hero_cells::HasSomethingToDo;
+using hero_cells::OpenHeroDetail;
+using hero_cells::QualityColor;
+using hero_cells::Ref;
+using hero_cells::SetShown;
+using hero_cells::SetStars;
+using hero_cells::SetText;
+using hero_cells::ShowLock;
+using hero_cells::StepsText;
+using hero_cells::Widget;
 
 namespace {
 

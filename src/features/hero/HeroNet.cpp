@@ -10,7 +10,8 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::Create;
+using common_net::Send;
 
 namespace {
 

@@ -49,7 +49,9 @@
 
 namespace tolvane {
 
-using namespace common_net;
+using common_net::NeedUpdateUI;
+using common_net::ShowTip;
+using common_net::Text;
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
-
 void HeroStarCtrl::Awake() {
     if (!hasGameObject()) return;
     for (int32_t k = 0; k < kStars; ++k)
@@ -20,7 +18,7 @@ void HeroStarCtrl::Awake() {
 
 void HeroStarCtrl::UpDateStar(int32_t nStar) {
     for (int32_t k = 0; k < kStars; ++k)
-        if (auto* star = Widget<platform::UIToggle>(m_lstStar[static_cast<std::size_t>(k)]))
+        if (auto* star = hero_cells::Widget<platform::UIToggle>(m_lstStar[static_cast<std::size_t>(k)]))
             star->Set(nStar >= k + 1, false);
 }
 

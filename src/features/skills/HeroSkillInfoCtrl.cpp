@@ -15,7 +15,10 @@
 
 namespace tolvane {
 
-using namespace hero_cells;
+using hero_cells::SetShown;
+using hero_cells::SetSpriteName;
+using hero_cells::SetText;
+using hero_cells::Widget;
 
 HeroSkillInfoCtrl& HeroSkillInfoCtrl::Attach(platform::GameObject& obj) {
     if (auto* cell = obj.GetComponent<HeroSkillInfoCtrl>()) return *cell;
