@@ -67,3 +67,5 @@ void KeepHugePagesForHeap() {}
 #endif
 
 }  // namespace tolvane::platform
+
+#undef TOLVANE_HEAP_PAGES

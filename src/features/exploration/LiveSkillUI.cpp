@@ -53,6 +53,7 @@ const std::vector<LiveSkillWidgetSlot<LiveSkillExUI>>& LiveSkillExUI::Widgets() 
     static const std::vector<LiveSkillWidgetSlot<View>> slots{TOLVANE_LIVESKILLEX_WIDGETS(TOLVANE_LIVESKILL_SLOT)};
     return slots;
 }
+#undef TOLVANE_LIVESKILL_SLOT
 
 UIWindowLayout LiveSkillExUI::Layout() { return live_skill::Layout(kWindow, Widgets()); }
 
