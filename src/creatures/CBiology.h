@@ -11,11 +11,9 @@
 
 #include "attributes/CFightingLV2.h"
 #include "core/DictionaryView.h"
-#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CThing.h"
 #include "creatures/CreatureRecords.h"
 #include "creatures/EntityRef.h"
-#include "creatures/ObjectState.h"
 #include "creatures/StateIDSet.h"
 #include "messages/enumPartId.h"
 #include "platform/Bounds.h"
@@ -24,13 +22,18 @@
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/AStar.h"
-#include "scene/BiologyObjectHelper.h"
 #include "scene/BiologyStateBase.h"
 #include "scene/EffectEntity.h"
 
 namespace tolvane {
 
+class AnimationAction;
+class BiologyHUDLogic;
+class BiologyObjectHelper;
 class CFormularData;
+class ObjectState;
+struct HitPointFeedbackParam;
+enum eHitType : int32_t;
 struct CSkillPair;
 struct CSkillInfoPair;
 struct CStatusPair;
@@ -650,9 +653,9 @@ public:
     void PrefetchHeldBelow() const;
 
     // Whether the current state is the given one.
-    virtual bool IsInState(StateID eState) const { return m_curState && m_curState->m_StateID() == eState; }
+    virtual bool IsInState(StateID eState) const;
     // The current state's id (Null without a state).
-    StateID GetCurStateID() const { return m_curState ? m_curState->m_StateID() : StateID_Null; }
+    StateID GetCurStateID() const;
 
     // ---- What the world registries, the effect manager and the skill bar ask of
     // every creature (first forms; the creature classes refine them) ----------
