@@ -21,9 +21,9 @@
 #include "platform/Quaternion.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
-#include "scene/AStar.h"
 #include "scene/BiologyStateBase.h"
 #include "scene/EffectEntity.h"
+#include "scene/SearchPath.h"
 
 namespace tolvane {
 
@@ -31,6 +31,7 @@ class AnimationAction;
 class BiologyHUDLogic;
 class BiologyObjectHelper;
 class CFormularData;
+class GraphNode;
 class ObjectState;
 struct HitPointFeedbackParam;
 enum eHitType : int32_t;
@@ -724,10 +725,7 @@ public:
     float GetMaxAngleSpeed() const { return NORMALANGLESPEED; }
     // Steps the route of a navigation walk on to its next node; false, with
     // the coordinates untouched.
-    bool FindCloseMastCoordinate(float& /*fx*/, float& /*fy*/) {
-        if (navigateNode && navigateNode->parent) navigateNode = navigateNode->parent;
-        return false;
-    }
+    bool FindCloseMastCoordinate(float& fx, float& fy);
     // The node a navigation walk stands on; the map graph owns the nodes.
     const GraphNode* navigateNode = nullptr;
 
