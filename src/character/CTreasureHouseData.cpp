@@ -1,5 +1,7 @@
 #include "character/CTreasureHouseData.h"
 
+#include "messages/MiscRecords.h"
+
 namespace tolvane {
 
 void CTreasureHouseData::SetServerData(const S_TreasureHouseData* data) {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "attributes/SAttrData.h"
-#include "messages/MiscRecords.h"
+#include "messages/SReward.h"
 
 // The treasure-house progress of the main role and the reward entries it
 // shares with the wooden stakes.
 
 namespace tolvane {
+
+struct S_TreasureHouseData;
 
 // One reward entry: item, count and quality.
 class CReward {

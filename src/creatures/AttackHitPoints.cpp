@@ -31,6 +31,7 @@
 #include "platform/Time.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "scene/BiologyObjectHelper.h"
 #include "scene/Entity.h"
 #include "scene/GameObjectHelper.h"
 #include "tables/CCharModulusTable.h"

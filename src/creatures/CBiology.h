@@ -11,11 +11,9 @@
 
 #include "attributes/CFightingLV2.h"
 #include "core/DictionaryView.h"
-#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CThing.h"
 #include "creatures/CreatureRecords.h"
 #include "creatures/EntityRef.h"
-#include "creatures/ObjectState.h"
 #include "creatures/StateIDSet.h"
 #include "messages/enumPartId.h"
 #include "platform/Bounds.h"
@@ -23,14 +21,20 @@
 #include "platform/Quaternion.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
-#include "scene/AStar.h"
-#include "scene/BiologyObjectHelper.h"
 #include "scene/BiologyStateBase.h"
 #include "scene/EffectEntity.h"
+#include "scene/SearchPath.h"
 
 namespace tolvane {
 
+class AnimationAction;
+class BiologyHUDLogic;
+class BiologyObjectHelper;
 class CFormularData;
+class GraphNode;
+class ObjectState;
+struct HitPointFeedbackParam;
+enum eHitType : int32_t;
 struct CSkillPair;
 struct CSkillInfoPair;
 struct CStatusPair;
@@ -650,9 +654,9 @@ public:
     void PrefetchHeldBelow() const;
 
     // Whether the current state is the given one.
-    virtual bool IsInState(StateID eState) const { return m_curState && m_curState->m_StateID() == eState; }
+    virtual bool IsInState(StateID eState) const;
     // The current state's id (Null without a state).
-    StateID GetCurStateID() const { return m_curState ? m_curState->m_StateID() : StateID_Null; }
+    StateID GetCurStateID() const;
 
     // ---- What the world registries, the effect manager and the skill bar ask of
     // every creature (first forms; the creature classes refine them) ----------
@@ -721,10 +725,7 @@ public:
     float GetMaxAngleSpeed() const { return NORMALANGLESPEED; }
     // Steps the route of a navigation walk on to its next node; false, with
     // the coordinates untouched.
-    bool FindCloseMastCoordinate(float& /*fx*/, float& /*fy*/) {
-        if (navigateNode && navigateNode->parent) navigateNode = navigateNode->parent;
-        return false;
-    }
+    bool FindCloseMastCoordinate(float& fx, float& fy);
     // The node a navigation walk stands on; the map graph owns the nodes.
     const GraphNode* navigateNode = nullptr;
 

@@ -7,6 +7,7 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CBiology.h"
 #include "creatures/GameHUDMgr.h"
 #include "platform/CameraViews.h"

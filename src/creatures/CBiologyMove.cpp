@@ -26,6 +26,7 @@
 #include "platform/SceneComponents.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "scene/AStar.h"
 #include "scene/BiologyObjectHelper.h"
 #include "scene/GameObjectHelper.h"
 #include "scene/GoThroughCheck.h"
@@ -92,6 +93,11 @@ float CBiology::SyncTotalTime(float fTimePerTile, const PathNode** pEnd) {
 // ---- Placement --------------------------------------------------------------------------
 
 bool CBiology::PreUpdate(float /*fTime*/, float /*fDTime*/) { return static_cast<bool>(m_ent); }
+
+bool CBiology::FindCloseMastCoordinate(float& /*fx*/, float& /*fy*/) {
+    if (navigateNode && navigateNode->parent) navigateNode = navigateNode->parent;
+    return false;
+}
 
 void CBiology::SetPos(float fx, float fz, float fHeight) {
     m_vPos = Vector3{fx, fHeight, fz};

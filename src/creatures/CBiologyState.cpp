@@ -8,7 +8,9 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CBiology.h"
+#include "creatures/ObjectState.h"
 #include "platform/Time.h"
 #include "scene/BiologyObjectHelper.h"
 #include "world/GameEffectMgr.h"
@@ -152,6 +154,10 @@ void CBiology::MakeSureStateProcessInOneFrame(float fTime, float fElsp) {
     const ObjectState* newest = m_curState->m_command ? m_curState->m_command.get() : m_curState.get();
     if (!newest->m_bProcessedOnceCommand) ProcessState(fTime, fElsp);
 }
+
+bool CBiology::IsInState(StateID eState) const { return m_curState && m_curState->m_StateID() == eState; }
+
+StateID CBiology::GetCurStateID() const { return m_curState ? m_curState->m_StateID() : StateID_Null; }
 
 bool CBiology::IsStateCommon(StateID eState) const {
     return m_curState && m_curState->m_command && m_curState->m_command->m_StateID() == eState;

@@ -7,6 +7,7 @@
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CBiology.h"
 #include "frame/GameMain.h"
 #include "platform/AnimationCurve.h"

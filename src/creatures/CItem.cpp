@@ -2,8 +2,10 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CreatureModel.h"
 #include "creatures/GameHUDMgr.h"
+#include "creatures/ObjectState.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "platform/Animation.h"

@@ -1,3 +1,4 @@
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CMonster.h"
 #include "fight/Fight.h"
 #include "world/GameLogicManager.h"

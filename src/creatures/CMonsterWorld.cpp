@@ -11,6 +11,7 @@
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
 #include "core/UnManagedHelper.h"
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CMonster.h"
 #include "creatures/ObjectState.h"
 #include "features/activities/CartData.h"

@@ -5,26 +5,13 @@
 
 #include "core/DictionaryView.h"
 #include "core/InlineList.h"
+#include "messages/PackType.h"
 #include "messages/WireRecord.h"
 
 // Items as the server sends them: one item instance, one bag of them, the
 // properties of an item and a keyed value. The client only receives these.
 
 namespace tolvane {
-
-// The kinds of bag. In a scope holder: the item table's kinds share the
-// enumerator name eType_Max, and both are read together.
-struct ePackTypeScope {
-    enum ePackType : int32_t {
-        eType_Pack = 0,    // main bag
-        eType_Spoil = 1,   // warehouse
-        eType_Shop = 2,    // shop bag
-        eType_Market = 3,  // market bag
-        eType_SpoilExp = 4,
-        eType_Max = 5,  // only a bound
-    };
-};
-using ePackType = ePackTypeScope::ePackType;
 
 // One property of an item. Items carry thousands of them, so neither has a
 // table of virtual functions.

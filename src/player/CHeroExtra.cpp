@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "character/BagRecords.h"
 #include "core/MathEx.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "attributes/CCharAttr.h"
-#include "character/BagRecords.h"
 #include "character/CTreasureHouseData.h"
-#include "character/NpcShopRecords.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
 #include "platform/ComponentRef.h"
@@ -31,7 +29,12 @@ class CHero;
 class CHeroExperience;
 class CMapInfo;
 class CGMailData;
+class CFate;
+class CFatePack;
+class CNpcShopDataInfo;
 class CRewardTaskInfo;
+class CSkillSecret;
+class CSkillSecretPack;
 class CWuLiangDataInfo;
 struct CQuestPair;
 struct CTaskMonsterElement;
@@ -43,6 +46,7 @@ class FlyColliderCtrl;
 class ItemDataInfo;
 class MsgBase;
 struct S_CharItem;
+struct S_Fate;
 enum class EScriptKeyWord : int32_t;
 
 // The 49 time slots of the other block.

@@ -4,6 +4,7 @@
 
 #include "character/CharRecords.h"
 #include "environment/GameTime.h"
+#include "messages/MiscRecords.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "tables/CActivityTables.h"

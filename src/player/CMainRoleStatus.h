@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
-#include "messages/MiscRecords.h"
 
 namespace tolvane {
 
 class CMainRole;
 class CMainRoleStatusInfo;
 struct CAltarBuffPair;
+struct CMRStatusInfo;
 
 // The timed statuses (buffs) of the main role: at most one per status class,
 // their summed bonuses, their ageing and expiry. Durations count server

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
-#include "messages/ItemRecords.h"
+#include "messages/PackType.h"
 #include "player/CCharItem.h"
 
 namespace tolvane {

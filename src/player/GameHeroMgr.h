@@ -11,7 +11,6 @@
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "features/skills/CCanLearnSkill.h"
-#include "messages/FightRecords.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
 
@@ -20,6 +19,7 @@ namespace tolvane {
 class CWSInfo;
 
 class CMainRole;
+struct CDoneBattleHeroLevelUp;
 struct CHeroPair;
 struct SAttrProInfo;
 struct CSkillProInfo;

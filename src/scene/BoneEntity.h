@@ -7,9 +7,16 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "scene/AnimationAction.h"
 #include "scene/DynamicEntity.h"
 
 namespace tolvane {
+
+namespace platform {
+class AnimationState;
+class MeshRenderer;
+class SkinnedMeshRenderer;
+}  // namespace platform
 
 class BoneEntity;
 

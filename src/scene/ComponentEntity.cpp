@@ -3,8 +3,12 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "platform/Animation.h"
+#include "platform/Animator.h"
+#include "platform/Mesh.h"
+#include "platform/SceneComponents.h"
 #include "resources/ResourceManagerFactory.h"
 #include "resources/TypedAssetResources.h"
+#include "scene/AnimationAction.h"
 #include "scene/AnimatorHasID.h"
 
 namespace tolvane {

@@ -6,8 +6,11 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "platform/Animation.h"
+#include "platform/Animator.h"
 #include "platform/Physics.h"
+#include "platform/SceneComponents.h"
 #include "platform/TransformPlacement.h"
+#include "scene/AnimationAction.h"
 #include "scene/AnimationClipManager.h"
 #include "scene/AnimatorControllerHelper.h"
 #include "scene/AnimatorHasID.h"
@@ -368,6 +371,12 @@ platform::AnimatorStateInfo DynamicEntity::GetCurrentAnimatorStateInfo(int32_t l
 platform::AnimatorTransitionInfo DynamicEntity::GetCurrentAnimatorTransitionInfo(int32_t layer) const {
     return m_pAnimator ? m_pAnimator->GetAnimatorTransitionInfo(layer) : platform::AnimatorTransitionInfo{};
 }
+
+platform::AnimatorTransitionInfo DynamicEntity::GetAnimatorTransitionInfo(int32_t layer) const {
+    return GetCurrentAnimatorTransitionInfo(layer);
+}
+
+int32_t DynamicEntity::GetControllerLayerCount() const { return m_pAnimator ? m_pAnimator->layerCount() : 0; }
 
 std::unique_ptr<std::vector<platform::AnimatorClipInfo>> DynamicEntity::GetCurrentAnimClipState(int32_t layer) const {
     if (!m_pAnimator) return nullptr;

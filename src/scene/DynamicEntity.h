@@ -6,18 +6,26 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Animator.h"
+#include "platform/GameObject.h"
 #include "platform/Ray.h"
-#include "platform/SceneComponents.h"
-#include "scene/AnimationAction.h"
 #include "scene/Entity.h"
 
 namespace tolvane {
 
+class AnimationAction;
 class AnimatorControllerHelper;
 
 namespace platform {
 class Animation;
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+class Renderer;
+class Rigidbody;
+struct AnimatorClipInfo;
+struct AnimatorStateInfo;
+struct AnimatorTransitionInfo;
+struct RuntimeAnimatorController;
 }  // namespace platform
 
 // Put on the particle objects of a scaled display model: at render time it
@@ -111,13 +119,11 @@ public:
     void LoadAnimatorControlResource();
     platform::AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layer) const;
     platform::AnimatorTransitionInfo GetCurrentAnimatorTransitionInfo(int32_t layer) const;
-    platform::AnimatorTransitionInfo GetAnimatorTransitionInfo(int32_t layer) const {
-        return GetCurrentAnimatorTransitionInfo(layer);
-    }
+    platform::AnimatorTransitionInfo GetAnimatorTransitionInfo(int32_t layer) const;
     // Null without animator.
     std::unique_ptr<std::vector<platform::AnimatorClipInfo>> GetCurrentAnimClipState(int32_t layer) const;
     bool IsPlayingSameAnimClip(int32_t layer);
-    int32_t GetControllerLayerCount() const { return m_pAnimator ? m_pAnimator->layerCount() : 0; }
+    int32_t GetControllerLayerCount() const;
     platform::Rigidbody* Simulation(bool on);
 
     std::shared_ptr<platform::RuntimeAnimatorController> m_pAnimtorController;

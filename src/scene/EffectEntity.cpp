@@ -1,4 +1,5 @@
 #include "scene/EffectEntity.h"
+#include "platform/SceneComponents.h"
 
 namespace tolvane {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlayedTour.h"
+#include "character/BagRecords.h"
 #include "character/HeroRecords.h"
 #include "features/growth/IconFateItemCtrl.h"
 #include "fight/CCharOtherData.h"

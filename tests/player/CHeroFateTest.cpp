@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "character/BagRecords.h"
 #include "player/CHero.h"
 #include "testsupport/game/MainRoleFixture.h"
 

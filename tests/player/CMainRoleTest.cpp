@@ -14,6 +14,7 @@
 #include "character/WarOfFogDataInfo.h"
 #include "core/CommonDefine.h"
 #include "core/GlobleConfig.h"
+#include "creatures/ObjectState.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
 #include "messages/BinaryMessages.h"

@@ -9,6 +9,7 @@
 #include "creatures/CSceneItem.h"
 #include "environment/GameMainCamera.h"
 #include "platform/Animation.h"
+#include "scene/AnimationAction.h"
 #include "scripted/SceneAnimationLogicInterface.h"
 #include "tables/CStoryTable.h"
 #include "testsupport/CapturedLog.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "character/BagRecords.h"
 #include "character/LogicCommonNetSend.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"

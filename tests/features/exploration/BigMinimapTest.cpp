@@ -10,6 +10,7 @@
 #include "features/exploration/MainProbeLogic.h"
 #include "platform/Camera.h"
 #include "platform/CameraViews.h"
+#include "platform/UIWidgets.h"
 #include "scene/SceneManager.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"

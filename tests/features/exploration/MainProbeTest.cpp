@@ -20,6 +20,7 @@
 #include "messages/AdvertMessages.h"
 #include "messages/MapMessages.h"
 #include "messages/MiscRecords.h"
+#include "platform/UIWidgets.h"
 #include "platform/WallClock.h"
 #include "player/CHero.h"
 #include "player/CPack.h"

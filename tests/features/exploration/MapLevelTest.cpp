@@ -12,6 +12,7 @@
 #include "features/exploration/BigMapData.h"
 #include "features/exploration/MapLevelLogic.h"
 #include "platform/DeviceInfo.h"
+#include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "resources/BackDownLoadMgr.h"
 #include "resources/GlobleConfig_IP.h"

@@ -12,6 +12,7 @@
 #include "features/growth/IconFateItemCtrl.h"
 #include "features/hero/HeroData.h"
 #include "platform/UIEventSystem.h"
+#include "platform/UIWidgets.h"
 #include "tables/CFateTables.h"
 
 namespace tolvane::test {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../activities/ServerRoadFixture.h"
+#include "character/BagRecords.h"
 #include "character/HeroRecords.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/growth/FateCopyLogic.h"

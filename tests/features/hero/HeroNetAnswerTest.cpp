@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HeroTestKit.h"
+#include "character/BagRecords.h"
 #include "character/CCharSkill.h"
 #include "core/CsvManager.h"
 #include "messages/HeroMessages.h"

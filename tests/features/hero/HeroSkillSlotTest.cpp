@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HeroDetailFixture.h"
+#include "platform/UIWidgets.h"
 #include "tables/CSkillTable.h"
 #include "ui/HelpLogic.h"
 

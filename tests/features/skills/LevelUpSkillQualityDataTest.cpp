@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SkillsFixture.h"
+#include "character/BagRecords.h"
 #include "features/skills/LevelUpSkillQualityData.h"
 #include "messages/SkillMessages.h"
 #include "net/NetworkUtility.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "creatures/CBiology.h"
+#include "creatures/ObjectState.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "testsupport/AnimatedEntityTestKit.h"
