@@ -197,10 +197,13 @@ TEST_F(CommonAnswersRoadTest, ANewMapKeyWithResetPlacesTheRoleAndEveryPointAnew)
     EXPECT_FLOAT_EQ(role->GetPos().x, 3.0f);
     EXPECT_FLOAT_EQ(role->GetPos().z, 5.0f);
     EXPECT_FLOAT_EQ(role->GetBaseInfo()->m_vecPos.x, 3.0f) << "the next save starts there";
-    ASSERT_FALSE(Received(122).empty());
-    const MoveReport moved = Move(Received(122).back());
-    EXPECT_EQ(moved.info, "LogicCommonNet-CheckMapKey");
-    EXPECT_FLOAT_EQ(moved.x, 3.0f);
+    // The map's view may report its own move once it has updated, before or
+    // after this point is read: the key's report is looked up by its text.
+    std::optional<MoveReport> moved;
+    for (const auto& frame : Received(122))
+        if (MoveReport report = Move(frame); report.info == "LogicCommonNet-CheckMapKey") moved = report;
+    ASSERT_TRUE(moved) << "no move report of the new key";
+    EXPECT_FLOAT_EQ(moved->x, 3.0f);
     const auto stored = Last<Msg_C_S_ReqSaveMapElement>();
     ASSERT_TRUE(stored && stored->vecElement);
     ASSERT_EQ(stored->vecElement->size(), 1u);
