@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # Prints how many compile jobs this machine can run at once: one per core,
 # but no more than one per 3 GiB of memory (a sanitizer build of the message
-# catalogue's heavier files takes up to about 2.7 GiB each). TOLVANE_BUILD_JOBS
-# in the environment, a positive number, is taken instead (CI gives two
-# builds that run side by side a share each).
-if [[ "${TOLVANE_BUILD_JOBS:-}" =~ ^[1-9][0-9]*$ ]]; then
-  echo "$TOLVANE_BUILD_JOBS"
-  exit 0
-fi
+# catalogue's heavier files takes up to about 2.7 GiB each).
 cores=$(nproc 2>/dev/null || echo 2)
 mem_kib=$(awk '/^MemTotal:/{print $2}' /proc/meminfo 2>/dev/null || echo 0)
 by_mem=$(( mem_kib / (3 * 1024 * 1024) ))
