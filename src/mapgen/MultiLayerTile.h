@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "mapgen/IndexIterator.h"
 #include "platform/Mesh.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
@@ -61,32 +62,7 @@ public:
     // Empties it and keeps its blocks.
     void clear() { m_size = 0; }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = MultiLayerTile;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const MultiLayerTile*;
-        using reference = const MultiLayerTile&;
-        const_iterator() = default;
-        const_iterator(const QuadList* owner, size_t at) : m_owner(owner), m_at(at) {}
-        const MultiLayerTile& operator*() const { return (*m_owner)[m_at]; }
-        const MultiLayerTile* operator->() const { return &(*m_owner)[m_at]; }
-        const_iterator& operator++() {
-            ++m_at;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator was = *this;
-            ++m_at;
-            return was;
-        }
-        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
-
-    private:
-        const QuadList* m_owner = nullptr;
-        size_t m_at = 0;
-    };
+    using const_iterator = IndexIterator<QuadList, MultiLayerTile, const MultiLayerTile&>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, m_size}; }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "mapgen/IndexIterator.h"
 #include "mapgen/MultiLayerTile.h"
 #include "platform/Mesh.h"
 #include "platform/Vector2.h"
@@ -144,31 +145,7 @@ public:
     std::shared_ptr<const QuadCorners> Shared() const { return m_corners; }
 
     // Read-only iteration by value.
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = platform::Vector3;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = platform::Vector3;
-        const_iterator() = default;
-        const_iterator(const GroundVertices* owner, size_t at) : m_owner(owner), m_at(at) {}
-        platform::Vector3 operator*() const { return (*m_owner)[m_at]; }
-        const_iterator& operator++() {
-            ++m_at;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator was = *this;
-            ++m_at;
-            return was;
-        }
-        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
-
-    private:
-        const GroundVertices* m_owner = nullptr;
-        size_t m_at = 0;
-    };
+    using const_iterator = IndexIterator<GroundVertices, platform::Vector3>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
@@ -338,31 +315,7 @@ public:
         // The record of a registered slot, without a pointer made; null otherwise.
         TileInfo* Get(size_t i) const { return Filled(i) ? &(*m_store)[i] : nullptr; }
 
-        class const_iterator {
-        public:
-            using iterator_category = std::forward_iterator_tag;
-            using value_type = TilePtr;
-            using difference_type = std::ptrdiff_t;
-            using pointer = void;
-            using reference = TilePtr;
-            const_iterator() = default;
-            const_iterator(const TileSlots* owner, size_t at) : m_owner(owner), m_at(at) {}
-            TilePtr operator*() const { return (*m_owner)[m_at]; }
-            const_iterator& operator++() {
-                ++m_at;
-                return *this;
-            }
-            const_iterator operator++(int) {
-                const_iterator was = *this;
-                ++m_at;
-                return was;
-            }
-            bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
-
-        private:
-            const TileSlots* m_owner = nullptr;
-            size_t m_at = 0;
-        };
+        using const_iterator = IndexIterator<TileSlots, TilePtr>;
         const_iterator begin() const { return {this, 0}; }
         const_iterator end() const { return {this, m_size}; }
 
