@@ -110,11 +110,19 @@ void BM_RecoverCave(benchmark::State& state) {
 }
 BENCHMARK(BM_RecoverCave)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
+// The seeds of the walkable path's caves: 0 is the seed of the other
+// doubling checks, 1 to 4 further ones.
+std::string PathSeed(int64_t k) { return k == 0 ? "doubling" : "doubling " + tolvane::IntToString(k); }
+
 // The walkable path of one cave (the selection of tiles to paint and the
-// joining of its pieces), on its own. Arg: cells per side.
+// joining of its pieces), on its own, one path an iteration. Run for one
+// iteration under callgrind, collecting inside WalkableFilter, it counts one
+// cave's path twice (the cave's build makes it too): each seed's figure at
+// each side. Args: cells per side, the seed (PathSeed).
 void BM_WalkablePath(benchmark::State& state) {
     Generator g(static_cast<int32_t>(state.range(0)));
-    g.gen.seed = "doubling";
+    g.gen.seed = PathSeed(state.range(1));
+    state.SetLabel("seed \"" + g.gen.seed + "\"");
     if (!g.gen.CreateMap(nullptr)) {
         state.SkipWithError("no cave");
         return;
@@ -127,7 +135,7 @@ void BM_WalkablePath(benchmark::State& state) {
     }
     CountCells(state);
 }
-BENCHMARK(BM_WalkablePath)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkablePath)->ArgsProduct({{400, 800}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 
 // The cave, its restore and its walkable path from side 100 to 400 or 800, each side
 // built in every round (bench/support/DoublingCheck.h): "x200" ... "x800" are
@@ -182,11 +190,8 @@ void BM_RecoverCaveDoubling(benchmark::State& state) {
 BENCHMARK(BM_RecoverCaveDoubling)->Arg(400)->Arg(800)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The walkable path's growth on five caves: the first argument is the largest
-// side, the second the seed (0 is the seed of the other doubling checks, 1 to
-// 4 further seeds); the label names the seed, so each line of the output is
-// one cave.
-std::string PathSeed(int64_t k) { return k == 0 ? "doubling" : "doubling " + tolvane::IntToString(k); }
-
+// side, the second the seed (see PathSeed); the label names the seed, so each
+// line of the output is one cave.
 void BM_WalkablePathDoubling(benchmark::State& state) {
     tolvane::bench::DoublingCheck growth(tolvane::bench::DoublingCheck::UpTo(state.range(0)));
     const std::string seed = PathSeed(state.range(1));

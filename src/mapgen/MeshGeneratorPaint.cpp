@@ -75,14 +75,28 @@ struct Sight {
     float beyond = 0.0f;
     std::vector<std::pair<float, float>> open;
 
-    bool MaySee(int32_t dx, int32_t dy) const {
-        if (static_cast<float>(dx * dx + dy * dy) <= beyond) return true;
+    bool Near(int32_t dx, int32_t dy) const { return static_cast<float>(dx * dx + dy * dy) <= beyond; }
+    // Whether the direction of (dx, dy) lies in an open run.
+    bool Opens(int32_t dx, int32_t dy) const {
         const float angle = DiamondAngle(static_cast<float>(dx), static_cast<float>(dy));
         const auto after = std::upper_bound(open.begin(), open.end(), angle,
                                             [](float a, const std::pair<float, float>& run) { return a < run.first; });
         return after != open.begin() && angle <= std::prev(after)->second;
     }
 };
+
+// Whether a tile dx, dy from a tile may see it by each of its sights in
+// `sights`, the sights of a piece's tile `bi` each over more rings than
+// the one before and going on from it (its open runs lie within those of
+// the one before, its `beyond` farther): every sight from the first whose
+// `beyond` holds the offset says yes, and of those before it the last
+// leaves the fewest directions open, so one look at a direction answers
+// for all of them.
+bool MaySeeByEach(const std::vector<std::vector<Sight>>& sights, size_t bi, int32_t dx, int32_t dy) {
+    size_t near = 0;
+    while (near < sights.size() && !sights[near][bi].Near(dx, dy)) ++near;
+    return near == 0 || sights[near - 1][bi].Opens(dx, dy);
+}
 
 // The items of `heap` past the first `heaped` (a heap by `later`) are new:
 // the heap is made anew only when they are more than an eighth of it, else
@@ -554,9 +568,16 @@ public:
     // each position round them is looked at once for all of their sights:
     // one sight per tile, in order.
     //
+    // `nearer`, when given, holds the same tiles' sights within fewer rings
+    // (`nearerRings`): the walls of those rings are taken out already, so
+    // each sight goes on from the runs they left open, and a tile they
+    // closed is closed here too without a look.
+    //
     // Out of line: few pieces ever need their sights, and the merge that
     // asks for them keeps its own loops tight without this code in them.
-    [[gnu::noinline]] std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings) const {
+    [[gnu::noinline]] std::vector<Sight> SightsFrom(const std::vector<Point>& tiles, int32_t rings,
+                                                    const std::vector<Sight>* nearer = nullptr,
+                                                    int32_t nearerRings = 0) const {
         std::vector<Sight> sights;
         if (tiles.empty()) return sights;
         rings = std::min(rings, kMostSightRings);
@@ -597,10 +618,13 @@ public:
         // The rings nearer than a tile's reach hold no wall: its sight
         // starts at the first that may.
         sights.reserve(tiles.size());
-        for (const Point p : tiles) {
+        const auto done = static_cast<size_t>(nearer != nullptr ? std::clamp(nearerRings, 0, rings) : 0);
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const Point p = tiles[i];
             const auto clear = static_cast<size_t>(std::min(Reach(p.x, p.y), rings + 1));
-            sights.push_back(
-                SightFrom(p.x - left, p.y - bottom, within, clear > 0 ? clear - 1 : 0, walkable.data(), w, coverAt));
+            const size_t from = std::max(clear > 0 ? clear - 1 : 0, done);
+            const Sight* const start = nearer != nullptr ? &(*nearer)[i] : nullptr;
+            sights.push_back(SightFrom(p.x - left, p.y - bottom, within, from, start, walkable.data(), w, coverAt));
         }
         return sights;
     }
@@ -874,7 +898,7 @@ private:
 
     // The sight of the tile at (bx, by) of a window of `w` positions a row
     // (whether each holds a walkable tile), whose rings before rings[from]
-    // hold no wall.
+    // hold no wall, or whose walls there `start` has taken out already.
     //
     // What stays open does not depend on the order the walls are taken out
     // in, so each ring's walls are taken in the order of their directions,
@@ -883,13 +907,17 @@ private:
     // the places before the first that may reach the next open run. Round
     // a walled-in piece most places are walls, in directions closed already.
     template <class CoverAt>
-    static Sight SightFrom(int64_t bx, int64_t by, std::span<const Ring> rings, size_t from, const uint8_t* walkable,
-                           int64_t w, CoverAt& coverAt) {
+    static Sight SightFrom(int64_t bx, int64_t by, std::span<const Ring> rings, size_t from, const Sight* start,
+                           const uint8_t* walkable, int64_t w, CoverAt& coverAt) {
         const auto ringCount = static_cast<int32_t>(rings.size());
         Sight sight;
         sight.beyond = static_cast<float>(2 * (ringCount + 1) * (ringCount + 1));
         std::vector<std::pair<float, float>>& open = sight.open;
-        open.assign(1, {0.0f, 4.0f});
+        if (start != nullptr) {
+            open = start->open;
+        } else {
+            open.assign(1, {0.0f, 4.0f});
+        }
         // Takes [lo, hi] out of the open runs, which stay ascending and apart
         // (so their ends ascend too): only the runs it meets change, and most
         // walls meet none.
@@ -1808,10 +1836,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const auto dy = static_cast<float>(c.at[bi].y - a.y);
                 const float d2 = dx * dx + dy * dy;
                 if (d2 > c.best.d2) continue;
-                if (!std::all_of(c.sights.begin(), c.sights.end(), [&](const std::vector<Sight>& sights) {
-                        return sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y);
-                    }))
-                    continue;
+                if (!MaySeeByEach(c.sights, bi, a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
                 pairs.push_back({d2, ai, static_cast<uint32_t>(bi)});
             }
         };
@@ -1974,7 +1999,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     c.searched = within;
                     ++c.misses;
                     if (c.misses == kMissesBeforeWidening || (c.sights.size() == 1 && c.seen == kNone)) {
-                        c.sights.push_back(reach.SightsFrom(c.at, c.sights.empty() ? kSightRings : kWideSightRings));
+                        c.sights.push_back(
+                            c.sights.empty() ? reach.SightsFrom(c.at, kSightRings)
+                                             : reach.SightsFrom(c.at, kWideSightRings, &c.sights.back(), kSightRings));
                         // A tile whose sight is closed is seen only within
                         // that sight's rings, the first that closes it.
                         c.seen = 0.0f;
