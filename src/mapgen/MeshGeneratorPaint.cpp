@@ -85,13 +85,12 @@ struct Sight {
     }
 };
 
-// Whether a tile dx, dy from a tile may see it by each of its sights in
-// `sights`, the sights of a piece's tile `bi` each over more rings than
-// the one before and going on from it (its open runs lie within those of
-// the one before, its `beyond` farther): every sight from the first whose
-// `beyond` holds the offset says yes, and of those before it the last
-// leaves the fewest directions open, so one look at a direction answers
-// for all of them.
+// Whether a main tile dx, dy from tile `bi` of a piece may see it by every
+// one of the piece's sights. Each sight goes on from the one before over
+// more rings: its `beyond` is farther, its open runs lie within those of the
+// one before. So every sight from the first whose `beyond` holds the offset
+// says yes, and of those before it the last is the strictest: one look at
+// the direction answers for them all.
 bool MaySeeByEach(const std::vector<std::vector<Sight>>& sights, size_t bi, int32_t dx, int32_t dy) {
     size_t near = 0;
     while (near < sights.size() && !sights[near][bi].Near(dx, dy)) ++near;
