@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs every benchmark function of the given benchmark programs once, at the
 # first of its sizes, to show that it builds its fixture and runs (and that
-# no growth check fails). Built without optimisation (CI runs them in the
-# default-options build) the figures mean nothing; measure in the release
-# build:
+# no growth check fails). CI runs it in the sanitizer build (ci preset), whose
+# allocator hooks count the readers' heap and where the growth checks hold
+# a linear read to a looser bound; its figures mean nothing there, so measure
+# in the release build:
 #   cmake --build --preset release --target tolvane_bench_<name>
 #   build/release/bench/tolvane_bench_<name>
-#   scripts/bench-smoke.sh build/alone/bench/tolvane_bench_*
+#   scripts/bench-smoke.sh build/ci/bench/tolvane_bench_*
 # The programs run side by side, one per core (each is single-threaded at its
 # first size).
 set -euo pipefail

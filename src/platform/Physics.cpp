@@ -12,9 +12,12 @@ namespace tolvane::platform {
 
 namespace {
 
+// Never destroyed: a collider's object may outlive the process's statics
+// (one held by another library's static goes at exit, in any order), and its
+// leaving still finds the registry.
 std::vector<std::shared_ptr<Collider>>& Registry() {
-    static std::vector<std::shared_ptr<Collider>> colliders;
-    return colliders;
+    static auto* const colliders = new std::vector<std::shared_ptr<Collider>>();
+    return *colliders;
 }
 
 const bool kResetPhysics = RegisterProcessReset(&Physics::Reset);
