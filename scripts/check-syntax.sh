@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiler launcher of the compile-alone check (TOLVANE_CHECK_ONLY): the
 # compiler's front end checks the file whole (every error, the templates it
-# uses instantiated, the warnings) but makes no code, a third to a half of a
+# uses instantiated, the warnings) but makes no code, a quarter to a half of a
 # file's compile; an empty object then stands for it, so that the build counts
 # the file done and checks it again only when it or a header it includes
 # changes. The test framework's precompiled header is built as usual.
