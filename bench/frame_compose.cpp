@@ -29,7 +29,7 @@ namespace {
 using namespace tolvane;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kMaxShare = 0.2 / 1.2;
+[[maybe_unused]] constexpr double kMaxShare = 0.2 / 1.2;
 constexpr int kSettleFrames = 90;
 constexpr int kTimedFrames = 120;
 

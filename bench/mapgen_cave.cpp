@@ -261,7 +261,7 @@ constexpr std::size_t kLeftBudget = std::size_t{1} << 20;
 
 // The most a map cell may cost at the peak of its build, counted from the
 // start of the program.
-constexpr double kPeakBytesPerCell = 1024.0;
+[[maybe_unused]] constexpr double kPeakBytesPerCell = 1024.0;
 
 // The error of a peak over kPeakBytesPerCell, or nothing; it carries the
 // run's figures, which a failed benchmark does not show. Without

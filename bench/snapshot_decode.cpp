@@ -85,7 +85,7 @@ BENCHMARK(BM_DecodeSplitSnapshot)->Unit(benchmark::kMillisecond);
 // The most a decode may take, in bare parses of the same text. A faster parse
 // kernel raises the ratio (the decode's own work does not speed up with it),
 // so the decode is meant to stay well under it.
-constexpr double kMaxRatio = 1.5;
+[[maybe_unused]] constexpr double kMaxRatio = 1.5;
 
 // Short messages as the game receives them between two snapshots, each
 // decoded through the shared reader the snapshot goes through next.

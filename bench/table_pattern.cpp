@@ -39,7 +39,7 @@ struct CBenchPair {
 
 class CBenchTable : public CsvTable<CBenchTable, CBenchPair, &CBenchPair::m_nID> {
 public:
-    static constexpr eAllTables kTableId = static_cast<eAllTables>(2001);
+    [[maybe_unused]] static constexpr eAllTables kTableId = static_cast<eAllTables>(2001);
     static const std::vector<CTableColumn<CBenchPair>>& Columns() {
         using C = CTableColumn<CBenchPair>;
         using P = CBenchPair;

@@ -1,6 +1,14 @@
 # Helpers shared by the top-level build, the tests and the benchmarks.
 
 set(TOLVANE_WARNINGS -Wall -Wextra)
+# clang also warns on destroying any record of a polymorphic class whose
+# destructor is not virtual, even as its own type: the records' root keeps
+# its destructor protected and non-virtual, so a record is only ever destroyed
+# as what it is (deleting through the root does not compile), and GCC's
+# -Wdelete-non-virtual-dtor still flags a delete through an abstract base.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND TOLVANE_WARNINGS -Wno-delete-non-abstract-non-virtual-dtor)
+endif()
 if(TOLVANE_WERROR)
   list(APPEND TOLVANE_WARNINGS -Werror)
 endif()

@@ -8,11 +8,14 @@
 # front end (TOLVANE_CHECK_ONLY, scripts/check-syntax.sh), which finds every
 # error and warning a full compile finds. Code generation and linking are left
 # to the builds that run what they make: the test build links the tests, the
-# fuzz runners and the benchmarks, the release build the programs.
+# fuzz runners and the benchmarks, the release build the programs. Warnings
+# fail it, as in those builds: it is the only one where the tests, the
+# benchmarks and the fuzz programs meet the default compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build/alone
-cmake -S . -B "$dir" -G Ninja -DTOLVANE_DEV_TOOLS=ON -DTOLVANE_FUZZ_REPLAY=ON -DTOLVANE_CHECK_ONLY=ON >/dev/null
+cmake -S . -B "$dir" -G Ninja -DTOLVANE_DEV_TOOLS=ON -DTOLVANE_FUZZ_REPLAY=ON -DTOLVANE_CHECK_ONLY=ON \
+  -DTOLVANE_WERROR=ON >/dev/null
 cmake --build "$dir" -j "$(scripts/build-jobs.sh)"
 # The test framework's precompiled header of each test binary is no file of
 # ours, so it is not counted.

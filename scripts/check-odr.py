@@ -194,6 +194,15 @@ def object_symbols(path):
     return found
 
 
+def built_by_clang(path):
+    """clang's code for one inline function differs from file to file without
+    optimisation (a call it already knows cannot throw gets no cleanup), so
+    only GCC's code sizes tell two definitions apart; clang's data sizes and
+    line tables still do."""
+    out = subprocess.run(["readelf", "-p", ".comment", path], check=False, capture_output=True, text=True).stdout
+    return "clang version" in out
+
+
 def source_of(path, addresses, tool):
     """{address: source file} of code addresses, from the line tables."""
     if not addresses or not tool:
@@ -235,11 +244,14 @@ def object_violations(paths):
     for path in paths:
         wanted = sorted({symbols[path][n][2] for n, objs in shared.items() if path in objs and symbols[path][n][0] in CODE})
         files[path] = source_of(path, wanted, tool)
+    clang = {path for path in paths if built_by_clang(path)}
     problems = []
     for name in sorted(shared):
         objs = shared[name]
         kinds = [symbols[p][name][0] for p in objs]
         sizes = {symbols[p][name][1] for p in objs}
+        if any(k in CODE for k in kinds) and clang.intersection(objs):
+            sizes = set(list(sizes)[:1])
         origins = {files[p].get(symbols[p][name][2]) for p in objs} - {None}
         described = ", ".join("%s (%s, %d bytes%s)" % (os.path.basename(p), symbols[p][name][0], symbols[p][name][1],
                                                        ", " + files[p][symbols[p][name][2]]

@@ -3,11 +3,12 @@
 # under fuzz/corpus/<name>/. New inputs go to a scratch folder, never into the
 # tree.
 #   scripts/fuzz.sh [runs per target, default 2000]
-#       builds the fuzz preset (clang, libFuzzer, sanitizers) and fuzzes with
-#       coverage guidance.
+#       builds the fuzz programs of the ci preset (clang, libFuzzer,
+#       sanitizers) and fuzzes with coverage guidance.
 #   scripts/fuzz.sh --replay [runs per target]
-#       runs the targets of the ci build (built by scripts/test.sh): the corpus,
-#       then that many seeded mutations of it, under the same sanitizers.
+#       runs the targets of the dev build (any compiler, built beforehand):
+#       the corpus, then that many seeded mutations of it, under the same
+#       sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=libfuzzer
@@ -18,11 +19,11 @@ fi
 runs=${1:-2000}
 if [ "$mode" = libfuzzer ]; then
   scripts/install-deps.sh
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$(scripts/build-jobs.sh)" --target tolvane_fuzzers
-  bin=$PWD/build/fuzz/fuzz
-else
+  cmake --preset ci >/dev/null
+  cmake --build --preset ci -j "$(scripts/build-jobs.sh)" --target tolvane_fuzzers
   bin=$PWD/build/ci/fuzz
+else
+  bin=$PWD/build/dev/fuzz
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

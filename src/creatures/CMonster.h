@@ -204,6 +204,8 @@ public:
     void CheckLastZhongDuDam();
     // A double hit or a counter-strike shows its mark over the creature.
     void CheckShowHitFlag();
+    // The fight command without a trick stays the creature's own.
+    using CBiology::ShowSpecialTrick;
     void ShowSpecialTrick(int32_t uTrick);
 
     // ---- Death (CMonsterBattle.cpp) ---------------------------------------------------

@@ -128,7 +128,7 @@ template <uint64_t kPacked>
         std::memcpy(&head, at, sizeof head);
         if constexpr (kSize <= 4) {
             // The length (4 bytes) and the key's bytes, in one word.
-            constexpr uint64_t kMask = kSize == 4 ? ~uint64_t{0} : (uint64_t{1} << (8 * (4 + kSize))) - 1;
+            constexpr uint64_t kMask = ~uint64_t{0} >> (8 * (4 - kSize));
             return (head & kMask) == (kSize | (kBytes << 32));
         } else {
             uint64_t bytes;

@@ -45,7 +45,9 @@ public:
     bool GetMute() const { return m_bMute; }
     bool GetLoop() const { return m_bLoop; }
     bool IsLoop() const { return m_bLoop; }
-    // True until the object and its audio source exist.
+    // True until the object and its audio source exist; the named-clip
+    // question stays the dynamic entity's.
+    using DynamicEntity::IsPlaying;
     bool IsPlaying() const;
     bool Play(bool bLoop);
     bool Stop();

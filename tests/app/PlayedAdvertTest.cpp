@@ -189,7 +189,7 @@ TEST_F(PlayedReliveAdvertTest, ALostFightsAdvertButtonRevivesTheRoleInTheCity) {
                          EXPECT_TRUE(Received(62).empty()) << "a relive advert earns no silver";
                          return true;
                      }});
-    steps.push_back({"in the city, on its main screen", [this] {
+    steps.push_back({"in the city, on its main screen", [] {
                          if (GameLogicManager::GetInstance().CurMapID() != Script::kCityMap || !OnMainScreen())
                              return false;
                          EXPECT_FALSE(WindowShown("DoneBattle"));

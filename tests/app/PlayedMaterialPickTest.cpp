@@ -174,7 +174,7 @@ TEST_F(PlayedMaterialPickTest, TheRoleWalksToAMaterialTheCavesFillingPlacedAndTh
              return true;
          }},
     };
-    steps.push_back(WalkTowards(ground, [this, &lIronBefore] { return InBag(kIron) != lIronBefore; }));
+    steps.push_back(WalkTowards(ground, [&lIronBefore] { return InBag(kIron) != lIronBefore; }));
     steps.push_back({"the iron picked up and in the bag", [this, tile, &lIronBefore] {
                          if (InBag(kIron) == lIronBefore) return false;
                          const auto picks = Picks();

@@ -81,7 +81,7 @@ TEST_F(PlayedServerMessagesTest, TheRouterAnswersPaymentsTheSaveTransferAndTheSe
     const std::string kServerName = "网络服";
     Play({
         {"the store's order answer",
-         [this, kOrder] {
+         [this] {
              Msg_P_C_Order order;
              order.m_n64OrderID = kOrder;
              order.m_bSuee = true;

@@ -210,7 +210,7 @@ std::vector<PlayedTourTest::Step> PlayedTourGrownTest::PutTheSwordTrickIn() {
                           return true;
                       }},
                      {"the slot holds the trick",
-                      [this, cell] {
+                      [cell] {
                           const auto hero = GameHeroMgr::GetInstance().FindHero(Script::kHeroOnlyID, true);
                           CCharSkill* skill = hero ? hero->GetSkillByID(Script::kHeroSkill) : nullptr;
                           const CSkillTrick* trick = skill ? skill->GetTrickData(0) : nullptr;

@@ -171,12 +171,12 @@ TEST_F(CCharAttrTest, FormsThreeAndTwoRoundTripInMapOrder) {
     const std::pair<Write, Read> forms[] = {{&CCharAttr::Write3, &CCharAttr::Read3},
                                             {&CCharAttr::Write2, &CCharAttr::Read2}};
     for (const auto& [write, read] : forms) {
-        const Bytes bytes = Emit([&](StreamWrapper& sw) { (record.*write)(sw); });
+        const Bytes bytes = Emit([&, write = write](StreamWrapper& sw) { (record.*write)(sw); });
         Reader r(bytes);
         CCharAttr back;
         ASSERT_TRUE((back.*read)(r.sw));
         EXPECT_EQ(r.sw.GetRest(), 0);
-        EXPECT_EQ(Emit([&](StreamWrapper& sw) { (back.*write)(sw); }), bytes);
+        EXPECT_EQ(Emit([&, write = write](StreamWrapper& sw) { (back.*write)(sw); }), bytes);
         std::vector<int32_t> ids;
         for (const auto& entry : back.m_dicAttr) ids.push_back(entry.Key);
         EXPECT_EQ(ids, (std::vector<int32_t>{eCharAttr_Money, eCharAttr_CurMapID, eCharAttr_Exp}));

@@ -130,7 +130,7 @@ TEST_F(LogicCommonSkillTest, SkillEffectTextsShowPowerAndOtherPowerLines) {
                  {1355, "{1} +{0}"},
                  {1356, "{1} +{0}%"}});
     using enum CSkillTable::eSkillCSV_Enum;
-    TableText rows(eSki_ActionIndex + 1);
+    TableText rows(CSkillTable::eSki_ActionIndex + 1);
     const auto row = [&](const char* id, const char* attr, const char* addPoint) {
         TableText::Cells cells{{eSki_ID, id},
                                {eSki_SkilObjectType, "DiFangQuanTi"},

@@ -204,7 +204,7 @@ TEST_F(LogicCommonSortTest, HeroesByQualityStarLevelThenOnlyIdWithTheMainHeroFir
 
 TEST_F(LogicCommonSortTest, SelectedSkillsLeadInSelectionOrderThenTheRestDescending) {
     using enum CSkillTable::eSkillCSV_Enum;
-    TableText skills(eSki_ActionIndex + 1);
+    TableText skills(CSkillTable::eSki_ActionIndex + 1);
     for (const auto& [id, quality] :
          {std::pair{7, 1}, std::pair{12, 1}, std::pair{20, 3}, std::pair{21, 3}, std::pair{22, 2}})
         skills.Row({{eSki_ID, std::to_string(id)}, {eSki_Quality, std::to_string(quality)}});

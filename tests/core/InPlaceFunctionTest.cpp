@@ -73,7 +73,8 @@ TEST(InPlaceFunctionTest, AMovedFunctionLeavesNoneBehindAndAnEmptyOneThrowsWhenC
     Notify fromNull = nothing;
     EXPECT_FALSE(fromNull);
 
-    second = std::move(second);  // NOLINT(clang-diagnostic-self-move): a self-move keeps the callback
+    Notify& same = second;
+    second = std::move(same);  // a self-move keeps the callback
     second(1);
     EXPECT_EQ(sum, 6);
 }

@@ -115,7 +115,7 @@ TEST_F(GameMainTelemetryTest, TheSummaryReportsBetweenItsBoundsWithoutAttitudeRe
     Main().m_bHaveSendInitGyro = false;
     Main().m_fGyroTotalUpdateTimeExMin = 2.0f;
     Main().m_fGyroTotalUpdateTimeExMax = 4.0f;
-    const auto frame = [this](float fRealTime, Quaternion att) {
+    const auto frame = [](float fRealTime, Quaternion att) {
         At(fRealTime);
         Gyroscope::attitude = att;
         Main().UpdateGyroInfo(0.0f, 0.1f);

@@ -11,7 +11,7 @@
 namespace tolvane {
 
 class CHero;
-class CHeroPair;
+struct CHeroPair;
 class ShopItemInfoCtrl;
 
 // The hero preview card (window 27): a hero unit the player does not own

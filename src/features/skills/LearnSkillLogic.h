@@ -18,7 +18,7 @@ namespace tolvane {
 // one; the request goes through LearnSkillNet.
 class CCustomSkill;
 class CHero;
-class CSkillPair;
+struct CSkillPair;
 
 class LearnSkillLogic : public Logic {
 public:

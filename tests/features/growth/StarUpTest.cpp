@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         GrowthTest::SetUp();
         using enum CExp_HeroStarTable::eExp_HeroStarCSV_Enum;
-        test::TableText stars(eExp_AddHP + 1);
+        test::TableText stars(CExp_HeroStarTable::eExp_AddHP + 1);
         struct Row {
             int32_t q, star, need, get, limit;
         };

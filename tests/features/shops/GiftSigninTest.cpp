@@ -317,7 +317,7 @@ TEST_F(SigninWindowTest, AHeroRewardNeedsRosterRoomAndAnswersTip) {
     for (const auto& [nResult, tip] : std::vector<std::pair<int32_t, std::string>>{
              {21, "already got"}, {28, "not open"}, {29, "all done"}, {5, "data error"}}) {
         LogicCommonNet::IsLock(true);
-        Answer<Msg_S_C_Ack_Signin>([=](auto& m) { m.nResult = nResult; });
+        Answer<Msg_S_C_Ack_Signin>([nResult = nResult](auto& m) { m.nResult = nResult; });
         EXPECT_EQ(MessageTipsLogic::LastTips(), tip) << nResult;
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
@@ -445,7 +445,7 @@ TEST_F(UnlistedWindowsTest, TheNewRoleGiftCreatesThenClaimsWithRoomForEachItem) 
          std::vector<std::pair<int32_t, std::string>>{{1, "already claimed"}, {2, "create first"}, {3, ""}}) {
         MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
-        Answer<Msg_S_C_Ack_RewardCreateGift>([=](auto& m) { m.m_nResult = nResult; });
+        Answer<Msg_S_C_Ack_RewardCreateGift>([nResult = nResult](auto& m) { m.m_nResult = nResult; });
         EXPECT_EQ(MessageTipsLogic::LastTips(), tip) << nResult;
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
@@ -497,7 +497,7 @@ TEST_F(UnlistedWindowsTest, TheSideBarButtonsFollowTheSwitchTheEntryAndTheDailyC
     EXPECT_EQ(SentCount(), 1u) << "the claim request";
     for (const auto& [nResult, tip] : std::vector<std::pair<int32_t, std::string>>{{8, "no days"}, {4, "no room"}}) {
         LogicCommonNet::IsLock(true);
-        Answer<Msg_S_C_Ack_SideBarReward>([=](auto& m) { m.nResult = nResult; });
+        Answer<Msg_S_C_Ack_SideBarReward>([nResult = nResult](auto& m) { m.nResult = nResult; });
         EXPECT_EQ(MessageTipsLogic::LastTips(), tip);
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }

@@ -271,7 +271,7 @@ TEST_F(MarketTest, ARefusedRefreshTipsItsTextAndKeepsTheGoods) {
          std::vector<std::pair<int32_t, std::string>>{{38, "no money or silver"}, {2, "data error"}}) {
         MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
-        Answer<MSG_S_C_AckTryUpdateMarket>([nResult](auto& m) { m.m_nResult = nResult; });
+        Answer<MSG_S_C_AckTryUpdateMarket>([nResult = nResult](auto& m) { m.m_nResult = nResult; });
         EXPECT_EQ(Tips(), std::vector<std::string>{tip});
         EXPECT_FALSE(LogicCommonNet::IsLock());
         EXPECT_TRUE(role->GetMarketBag()->IsHaveItemByOnlyID(41));

@@ -49,7 +49,7 @@ protected:
     }
     static void Packs(const std::vector<PackRow>& rows) {
         using enum CDiamondTable::eDiamondCSV_Enum;
-        TableText text(eDia_ShowQuality + 1);
+        TableText text(CDiamondTable::eDia_ShowQuality + 1);
         for (const PackRow& r : rows)
             text.Row({{eDia_ID, std::to_string(r.nID)},
                       {eDia_Name, r.strName.empty() ? "Pack" + std::to_string(r.nID) : r.strName},

@@ -63,7 +63,7 @@ protected:
         GameQuestMgr::GetInstance().SetDiamondLv_Server(kGiftCounter, 1);
     }
     static void Withdraw(int32_t nResult) {
-        Answer<Msg_S_C_AckDeleteLevelGift>([=](auto& m) { m.nResult = nResult; });
+        Answer<Msg_S_C_AckDeleteLevelGift>([nResult = nResult](auto& m) { m.nResult = nResult; });
     }
     static int64_t Now() { return CServerTime::Instance().GetNowTime(); }
     // The names of the shown cells under a grid of a window.
@@ -383,7 +383,7 @@ TEST_F(FirstChargeTest, TheClaimAsksTheServerSwitchAndTheAnswerClosesTheWindow) 
     for (const auto& [nResult, tip] :
          std::vector<std::pair<int32_t, std::string>>{{4, "already got"}, {5, "roster full"}, {6, "bag full"}}) {
         LogicCommonNet::IsLock(true);
-        Answer<Msg_S_C_FirstChReward>([=](auto& m) { m.nResult = nResult; });
+        Answer<Msg_S_C_FirstChReward>([nResult = nResult](auto& m) { m.nResult = nResult; });
         EXPECT_EQ(MessageTipsLogic::LastTips(), tip);
         EXPECT_FALSE(LogicCommonNet::IsLock());
         EXPECT_TRUE(first->IsShow());

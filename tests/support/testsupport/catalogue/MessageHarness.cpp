@@ -177,7 +177,9 @@ void ExpectRequests(const std::vector<RequestCase>& cases) {
         ASSERT_NE(entry, nullptr) << "the factory has no class for the code";
         const std::unique_ptr<MsgBase> made = NetworkMsg::GetMsgByType(c.code);
         ASSERT_TRUE(made);
-        EXPECT_EQ(typeid(*made), typeid(*m)) << "the factory makes another class for the code";
+        const MsgBase& madeOne = *made;
+        const MsgBase& written = *m;
+        EXPECT_EQ(typeid(madeOne), typeid(written)) << "the factory makes another class for the code";
     }
 }
 
