@@ -13,7 +13,7 @@ lets one destructor or one vtable serve both. Two checks keep that out:
     check-odr.py objects FILE... in the built shared objects (compiled
                                  alike, -fPIC), a symbol of namespace tolvane
                                  defined by two of them is defined once strongly at most, has
-                                 one size, and (for code with line tables)
+                                 one size (for code, among GCC's objects), and (for code with line tables)
                                  comes from one source file
     check-odr.py --self-test [--cxx COMPILER]
                                  shows on fixtures that a second definition
@@ -250,15 +250,14 @@ def object_violations(paths):
         objs = shared[name]
         kinds = [symbols[p][name][0] for p in objs]
         sizes = {symbols[p][name][1] for p in objs}
-        if any(k in CODE for k in kinds) and clang.intersection(objs):
-            sizes = set(list(sizes)[:1])
+        sizes_tell = not (any(k in CODE for k in kinds) and clang.intersection(objs))
         origins = {files[p].get(symbols[p][name][2]) for p in objs} - {None}
         described = ", ".join("%s (%s, %d bytes%s)" % (os.path.basename(p), symbols[p][name][0], symbols[p][name][1],
                                                        ", " + files[p][symbols[p][name][2]]
                                                        if symbols[p][name][2] in files[p] else "") for p in objs)
         if sum(k in STRONG for k in kinds) > 1:
             problems.append((name, "defined strongly by more than one object: " + described))
-        elif len(sizes) > 1:
+        elif sizes_tell and len(sizes) > 1:
             problems.append((name, "has different sizes: " + described))
         elif len(origins) > 1:
             problems.append((name, "comes from different source files: " + described))
