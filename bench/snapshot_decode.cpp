@@ -14,12 +14,15 @@
 // --benchmark_repetitions and read the medians. BM_SnapshotStageOneVsBareParse
 // is the floor under every decode through the parser: its first, SIMD pass
 // alone, which finds the structural characters and checks UTF-8, against
-// the whole parse.
+// the whole parse. BM_SnapshotOnDemandWalkVsBareParse reads every value
+// forward through the parser's On-Demand front end instead of its document:
+// the headroom of a decode that reads the text once.
 
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -207,6 +210,45 @@ uint64_t ReadEveryValue(const platform::JsonValue& value) {
     return seen;
 }
 
+// One side timed against the bare DOM parse of the same text, side by side:
+// two rounds an iteration, so each side takes each place in the order.
+// Counters: "<name>_ms" (the side's median), "bare_ms" and "<name>_ratio".
+// `side` returns false when it fails.
+template <class Side>
+void AgainstBareParse(benchmark::State& state, const std::string& text, const char* name, Side&& side) {
+    simdjson::dom::parser parser;
+    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
+    std::memcpy(padded.data(), text.data(), text.size());
+    const auto bareParse = [&] {
+        simdjson::dom::element root;
+        if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("bare parse failed");
+        benchmark::DoNotOptimize(root);
+    };
+    // Untimed, the first round: the parsers make their buffers.
+    bareParse();
+    if (!side()) {
+        state.SkipWithError((std::string(name) + ": the snapshot does not parse").c_str());
+        return;
+    }
+    bench::SideBySide timing(2, true);
+    for (auto _ : state) {
+        for (int round = 0; round < 2; ++round)
+            timing.Round(
+                [&] {
+                    if (!side()) state.SkipWithError((std::string(name) + " failed").c_str());
+                },
+                bareParse);
+    }
+    constexpr double kMs = bench::SideBySide::kMilli;
+    const double bare = timing.Median(1, kMs);
+    const std::string prefix(name);
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+    state.counters[prefix + "_ms"] = timing.Median(0, kMs);
+    state.counters["bare_ms"] = bare;
+    state.counters[prefix + "_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
+}
+
 // The yardstick of the decode's own work: a parse through the records' reader
 // and a read of every value, building nothing, against the bare parse, side by
 // side. "walk_ratio" is what reading the parsed document alone costs, in bare
@@ -215,39 +257,147 @@ uint64_t ReadEveryValue(const platform::JsonValue& value) {
 // they did without it.
 void BM_SnapshotWalkVsBareParse(benchmark::State& state) {
     const std::string& text = SizedSnapshotText(state.range(0));
-    simdjson::dom::parser parser;
-    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
-    std::memcpy(padded.data(), text.data(), text.size());
     platform::JsonReader reader;
-    bench::SideBySide timing(2, true);
-    {
-        simdjson::dom::element root;
-        if (!reader.Parse(text, text.capacity() - text.size()) ||
-            parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-            state.SkipWithError("the snapshot does not parse");
-    }
-    for (auto _ : state) {
-        for (int round = 0; round < 2; ++round)
-            timing.Round(
-                [&] {
-                    if (!reader.Parse(text, text.capacity() - text.size())) state.SkipWithError("parse failed");
-                    benchmark::DoNotOptimize(ReadEveryValue(reader.Root()));
-                },
-                [&] {
-                    simdjson::dom::element root;
-                    if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-                        state.SkipWithError("bare parse failed");
-                    benchmark::DoNotOptimize(root);
-                });
-    }
-    constexpr double kMs = bench::SideBySide::kMilli;
-    const double bare = timing.Median(1, kMs);
-    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
-    state.counters["walk_ms"] = timing.Median(0, kMs);
-    state.counters["bare_ms"] = bare;
-    state.counters["walk_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
+    AgainstBareParse(state, text, "walk", [&] {
+        if (!reader.Parse(text, text.capacity() - text.size())) return false;
+        benchmark::DoNotOptimize(ReadEveryValue(reader.Root()));
+        return true;
+    });
 }
 BENCHMARK(BM_SnapshotWalkVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The bytes of `word` equal to `c`, each as its high bit. A byte above a
+// match may be marked too, so only the lowest mark is exact: take
+// std::countr_zero of the result.
+constexpr uint64_t BytesEqual(uint64_t word, char c) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHigh = 0x8080808080808080;
+    const uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & kHigh;
+}
+
+// PackShortKey of a key read raw from the text: `raw` is just past its
+// opening quote. The text is padded, so 8 bytes are read at once; a key with
+// an escape, or longer than 7 bytes, is a long key.
+uint64_t RawPackedKey(const char* raw) {
+    uint64_t bytes;
+    std::memcpy(&bytes, raw, sizeof bytes);
+    const int quote = std::countr_zero(BytesEqual(bytes, '"'));
+    if (quote == 64 || std::countr_zero(BytesEqual(bytes, '\\')) < quote) return platform::kLongKey;
+    const unsigned size = static_cast<unsigned>(quote) / 8;
+    return (bytes & ((uint64_t{1} << (8 * size)) - 1)) | (static_cast<uint64_t>(size) << 56);
+}
+
+// A text read raw where it stands, up to its closing quote (the text is
+// padded and the first pass found that quote), 8 bytes at a time. A text
+// with an escape is read raw too, past each escaped byte; a decoder would
+// unescape it.
+std::string_view RawText(const char* raw) {
+    for (std::size_t at = 0;; at += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, raw + at, sizeof bytes);
+        const int quote = std::countr_zero(BytesEqual(bytes, '"'));
+        const int escape = std::countr_zero(BytesEqual(bytes, '\\'));
+        if (escape < quote) {
+            std::size_t end = at + static_cast<std::size_t>(escape) / 8;
+            while (raw[end] != '"') end += raw[end] == '\\' ? 2 : 1;
+            return std::string_view(raw, end);
+        }
+        if (quote < 64) return std::string_view(raw, at + static_cast<std::size_t>(quote) / 8);
+    }
+}
+
+// Every value of a text read forward through the parser's On-Demand front
+// end, with nothing built: keys packed raw from the text, texts and numbers
+// read. False on a fault in the text.
+bool ReadEveryValueForward(simdjson::ondemand::value value, uint64_t& seen) {
+    simdjson::ondemand::json_type type;
+    if (value.type().get(type) != simdjson::SUCCESS) return false;
+    switch (type) {
+        case simdjson::ondemand::json_type::object: {
+            simdjson::ondemand::object object;
+            if (value.get_object().get(object) != simdjson::SUCCESS) return false;
+            for (auto member : object) {
+                simdjson::ondemand::field field;
+                if (std::move(member).get(field) != simdjson::SUCCESS) return false;
+                seen += RawPackedKey(field.key().raw());
+                if (!ReadEveryValueForward(field.value(), seen)) return false;
+            }
+            return true;
+        }
+        case simdjson::ondemand::json_type::array: {
+            simdjson::ondemand::array array;
+            if (value.get_array().get(array) != simdjson::SUCCESS) return false;
+            for (auto entry : array) {
+                simdjson::ondemand::value element;
+                if (std::move(entry).get(element) != simdjson::SUCCESS || !ReadEveryValueForward(element, seen))
+                    return false;
+            }
+            return true;
+        }
+        case simdjson::ondemand::json_type::string: {
+            simdjson::ondemand::raw_json_string raw;
+            if (value.get_raw_json_string().get(raw) != simdjson::SUCCESS) return false;
+            const std::string_view text = RawText(raw.raw());
+            seen += text.size() + (text.empty() ? 0 : static_cast<unsigned char>(text.front()));
+            return true;
+        }
+        case simdjson::ondemand::json_type::number: {
+            int64_t number = 0;
+            if (value.get_int64().get(number) == simdjson::SUCCESS) {
+                seen += static_cast<uint64_t>(number);
+                return true;
+            }
+            double real = 0;
+            if (value.get_double().get(real) != simdjson::SUCCESS) return false;
+            seen += static_cast<uint64_t>(real);
+            return true;
+        }
+        case simdjson::ondemand::json_type::boolean: {
+            bool flag = false;
+            if (value.get_bool().get(flag) != simdjson::SUCCESS) return false;
+            seen += flag;
+            return true;
+        }
+        case simdjson::ondemand::json_type::null: {
+            bool null = false;
+            return value.is_null().get(null) == simdjson::SUCCESS && null;
+        }
+    }
+    return false;
+}
+
+// Parses a padded text and reads it forward to its end; false on a fault the
+// read met, trailing bytes included.
+bool WalkForward(simdjson::ondemand::parser& parser, simdjson::padded_string_view view, uint64_t& seen) {
+    simdjson::ondemand::document document;
+    simdjson::ondemand::value root;
+    return parser.iterate(view).get(document) == simdjson::SUCCESS &&
+           document.get_value().get(root) == simdjson::SUCCESS && ReadEveryValueForward(root, seen) &&
+           document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
+// The headroom of a decode that reads the received text once, forward,
+// through the parser's On-Demand front end instead of its document: its first
+// pass and a forward read of every value (keys packed raw, texts read where
+// they stand, numbers parsed, nothing built) to the end of the text, against
+// the bare DOM parse. "forward_ratio" is the floor of such a decode, as
+// "walk_ratio" is the floor of today's; what building the records adds comes
+// on top of either. Texts are read raw: the front end's own unescaping copies
+// every text, byte by byte in a build with the default options. Registered
+// after the judged benchmarks.
+void BM_SnapshotOnDemandWalkVsBareParse(benchmark::State& state) {
+    const std::string& text = SizedSnapshotText(state.range(0));
+    simdjson::ondemand::parser parser;
+    const simdjson::padded_string_view view(text.data(), text.size(), text.capacity());
+    AgainstBareParse(state, text, "forward", [&] {
+        uint64_t seen = 0;
+        if (!WalkForward(parser, view, seen)) return false;
+        benchmark::DoNotOptimize(seen);
+        return true;
+    });
+}
+BENCHMARK(BM_SnapshotOnDemandWalkVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The parser's first pass alone (the structural characters found, UTF-8 and
 // the texts' quotes and control characters checked), side by side with the
@@ -258,45 +408,19 @@ BENCHMARK(BM_SnapshotWalkVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(be
 // after the judged benchmarks.
 void BM_SnapshotStageOneVsBareParse(benchmark::State& state) {
     const std::string& text = SizedSnapshotText(state.range(0));
-    simdjson::dom::parser parser;
-    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
-    std::memcpy(padded.data(), text.data(), text.size());
     std::unique_ptr<simdjson::internal::dom_parser_implementation> stage1;
     if (simdjson::get_active_implementation()->create_dom_parser_implementation(
             text.size(), simdjson::DEFAULT_MAX_DEPTH, stage1) != simdjson::SUCCESS) {
         state.SkipWithError("no memory for the first pass");
         return;
     }
+    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
+    std::memcpy(padded.data(), text.data(), text.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
-    bench::SideBySide timing(2, true);
-    {
-        simdjson::dom::element root;
-        if (stage1->stage1(bytes, text.size(), simdjson::stage1_mode::regular) != simdjson::SUCCESS ||
-            parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-            state.SkipWithError("the snapshot does not parse");
-    }
-    for (auto _ : state) {
-        for (int round = 0; round < 2; ++round)
-            timing.Round(
-                [&] {
-                    if (stage1->stage1(bytes, text.size(), simdjson::stage1_mode::regular) != simdjson::SUCCESS)
-                        state.SkipWithError("first pass failed");
-                    benchmark::DoNotOptimize(stage1->n_structural_indexes);
-                },
-                [&] {
-                    simdjson::dom::element root;
-                    if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-                        state.SkipWithError("bare parse failed");
-                    benchmark::DoNotOptimize(root);
-                });
-    }
-    constexpr double kMs = bench::SideBySide::kMilli;
-    const double bare = timing.Median(1, kMs);
-    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+    AgainstBareParse(state, text, "stage1", [&] {
+        return stage1->stage1(bytes, text.size(), simdjson::stage1_mode::regular) == simdjson::SUCCESS;
+    });
     state.counters["structurals"] = static_cast<double>(stage1->n_structural_indexes);
-    state.counters["stage1_ms"] = timing.Median(0, kMs);
-    state.counters["bare_ms"] = bare;
-    state.counters["stage1_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
 }
 BENCHMARK(BM_SnapshotStageOneVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
