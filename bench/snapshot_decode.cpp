@@ -16,7 +16,9 @@
 // alone, which finds the structural characters and checks UTF-8, against
 // the whole parse. BM_SnapshotOnDemandWalkVsBareParse reads every value
 // forward through the parser's On-Demand front end instead of its document:
-// the headroom of a decode that reads the text once.
+// the headroom of a decode that reads the text once;
+// BM_SnapshotOnDemandSkipVsBareParse that front end's floor, a skip over the
+// whole text with no value read.
 
 #include <benchmark/benchmark.h>
 
@@ -398,6 +400,27 @@ void BM_SnapshotOnDemandWalkVsBareParse(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SnapshotOnDemandWalkVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The floor under any read through the On-Demand front end: its first pass
+// and a skip over every structural character to the end of the text, no
+// value read, against the bare DOM parse. "skip_ratio" is what that front end
+// costs before a decoder reads anything. Registered after the judged
+// benchmarks.
+void BM_SnapshotOnDemandSkipVsBareParse(benchmark::State& state) {
+    const std::string& text = SizedSnapshotText(state.range(0));
+    simdjson::ondemand::parser parser;
+    const simdjson::padded_string_view view(text.data(), text.size(), text.capacity());
+    AgainstBareParse(state, text, "skip", [&] {
+        simdjson::ondemand::document document;
+        std::string_view whole;
+        if (parser.iterate(view).get(document) != simdjson::SUCCESS ||
+            document.raw_json().get(whole) != simdjson::SUCCESS)
+            return false;
+        benchmark::DoNotOptimize(whole);
+        return true;
+    });
+}
+BENCHMARK(BM_SnapshotOnDemandSkipVsBareParse)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The parser's first pass alone (the structural characters found, UTF-8 and
 // the texts' quotes and control characters checked), side by side with the
