@@ -221,7 +221,7 @@ void AgainstBareParse(benchmark::State& state, const std::string& text, const ch
     simdjson::dom::parser parser;
     std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
     std::memcpy(padded.data(), text.data(), text.size());
-    const auto bareParse = [&] {
+    auto bareParse = [&] {
         simdjson::dom::element root;
         if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
             state.SkipWithError("bare parse failed");

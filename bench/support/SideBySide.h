@@ -56,7 +56,7 @@ public:
                 return Clock::now() - t0;
             }
         }...};
-        std::array<void*, n> target{const_cast<void*>(static_cast<const void*>(&side))...};
+        std::array<void*, n> target{static_cast<void*>(&side)...};
         const std::size_t first = static_cast<std::size_t>(m_rounds % n);
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t s = (first + k) % n;
