@@ -1,6 +1,9 @@
 #include "platform/Behaviour.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/ComponentWalk.h"
 #include "platform/SceneObjects.h"
@@ -10,28 +13,65 @@
 
 namespace tolvane::platform {
 
+namespace {
+
+// The behaviours with a call pending, in no order. Due calls run for hidden
+// objects too; the frame finds them here rather than by a walk of the whole
+// scene, hidden windows included. Never destroyed: behaviours of objects
+// that outlive the program's statics leave it on their way out.
+std::vector<Behaviour*>& Callers() {
+    static auto* calling = new std::vector<Behaviour*>;
+    return *calling;
+}
+
+void StopCalling(Behaviour* b) {
+    auto& calling = Callers();
+    const auto at = std::find(calling.begin(), calling.end(), b);
+    *at = calling.back();
+    calling.pop_back();
+}
+
+}  // namespace
+
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), enabled(other.enabled), m_bStarted(other.m_bStarted), m_invokes(other.m_invokes) {
+    if (!m_invokes.empty()) Callers().push_back(this);
+}
+
+Behaviour::~Behaviour() {
+    if (!m_invokes.empty()) StopCalling(this);
+}
+
 void Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float interval) {
+    if (m_invokes.empty()) Callers().push_back(this);
     m_invokes.push_back({std::move(fn), delay, interval});
+}
+
+void Behaviour::CancelInvoke() {
+    if (!m_invokes.empty()) StopCalling(this);
+    m_invokes.clear();
 }
 
 namespace {
 
-struct Walked {
+// A behaviour with a call pending under the root being ticked, and where it
+// stands in a depth-first walk of the root in child order: the child slots
+// from the root down, then -1 and its place among its object's components,
+// so that the places sort in the walk's order.
+struct Caller {
+    std::vector<int32_t> place;
     Behaviour* b;
-    bool shown;
 };
 
 // The lists of one root's frame, emptied and kept for the next root, so that
 // the roots of a crowd that carry behaviours ask the heap for none.
 struct RootFrameLists {
     std::vector<Behaviour*> found;
-    std::vector<Walked> walked;
-    std::vector<Behaviour*> late;
+    std::vector<Caller> calling;
 
     void clear() {
         found.clear();
-        walked.clear();
-        late.clear();
+        calling.clear();
     }
 };
 
@@ -56,6 +96,40 @@ void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
         if (b.enabled) found.push_back(&b);
     };
     VisitComponentsBelow<Behaviour>(root, false, true, collect);
+}
+
+// Where the behaviour stands under the root (see Caller); false when it is
+// not under it.
+bool PlaceUnder(const GameObject& root, Behaviour& b, std::vector<int32_t>& place) {
+    place.clear();
+    if (!b.hasGameObject()) return false;
+    const GameObject& object = b.gameObject();
+    int32_t nth = 0;
+    int32_t index = 0;
+    object.ForEachComponentKind([&](Component& component, const ComponentKind&) {
+        if (&component == &b) index = nth;
+        ++nth;
+    });
+    place.push_back(index);
+    place.push_back(-1);
+    for (const Transform* t = &object.transform(); &t->gameObject() != &root; t = t->parent()) {
+        if (!t->parent()) return false;
+        place.push_back(t->GetSiblingIndex());
+    }
+    std::reverse(place.begin(), place.end());
+    return true;
+}
+
+// The behaviours under the root with a call pending, in the order of a
+// depth-first walk in child order, hidden and disabled ones included.
+void CollectCalling(const GameObject& root, std::vector<Caller>& calling) {
+    std::size_t n = 0;
+    for (Behaviour* b : Callers()) {
+        if (n == calling.size()) calling.emplace_back();
+        if (PlaceUnder(root, *b, calling[n].place)) calling[n++].b = b;
+    }
+    calling.resize(n);
+    std::sort(calling.begin(), calling.end(), [](const Caller& a, const Caller& b) { return a.place < b.place; });
 }
 
 }  // namespace
@@ -89,16 +163,14 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
     if (bStarted) CollectEnabled(root, found);
     for (Behaviour* b : found) b->Update();
     // Invokes keep running for disabled behaviours and hidden objects: a
-    // behaviour may hide its own object and show it again later. The same
-    // walk tells which behaviours are shown, which is what the late pass
-    // meets unless an invoked call ran and may have changed the scene.
-    std::vector<Walked>& walked = lists->walked;
-    auto note = [&walked](Behaviour& b, bool shown) { walked.push_back({&b, shown}); };
-    VisitComponentsBelow<Behaviour>(root, true, root.activeInHierarchy(), note);
-    bool bCalled = false;
-    for (const Walked& entry : walked) {
+    // behaviour may hide its own object and show it again later.
+    std::vector<Caller>& calling = lists->calling;
+    CollectCalling(root, calling);
+    for (const Caller& entry : calling) {
         Behaviour* b = entry.b;
-        if (b->m_invokes.empty()) continue;
+        // An earlier call may have cancelled these calls or destroyed it.
+        const auto& pending = Callers();
+        if (std::find(pending.begin(), pending.end(), b) == pending.end()) continue;
         // Walked over a copy: an invoked call may add or cancel invokes.
         auto invokes = std::move(b->m_invokes);
         b->m_invokes.clear();
@@ -116,19 +188,14 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
                 keep.push_back(std::move(call));
             }
         }
+        if (keep.empty()) StopCalling(b);
         for (auto& call : keep) b->m_invokes.push_back(std::move(call));
-        bCalled = bCalled || !due.empty();
         for (auto& fn : due) fn();
     }
-    if (bCalled) {
-        CollectEnabled(root, found);
-        for (Behaviour* b : found) b->LateUpdate();
-        return;
-    }
-    std::vector<Behaviour*>& late = lists->late;
-    for (const Walked& entry : walked)
-        if (entry.shown && entry.b->enabled) late.push_back(entry.b);
-    for (Behaviour* b : late) b->LateUpdate();
+    // The late pass meets the behaviours shown and enabled after the updates
+    // and the calls.
+    CollectEnabled(root, found);
+    for (Behaviour* b : found) b->LateUpdate();
 }
 
 void BehaviourLoop::Tick(float dt) {

@@ -23,6 +23,12 @@ public:
     static constexpr FrameWalk kFrameWalk = FrameWalk::Behaviours;
     uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
 
+    Behaviour() = default;
+    // A copy carries the calls pending on the original.
+    Behaviour(const Behaviour& other);
+    Behaviour& operator=(const Behaviour&) = delete;
+    ~Behaviour() override;
+
     bool enabled = true;
 
     virtual void Start() {}
@@ -47,7 +53,7 @@ public:
     // is disabled or its object hidden, and stop with the behaviour.
     void Invoke(std::function<void()> fn, float delay) { InvokeRepeating(std::move(fn), delay, 0.0f); }
     void InvokeRepeating(std::function<void()> fn, float delay, float interval);
-    void CancelInvoke() { m_invokes.clear(); }
+    void CancelInvoke();
     int32_t PendingInvokes() const { return static_cast<int32_t>(m_invokes.size()); }
 
     bool started() const { return m_bStarted; }

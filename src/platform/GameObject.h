@@ -25,8 +25,8 @@ class GameObject;
 // A scene holds tens of thousands of objects and only a few of them hold such
 // a component, so every object counts the ones in its branch and the frame's
 // walks leave out the branches that hold none.
-enum class FrameWalk : uint8_t { Behaviours = 0, Animations = 1, Cameras = 2 };
-inline constexpr std::size_t kFrameWalkCount = 3;
+enum class FrameWalk : uint8_t { Behaviours = 0, Animations = 1, Cameras = 2, Navigation = 3 };
+inline constexpr std::size_t kFrameWalkCount = 4;
 constexpr uint8_t FrameWalkBit(FrameWalk walk) { return static_cast<uint8_t>(1u << static_cast<uint8_t>(walk)); }
 
 // Base of everything attached to a scene object.
@@ -266,6 +266,12 @@ public:
     }
     // Throws std::out_of_range for an index outside [0, childCount).
     Transform& GetChild(int32_t index) const;
+    // This object's index among its parent's children; 0 for a root.
+    int32_t GetSiblingIndex() const {
+        if (!m_parent) return 0;
+        m_parent->CloseGaps();
+        return m_nSlot;
+    }
     // Moves this object under `newParent` as its last child, or to the root for
     // null. Refuses (returns false) to make an object its own ancestor.
     bool SetParent(Transform* newParent);
@@ -493,11 +499,11 @@ private:
     // Where the frame keeps this object's placement relative to its parent,
     // and the object's own shown flag, in one word.
     friend struct PlacementSlot;
-    int32_t m_nPlacement : 28 = -1;
+    int32_t m_nPlacement : 27 = -1;
     // The walks that look for components on this object or below it: a
     // frame walk passes a branch that holds none without reading the
     // object's seldom block.
-    uint32_t m_walkedBits : 3 = 0;
+    uint32_t m_walkedBits : kFrameWalkCount = 0;
     bool m_activeSelf : 1 = true;
 
 public:

@@ -247,6 +247,9 @@ struct NavMeshPath {
 
 class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
 public:
+    static constexpr FrameWalk kFrameWalk = FrameWalk::Navigation;
+    uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
+
     bool enabled = true;
     // The agent's move speed in units a second (the engine's default).
     float speed = 3.5f;

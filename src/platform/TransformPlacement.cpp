@@ -114,11 +114,12 @@ void Compose(Transform& parent, bool parentChanged);
 // under it, is composed again. A hidden branch is not walked: it is marked
 // to be composed when it is next walked, shown again.
 void Visit(Transform& parent, Transform& child, bool parentChanged) {
-    Local* found = Find(child);
     if (!child.gameObject().activeSelf()) {
-        if (found && parentChanged) found->moved = true;
+        if (parentChanged)
+            if (Local* found = Find(child)) found->moved = true;
         return;
     }
+    Local* found = Find(child);
     bool changed = true;
     if (!found) {
         Take(Place(child), child, parent);

@@ -240,6 +240,56 @@ TEST_F(BehaviourTest, RepeatingInvokesKeepTheirPaceAndRunForHiddenObjectsUntilCa
     EXPECT_EQ(calls, 3);
 }
 
+// Due calls run in the order of a walk of the tree in child order, an
+// object's own behaviours before its children's, hidden and disabled ones
+// too, whatever order they were asked in; a call cancelled by an earlier one
+// in the same frame does not run, and a behaviour that goes with its object
+// takes its calls with it. Another root's calls wait for its own frame.
+TEST_F(BehaviourTest, DueCallsRunInTreeOrderWhateverOrderTheyWereAskedIn) {
+    auto root = GameObject::Create("root");
+    auto hidden = GameObject::Create("hidden");
+    auto deep = GameObject::Create("deep");
+    auto last = GameObject::Create("last");
+    hidden->transform().SetParent(&root->transform());
+    deep->transform().SetParent(&hidden->transform());
+    last->transform().SetParent(&root->transform());
+    auto& a = root->AddComponent<Recorder>(journal, "a");
+    auto& b = hidden->AddComponent<Recorder>(journal, "b");
+    auto& c = deep->AddComponent<Recorder>(journal, "c");
+    auto& d = last->AddComponent<Recorder>(journal, "d");
+    auto& e = last->AddComponent<Recorder>(journal, "e");
+    hidden->SetActive(false);
+    e.enabled = false;
+    auto other = GameObject::Create("other");
+    auto& o = other->AddComponent<Recorder>(journal, "o");
+    BehaviourLoop::StartAll(*root);
+    journal.clear();
+    const auto call = [this](const char* what) { return [this, what] { journal.push_back(what); }; };
+    o.Invoke(call("o"), 0.0f);
+    e.Invoke(call("e"), 0.0f);
+    c.Invoke(call("c"), 0.0f);
+    d.Invoke(call("d"), 0.0f);
+    a.Invoke(call("a"), 0.0f);
+    b.Invoke(call("b"), 0.0f);
+    BehaviourLoop::Tick(*root, 0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "d.Update", "a", "b", "c", "d", "e", "a.LateUpdate",
+                                                 "d.LateUpdate"}));
+
+    journal.clear();
+    a.Invoke([&] { d.CancelInvoke(); }, 0.0f);
+    d.Invoke(call("d"), 0.0f);
+    e.Invoke(call("e"), 0.0f);
+    c.Invoke(call("c"), 0.5f);
+    GameObject::Destroy(deep);
+    deep.reset();
+    BehaviourLoop::Tick(*root, 0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "d.Update", "e", "a.LateUpdate", "d.LateUpdate"}));
+
+    journal.clear();
+    BehaviourLoop::Tick(*other, 0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"o.Start", "o.Update", "o", "o.LateUpdate"}));
+}
+
 TEST_F(BehaviourTest, TriggersMessagesAndRendersReachTheObjectsOwnBehaviours) {
     auto root = GameObject::Create("door");
     auto& a = root->AddComponent<Recorder>(journal, "a");
