@@ -1410,6 +1410,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // near a tile can come). The result is the full scan's.
     static constexpr float kNone = std::numeric_limits<float>::infinity();
     static constexpr int32_t kMissesBeforeWidening = 128;
+    // The share of its bound a piece without a cutoff far from the main path
+    // is queued at (see addMainTiles).
+    static constexpr float kFarLead = 1.0f / 16.0f;
     // How far round each of its tiles a piece that has missed that often
     // looks at the walls to learn where main tiles may see it from, and how
     // far when some of them stay open and it misses once more.
@@ -1510,7 +1513,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // best, as its best only gets nearer and new main tiles come later in list
     // order; −1 once joined), the least box distance of the passes it has not
     // taken in yet, its bound, and its key in the queue: its bound, or for a
-    // piece without a cutoff far from the main path a quarter of it (see
+    // piece without a cutoff far from the main path a sixteenth of it (see
     // addMainTiles).
     struct Glance {
         Box box;
@@ -1653,14 +1656,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 //
                 // As the main path grows towards a piece without a cutoff,
                 // pass after pass comes nearer than the one before: queued at
-                // a quarter of its bound, it is looked at again only by a pass
-                // twice as near. A key below the bound only brings the piece
-                // to the front earlier, where it takes its passes in and is
-                // queued at its bound again; while the key stays above every
-                // join so far, that seldom happens before it is due.
+                // a sixteenth of its (squared) bound, it is looked at again
+                // only by a pass four times as near. A key below the bound
+                // only brings the piece to the front earlier, where it takes
+                // its passes in and is queued at its bound again; while the
+                // key stays above every join so far, that seldom happens
+                // before it is due. On a large map the far pieces' reaches
+                // are what the box tree's searches walk through: a quarter
+                // (a pass twice as near) let every pass of a map of side 800
+                // look at far more of the tree than at side 400.
                 g.bound = std::min(g.bound, nearest);
                 if (g.bound < g.lead) {
-                    g.lead = g.cutoff == kNone && 0.25f * g.bound > farthestJoin ? 0.25f * g.bound : g.bound;
+                    g.lead = g.cutoff == kNone && kFarLead * g.bound > farthestJoin ? kFarLead * g.bound : g.bound;
                     pieceTree.SetKey(s, g.lead);
                 }
             }
