@@ -98,6 +98,17 @@ void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
     VisitComponentsBelow<Behaviour>(root, false, true, collect);
 }
 
+// The enabled behaviours of the object itself, not of its children, in the
+// order added; none while it is hidden.
+std::vector<Behaviour*> OwnEnabled(const GameObject& object) {
+    std::vector<Behaviour*> found;
+    if (!object.activeInHierarchy()) return found;
+    object.ForEachComponentKind([&found](Component& component, const ComponentKind& kind) {
+        if (Behaviour* b = ComponentAs<Behaviour>(component, kind); b && b->enabled) found.push_back(b);
+    });
+    return found;
+}
+
 // Where the behaviour stands under the root (see Caller); false when it is
 // not under it.
 bool PlaceUnder(const GameObject& root, Behaviour& b, std::vector<int32_t>& place) {
@@ -211,10 +222,7 @@ void BehaviourLoop::Tick(float dt) {
 
 void BehaviourLoop::TriggerEnter(GameObject& object, GameObject& other) {
     if (!object.activeInHierarchy()) return;
-    std::vector<Behaviour*> found;
-    for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
-        if (&b->gameObject() == &object && b->enabled) found.push_back(b);
-    for (Behaviour* b : found) b->OnTriggerEnter(other);
+    for (Behaviour* b : OwnEnabled(object)) b->OnTriggerEnter(other);
     std::vector<TriggerListener*> listeners;
     object.ForEachComponent<TriggerListener>([&](TriggerListener& l) { listeners.push_back(&l); });
     for (TriggerListener* l : listeners) l->OnTriggerEnter(other);
@@ -222,20 +230,14 @@ void BehaviourLoop::TriggerEnter(GameObject& object, GameObject& other) {
 
 void BehaviourLoop::TriggerExit(GameObject& object, GameObject& other) {
     if (!object.activeInHierarchy()) return;
-    std::vector<Behaviour*> found;
-    for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
-        if (&b->gameObject() == &object && b->enabled) found.push_back(b);
-    for (Behaviour* b : found) b->OnTriggerExit(other);
+    for (Behaviour* b : OwnEnabled(object)) b->OnTriggerExit(other);
     std::vector<TriggerListener*> listeners;
     object.ForEachComponent<TriggerListener>([&](TriggerListener& l) { listeners.push_back(&l); });
     for (TriggerListener* l : listeners) l->OnTriggerExit(other);
 }
 
 void BehaviourLoop::PostRender(GameObject& object) {
-    std::vector<Behaviour*> found;
-    for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
-        if (&b->gameObject() == &object && b->enabled) found.push_back(b);
-    for (Behaviour* b : found) b->OnPostRender();
+    for (Behaviour* b : OwnEnabled(object)) b->OnPostRender();
 }
 
 bool BehaviourLoop::SendMessage(GameObject& object, std::string_view name, bool value) {
