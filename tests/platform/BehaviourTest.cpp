@@ -288,6 +288,19 @@ TEST_F(BehaviourTest, DueCallsRunInTreeOrderWhateverOrderTheyWereAskedIn) {
     journal.clear();
     BehaviourLoop::Tick(*other, 0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"o.Start", "o.Update", "o", "o.LateUpdate"}));
+
+    // An earlier call that destroys a later behaviour's object takes that
+    // behaviour's calls with it.
+    journal.clear();
+    a.Invoke(
+        [&] {
+            GameObject::Destroy(last);
+            last.reset();
+        },
+        0.0f);
+    d.Invoke(call("d"), 0.0f);
+    BehaviourLoop::Tick(*root, 0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "d.Update", "a.LateUpdate"}));
 }
 
 TEST_F(BehaviourTest, TriggersMessagesAndRendersReachTheObjectsOwnBehaviours) {
