@@ -21,10 +21,7 @@ namespace tolvane::platform {
 // count of holders and the holder's slot for it stay within that.
 static_assert(sizeof(GameObject) <= 120);
 
-Transform& Transform::GetChild(int32_t index) const {
-    if (index < 0 || index >= childCount()) throw std::out_of_range("Transform child index out of range");
-    return m_children[static_cast<size_t>(index)]->transform();
-}
+void Transform::ThrowChildIndex() { throw std::out_of_range("Transform child index out of range"); }
 
 bool Transform::SetParent(Transform* newParent) {
     for (const Transform* t = newParent; t; t = t->m_parent)

@@ -265,7 +265,8 @@ public:
         return static_cast<int32_t>(m_children.size());
     }
     // Throws std::out_of_range for an index outside [0, childCount).
-    Transform& GetChild(int32_t index) const;
+    // Inline: the frame's walks take every child of every shown object.
+    inline Transform& GetChild(int32_t index) const;
     // This object's index among its parent's children; 0 for a root.
     int32_t GetSiblingIndex() const {
         if (!m_parent) return 0;
@@ -296,6 +297,8 @@ private:
         if (m_bGaps) CloseGapsNow();
     }
     void CloseGapsNow() const;
+
+    [[noreturn]] static void ThrowChildIndex();
 
     Transform* m_parent = nullptr;
     mutable CompactList<std::shared_ptr<GameObject>> m_children;
@@ -519,5 +522,10 @@ public:
 };
 
 inline GameObject& Transform::gameObject() const { return static_cast<GameObject&>(const_cast<Transform&>(*this)); }
+
+inline Transform& Transform::GetChild(int32_t index) const {
+    if (index < 0 || index >= childCount()) ThrowChildIndex();
+    return m_children[static_cast<size_t>(index)]->transform();
+}
 
 }  // namespace tolvane::platform
