@@ -1,11 +1,14 @@
 #include "platform/Behaviour.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/ComponentWalk.h"
+#include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 #include "platform/SpareRoom.h"
 #include "platform/TransformPlacement.h"
@@ -67,11 +70,13 @@ struct Caller {
 // the roots of a crowd that carry behaviours ask the heap for none.
 struct RootFrameLists {
     std::vector<Behaviour*> found;
+    // The first nCalling; the rest keep their room.
     std::vector<Caller> calling;
+    std::size_t nCalling = 0;
 
     void clear() {
         found.clear();
-        calling.clear();
+        nCalling = 0;
     }
 };
 
@@ -82,6 +87,7 @@ public:
     HeldRootFrameLists(const HeldRootFrameLists&) = delete;
     HeldRootFrameLists& operator=(const HeldRootFrameLists&) = delete;
     RootFrameLists* operator->() { return &m_lists; }
+    RootFrameLists& operator*() { return m_lists; }
 
 private:
     RootFrameLists m_lists;
@@ -98,6 +104,45 @@ void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
     VisitComponentsBelow<Behaviour>(root, false, true, collect);
 }
 
+}  // namespace
+
+// The behaviours of the shown objects under a scene root, enabled or not, in
+// the walk's order, and the root's FrameWalkChanges when they were walked
+// for: a root whose branch stands still is not walked again (its frame walks
+// the branch twice, and most frames nothing in it is shown, hidden, added or
+// taken away).
+struct BehaviourLoop::ShownUnderRoot {
+    int32_t nRootId = 0;
+    uint32_t uWalkChanges = 0;
+    bool bWalked = false;
+    std::vector<Behaviour*> shown;
+
+    void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
+        found.clear();
+        if (!root.activeInHierarchy()) return;
+        if (!bWalked || nRootId != root.GetInstanceID() || uWalkChanges != root.FrameWalkChanges()) {
+            shown.clear();
+            auto collect = [this](Behaviour& b, bool) { shown.push_back(&b); };
+            VisitComponentsBelow<Behaviour>(root, false, true, collect);
+            nRootId = root.GetInstanceID();
+            uWalkChanges = root.FrameWalkChanges();
+            bWalked = true;
+        }
+        for (Behaviour* b : shown)
+            if (b->enabled) found.push_back(b);
+    }
+};
+
+namespace {
+
+// By place in the scene's root list.
+std::vector<BehaviourLoop::ShownUnderRoot>& ShownUnderRoots() {
+    static std::vector<BehaviourLoop::ShownUnderRoot> shown;
+    return shown;
+}
+
+const bool kResetShownUnderRoots = RegisterProcessReset([] { ShownUnderRoots().clear(); });
+
 // The enabled behaviours of the object itself, not of its children, in the
 // order added; none while it is hidden.
 std::vector<Behaviour*> OwnEnabled(const GameObject& object) {
@@ -109,11 +154,17 @@ std::vector<Behaviour*> OwnEnabled(const GameObject& object) {
     return found;
 }
 
-// Where the behaviour stands under the root (see Caller); false when it is
-// not under it.
-bool PlaceUnder(const GameObject& root, Behaviour& b, std::vector<int32_t>& place) {
-    place.clear();
+// Whether the behaviour's object is the root or below it.
+bool Under(const GameObject& root, const Behaviour& b) {
     if (!b.hasGameObject()) return false;
+    for (const Transform* t = &b.gameObject().transform(); t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+// Where a behaviour under the root stands (see Caller).
+void PlaceUnder(const GameObject& root, Behaviour& b, std::vector<int32_t>& place) {
+    place.clear();
     const GameObject& object = b.gameObject();
     int32_t nth = 0;
     int32_t index = 0;
@@ -123,24 +174,25 @@ bool PlaceUnder(const GameObject& root, Behaviour& b, std::vector<int32_t>& plac
     });
     place.push_back(index);
     place.push_back(-1);
-    for (const Transform* t = &object.transform(); &t->gameObject() != &root; t = t->parent()) {
-        if (!t->parent()) return false;
+    for (const Transform* t = &object.transform(); &t->gameObject() != &root; t = t->parent())
         place.push_back(t->GetSiblingIndex());
-    }
     std::reverse(place.begin(), place.end());
-    return true;
 }
 
 // The behaviours under the root with a call pending, in the order of a
 // depth-first walk in child order, hidden and disabled ones included.
-void CollectCalling(const GameObject& root, std::vector<Caller>& calling) {
+void CollectCalling(const GameObject& root, RootFrameLists& lists) {
+    std::vector<Caller>& calling = lists.calling;
     std::size_t n = 0;
     for (Behaviour* b : Callers()) {
+        if (!Under(root, *b)) continue;
         if (n == calling.size()) calling.emplace_back();
-        if (PlaceUnder(root, *b, calling[n].place)) calling[n++].b = b;
+        PlaceUnder(root, *b, calling[n].place);
+        calling[n++].b = b;
     }
-    calling.resize(n);
-    std::sort(calling.begin(), calling.end(), [](const Caller& a, const Caller& b) { return a.place < b.place; });
+    lists.nCalling = n;
+    const auto end = calling.begin() + static_cast<std::ptrdiff_t>(n);
+    std::sort(calling.begin(), end, [](const Caller& a, const Caller& b) { return a.place < b.place; });
 }
 
 }  // namespace
@@ -159,10 +211,16 @@ void BehaviourLoop::StartAll(GameObject& root) {
     }
 }
 
-void BehaviourLoop::Tick(GameObject& root, float dt) {
+void BehaviourLoop::Tick(GameObject& root, float dt) { Tick(root, dt, nullptr); }
+
+void BehaviourLoop::Tick(GameObject& root, float dt, ShownUnderRoot* shown) {
     HeldRootFrameLists lists;
     std::vector<Behaviour*>& found = lists->found;
-    CollectEnabled(root, found);
+    const auto collectEnabled = [&root, &found, shown] {
+        if (shown) shown->CollectEnabled(root, found);
+        else CollectEnabled(root, found);
+    };
+    collectEnabled();
     bool bStarted = false;
     for (Behaviour* b : found) {
         if (b->m_bStarted) continue;
@@ -171,24 +229,29 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
     }
     // Only a Start can have changed the scene since the walk: without one
     // the update pass meets the same behaviours.
-    if (bStarted) CollectEnabled(root, found);
+    if (bStarted) collectEnabled();
     for (Behaviour* b : found) b->Update();
     // Invokes keep running for disabled behaviours and hidden objects: a
     // behaviour may hide its own object and show it again later.
-    std::vector<Caller>& calling = lists->calling;
-    CollectCalling(root, calling);
-    for (const Caller& entry : calling) {
-        Behaviour* b = entry.b;
+    CollectCalling(root, *lists);
+    for (std::size_t k = 0; k < lists->nCalling; ++k) {
+        Behaviour* b = lists->calling[k].b;
         // An earlier call may have cancelled these calls or destroyed it.
         const auto& pending = Callers();
         if (std::find(pending.begin(), pending.end(), b) == pending.end()) continue;
+        // Most frames no call is due: the delays run down in place.
+        bool bDue = false;
+        for (auto& call : b->m_invokes) {
+            call.remaining -= dt;
+            bDue = bDue || call.remaining <= 0.0f;
+        }
+        if (!bDue) continue;
         // Walked over a copy: an invoked call may add or cancel invokes.
         auto invokes = std::move(b->m_invokes);
         b->m_invokes.clear();
         std::vector<std::function<void()>> due;
         std::vector<Behaviour::PendingInvoke> keep;
         for (auto& call : invokes) {
-            call.remaining -= dt;
             if (call.remaining > 0.0f) {
                 keep.push_back(std::move(call));
                 continue;
@@ -205,7 +268,7 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
     }
     // The late pass meets the behaviours shown and enabled after the updates
     // and the calls.
-    CollectEnabled(root, found);
+    collectEnabled();
     for (Behaviour* b : found) b->LateUpdate();
 }
 
@@ -216,7 +279,10 @@ void BehaviourLoop::Tick(float dt) {
     // before them left them, and the frame ends with what they moved
     // followed.
     TransformPlacement::ComposeScene();
-    for (const auto& root : held.roots()) Tick(*root, dt);
+    const std::vector<std::shared_ptr<GameObject>>& roots = held.roots();
+    std::vector<ShownUnderRoot>& shown = ShownUnderRoots();
+    if (shown.size() < roots.size()) shown.resize(roots.size());
+    for (std::size_t i = 0; i < roots.size(); ++i) Tick(*roots[i], dt, &shown[i]);
     TransformPlacement::ComposeScene();
 }
 

@@ -101,8 +101,12 @@ public:
     // object leaves the tree.
     static void Destroy(const std::shared_ptr<GameObject>& object);
 
+    // What the frame keeps of a scene root's behaviours between frames.
+    struct ShownUnderRoot;
+
 private:
     static std::vector<Behaviour*> Collect(GameObject& root);
+    static void Tick(GameObject& root, float dt, ShownUnderRoot* shown);
 };
 
 }  // namespace tolvane::platform

@@ -282,7 +282,7 @@ void GameObject::CountHearing(int32_t delta) {
     for (Transform* t = &transform(); t; t = t->m_parent) t->gameObject().tag.Made().hearingBelow += delta;
 }
 
-void GameObject::PlaceShown() { TransformPlacement::Shown(transform()); }
+void GameObject::Placed(bool shown) { TransformPlacement::ActiveChanged(transform(), shown); }
 
 void GameObject::ActivationChanged() {
     // Below a hidden ancestor nothing came into or went out of the active

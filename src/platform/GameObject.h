@@ -340,7 +340,7 @@ public:
         m_activeSelf = value;
         if (HoldsFrameWalked()) NoteFrameWalkChange();
         if (HearingBelow() != 0) ActivationChanged();
-        if (value) PlaceShown();
+        Placed(value);
     }
 
     template <class T, class... Args>
@@ -485,8 +485,9 @@ private:
     // After this object was shown or hidden: tells the hearing components of
     // the branch when that changed what is active in the hierarchy.
     void ActivationChanged();
-    // A hidden branch is not placed by the frame: shown, it is placed at once.
-    void PlaceShown();
+    // Shown or hidden: the frame's placement passes learn the tree changed,
+    // and a branch shown is placed at once (the frame leaves hidden ones out).
+    void Placed(bool shown);
     // Tells every hearing component of the branch whether it is active in
     // the hierarchy, this object being `active` (branches hidden by their
     // own flag stay hidden and are left out).

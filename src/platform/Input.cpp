@@ -17,13 +17,6 @@ struct Switch {
     bool held = false;
     bool down = false;
     bool up = false;
-
-    void Set(bool value) {
-        if (value == held) return;
-        held = value;
-        if (value) down = true;
-        else up = true;
-    }
 };
 
 struct InputState {
@@ -35,6 +28,10 @@ struct InputState {
     std::vector<Touch> touches;
     // The left button is held for the first finger, not by the driver.
     bool mouseFromTouch = false;
+    // How many keys and buttons are held, and whether one went down or up
+    // this frame: asked every frame, they spare a look at every key.
+    int32_t nHeld = 0;
+    bool bEdges = false;
 };
 
 InputState& State() {
@@ -43,6 +40,16 @@ InputState& State() {
 }
 
 const bool kResetInput = RegisterProcessReset(&Input::Reset);
+
+void Set(Switch& s, bool held) {
+    if (held == s.held) return;
+    InputState& state = State();
+    s.held = held;
+    if (held) s.down = true;
+    else s.up = true;
+    state.nHeld += held ? 1 : -1;
+    state.bEdges = true;
+}
 
 Switch* KeyOf(int32_t code) {
     return code > 0 && code < Input::kMaxKeyCode ? &State().keys[static_cast<size_t>(code)] : nullptr;
@@ -101,7 +108,7 @@ float Input::GetAxisRaw(std::string_view axisName) {
 Vector3 Input::mousePosition() { return State().mouse; }
 
 void Input::SetKey(KeyCode key, bool held) {
-    if (Switch* s = KeyOf(key)) s->Set(held);
+    if (Switch* s = KeyOf(key)) Set(*s, held);
 }
 
 int32_t Input::ToKeyCodeNumber(KeyCode key) {
@@ -134,17 +141,10 @@ bool Input::GetKeyUp(int32_t keyCode) {
 }
 
 void Input::SetKey(int32_t keyCode, bool held) {
-    if (Switch* s = KeyOf(keyCode)) s->Set(held);
+    if (Switch* s = KeyOf(keyCode)) Set(*s, held);
 }
 
-bool Input::anyKey() {
-    const InputState& state = State();
-    for (const Switch& key : state.keys)
-        if (key.held) return true;
-    for (const Switch& button : state.buttons)
-        if (button.held) return true;
-    return false;
-}
+bool Input::anyKey() { return State().nHeld > 0; }
 
 int32_t Input::touchCount() { return static_cast<int32_t>(State().touches.size()); }
 
@@ -162,16 +162,16 @@ void Input::SetTouches(std::vector<Touch> touches) {
         const Touch& first = state.touches.front();
         state.mouse = {first.position.x, first.position.y, 0.0f};
         const bool bDown = first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled;
-        if (bDown || state.mouseFromTouch) state.buttons[0].Set(bDown);
+        if (bDown || state.mouseFromTouch) Set(state.buttons[0], bDown);
         state.mouseFromTouch = bDown;
     } else if (state.mouseFromTouch) {
-        state.buttons[0].Set(false);
+        Set(state.buttons[0], false);
         state.mouseFromTouch = false;
     }
 }
 
 void Input::SetMouseButton(int32_t button, bool held) {
-    if (button >= 0 && button < kButtons) State().buttons[static_cast<size_t>(button)].Set(held);
+    if (button >= 0 && button < kButtons) Set(State().buttons[static_cast<size_t>(button)], held);
 }
 
 void Input::SetAxis(std::string_view axisName, float value) {
@@ -188,8 +188,11 @@ void Input::SetMousePosition(Vector3 position) { State().mouse = position; }
 
 void Input::EndFrame() {
     InputState& state = State();
-    for (auto& key : state.keys) key.down = key.up = false;
-    for (auto& button : state.buttons) button.down = button.up = false;
+    if (state.bEdges) {
+        for (auto& key : state.keys) key.down = key.up = false;
+        for (auto& button : state.buttons) button.down = button.up = false;
+        state.bEdges = false;
+    }
     for (auto& [name, value] : state.axes)
         if (IsMouseMovementAxis(name)) value = 0.0f;
 }

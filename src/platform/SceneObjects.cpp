@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/ProcessState.h"
-#include "platform/SpareRoom.h"
 
 namespace tolvane::platform {
 
@@ -12,6 +11,13 @@ namespace {
 std::vector<std::shared_ptr<GameObject>>& RootList() {
     static std::vector<std::shared_ptr<GameObject>> roots;
     return roots;
+}
+
+// The copy of the root list that passes hold (see HeldRoots); none until a
+// pass asks for it after the list changed.
+std::shared_ptr<const std::vector<std::shared_ptr<GameObject>>>& HeldList() {
+    static std::shared_ptr<const std::vector<std::shared_ptr<GameObject>>> held;
+    return held;
 }
 
 const bool kResetSceneObjects = RegisterProcessReset(&SceneObjects::Reset);
@@ -35,11 +41,14 @@ void CollectTagged(GameObject& object, std::string_view tag, std::vector<std::sh
 }  // namespace
 
 void SceneObjects::Add(std::shared_ptr<GameObject> root) {
-    if (root) RootList().push_back(std::move(root));
+    if (!root) return;
+    RootList().push_back(std::move(root));
+    HeldList().reset();
 }
 
 void SceneObjects::Remove(const GameObject* root) {
-    std::erase_if(RootList(), [root](const std::shared_ptr<GameObject>& r) { return r.get() == root; });
+    if (std::erase_if(RootList(), [root](const std::shared_ptr<GameObject>& r) { return r.get() == root; }) != 0)
+        HeldList().reset();
 }
 
 const std::vector<std::shared_ptr<GameObject>>& SceneObjects::Roots() { return RootList(); }
@@ -56,12 +65,15 @@ std::vector<std::shared_ptr<GameObject>> SceneObjects::FindGameObjectsWithTag(st
     return found;
 }
 
-void SceneObjects::Reset() { RootList().clear(); }
-
-HeldRoots::HeldRoots() : m_roots(TakeSpare<std::vector<std::shared_ptr<GameObject>>>()) {
-    m_roots.assign(RootList().begin(), RootList().end());
+void SceneObjects::Reset() {
+    RootList().clear();
+    HeldList().reset();
 }
 
-HeldRoots::~HeldRoots() { GiveBackSpare(std::move(m_roots)); }
+HeldRoots::HeldRoots() {
+    std::shared_ptr<const std::vector<std::shared_ptr<GameObject>>>& held = HeldList();
+    if (!held) held = std::make_shared<const std::vector<std::shared_ptr<GameObject>>>(RootList());
+    m_roots = held;
+}
 
 }  // namespace tolvane::platform

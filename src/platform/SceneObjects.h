@@ -30,18 +30,18 @@ public:
 
 // The roots as they stand when it is made, each held until it goes: a pass
 // over the roots whose work adds or removes some walks the ones it started
-// with, and they are let go in order at its end. The lists' room is kept for
-// the next pass (a pass within a pass takes a list of its own).
+// with, and they are let go at its end. The frame's passes share one copy
+// of the list, made again only after a root came or went, so that a pass
+// holds the roots for the price of one.
 class HeldRoots {
 public:
     HeldRoots();
-    ~HeldRoots();
     HeldRoots(const HeldRoots&) = delete;
     HeldRoots& operator=(const HeldRoots&) = delete;
-    const std::vector<std::shared_ptr<GameObject>>& roots() const { return m_roots; }
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return *m_roots; }
 
 private:
-    std::vector<std::shared_ptr<GameObject>> m_roots;
+    std::shared_ptr<const std::vector<std::shared_ptr<GameObject>>> m_roots;
 };
 
 }  // namespace tolvane::platform

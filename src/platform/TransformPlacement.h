@@ -33,6 +33,8 @@ void ComposeScene();
 // An object just shown: it and its branch take their places at once, so that
 // what is read of them is where their parents stand.
 void Shown(Transform& t);
+// An object shown or hidden (Shown for one shown).
+void ActiveChanged(Transform& t, bool shown);
 
 // While one lives, objects put under a parent keep no relative placement:
 // a bundle's templates are built this way, in the room their bytes allow;

@@ -143,5 +143,40 @@ TEST_F(TransformPlacementTest, AHiddenBranchTakesItsPlaceWhenItIsShown) {
     ExpectNear(part->transform().position, {2.0f, 1.0f, 0.5f});
 }
 
+// The frame keeps what it found of the tree from frame to frame: roots that
+// came and went, objects destroyed, made or moved under another parent
+// between frames are followed as the tree now stands.
+TEST_F(TransformPlacementTest, TheFrameFollowsTheTreeAsItNowStands) {
+    BehaviourLoop::Tick(0.1f);
+    auto other = Scene("other");
+    auto held = Child(*other, "held", {1.0f, 0.0f, 0.0f});
+    SceneObjects::Remove(model.get());
+    other->transform().position = {0.0f, 5.0f, 0.0f};
+    model->transform().position = {0.0f, 0.0f, 9.0f};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(held->transform().position, {1.0f, 5.0f, 0.0f});
+    // Out of the scene, the model's branch is not placed by the frame.
+    ExpectNear(bone->transform().position, {0.0f, 1.0f, 0.5f});
+
+    GameObject::Destroy(held);
+    held.reset();
+    auto made = Child(*other, "made", {0.0f, 5.0f, 2.0f});
+    model->transform().SetParent(&other->transform());
+    other->transform().position = {0.0f, 6.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(made->transform().position, {0.0f, 6.0f, 2.0f});
+    ExpectNear(model->transform().position, {0.0f, 1.0f, 9.0f});
+    ExpectNear(part->transform().position, {0.0f, 2.0f, 9.5f});
+
+    // A child hidden between frames stays where it was while its parent
+    // moves, and takes its place when shown.
+    bone->SetActive(false);
+    other->transform().position = {0.0f, 7.0f, 0.0f};
+    BehaviourLoop::Tick(0.1f);
+    ExpectNear(part->transform().position, {0.0f, 2.0f, 9.5f});
+    bone->SetActive(true);
+    ExpectNear(part->transform().position, {0.0f, 3.0f, 9.5f});
+}
+
 }  // namespace
 }  // namespace tolvane::platform
