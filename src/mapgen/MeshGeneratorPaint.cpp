@@ -1440,9 +1440,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // The share of its bound a piece without a cutoff far from the main path
     // is queued at (see addMainTiles).
     static constexpr float kFarLead = 1.0f / 16.0f;
-    // How far round each of its tiles a piece that has missed that often
-    // looks at the walls to learn where main tiles may see it from, and how
-    // far when some of them stay open and it misses once more.
+    // How many lines for each of its tiles the compares of a piece without a
+    // pair walk, all of them blocked, before it looks at the walls round its
+    // tiles (if it has not missed kMissesBeforeWidening times by then): a
+    // piece that far from its first clear line mostly walks many more, the
+    // more the larger the map, as it waits through more passes, and the
+    // lines to the main tiles of each cost more than its sights.
+    static constexpr uint32_t kLinesPerTileBeforeSight = 100;
+    // How far round each of its tiles such a piece looks at the walls to
+    // learn where main tiles may see it from, and how far when some of them
+    // stay open and it has missed more than kMissesBeforeWidening times.
     static constexpr int32_t kSightRings = 16;
     static constexpr int32_t kWideSightRings = 64;
     static_assert(kWideSightRings <= WalkableReach::kMostSightRings);
@@ -1519,14 +1526,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         std::vector<FarPass> inbox;
         float searched = 0.0f;  // how far (box distance) the last of its compares reached
         int32_t misses = 0;     // its compares that found no pair
+        uint32_t walked = 0;    // the lines its compares have walked (see kLinesPerTileBeforeSight)
         bool joined = false;
         std::vector<Point> at;  // the piece's tiles
-        // Where main tiles may see each of its tiles, once it has missed
-        // often (it is then most likely walled in): from the walls within
-        // kSightRings, then, if some of them stay open and it misses again,
-        // within kWideSightRings. A main tile may see one of its tiles only
-        // where each of them says it may (the wider says nothing within its
-        // own rings).
+        // Where main tiles may see each of its tiles, once its compares have
+        // walked many blocked lines or it has missed often (it is then most
+        // likely walled in): from the walls within kSightRings, then, if some
+        // of them stay open and it has missed often, within kWideSightRings.
+        // A main tile may see one of its tiles only where each of them says
+        // it may (the wider says nothing within its own rings).
         std::vector<std::vector<Sight>> sights;
         // While some of its tiles are open: where main tiles may see it
         // from, after each of its sights, and for each cell of the grid (see
@@ -1930,6 +1938,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const auto test = [&](size_t n) {
             for (size_t k = 0; k < n; ++k) lines[k] = LineTo(mainAt[group[k].ai], c.at[group[k].bi], group[k].d2);
             reach.AreClear(lines.data(), n, clear.data());
+            c.walked += static_cast<uint32_t>(n);
         };
         // The first clear pair of the group's first n, if any, is the new best.
         const auto tookFirstClear = [&](size_t n) {
@@ -2031,7 +2040,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 if (!c.best.found) {
                     c.searched = within;
                     ++c.misses;
-                    if (c.misses == kMissesBeforeWidening || (c.sights.size() == 1 && c.seen == kNone)) {
+                    if ((c.sights.empty() &&
+                         (c.misses >= kMissesBeforeWidening || c.walked >= kLinesPerTileBeforeSight * c.at.size())) ||
+                        (c.sights.size() == 1 && c.seen == kNone && c.misses > kMissesBeforeWidening)) {
                         c.sights.push_back(
                             c.sights.empty() ? reach.SightsFrom(c.at, kSightRings)
                                              : reach.SightsFrom(c.at, kWideSightRings, &c.sights.back(), kSightRings));
