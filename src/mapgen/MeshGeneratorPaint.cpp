@@ -582,9 +582,10 @@ public:
         rings = std::min(rings, kMostSightRings);
         Box around;
         for (const Point p : tiles) around.Add(p);
-        // Whether each position within rings + 1 of the tiles' box holds a
-        // walkable tile: a wall's shape, from its neighbours, is worked out
-        // only where a sight comes to it.
+        // The reach of each position within rings + 1 of the tiles' box (0
+        // where it holds no walkable tile): a wall's shape, from its
+        // neighbours, is worked out only where a sight comes to it, and a
+        // sight passes over the places of a ring its reach shows walkable.
         const int64_t left = static_cast<int64_t>(around.minX) - rings - 1;
         const int64_t bottom = static_cast<int64_t>(around.minY) - rings - 1;
         const int64_t w = static_cast<int64_t>(around.maxX) - around.minX + 2 * rings + 3;
@@ -599,7 +600,7 @@ public:
             if (gy < 0 || gy >= m_h) continue;
             const int64_t at = Index(left - m_minX, gy);
             uint8_t* const row = walkable.data() + y * w;
-            for (int64_t x = fromX; x < toX; ++x) row[x] = m_reach[static_cast<size_t>(at + x)] > 0 ? 1 : 0;
+            std::copy(m_reach.data() + at + fromX, m_reach.data() + at + toX, row + fromX);
         }
         // The rings of a smaller count are the first ones of a larger.
         const std::vector<Ring>& allRings = Rings();
@@ -858,8 +859,13 @@ private:
     // cover, and more than the widest run of directions any of them but
     // those across angle 0 may cover: a place whose least direction lies
     // that far before a direction covers none of the directions from it on.
+    //
+    // `along` is, for each place, the length in king's moves of the way
+    // through the places before it, one after another, from the first: the
+    // places from i to j lie within along[j] − along[i] moves of place i.
     struct Ring {
         std::vector<RingPlace> places;
+        std::vector<int32_t> along;
         float widest = 0.0f;
     };
 
@@ -891,13 +897,20 @@ private:
             }
             std::stable_sort(ring.places.begin(), ring.places.end(),
                              [](const RingPlace& a, const RingPlace& b) { return a.lo < b.lo; });
+            ring.along.assign(ring.places.size(), 0);
+            for (size_t i = 1; i < ring.places.size(); ++i) {
+                const RingPlace& a = ring.places[i - 1];
+                const RingPlace& b = ring.places[i];
+                ring.along[i] = ring.along[i - 1] + std::max(std::abs(b.dx - a.dx), std::abs(b.dy - a.dy));
+            }
         }
         return all;
     }
 
     // The sight of the tile at (bx, by) of a window of `w` positions a row
-    // (whether each holds a walkable tile), whose rings before rings[from]
-    // hold no wall, or whose walls there `start` has taken out already.
+    // (the reach of each, 0 where it holds no walkable tile), whose rings
+    // before rings[from] hold no wall, or whose walls there `start` has
+    // taken out already.
     //
     // What stays open does not depend on the order the walls are taken out
     // in, so each ring's walls are taken in the order of their directions,
@@ -905,6 +918,10 @@ private:
     // in no open direction changes nothing and is passed over, and so are
     // the places before the first that may reach the next open run. Round
     // a walled-in piece most places are walls, in directions closed already.
+    // A walkable place changes nothing either: every position nearer than
+    // its reach holds a walkable tile, so the places after it within that
+    // many moves along the ring are passed over with it (in the open most
+    // of a ring's places).
     template <class CoverAt>
     static Sight SightFrom(int64_t bx, int64_t by, std::span<const Ring> rings, size_t from, const Sight* start,
                            const uint8_t* walkable, int64_t w, CoverAt& coverAt) {
@@ -946,6 +963,7 @@ private:
             if (open.empty()) break;
             before = open;
             size_t k = 0;
+            const std::vector<int32_t>& along = rings[r].along;
             for (auto place = ring.begin(); place != ring.end(); ++place) {
                 while (k < before.size() && before[k].second < place->lo) ++k;
                 if (k == before.size()) break;
@@ -958,7 +976,16 @@ private:
                     continue;
                 }
                 const uint8_t* const at = walkable + (by + place->dy) * w + bx + place->dx;
-                if (*at != 0) continue;
+                if (*at != 0) {
+                    // The places after it that its reach covers along the
+                    // ring (each at least one move on) are walkable too.
+                    const auto i = place - ring.begin();
+                    const auto end = along.begin() + std::min(std::ssize(along), i + *at);
+                    const int32_t within = along[static_cast<size_t>(i)] + *at - 1;
+                    const auto next = *(end - 1) <= within ? end : std::upper_bound(along.begin() + i, end, within);
+                    place = ring.begin() + (next - along.begin()) - 1;
+                    continue;
+                }
                 const WallCover& wall = coverAt(place->dx, place->dy, ShapeOf(at, static_cast<std::ptrdiff_t>(w)));
                 for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
             }
@@ -1413,9 +1440,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // The share of its bound a piece without a cutoff far from the main path
     // is queued at (see addMainTiles).
     static constexpr float kFarLead = 1.0f / 16.0f;
-    // How far round each of its tiles a piece that has missed that often
-    // looks at the walls to learn where main tiles may see it from, and how
-    // far when some of them stay open and it misses once more.
+    // How many lines for each of its tiles the compares of a piece without a
+    // pair walk, all of them blocked, before it looks at the walls round its
+    // tiles (if it has not missed kMissesBeforeWidening times by then): a
+    // piece that far from its first clear line mostly walks many more, the
+    // more the larger the map, as it waits through more passes, and the
+    // lines to the main tiles of each cost more than its sights.
+    static constexpr uint32_t kLinesPerTileBeforeSight = 100;
+    // How far round each of its tiles such a piece looks at the walls to
+    // learn where main tiles may see it from, and how far when some of them
+    // stay open and it has missed more than kMissesBeforeWidening times.
     static constexpr int32_t kSightRings = 16;
     static constexpr int32_t kWideSightRings = 64;
     static_assert(kWideSightRings <= WalkableReach::kMostSightRings);
@@ -1492,14 +1526,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         std::vector<FarPass> inbox;
         float searched = 0.0f;  // how far (box distance) the last of its compares reached
         int32_t misses = 0;     // its compares that found no pair
+        uint32_t walked = 0;    // the lines its compares have walked (see kLinesPerTileBeforeSight)
         bool joined = false;
         std::vector<Point> at;  // the piece's tiles
-        // Where main tiles may see each of its tiles, once it has missed
-        // often (it is then most likely walled in): from the walls within
-        // kSightRings, then, if some of them stay open and it misses again,
-        // within kWideSightRings. A main tile may see one of its tiles only
-        // where each of them says it may (the wider says nothing within its
-        // own rings).
+        // Where main tiles may see each of its tiles, once its compares have
+        // walked many blocked lines or it has missed often (it is then most
+        // likely walled in): from the walls within kSightRings, then, if some
+        // of them stay open and it has missed often, within kWideSightRings.
+        // A main tile may see one of its tiles only where each of them says
+        // it may (the wider says nothing within its own rings).
         std::vector<std::vector<Sight>> sights;
         // While some of its tiles are open: where main tiles may see it
         // from, after each of its sights, and for each cell of the grid (see
@@ -1903,6 +1938,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const auto test = [&](size_t n) {
             for (size_t k = 0; k < n; ++k) lines[k] = LineTo(mainAt[group[k].ai], c.at[group[k].bi], group[k].d2);
             reach.AreClear(lines.data(), n, clear.data());
+            c.walked += static_cast<uint32_t>(n);
         };
         // The first clear pair of the group's first n, if any, is the new best.
         const auto tookFirstClear = [&](size_t n) {
@@ -2004,7 +2040,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 if (!c.best.found) {
                     c.searched = within;
                     ++c.misses;
-                    if (c.misses == kMissesBeforeWidening || (c.sights.size() == 1 && c.seen == kNone)) {
+                    if ((c.sights.empty() &&
+                         (c.misses >= kMissesBeforeWidening || c.walked >= kLinesPerTileBeforeSight * c.at.size())) ||
+                        (c.sights.size() == 1 && c.seen == kNone && c.misses > kMissesBeforeWidening)) {
                         c.sights.push_back(
                             c.sights.empty() ? reach.SightsFrom(c.at, kSightRings)
                                              : reach.SightsFrom(c.at, kWideSightRings, &c.sights.back(), kSightRings));
