@@ -1,6 +1,7 @@
 #include "messages/WireCodec.h"
 
 #include <charconv>
+#include <system_error>
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"

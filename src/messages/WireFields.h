@@ -245,19 +245,6 @@ bool ChargeEntries(std::size_t count, DecodeError& error) {
     }
 }
 
-// Room for `count` more entries, once they have been charged.
-template <class M>
-void Reserve(M& target, std::size_t count) {
-    using T = Container<M>;
-    if constexpr (T::kShape == Shape::Vector) {
-        target.reserve(target.size() + count);
-    } else if constexpr (T::kShape == Shape::OptVector) {
-        target->reserve(target->size() + count);
-    } else if constexpr (T::kShape == Shape::Dict) {
-        target.Reserve(count);
-    }
-}
-
 // Gets a sequence ready to be filled; false when it is to stay as it is.
 template <class M>
 bool PrepareList(M& target, const ListOptions& o, std::size_t wireLength) {

@@ -143,9 +143,7 @@ void JsonMsg<D, Code, Base>::ReadMember(std::string_view key, const platform::Js
     // A value of a document read already: the member's text is decoded,
     // measured against the whole text it came from.
     this->m_decodeAccount.body = std::max(this->m_decodeAccount.body, value.SourceSize());
-    wire::DecodeBudget::Scope scope(this->m_decodeAccount);
-    wire::ReadTextMembers(wire::MemberText(key, value), 0, nullptr,
-                          [&](std::string_view k, platform::JsonCursor v) { return ReadBodyMember(k, v); });
+    ReadJsonText(wire::MemberText(key, value), 0, nullptr);
 }
 
 template <class D, int32_t Code, class Base>

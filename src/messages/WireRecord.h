@@ -956,6 +956,8 @@ private:
     D& Self() { return static_cast<D&>(*this); }
     const D& Self() const { return static_cast<const D&>(*this); }
     bool InitText(std::string_view text, std::size_t readableAfter, DecodeError* error);
+    // Each member of the text into the record, the decode measured against `body` bytes.
+    bool ReadMembers(std::string_view text, std::size_t readableAfter, std::string* error, std::size_t body);
 };
 
 template <class D, class Base, wire::BaseRead kBaseRead, class Root>
@@ -1011,18 +1013,19 @@ template <class D, class Base, wire::BaseRead kBaseRead, class Root>
 void WireRecord<D, Base, kBaseRead, Root>::ReadMember(std::string_view key, const platform::JsonValue& value) {
     // A value of a document read already: the member's text is decoded,
     // measured against the whole text it came from.
-    wire::DecodeBudget::Account account{0, value.SourceSize()};
-    wire::DecodeBudget::Scope scope(account);
-    wire::ReadTextMembers(wire::MemberText(key, value), 0, nullptr, [&](std::string_view k, platform::JsonCursor v) {
-        wire::Presence present;
-        return wire::ReadOneMember(Self(), k, v, present, [](DecodeError&&) {});
-    });
+    ReadMembers(wire::MemberText(key, value), 0, nullptr, value.SourceSize());
 }
 
 template <class D, class Base, wire::BaseRead kBaseRead, class Root>
 bool WireRecord<D, Base, kBaseRead, Root>::ReadJsonText(std::string_view text, std::size_t readableAfter,
                                                         std::string* error) {
-    wire::DecodeBudget::Account account{0, text.size()};
+    return ReadMembers(text, readableAfter, error, text.size());
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+bool WireRecord<D, Base, kBaseRead, Root>::ReadMembers(std::string_view text, std::size_t readableAfter,
+                                                       std::string* error, std::size_t body) {
+    wire::DecodeBudget::Account account{0, body};
     wire::DecodeBudget::Scope scope(account);
     return wire::ReadTextMembers(text, readableAfter, error, [&](std::string_view k, platform::JsonCursor v) {
         wire::Presence present;
