@@ -53,8 +53,8 @@ struct S_MapPointNpcShowInfo : WireRecord<S_MapPointNpcShowInfo> {
     DictionaryView<int32_t, int32_t> dicNpcShow;  // map-point NPC id -> show value (above 0: shown)
 
     // A record without NPCs writes nothing: its quest id goes out as 0.
-    static bool ReadQuestID(S_MapPointNpcShowInfo& s, const platform::JsonValue& v, DecodeError& e) {
-        return wire::Number("1QD", &S_MapPointNpcShowInfo::nQuestID).Read(s, v, e);
+    static platform::JsonCursor ReadQuestID(S_MapPointNpcShowInfo& s, platform::JsonCursor c, DecodeError& e) {
+        return wire::Number("1QD", &S_MapPointNpcShowInfo::nQuestID).Read(s, c, e);
     }
     static void WriteQuestID(const S_MapPointNpcShowInfo& s, platform::JsonWriter& w) {
         w.Int64(s.dicNpcShow.Count() > 0 ? s.nQuestID : 0);

@@ -85,12 +85,14 @@ struct InBlockProperty : PropertyBase<InBlockProperty<C, B, P>> {
         inner.Write((o.*holder).Read(), w);
     }
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
         platform::SeldomBlock<B>& block = o.*holder;
-        if (B* held = block.Find()) return inner.Read(*held, v, e);
+        if (B* held = block.Find()) return inner.Read(*held, c, e);
         B& scratch = wire::detail::ScratchBlock<B>();
-        const bool ok = inner.Read(scratch, v, e);
-        return detail::KeepInBlock(block, inner.member, scratch.*(inner.member), true, e) && ok;
+        const platform::JsonCursor after = inner.Read(scratch, c, e);
+        if (!detail::KeepInBlock(block, inner.member, scratch.*(inner.member), !after.Failed(), e))
+            return platform::kJsonFault;
+        return after;
     }
     template <class D>
     bool Missing(D& o, DecodeError& e) const {

@@ -18,6 +18,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "net/JasonFieldCodec.h"
+#include "platform/JsonForward.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 
@@ -213,6 +214,37 @@ private:
     static inline thread_local Account* t_current = nullptr;
 };
 
+// The first pass over a whole received text, for its forward decode: the
+// shared scanner, or one of its own while the shared one is busy (a text
+// decoded while another is, from a hook).
+class TextScan {
+public:
+    TextScan();
+    ~TextScan();
+    TextScan(const TextScan&) = delete;
+    TextScan& operator=(const TextScan&) = delete;
+
+    platform::JsonScanner& Scanner() { return *m_scanner; }
+
+private:
+    platform::JsonScanner* m_scanner;
+    std::unique_ptr<platform::JsonScanner> m_own;
+};
+
+// The verdict on a text whose forward decode stopped, `scanner` holding its
+// first pass still: true, with the document reader's reason in `error`, when
+// that reader refuses it (or its root is no object), as the text would be
+// refused before any member. The whole text is checked forward first; only
+// a text that fails that check is parsed into a document, for its reason.
+bool RefusedText(const platform::JsonScanner& scanner, std::string_view text, std::size_t readableAfter,
+                 DecodeError& error);
+
+// The JSON text of one member, as `{"key":value}`, for a value handed over
+// as a document handle (see WireRecord::ReadMember).
+std::string MemberText(std::string_view key, const platform::JsonValue& value);
+// The JSON text of a document value.
+std::string ValueText(const platform::JsonValue& value);
+
 // How a text or number becomes a bool.
 enum class BoolRule : uint8_t {
     Default,   // flag text for texts ("1" true, see the field codec), greater than 0 for numbers
@@ -398,10 +430,73 @@ template <class T>
 inline constexpr bool kIsNumberValue =
     (kIsCodecNumber<T> && !std::is_same_v<T, uint64_t>) || std::is_enum_v<T> || kIsHolder<T>;
 
-// Sets a holder's value, making the holder when there is none.
+}  // namespace detail
+
+// A decode into a copy of a record (see DecodeText) gives the value holders
+// that the record shares with others their values only once the whole body
+// has been read: until then the copy reads a private holder of its own. A
+// body that fails anywhere leaves every shared holder as it was.
+class HolderDeferral {
+public:
+    // The thread's current deferral while it lives (a decode started from
+    // inside another one hands over its own holders).
+    HolderDeferral();
+    ~HolderDeferral();
+    HolderDeferral(const HolderDeferral&) = delete;
+    HolderDeferral& operator=(const HolderDeferral&) = delete;
+
+    // Takes `holder` (shared) off to a private copy, when a deferral is
+    // current; false otherwise.
+    template <class H>
+    static bool Defer(std::shared_ptr<H>& holder) {
+        HolderDeferral* current = t_current;
+        if (!current) return false;
+        auto clone = std::make_shared<H>(*holder);
+        current->m_pending.push_back({&holder, holder, clone, &Hand<H>});
+        holder = std::move(clone);
+        return true;
+    }
+
+    // Every field back to its shared holder, which takes the value its
+    // private copy got; the latest first, so that a holder taken off twice
+    // ends with its last value.
+    void Apply();
+    // The decode starts again from a new copy: nothing is handed over.
+    void Clear() { m_pending.clear(); }
+
+private:
+    struct Pending {
+        void* field;
+        std::shared_ptr<void> shared;
+        std::shared_ptr<void> own;
+        void (*hand)(Pending&);
+    };
+
+    template <class H>
+    static void Hand(Pending& p) {
+        auto& field = *static_cast<std::shared_ptr<H>*>(p.field);
+        auto shared = std::static_pointer_cast<H>(p.shared);
+        shared->SetData(static_cast<const H&>(*std::static_pointer_cast<H>(p.own)).GetData());
+        field = std::move(shared);
+    }
+
+    std::vector<Pending> m_pending;
+    HolderDeferral* m_saved;
+    static inline thread_local HolderDeferral* t_current = nullptr;
+};
+
+namespace detail {
+
+// Sets a holder's value, making the holder when there is none. A holder the
+// record shares with others is set only once the body has been read whole,
+// when the decode defers it (HolderDeferral).
 template <class T>
 void SetHolder(T& holder, typename HolderOf<T>::Value value) {
-    if (!holder) holder = std::make_shared<typename HolderOf<T>::Holder>();
+    if (!holder) {
+        holder = std::make_shared<typename HolderOf<T>::Holder>();
+    } else if (holder.use_count() > 1) {
+        HolderDeferral::Defer(holder);
+    }
     holder->SetData(value);
 }
 
@@ -438,6 +533,27 @@ inline constexpr std::string_view kNullEntry = "null entry in an array of record
 inline constexpr std::string_view kRepeatedKey = "repeated key";
 inline constexpr std::string_view kRequired = "required member missing";
 inline constexpr std::string_view kTooLarge = "more memory than the body's size allows";
+// A fault in the text itself; the text is then refused as the document
+// reader refuses it (see DecodeText), so this reason names no member.
+inline constexpr std::string_view kMalformed = "malformed JSON";
+
+// The failed cursor of a decode failure, with its reason.
+inline platform::JsonCursor FailAt(DecodeError& error, std::string_view reason) {
+    Fail(error, reason);
+    return platform::kJsonFault;
+}
+inline platform::JsonCursor Malformed(DecodeError& error) { return FailAt(error, kMalformed); }
+
+// How many objects and arrays at most hold a value a decoder reads: records
+// nest far less deep than this, so a value skipped there is checked against
+// the depth limit as if this many held it (see platform::JsonSkipValue).
+inline constexpr std::size_t kDecodeDepth = 64;
+
+// Past the value at the cursor, checked; a fault as malformed.
+inline platform::JsonCursor SkipValue(platform::JsonCursor c, DecodeError& error) {
+    const platform::JsonCursor after = platform::JsonSkipValue(c, kDecodeDepth);
+    return after.Failed() ? Malformed(error) : after;
+}
 
 // True when the text is a number the type can hold (the strict parse).
 template <class T>
@@ -595,42 +711,65 @@ template <class T>
     }
 }
 
-// A JSON value other than a text for a text property: a JSON integer is
-// taken as its decimal text; null is the missing text.
+// A value of a text property that is no plain decimal text: a text with
+// escapes or that the field codec parses, a JSON integer (taken as its
+// decimal text) or null (the missing text).
 template <class T>
-[[gnu::noinline]] bool ReadTextValueOther(const platform::JsonValue& value, T& out, bool strict, BoolRule rule,
-                                          DecodeError& error) {
+[[gnu::noinline]] platform::JsonCursor ReadTextValueOther(platform::JsonCursor c, T& out, bool strict, BoolRule rule,
+                                                          DecodeError& error) {
     std::string digits;
-    if (value.IsNull()) {
+    const char kind = c.Peek();
+    if (kind == '"') {
+        std::string_view text;
+        if (!platform::JsonTextAt(c, text, digits)) return Malformed(error);
+        if (!ParseText(text, out, strict, rule, error)) return platform::kJsonFault;
+        return c.Next();
+    }
+    if (kind == 'n') {
+        if (!platform::JsonWordIs(c, "null")) return Malformed(error);
         if constexpr (std::is_same_v<T, OptionalText>) {
             out.reset();
-            return true;
+            return c.Next();
         }
-    } else if (int64_t i = 0; value.GetInt64(i)) {
-        digits = IntToString(i);
-    } else if (uint64_t u = 0; value.GetUInt64(u)) {
-        digits = UIntToString(u);
+    } else if (kind == '-' || (kind >= '0' && kind <= '9')) {
+        const platform::JsonNumber n = platform::JsonNumberAt(c);
+        if (n.kind == platform::JsonNumberKind::Invalid) return Malformed(error);
+        if (n.kind == platform::JsonNumberKind::Int64) {
+            digits = IntToString(n.i);
+        } else if (n.kind == platform::JsonNumberKind::UInt64) {
+            digits = UIntToString(n.u);
+        } else {
+            return FailAt(error, kNotText);
+        }
     } else {
-        return Fail(error, kNotText);
+        return FailAt(error, kNotText);
     }
-    return ParseText(std::string_view(digits), out, strict, rule, error);
+    if (!ParseText(std::string_view(digits), out, strict, rule, error)) return platform::kJsonFault;
+    return c.Next();
 }
 
-// A JSON value of a text property into its typed field. A JSON integer is
-// taken as its decimal text; null is the missing text.
+// A JSON value of a text property into its typed field; the cursor past it.
+// A JSON integer is taken as its decimal text; null is the missing text.
 template <class T>
-[[gnu::always_inline]] inline bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule,
-                                                 DecodeError& error) {
+[[gnu::always_inline]] inline platform::JsonCursor ReadTextValue(platform::JsonCursor c, T& out, bool strict,
+                                                                 BoolRule rule, DecodeError& error) {
     std::string_view text;
-    if (!value.GetString(text)) return ReadTextValueOther(value, out, strict, rule, error);
-    if constexpr (kReadsPlainDecimal<T>) {
-        // Nearly every number of a received body: a plain decimal that the
-        // field holds, read here without the general parse.
-        bool negative = false;
-        uint64_t magnitude = 0;
-        if (PlainDecimal(text, negative, magnitude) && FromPlainDecimal(negative, magnitude, rule, out)) return true;
+    if (c.Peek() == '"' && platform::JsonRawText(c, text)) {
+        if constexpr (kReadsPlainDecimal<T>) {
+            // Nearly every number of a received body: a plain decimal that the
+            // field holds, read here without the general parse.
+            bool negative = false;
+            uint64_t magnitude = 0;
+            if (PlainDecimal(text, negative, magnitude) && FromPlainDecimal(negative, magnitude, rule, out))
+                return c.Next();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!platform::JsonHasEscape(text)) {
+                out.assign(text.data(), text.size());
+                return c.Next();
+            }
+        }
     }
-    return ParseText(text, out, strict, rule, error);
+    return ReadTextValueOther(c, out, strict, rule, error);
 }
 
 // What a missing text property leaves in its typed field: 0, false, "" or unset.
@@ -668,20 +807,27 @@ void WriteTextValue(platform::JsonWriter& writer, const T& value) {
 // rule, a float is the value divided by `scale`.
 // Inline: the number arrays of a body call it once per entry.
 template <class T>
-[[gnu::always_inline]] inline bool ReadNumberValue(const platform::JsonValue& value, T& out, BoolRule rule,
-                                                   int32_t scale, DecodeError& error) {
+[[gnu::always_inline]] inline platform::JsonCursor ReadNumberValue(platform::JsonCursor c, T& out, BoolRule rule,
+                                                                   int32_t scale, DecodeError& error) {
     static_assert(kIsNumberValue<T>, "a number property fills an integer, bool, enum or float field");
     if constexpr (kIsHolder<T>) {
         typename HolderOf<T>::Value held{};
-        if (!ReadNumberValue(value, held, rule, scale, error)) return false;
+        const platform::JsonCursor after = ReadNumberValue(c, held, rule, scale, error);
+        if (after.Failed()) return after;
         SetHolder(out, held);
-        return true;
+        return after;
     } else {
-        int64_t n = 0;
-        if (!value.GetInt64(n)) return Fail(error, value.IsNumber() ? kOutOfRange : kNotNumber);
+        const char kind = c.Peek();
+        if (kind != '-' && (kind < '0' || kind > '9')) return FailAt(error, kNotNumber);
+        const platform::JsonNumber number = platform::JsonNumberAt(c);
+        if (number.kind != platform::JsonNumberKind::Int64) {
+            if (number.kind == platform::JsonNumberKind::Invalid) return Malformed(error);
+            return FailAt(error, kOutOfRange);
+        }
+        const int64_t n = number.i;
         if constexpr (!IsWideNumber<T>()) {
             if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-                return Fail(error, kOutOfRange);
+                return FailAt(error, kOutOfRange);
         }
         if constexpr (std::is_same_v<T, bool>) {
             out = rule == BoolRule::NonZero ? n != 0 : n > 0;
@@ -690,7 +836,7 @@ template <class T>
         } else {
             out = static_cast<T>(n);
         }
-        return true;
+        return c.Next();
     }
 }
 

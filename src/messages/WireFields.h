@@ -19,7 +19,7 @@ namespace tolvane::wire {
 
 // The record walkers, defined in messages/WireRecord.h.
 template <class X>
-bool DecodeObject(X& record, const platform::JsonValue& value, DecodeError& error);
+platform::JsonCursor DecodeObject(X& record, platform::JsonCursor c, DecodeError& error);
 template <class X>
 void WriteObjectOf(const X& record, platform::JsonWriter& writer);
 template <class X>
@@ -245,19 +245,6 @@ bool ChargeEntries(std::size_t count, DecodeError& error) {
     }
 }
 
-// Room for `count` more entries, once they have been charged.
-template <class M>
-void Reserve(M& target, std::size_t count) {
-    using T = Container<M>;
-    if constexpr (T::kShape == Shape::Vector) {
-        target.reserve(target.size() + count);
-    } else if constexpr (T::kShape == Shape::OptVector) {
-        target->reserve(target->size() + count);
-    } else if constexpr (T::kShape == Shape::Dict) {
-        target.Reserve(count);
-    }
-}
-
 // Gets a sequence ready to be filled; false when it is to stay as it is.
 template <class M>
 bool PrepareList(M& target, const ListOptions& o, std::size_t wireLength) {
@@ -312,71 +299,79 @@ void Place(M& target, std::size_t i, E&& item) {
 }
 
 // Walks a wire array into a fixed array or a list: at most the cap (and the
-// fixed size) of entries is looked at; each goes through `conv`, then `keep`.
+// fixed size) of entries is looked at, each charged as it comes; each goes
+// through `conv` (which sets the step and returns the cursor past the
+// entry), then `keep`. Entries past what is looked at are checked and
+// skipped.
 template <class M, class Conv, class Keep>
-bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o, Conv&& conv, Keep&& keep,
-              DecodeError& error) {
+platform::JsonCursor ReadList(M& target, platform::JsonCursor c, const ListOptions& o, Conv&& conv, Keep&& keep,
+                              DecodeError& error) {
     using T = Container<M>;
     using E = typename T::Elem;
     static_assert(T::kShape != Shape::None && T::kShape != Shape::Dict,
                   "an array property fills a std::array, a std::vector or a std::optional of one");
-    if (!value.IsArray()) return Fail(error, kNotArray);
-    const platform::JsonArray array = value.GetArray();
-    const std::size_t length = array.Size();
+    if (c.Peek() != '[') return FailAt(error, kNotArray);
     const std::size_t limit = std::min(o.cap, T::kSize);
-    if (length > limit && o.failWhenLonger) return Fail(error, kTooMany);
-    const std::size_t look = std::min(length, limit);
-    if (!ChargeEntries<M>(look, error)) return false;
-    if (!PrepareList(target, o, length)) return true;
-    Reserve(target, look);
-    std::size_t i = 0;
-    bool failed = false;
-    // Each entry; false stops the walk (at the cap, or on a failure).
-    const auto one = [&](const platform::JsonValue& entry) -> bool {
-        if (i >= look) return false;
-        if constexpr ((T::kShape == Shape::Vector || T::kShape == Shape::OptVector) && !std::is_same_v<E, bool>) {
-            // Built in place at the end; an entry that is not kept is taken off again.
-            auto& list = [&]() -> auto& {
-                if constexpr (T::kShape == Shape::Vector) {
-                    return target;
+    c = c.Next();
+    const bool empty = c.Peek() == ']';
+    if (!PrepareList(target, o, empty ? 0 : 1) || empty) {
+        if (empty) return c.Next();
+        // An array that leaves the list unset is only looked at.
+        return SkipValue(platform::JsonCursor{c.text, c.at - 1}, error);
+    }
+    for (std::size_t i = 0;; ++i) {
+        if (i >= limit) {
+            if (o.failWhenLonger) return FailAt(error, kTooMany);
+            c = SkipValue(c, error);
+            if (c.Failed()) return c;
+        } else {
+            if (!ChargeEntries<M>(1, error)) return platform::kJsonFault;
+            if constexpr ((T::kShape == Shape::Vector || T::kShape == Shape::OptVector) && !std::is_same_v<E, bool>) {
+                // Built in place at the end; an entry that is not kept is taken off again.
+                auto& list = [&]() -> auto& {
+                    if constexpr (T::kShape == Shape::Vector) {
+                        return target;
+                    } else {
+                        return *target;
+                    }
+                }
+                ();
+                E& item = list.emplace_back();
+                if (i >= o.convertCount) {
+                    c = SkipValue(c, error);
+                    if (c.Failed()) return c;
                 } else {
-                    return *target;
+                    Step step = Step::Take;
+                    c = conv(c, item, step, error);
+                    if (c.Failed()) {
+                        list.pop_back();
+                        PrefixIndex(error, i);
+                        return c;
+                    }
+                    if (step != Step::Take || !keep(item)) list.pop_back();
+                }
+            } else {
+                E item{};
+                if (i >= o.convertCount) {
+                    c = SkipValue(c, error);
+                    if (c.Failed()) return c;
+                    Place(target, i, std::move(item));
+                } else {
+                    Step step = Step::Take;
+                    c = conv(c, item, step, error);
+                    if (c.Failed()) {
+                        PrefixIndex(error, i);
+                        return c;
+                    }
+                    if (step == Step::Take && keep(item)) Place(target, i, std::move(item));
                 }
             }
-            ();
-            E& item = list.emplace_back();
-            if (i >= o.convertCount) {
-                ++i;
-                return true;
-            }
-            const Step step = conv(entry, item, error);
-            if (step == Step::Fail) {
-                list.pop_back();
-                PrefixIndex(error, i);
-                failed = true;
-                return false;
-            }
-            if (step != Step::Take || !keep(item)) list.pop_back();
-        } else {
-            E item{};
-            if (i >= o.convertCount) {
-                Place(target, i, std::move(item));
-                ++i;
-                return true;
-            }
-            const Step step = conv(entry, item, error);
-            if (step == Step::Fail) {
-                PrefixIndex(error, i);
-                failed = true;
-                return false;
-            }
-            if (step == Step::Take && keep(item)) Place(target, i, std::move(item));
         }
-        ++i;
-        return true;
-    };
-    array.ForEach(one);
-    return !failed;
+        const char sep = c.Peek();
+        if (sep == ']') return c.Next();
+        if (sep != ',') return Malformed(error);
+        c = c.Next();
+    }
 }
 
 template <class M, class WriteElem>
@@ -467,12 +462,12 @@ void ForEachEntry(M& v, F&& f) {
 
 // Inline: every entry of a number or text array goes through it.
 template <bool kText, class T>
-[[gnu::always_inline]] inline Step ReadValue(const platform::JsonValue& entry, T& out, bool strict, BoolRule rule,
-                                             int32_t scale, DecodeError& error) {
+[[gnu::always_inline]] inline platform::JsonCursor ReadValue(platform::JsonCursor c, T& out, bool strict, BoolRule rule,
+                                                             int32_t scale, DecodeError& error) {
     if constexpr (kText) {
-        return ReadTextValue(entry, out, strict, rule, error) ? Step::Take : Step::Fail;
+        return ReadTextValue(c, out, strict, rule, error);
     } else {
-        return ReadNumberValue(entry, out, rule, scale, error) ? Step::Take : Step::Fail;
+        return ReadNumberValue(c, out, rule, scale, error);
     }
 }
 
@@ -541,8 +536,8 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
         detail::WriteTextValue(w, o.*member);
     }
     template <class D>
-    [[gnu::always_inline]] bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
-        return detail::ReadTextValue(v, o.*member, strict, boolRule, e);
+    [[gnu::always_inline]] platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
+        return detail::ReadTextValue(c, o.*member, strict, boolRule, e);
     }
     template <class D>
     bool Missing(D& o, DecodeError&) const {
@@ -580,8 +575,8 @@ struct NumberProperty : PropertyBase<NumberProperty<C, M>> {
         detail::WriteNumberValue(w, o.*member, scale);
     }
     template <class D>
-    [[gnu::always_inline]] bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
-        return detail::ReadNumberValue(v, o.*member, boolRule, scale, e);
+    [[gnu::always_inline]] platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
+        return detail::ReadNumberValue(c, o.*member, boolRule, scale, e);
     }
     template <class D>
     bool Missing(D& o, DecodeError&) const {
@@ -649,10 +644,10 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
         detail::WriteList(o.*member, w, this->list.writeEmpty, one);
     }
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
         return detail::ReadList(
-            o.*member, v, this->list,
-            [&](const platform::JsonValue& entry, E& out, DecodeError& err) {
+            o.*member, c, this->list,
+            [&](platform::JsonCursor entry, E& out, detail::Step&, DecodeError& err) {
                 return detail::ReadValue<kText>(entry, out, strict, boolRule, scale, err);
             },
             [&](const E& x) { return !keepIf || keepIf(x); }, e);
@@ -703,15 +698,15 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
         }
     }
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
         if constexpr (kOptional) {
-            return DecodeObject((o.*member).emplace(), v, e);
+            return DecodeObject((o.*member).emplace(), c, e);
         } else {
             // The record it held goes before the new one is made: the two
             // (and the lists each makes) are never held at once.
             { [[maybe_unused]] const X old = std::move(o.*member); }
             o.*member = X{};
-            return DecodeObject(o.*member, v, e);
+            return DecodeObject(o.*member, c, e);
         }
     }
     template <class D>
@@ -812,13 +807,15 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
     }
 
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
         if constexpr (kDict) {
-            return ReadKeyed(o.*member, v, e);
+            return ReadKeyed(o.*member, c, e);
         } else {
             return detail::ReadList(
-                o.*member, v, this->list,
-                [&](const platform::JsonValue& entry, E& out, DecodeError& err) { return Convert(entry, out, err); },
+                o.*member, c, this->list,
+                [&](platform::JsonCursor entry, E& out, detail::Step& step, DecodeError& err) {
+                    return Convert(entry, out, step, err);
+                },
                 [&](const E& x) {
                     if (!opt.keepIf) return true;
                     if constexpr (kOptionalEntries) {
@@ -846,17 +843,21 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
     }
 
 private:
-    detail::Step Convert(const platform::JsonValue& entry, E& out, DecodeError& e) const {
-        if (entry.IsNull()) {
+    platform::JsonCursor Convert(platform::JsonCursor c, E& out, detail::Step& step, DecodeError& e) const {
+        if (c.Peek() == 'n') {
+            const platform::JsonCursor after = platform::JsonSkipNull(c);
+            if (after.Failed()) return detail::Malformed(e);
             switch (NullRule()) {
-                case NullEntries::Fail: detail::Fail(e, detail::kNullEntry); return detail::Step::Fail;
+                case NullEntries::Fail: return detail::FailAt(e, detail::kNullEntry);
                 case NullEntries::Keep:
                     if constexpr (kOptionalEntries) {
                         out.reset();
-                        return detail::Step::Take;
+                        step = detail::Step::Take;
+                        return after;
                     }
-                    return detail::Step::Skip;
-                default: return detail::Step::Skip;
+                    step = detail::Step::Skip;
+                    return after;
+                default: step = detail::Step::Skip; return after;
             }
         }
         X* record;
@@ -864,66 +865,68 @@ private:
             if constexpr (kSharesEmpty<X>) {
                 // Every empty object makes the same record: its slot reads
                 // the one kept for all of them, at no cost.
-                if (entry.IsObject() && entry.GetObject().Members().Done()) {
+                if (c.Peek() == '{' && c.text[c.at[1]] == '}') {
                     if (const X* shared = SharedEmptyRecord<X>()) {
                         out.Share(*shared);
-                        return detail::Step::Take;
+                        step = detail::Step::Take;
+                        return c.Skip(2);
                     }
                 }
             }
             // The record of a slot is allocated apart from the list.
-            if (!DecodeBudget::Charge(1, sizeof(X), e)) return detail::Step::Fail;
+            if (!DecodeBudget::Charge(1, sizeof(X), e)) return platform::kJsonFault;
             record = &out.emplace();
         } else if constexpr (kOptionalEntries) {
             record = &out.emplace();
         } else {
             record = &out;
         }
-        return DecodeObject(*record, entry, e) ? detail::Step::Take : detail::Step::Fail;
+        step = detail::Step::Take;
+        return DecodeObject(*record, c, e);
     }
 
-    bool ReadKeyed(M& target, const platform::JsonValue& value, DecodeError& e) const {
+    platform::JsonCursor ReadKeyed(M& target, platform::JsonCursor c, DecodeError& e) const {
         static_assert(!std::is_same_v<KeyPtr, std::nullptr_t>, "a DictionaryView of records needs KeyedBy");
         static_assert(!kOptionalEntries, "a DictionaryView holds records, not optional records");
-        if (!value.IsArray()) return detail::Fail(e, detail::kNotArray);
-        const platform::JsonArray array = value.GetArray();
-        const std::size_t length = array.Size();
-        if (length > this->list.cap && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
-        const std::size_t look = std::min(length, this->list.cap);
-        if (!detail::ChargeEntries<M>(look, e)) return false;
+        if (c.Peek() != '[') return detail::FailAt(e, detail::kNotArray);
         if (!this->list.append) target.Clear();
-        target.Reserve(look);
-        std::size_t i = 0;
-        bool failed = false;
-        array.ForEach([&](const platform::JsonValue& entry) {
-            if (i >= look) return false;
-            // Each record is decoded in the slot it takes, and filed under
-            // its key once it is read; a record that is not kept gives its
-            // slot back.
-            auto added = target.BeginAdd();
-            X& record = added.Value();
-            const detail::Step step = Convert(entry, record, e);
-            if (step == detail::Step::Fail) {
-                detail::PrefixIndex(e, i);
-                failed = true;
-                return false;
-            }
-            if (step == detail::Step::Take && (!opt.keepIf || opt.keepIf(record))) {
-                const auto recordKey = record.*keyOf;
-                if (!added.Add(recordKey)) {
-                    if (opt.repeated == RepeatedKey::Fail) {
-                        detail::Fail(e, detail::kRepeatedKey);
-                        detail::PrefixIndex(e, i);
-                        failed = true;
-                        return false;
+        c = c.Next();
+        if (c.Peek() == ']') return c.Next();
+        for (std::size_t i = 0;; ++i) {
+            if (i >= this->list.cap) {
+                if (this->list.failWhenLonger) return detail::FailAt(e, detail::kTooMany);
+                c = detail::SkipValue(c, e);
+                if (c.Failed()) return c;
+            } else {
+                if (!detail::ChargeEntries<M>(1, e)) return platform::kJsonFault;
+                // Each record is decoded in the slot it takes, and filed under
+                // its key once it is read; a record that is not kept gives its
+                // slot back.
+                auto added = target.BeginAdd();
+                X& record = added.Value();
+                detail::Step step = detail::Step::Take;
+                c = Convert(c, record, step, e);
+                if (c.Failed()) {
+                    detail::PrefixIndex(e, i);
+                    return c;
+                }
+                if (step == detail::Step::Take && (!opt.keepIf || opt.keepIf(record))) {
+                    const auto recordKey = record.*keyOf;
+                    if (!added.Add(recordKey)) {
+                        if (opt.repeated == RepeatedKey::Fail) {
+                            detail::Fail(e, detail::kRepeatedKey);
+                            detail::PrefixIndex(e, i);
+                            return platform::kJsonFault;
+                        }
+                        if (opt.repeated == RepeatedKey::KeepLast) target.Set(recordKey, std::move(record));
                     }
-                    if (opt.repeated == RepeatedKey::KeepLast) target.Set(recordKey, std::move(record));
                 }
             }
-            ++i;
-            return true;
-        });
-        return !failed;
+            const char sep = c.Peek();
+            if (sep == ']') return c.Next();
+            if (sep != ',') return detail::Malformed(e);
+            c = c.Next();
+        }
     }
 };
 
@@ -1017,44 +1020,58 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     }
 
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
         M& target = o.*member;
-        if (!v.IsArray()) return detail::Fail(e, detail::kNotArray);
-        const platform::JsonArray array = v.GetArray();
-        const std::size_t pairs = array.Size() / 2;
+        if (c.Peek() != '[') return detail::FailAt(e, detail::kNotArray);
         const std::size_t limit = std::min(this->list.cap, Traits::kSize);
-        if (pairs > limit && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
-        const std::size_t look = std::min(pairs, limit);
-        if (!detail::ChargeEntries<M>(look, e)) return false;
-        if (!detail::PrepareList(target, this->list, array.Size())) return true;
-        detail::Reserve(target, look);
-        // Two entries a step: the array holds at least `look` whole pairs.
-        auto entry = array.begin();
+        c = c.Next();
+        const bool empty = c.Peek() == ']';
+        if (!detail::PrepareList(target, this->list, empty ? 0 : 1) || empty) return c.Next();
         KeyType pairKey{};
-        for (std::size_t pair = 0; pair < look; ++pair) {
-            const platform::JsonValue keyEntry = *entry;
-            ++entry;
-            const platform::JsonValue valueEntry = *entry;
-            ++entry;
-            if (detail::ReadValue<kText>(keyEntry, pairKey, opt.strict, opt.keyRule, 1, e) == detail::Step::Fail) {
-                detail::PrefixIndex(e, 2 * pair);
-                return false;
+        for (std::size_t pair = 0;; ++pair) {
+            // The key entry, and where it ends: a trailing single entry is
+            // only looked at.
+            const char kind = c.Peek();
+            const platform::JsonCursor afterKey = kind == '{' || kind == '[' ? detail::SkipValue(c, e) : c.Next();
+            if (afterKey.Failed()) return afterKey;
+            if (afterKey.Peek() == ']') {
+                const platform::JsonCursor end = detail::SkipValue(c, e);
+                return end.Failed() ? end : end.Next();
             }
-            ValueType pairValue{};
-            if (detail::ReadValue<kText>(valueEntry, pairValue, opt.strict, opt.valueRule, opt.scale, e) ==
-                detail::Step::Fail) {
-                detail::PrefixIndex(e, 2 * pair + 1);
-                return false;
+            if (afterKey.Peek() != ',') return detail::Malformed(e);
+            const platform::JsonCursor valueAt = afterKey.Next();
+            platform::JsonCursor after;
+            if (pair >= limit) {
+                if (this->list.failWhenLonger) return detail::FailAt(e, detail::kTooMany);
+                if (detail::SkipValue(c, e).Failed()) return platform::kJsonFault;
+                after = detail::SkipValue(valueAt, e);
+                if (after.Failed()) return after;
+            } else {
+                if (!detail::ChargeEntries<M>(1, e)) return platform::kJsonFault;
+                if (detail::ReadValue<kText>(c, pairKey, opt.strict, opt.keyRule, 1, e).Failed()) {
+                    detail::PrefixIndex(e, 2 * pair);
+                    return platform::kJsonFault;
+                }
+                ValueType pairValue{};
+                after = detail::ReadValue<kText>(valueAt, pairValue, opt.strict, opt.valueRule, opt.scale, e);
+                if (after.Failed()) {
+                    detail::PrefixIndex(e, 2 * pair + 1);
+                    return after;
+                }
+                if (!((opt.positiveKeys && !detail::IsPositiveValue(pairKey)) ||
+                      (opt.keepPositive &&
+                       !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue))))) {
+                    if (!Store(target, pair, pairKey, std::move(pairValue), e)) {
+                        detail::PrefixIndex(e, 2 * pair);
+                        return platform::kJsonFault;
+                    }
+                }
             }
-            if ((opt.positiveKeys && !detail::IsPositiveValue(pairKey)) ||
-                (opt.keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue))))
-                continue;
-            if (!Store(target, pair, pairKey, std::move(pairValue), e)) {
-                detail::PrefixIndex(e, 2 * pair);
-                return false;
-            }
+            const char sep = after.Peek();
+            if (sep == ']') return after.Next();
+            if (sep != ',') return detail::Malformed(e);
+            c = after.Next();
         }
-        return true;
     }
 
 private:
@@ -1162,32 +1179,39 @@ struct MapRecordsProperty : ListPropertyBase<MapRecordsProperty<C, M, X, A, B>> 
     }
 
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
         M& target = o.*member;
-        if (!v.IsArray()) return detail::Fail(e, detail::kNotArray);
-        const platform::JsonArray array = v.GetArray();
-        if (array.Size() > this->list.cap && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
-        const std::size_t look = std::min(array.Size(), this->list.cap);
-        if (!detail::ChargeEntries<M>(look, e)) return false;
+        if (c.Peek() != '[') return detail::FailAt(e, detail::kNotArray);
         if (!this->list.append) target.Clear();
-        target.Reserve(look);
-        std::size_t i = 0;
-        for (const platform::JsonValue entry : array) {
-            if (i >= look) break;
-            if (!entry.IsNull()) {
+        c = c.Next();
+        if (c.Peek() == ']') return c.Next();
+        for (std::size_t i = 0;; ++i) {
+            if (i >= this->list.cap) {
+                if (this->list.failWhenLonger) return detail::FailAt(e, detail::kTooMany);
+                c = detail::SkipValue(c, e);
+                if (c.Failed()) return c;
+            } else if (c.Peek() == 'n') {
+                if (!detail::ChargeEntries<M>(1, e)) return platform::kJsonFault;
+                c = platform::JsonSkipNull(c);
+                if (c.Failed()) return detail::Malformed(e);
+            } else {
+                if (!detail::ChargeEntries<M>(1, e)) return platform::kJsonFault;
                 X record{};
-                if (!DecodeObject(record, entry, e)) {
+                c = DecodeObject(record, c, e);
+                if (c.Failed()) {
                     detail::PrefixIndex(e, i);
-                    return false;
+                    return c;
                 }
                 if (!detail::InsertKeyed(target, record.*keyField, record.*valueField, repeated, e)) {
                     detail::PrefixIndex(e, i);
-                    return false;
+                    return platform::kJsonFault;
                 }
             }
-            ++i;
+            const char sep = c.Peek();
+            if (sep == ']') return c.Next();
+            if (sep != ',') return detail::Malformed(e);
+            c = c.Next();
         }
-        return true;
     }
 };
 
@@ -1203,7 +1227,7 @@ constexpr MapRecordsProperty<C, M, X, A, B> MapRecords(std::string_view key, M C
 
 template <class C>
 struct CustomProperty : PropertyBase<CustomProperty<C>> {
-    using ReadFn = bool (*)(C&, const platform::JsonValue&, DecodeError&);
+    using ReadFn = platform::JsonCursor (*)(C&, platform::JsonCursor, DecodeError&);
     using WriteFn = void (*)(const C&, platform::JsonWriter&);
     using AbsentFn = bool (*)(C&, DecodeError&);
     ReadFn read;
@@ -1222,8 +1246,8 @@ struct CustomProperty : PropertyBase<CustomProperty<C>> {
         }
     }
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
-        return !read || read(o, v, e);
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
+        return read ? read(o, c, e) : detail::SkipValue(c, e);
     }
     template <class D>
     bool Missing(D& o, DecodeError& e) const {
@@ -1232,9 +1256,11 @@ struct CustomProperty : PropertyBase<CustomProperty<C>> {
 };
 
 // read converts the member's value (never null: a null member is a missing
-// one), write writes one JSON value, absent (optional) handles a missing member.
+// one) and returns the cursor past it (a failed cursor on a failure), write
+// writes one JSON value, absent (optional) handles a missing member.
 template <class C>
-constexpr CustomProperty<C> Custom(std::string_view key, bool (*read)(C&, const platform::JsonValue&, DecodeError&),
+constexpr CustomProperty<C> Custom(std::string_view key,
+                                   platform::JsonCursor (*read)(C&, platform::JsonCursor, DecodeError&),
                                    void (*write)(const C&, platform::JsonWriter&),
                                    bool (*absent)(C&, DecodeError&) = nullptr) {
     return {key, read, write, absent};
@@ -1256,8 +1282,8 @@ struct WithinProperty : PropertyBase<WithinProperty<C, R, P>> {
         inner.Write(o.*holder, w);
     }
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
-        return inner.Read(o.*holder, v, e);
+    platform::JsonCursor Read(D& o, platform::JsonCursor c, DecodeError& e) const {
+        return inner.Read(o.*holder, c, e);
     }
     template <class D>
     bool Missing(D& o, DecodeError& e) const {
@@ -1286,8 +1312,8 @@ struct UnusedProperty : PropertyBase<UnusedProperty> {
         w.Null();
     }
     template <class D>
-    bool Read(D&, const platform::JsonValue&, DecodeError&) const {
-        return true;
+    platform::JsonCursor Read(D&, platform::JsonCursor c, DecodeError& e) const {
+        return detail::SkipValue(c, e);
     }
     template <class D>
     bool Missing(D&, DecodeError&) const {

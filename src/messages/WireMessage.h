@@ -99,6 +99,9 @@ public:
     void WriteMembers(platform::JsonWriter& writer) const override;
 
     void ReadMember(std::string_view key, const platform::JsonValue& value) override;
+    // The receive path's JSON::parse: every member of the body read forward,
+    // as ReadMember would take it.
+    bool ReadJsonText(std::string_view text, std::size_t readableAfter, std::string* error) override;
 
     // Parses a body and decodes it (JSON::parse, then InitJson); false, with
     // the failure in `error`, when it breaks the declaration.
@@ -107,6 +110,7 @@ public:
 private:
     D& Self() { return static_cast<D&>(*this); }
     const D& Self() const { return static_cast<const D&>(*this); }
+    platform::JsonCursor ReadBodyMember(std::string_view key, platform::JsonCursor value);
 };
 
 template <class D, int32_t Code, class Base>
@@ -136,10 +140,28 @@ void JsonMsg<D, Code, Base>::WriteMembers(platform::JsonWriter& writer) const {
 template <class D, int32_t Code, class Base>
 void JsonMsg<D, Code, Base>::ReadMember(std::string_view key, const platform::JsonValue& value) {
     if (this->m_decodePending) return;
-    DecodeError e;
+    // A value of a document read already: the member's text is decoded,
+    // measured against the whole text it came from.
     this->m_decodeAccount.body = std::max(this->m_decodeAccount.body, value.SourceSize());
+    ReadJsonText(wire::MemberText(key, value), 0, nullptr);
+}
+
+template <class D, int32_t Code, class Base>
+bool JsonMsg<D, Code, Base>::ReadJsonText(std::string_view text, std::size_t readableAfter, std::string* error) {
+    this->m_decodeAccount.body = std::max(this->m_decodeAccount.body, text.size());
     wire::DecodeBudget::Scope scope(this->m_decodeAccount);
-    if (!wire::DecodeMember(Self(), key, value, this->m_decodePresent, e)) this->SetDecodePending(std::move(e));
+    return wire::ReadTextMembers(text, readableAfter, error,
+                                 [&](std::string_view k, platform::JsonCursor v) { return ReadBodyMember(k, v); });
+}
+
+template <class D, int32_t Code, class Base>
+platform::JsonCursor JsonMsg<D, Code, Base>::ReadBodyMember(std::string_view key, platform::JsonCursor value) {
+    if (this->m_decodePending) {
+        DecodeError skipped;
+        return wire::detail::SkipValue(value, skipped);
+    }
+    return wire::ReadOneMember(Self(), key, value, this->m_decodePresent,
+                               [&](DecodeError&& e) { this->SetDecodePending(std::move(e)); });
 }
 
 template <class D, int32_t Code, class Base>

@@ -128,10 +128,12 @@
 //                         OnRepeatedKey says otherwise).
 //   Custom(key, &S::Read, &S::Write[, &S::Missing])
 //                         a property with its own conversion, by static
-//                         functions bool Read(S&, const platform::JsonValue&,
-//                         DecodeError&), void Write(const S&, JsonWriter&)
+//                         functions platform::JsonCursor Read(S&,
+//                         platform::JsonCursor, DecodeError&) (reads the value
+//                         at the cursor, returns the cursor past it, a failed
+//                         cursor on a failure), void Write(const S&, JsonWriter&)
 //                         (writes one value) and bool Missing(S&, DecodeError&).
-//                         wire::DecodeObject(x, value, error) decodes a record.
+//                         wire::DecodeObject(x, cursor, error) decodes a record.
 //   Within(&S::rec, property)
 //                         a property of this class whose typed field is a member
 //                         of the record `rec` it holds (any kind above).
@@ -183,11 +185,17 @@
 //
 // ---- Receiving ----
 //
-// Decoding walks an object's members once: in the written order each goes to
-// its property directly, any other key through a static sorted key index;
-// unknown keys are ignored; a null member is a missing one. Then each missing
-// property applies its rule (texts and numbers become 0, false, "" or unset;
-// lists as above; required members fail).
+// Decoding reads the received text forward once (platform/JsonForward.h),
+// each property's reader taking the cursor by value and returning it past
+// the value: in the written order each member goes to its property directly,
+// any other key through a static sorted key index; unknown keys are checked
+// and skipped; a null member is a missing one. Then each missing property
+// applies its rule (texts and numbers become 0, false, "" or unset; lists as
+// above; required members fail). A record decodes into a copy of itself that
+// it takes only once the whole text has been read, and shared value holders
+// take their values then: a text that fails anywhere leaves the record as it
+// was. A text the document reader (platform::JsonReader) would refuse is
+// refused with that reader's reason.
 // A failure gives a DecodeError naming the key path and the reason, never a
 // value. Records: `bool InitJson(text or JsonValue, DecodeError*)`. Messages:
 // the receive path's JSON::parse + InitJson(); a failed message logs
@@ -431,14 +439,14 @@ struct Schema {
         return order;
     }();
 
-    using ReadFn = bool (*)(D&, const platform::JsonValue&, DecodeError&);
+    using ReadFn = platform::JsonCursor (*)(D&, platform::JsonCursor, DecodeError&);
     using WriteFn = void (*)(const D&, platform::JsonWriter&);
     using AbsentFn = bool (*)(D&, DecodeError&);
     using PrepareFn = void (*)(D&);
 
     template <std::size_t I>
-    static bool ReadAt(D& d, const platform::JsonValue& v, DecodeError& e) {
-        return Get<I>(fields).Read(d, v, e);
+    static platform::JsonCursor ReadAt(D& d, platform::JsonCursor c, DecodeError& e) {
+        return Get<I>(fields).Read(d, c, e);
     }
     template <std::size_t I>
     static void WriteAt(const D& d, platform::JsonWriter& w) {
@@ -580,28 +588,24 @@ void RunBeforeWrite(X& record) {
     for (auto prepare : Schema<X>::prepares) prepare(record);
 }
 
-// One member of a received object, its property found already (-1 for none);
-// a null member counts as missing.
+// One member of a received object, its property found already (-1 for none),
+// its value at the cursor; the cursor past the value. A null member counts
+// as missing; a member of no property is only looked at.
 template <class D>
-bool DecodeMemberAt(D& d, int32_t index, std::string_view key, const platform::JsonValue& value, Presence& present,
-                    DecodeError& e) {
-    if (index < 0) return true;
-    if (!detail::ReadsBase<D>() && static_cast<std::size_t>(index) < Schema<D>::kBaseCount) return true;
-    if (value.IsNull()) {
+platform::JsonCursor DecodeMemberAt(D& d, int32_t index, std::string_view key, platform::JsonCursor value,
+                                    Presence& present, DecodeError& e) {
+    if (index < 0 || (!detail::ReadsBase<D>() && static_cast<std::size_t>(index) < Schema<D>::kBaseCount))
+        return detail::SkipValue(value, e);
+    if (value.Peek() == 'n') {
+        const platform::JsonCursor after = platform::JsonSkipNull(value);
+        if (after.Failed()) return detail::Malformed(e);
         present.Clear(static_cast<std::size_t>(index));
-        return true;
+        return after;
     }
     present.Set(static_cast<std::size_t>(index));
-    if (!Schema<D>::reads[static_cast<std::size_t>(index)](d, value, e)) {
-        detail::PrefixKey(e, key);
-        return false;
-    }
-    return true;
-}
-
-template <class D>
-bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, Presence& present, DecodeError& e) {
-    return DecodeMemberAt(d, Schema<D>::Find(key), key, value, present, e);
+    const platform::JsonCursor after = Schema<D>::reads[static_cast<std::size_t>(index)](d, value, e);
+    if (after.Failed()) detail::PrefixKey(e, key);
+    return after;
 }
 
 // The rules of the missing members, then the hooks.
@@ -645,32 +649,55 @@ const X* SharedEmptyRecord() {
 namespace detail {
 
 // The member at the cursor when it is the property written at position P,
-// converted by that property directly. False, leaving the cursor, when the
-// member is another one (or there is none), and on a failure (`failed`).
+// converted by that property directly, and the cursor moved to the next
+// member (`done` when the object ended there). False, leaving the cursor,
+// when the member is another one, and on a failure (`failed`).
 template <class X, std::size_t P>
-[[gnu::always_inline]] inline bool DecodeExpected(X& record, platform::JsonMembers& members, std::size_t& next,
-                                                  Presence& present, bool& failed, DecodeError& error) {
+[[gnu::always_inline]] inline bool DecodeExpected(X& record, platform::JsonCursor& c, std::size_t& next,
+                                                  Presence& present, bool& done, bool& failed, DecodeError& error) {
     constexpr std::size_t I = Schema<X>::writeOrder[P];
     constexpr uint64_t packed = Schema<X>::packedInWriteOrder[P];
     if constexpr (packed == kLongKey) {
         return false;
     } else {
-        if (members.Done() || !members.template KeyIs<packed>()) return false;
+        if (done || !platform::JsonKeyIs<packed>(c)) return false;
         next = P + 1;
+        const platform::JsonCursor value = c.Skip(2);
+        platform::JsonCursor after;
         if constexpr (ReadsBase<X>() || I >= Schema<X>::kBaseCount) {
-            const platform::JsonValue value = members.Value();
-            if (value.IsNull()) {
+            if (value.Peek() == 'n') {
+                after = platform::JsonSkipNull(value);
+                if (after.Failed()) {
+                    Malformed(error);
+                    failed = true;
+                    return false;
+                }
                 present.Clear(I);
             } else {
                 present.Set(I);
-                if (!Get<I>(Schema<X>::fields).Read(record, value, error)) {
+                after = Get<I>(Schema<X>::fields).Read(record, value, error);
+                if (after.Failed()) {
                     PrefixKey(error, Schema<X>::keys[I]);
                     failed = true;
                     return false;
                 }
             }
+        } else {
+            after = SkipValue(value, error);
+            if (after.Failed()) {
+                failed = true;
+                return false;
+            }
         }
-        members.Next();
+        const char sep = after.Peek();
+        if (sep == '}') {
+            done = true;
+        } else if (sep != ',') {
+            Malformed(error);
+            failed = true;
+            return false;
+        }
+        c = after.Next();
         return true;
     }
 }
@@ -679,25 +706,41 @@ template <class X, std::size_t P>
 
 // Received members nearly always come in the order they were written: they
 // are taken in that order, each by its own property, until one is not the
-// expected one; from there each member is looked up by its key.
+// expected one; from there each member is looked up by its key. The cursor
+// is at the object's opening bracket; the cursor past its closing one is
+// returned.
 template <class X>
-bool DecodeObject(X& record, const platform::JsonValue& value, DecodeError& error) {
-    if (!value.IsObject()) return detail::Fail(error, detail::kNotObject);
+platform::JsonCursor DecodeObject(X& record, platform::JsonCursor c, DecodeError& error) {
+    if (c.Peek() != '{') return detail::FailAt(error, detail::kNotObject);
     Presence present;
     std::size_t next = 0;
-    platform::JsonMembers members = value.GetObject().Members();
+    c = c.Next();
+    bool done = c.Peek() == '}';
+    if (done) c = c.Next();
     bool failed = false;
     [&]<std::size_t... P>(std::index_sequence<P...>) {
-        (detail::DecodeExpected<X, P>(record, members, next, present, failed, error) && ...);
+        (detail::DecodeExpected<X, P>(record, c, next, present, done, failed, error) && ...);
     }
     (std::make_index_sequence<Schema<X>::kCount>{});
-    if (failed) return false;
-    for (; !members.Done(); members.Next()) {
-        const std::string_view key = members.Key();
-        const int32_t index = Schema<X>::FindFrom(key, members.PackedKey(), next);
-        if (!DecodeMemberAt(record, index, key, members.Value(), present, error)) return false;
+    if (failed) return platform::kJsonFault;
+    std::string scratch;
+    while (!done) {
+        std::string_view key;
+        const platform::JsonCursor value = platform::JsonKeyAt(c, key, scratch);
+        if (value.Failed()) return detail::Malformed(error);
+        const int32_t index = Schema<X>::FindFrom(key, detail::PackKey(key), next);
+        const platform::JsonCursor after = DecodeMemberAt(record, index, key, value, present, error);
+        if (after.Failed()) return after;
+        const char sep = after.Peek();
+        if (sep == '}') {
+            done = true;
+        } else if (sep != ',') {
+            return detail::Malformed(error);
+        }
+        c = after.Next();
     }
-    return FinishDecode(record, present, error);
+    if (!FinishDecode(record, present, error)) return platform::kJsonFault;
+    return c;
 }
 
 template <class D>
@@ -715,33 +758,111 @@ void WriteObjectOf(const X& record, platform::JsonWriter& writer) {
     writer.EndObject();
 }
 
-// Parses a text and decodes its object into the record.
+// Decodes the object of a whole text into the record, reading the text
+// forward once. The record is built apart, from a copy of it, and takes the
+// result only when the whole text has been read: a text that fails anywhere
+// leaves it as it was. A text the document reader refuses fails with that
+// reader's reason. `body` is the size the decode's budget is measured
+// against (the text's, unless it was cut from a larger one).
 template <class X>
-bool DecodeText(X& record, std::string_view text, DecodeError& error, std::size_t readableAfter = 0) {
-    // JSON::parse hands the members over one by one; the adapter keeps the
-    // decode state that the record itself does not carry.
-    struct Adapter : JsonRecord {
-        X& target;
-        Presence present;
-        DecodeError& err;
-        bool failed = false;
-        Adapter(X& t, DecodeError& e) : target(t), err(e) {}
-        void WriteMembers(platform::JsonWriter&) const override {}
-        std::size_t next = 0;
-        void ReadMember(std::string_view key, const platform::JsonValue& value) override {
-            if (!failed && !DecodeMemberAt(target, Schema<X>::FindFrom(key, next), key, value, present, err))
-                failed = true;
-        }
-    } adapter(record, error);
-    DecodeBudget::Account account{0, text.size()};
-    DecodeBudget::Scope scope(account);
-    std::string parseError;
-    if (!JSON::parse(text, adapter, &parseError, readableAfter)) {
-        error = DecodeError{"", parseError};
+bool DecodeText(X& record, std::string_view text, DecodeError& error, std::size_t readableAfter = 0,
+                std::size_t body = kNoCap) {
+    TextScan scan;
+    platform::JsonScanner& scanner = scan.Scanner();
+    if (!scanner.Scan(text, readableAfter)) {
+        error = DecodeError{"", scanner.ErrorMessage()};
         return false;
     }
-    if (adapter.failed) return false;
-    return FinishDecode(record, adapter.present, error);
+    const auto attempt = [&](X& into, DecodeError& e) {
+        DecodeBudget::Account account{0, body == kNoCap ? text.size() : body};
+        DecodeBudget::Scope scope(account);
+        const platform::JsonCursor end = DecodeObject(into, scanner.Root(), e);
+        if (end.Failed()) return false;
+        if (scanner.AtEnd(end)) return true;
+        detail::Malformed(e);
+        return false;
+    };
+    HolderDeferral deferral;
+    X fresh(record);
+    DecodeError e;
+    if (!attempt(fresh, e)) {
+        if (RefusedText(scanner, text, readableAfter, error)) return false;
+        if (e.reason != detail::kMalformed) {
+            error = std::move(e);
+            return false;
+        }
+        // The document reader took the text: the first read only bounded the
+        // depth of a value it skipped. Read it again without that bound.
+        const platform::JsonTrustDepth trust;
+        deferral.Clear();
+        fresh = record;
+        e = DecodeError{};
+        if (!scanner.Scan(text, readableAfter) || !attempt(fresh, e)) {
+            error = std::move(e);
+            return false;
+        }
+    }
+    deferral.Apply();
+    record = std::move(fresh);
+    return true;
+}
+
+// Reads the members of a whole text one by one (JSON::parse on a record or
+// message): `member(key, value)` takes each value at its cursor and returns
+// the cursor past it (a failed cursor for a fault in the text). False, with
+// the document reader's reason in `error`, when the text is refused.
+template <class F>
+bool ReadTextMembers(std::string_view text, std::size_t readableAfter, std::string* error, F&& member) {
+    TextScan scan;
+    platform::JsonScanner& scanner = scan.Scanner();
+    if (!scanner.Scan(text, readableAfter)) {
+        if (error) *error = scanner.ErrorMessage();
+        return false;
+    }
+    const auto walk = [&] {
+        platform::JsonCursor c = scanner.Root();
+        if (c.Peek() != '{') return false;
+        c = c.Next();
+        if (c.Peek() == '}') return scanner.AtEnd(c.Next());
+        std::string scratch;
+        for (;;) {
+            std::string_view key;
+            const platform::JsonCursor value = platform::JsonKeyAt(c, key, scratch);
+            if (value.Failed()) return false;
+            const platform::JsonCursor after = member(key, value);
+            if (after.Failed()) return false;
+            const char sep = after.Peek();
+            c = after.Next();
+            if (sep == '}') return scanner.AtEnd(c);
+            if (sep != ',') return false;
+        }
+    };
+    if (walk()) return true;
+    DecodeError refused;
+    if (RefusedText(scanner, text, readableAfter, refused)) {
+        if (error) *error = refused.reason;
+        return false;
+    }
+    // Accepted by the document reader: the first read only bounded the depth
+    // of a value it skipped.
+    const platform::JsonTrustDepth trust;
+    if (scanner.Scan(text, readableAfter) && walk()) return true;
+    if (error) *error = std::string(detail::kMalformed);
+    return false;
+}
+
+// One member for ReadTextMembers, converted into the record; a failure (that
+// `onFailure` records, or not) leaves the member as far as it came, and the
+// walk goes on past its value.
+template <class D, class OnFailure>
+platform::JsonCursor ReadOneMember(D& d, std::string_view key, platform::JsonCursor value, Presence& present,
+                                   OnFailure&& onFailure) {
+    DecodeError e;
+    const platform::JsonCursor after = DecodeMemberAt(d, Schema<D>::Find(key), key, value, present, e);
+    if (!after.Failed() || e.reason == detail::kMalformed) return after;
+    onFailure(std::move(e));
+    DecodeError skipped;
+    return detail::SkipValue(value, skipped);
 }
 
 }  // namespace wire
@@ -817,6 +938,8 @@ public:
     // For JSON::parse on a record: converts each member it is given. The rules
     // of missing members and failures need InitJson; use that for received data.
     void ReadMember(std::string_view key, const platform::JsonValue& value);
+    // JSON::parse on a record: each member of the text as ReadMember would.
+    bool ReadJsonText(std::string_view text, std::size_t readableAfter, std::string* error);
 
     // Copies every typed field of another record of the class; nothing for none.
     void InitData(const D& other) { Self() = other; }
@@ -833,14 +956,16 @@ private:
     D& Self() { return static_cast<D&>(*this); }
     const D& Self() const { return static_cast<const D&>(*this); }
     bool InitText(std::string_view text, std::size_t readableAfter, DecodeError* error);
+    // Each member of the text into the record, the decode measured against `body` bytes.
+    bool ReadMembers(std::string_view text, std::size_t readableAfter, std::string* error, std::size_t body);
 };
 
 template <class D, class Base, wire::BaseRead kBaseRead, class Root>
 bool WireRecord<D, Base, kBaseRead, Root>::InitJson(const platform::JsonValue& object, DecodeError* error) {
+    // A value of a document read already: its text is decoded, measured
+    // against the whole text it came from.
     DecodeError e;
-    wire::DecodeBudget::Account account{0, object.SourceSize()};
-    wire::DecodeBudget::Scope scope(account);
-    const bool ok = wire::DecodeObject(Self(), object, e);
+    const bool ok = wire::DecodeText(Self(), wire::ValueText(object), e, 0, object.SourceSize());
     if (!ok && error) *error = std::move(e);
     return ok;
 }
@@ -886,11 +1011,26 @@ void WireRecord<D, Base, kBaseRead, Root>::WriteMembers(platform::JsonWriter& wr
 
 template <class D, class Base, wire::BaseRead kBaseRead, class Root>
 void WireRecord<D, Base, kBaseRead, Root>::ReadMember(std::string_view key, const platform::JsonValue& value) {
-    wire::Presence present;
-    DecodeError e;
-    wire::DecodeBudget::Account account{0, value.SourceSize()};
+    // A value of a document read already: the member's text is decoded,
+    // measured against the whole text it came from.
+    ReadMembers(wire::MemberText(key, value), 0, nullptr, value.SourceSize());
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+bool WireRecord<D, Base, kBaseRead, Root>::ReadJsonText(std::string_view text, std::size_t readableAfter,
+                                                        std::string* error) {
+    return ReadMembers(text, readableAfter, error, text.size());
+}
+
+template <class D, class Base, wire::BaseRead kBaseRead, class Root>
+bool WireRecord<D, Base, kBaseRead, Root>::ReadMembers(std::string_view text, std::size_t readableAfter,
+                                                       std::string* error, std::size_t body) {
+    wire::DecodeBudget::Account account{0, body};
     wire::DecodeBudget::Scope scope(account);
-    wire::DecodeMember(Self(), key, value, present, e);
+    return wire::ReadTextMembers(text, readableAfter, error, [&](std::string_view k, platform::JsonCursor v) {
+        wire::Presence present;
+        return wire::ReadOneMember(Self(), k, v, present, [](DecodeError&&) {});
+    });
 }
 
 // A record without virtual functions (see wire::PlainRoot); it converts as

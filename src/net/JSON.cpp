@@ -68,6 +68,11 @@ const bool kResetJSON = platform::RegisterProcessReset(&TrimShared);
 }  // namespace
 
 bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error, std::size_t readableAfter) {
+    return record.ReadJsonText(text, readableAfter, error);
+}
+
+bool JsonRecord::ReadJsonText(std::string_view text, std::size_t readableAfter, std::string* error) {
+    JsonRecord& record = *this;
     // A record may parse another text while it is being read (a record held
     // as JSON text inside a member); that inner parse gets its own reader so
     // the outer document stays valid.

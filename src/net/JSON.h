@@ -25,6 +25,11 @@ class JsonRecord {
 public:
     virtual void WriteMembers(platform::JsonWriter& writer) const = 0;
     virtual void ReadMember(std::string_view key, const platform::JsonValue& value) = 0;
+    // Reads one whole received text (JSON::parse): false, with the reason in
+    // `error` when given, when the text does not parse or is not an object.
+    // By default the text is parsed into a document whose members go to
+    // ReadMember one by one; a record that reads texts itself overrides it.
+    virtual bool ReadJsonText(std::string_view text, std::size_t readableAfter, std::string* error);
 
 protected:
     ~JsonRecord() = default;

@@ -271,16 +271,25 @@ struct CustomSkill : WireRecord<CustomSkill> {
     int64_t lOnlyID = 0;
     std::vector<SkillPro> lstAddPro;
 
-    static bool ReadAddPro(CustomSkill& s, const platform::JsonValue& v, DecodeError& e) {
+    static platform::JsonCursor ReadAddPro(CustomSkill& s, platform::JsonCursor c, DecodeError& e) {
         s.lstAddPro.clear();
+        // Anything but an array holds no pairs.
+        if (c.Peek() != '[') return detail::SkipValue(c, e);
         std::vector<int32_t> flat;
-        for (const platform::JsonValue n : v.GetArray()) {
+        c = c.Next();
+        if (c.Peek() == ']') return c.Next();
+        for (;;) {
             int32_t x = 0;
-            if (!detail::ReadNumberValue(n, x, BoolRule::Default, 1, e)) return false;
+            c = detail::ReadNumberValue(c, x, BoolRule::Default, 1, e);
+            if (c.Failed()) return c;
             flat.push_back(x);
+            const char sep = c.Peek();
+            c = c.Next();
+            if (sep == ']') break;
+            if (sep != ',') return detail::Malformed(e);
         }
         for (std::size_t i = 0; i + 1 < flat.size(); i += 2) s.lstAddPro.push_back({flat[i], flat[i + 1]});
-        return true;
+        return c;
     }
     static void WriteAddPro(const CustomSkill& s, platform::JsonWriter& w) {
         if (s.lstAddPro.empty()) {

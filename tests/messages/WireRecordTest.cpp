@@ -15,6 +15,7 @@
 #include "messages/MessagesHooks.h"
 #include "net/JSON.h"
 #include "net/JasonFieldCodec.h"
+#include "platform/JsonReader.h"
 #include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane::test {
@@ -148,6 +149,17 @@ TEST(WireRecord, HoldersKeepTheirObjectAndTakeTheValue) {
     ASSERT_TRUE(a.InitJson(std::string_view("{}")));
     EXPECT_EQ(shared->value, 0) << "a missing text sets the holder to 0";
     EXPECT_TRUE(a.vCount.empty());
+
+    // A body that fails after the holder's member, in its text or in a
+    // conversion, leaves the shared holder and the record as they were.
+    for (const std::string_view text : {R"({"1TE":"99","3CT":[1,})", R"({"1TE":"99","3CT":[1,{}]})"}) {
+        EXPECT_FALSE(a.InitJson(text)) << text;
+        EXPECT_EQ(a.nTime, shared) << text;
+        EXPECT_EQ(shared->value, 0) << text;
+    }
+    ASSERT_TRUE(a.InitJson(std::string_view(R"({"1TE":"7","2UT":"1","1TE":"8"})")));
+    EXPECT_EQ(a.nTime, shared) << "a holder set twice is still the shared one";
+    EXPECT_EQ(shared->value, 8);
 }
 
 // A dictionary that travels as an array of two-field records.
@@ -458,6 +470,56 @@ TEST(WireRecord, ValuesOfTheWrongShapeFailWithTheirKey) {
     EXPECT_EQ(Refused<Defaults>(R"({"7RW":1.5})").Text(), "7RW: number out of range");
     EXPECT_EQ(Refused<CUpdateHeroHP>("[1,2]").Text(), "the JSON text is not an object");
     EXPECT_FALSE(Refused<CUpdateHeroHP>("{").reason.empty());
+}
+
+// A body is read forward once, and members no property takes are only
+// looked at: a fault anywhere still refuses the text as the document reader
+// refuses it (its reason, no member named), and the record keeps what it
+// held.
+TEST(WireRecord, ATextTheDocumentReaderRefusesLeavesTheRecordAsItWas) {
+    const std::vector<std::string> texts = {
+        R"({"1OD":"5","2HP":"7")",                     // truncated
+        R"({"1OD":"5","2HP":"7"}x)",                   // trailing bytes after the root
+        R"({"1OD":"5","2HP":"7"} {})",                 // a second root
+        R"({"1OD":"5","9ZZ":{"a":[1,2}],"2HP":"7"})",  // swapped brackets in a skipped member
+        R"({"1OD":"5","9ZZ":"\q","2HP":"7"})",         // a bad escape in a skipped text
+        R"({"1OD":"5","9ZZ":[01],"2HP":"7"})",         // a bad number in a skipped member
+        R"({"1OD":"5","9ZZ":nul,"2HP":"7"})",          // a bad word
+        R"({"1OD":"5","2HP":"7",})",                   // a comma before the end
+        R"({"1OD":"5" "2HP":"7"})",                    // a missing comma
+        R"({"1OD":"5","2HP":"\ud800"})",               // a lone surrogate in a read text
+        "{\"1OD\":\"5\",\"2HP\":\"\xff\"}",            // bad UTF-8 in a read text
+        R"({"1OD":"5","9ZZ":)" + std::string(1100, '[') + std::string(1100, ']') + "}",  // too deep
+    };
+    for (const std::string& text : texts) {
+        CUpdateHeroHP hp;
+        hp.m_lOnlyID = 11;
+        hp.m_nHP = 22;
+        DecodeError error;
+        EXPECT_FALSE(hp.InitJson(text, &error)) << text;
+        platform::JsonReader reader;
+        ASSERT_FALSE(reader.Parse(text)) << text;
+        EXPECT_EQ(error.key, "") << text;
+        EXPECT_EQ(error.reason, reader.ErrorMessage()) << text;
+        EXPECT_EQ(hp.m_lOnlyID, 11) << text;
+        EXPECT_EQ(hp.m_nHP, 22) << text;
+    }
+    // A conversion that fails leaves the record as it was too.
+    CUpdateHeroHP hp;
+    hp.m_nHP = 22;
+    EXPECT_FALSE(hp.InitJson(std::string_view(R"({"2HP":"7","1OD":true})")));
+    EXPECT_EQ(hp.m_nHP, 22);
+    // Blanks anywhere, escaped keys and a value nested deep in a member no
+    // property takes read as the compact text does.
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    for (const std::string& text :
+         {std::string(R"( { "1OD" : "5" , "2HP" : "7" } )"), std::string(R"({"\u0031OD":"5","2HP":"7"})"),
+          R"({"1OD":"5","9ZZ":)" + deep + R"(,"2HP":"7"})"}) {
+        CUpdateHeroHP read;
+        ASSERT_TRUE(read.InitJson(text)) << text;
+        EXPECT_EQ(read.m_lOnlyID, 5) << text;
+        EXPECT_EQ(read.m_nHP, 7) << text;
+    }
 }
 
 TEST(WireRecord, NestedRecordsRequiredCreatedOrOptional) {
