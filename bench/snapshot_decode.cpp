@@ -9,8 +9,11 @@
 // same with short messages decoded before each snapshot. Their "ratio" counter
 // is the median decode time over the median parse time, "ratio_with_free"
 // adds the time the decoded records take to free. An optimised build fails
-// either at a ratio over 1.5. BM_SnapshotWalkVsBareParse is their yardstick:
-// the same parse and a read of every value, with no record built. Run with
+// either at a ratio over 1.5. The records read the text forward from the
+// parser's first pass, with no document built (platform/JsonForward.h).
+// BM_SnapshotWalkVsBareParse is the yardstick of a decode through the
+// document instead: the same parse and a read of every value through the
+// document reader, with no record built. Run with
 // --benchmark_repetitions and read the medians. BM_SnapshotStageOneVsBareParse
 // is the floor under every decode through the parser: its first, SIMD pass
 // alone, which finds the structural characters and checks UTF-8, against
@@ -251,10 +254,10 @@ void AgainstBareParse(benchmark::State& state, const std::string& text, const ch
     state.counters[prefix + "_ratio"] = bare > 0.0 ? timing.Median(0, kMs) / bare : 0.0;
 }
 
-// The yardstick of the decode's own work: a parse through the records' reader
-// and a read of every value, building nothing, against the bare parse, side by
-// side. "walk_ratio" is what reading the parsed document alone costs, in bare
-// parses; the decode's "ratio" above it is what building its records adds.
+// The yardstick of a decode through the parsed document: a parse through the
+// document reader and a read of every value, building nothing, against the
+// bare parse, side by side. "walk_ratio" is what reading the parsed document
+// alone costs, in bare parses, before any record is built.
 // Registered after the judged benchmarks, so that they find the process as
 // they did without it.
 void BM_SnapshotWalkVsBareParse(benchmark::State& state) {
@@ -386,9 +389,9 @@ bool WalkForward(simdjson::ondemand::parser& parser, simdjson::padded_string_vie
 // through the parser's On-Demand front end instead of its document: its first
 // pass and a forward read of every value (keys packed raw, texts read where
 // they stand, numbers parsed, nothing built) to the end of the text, against
-// the bare DOM parse. "forward_ratio" is the floor of such a decode, as
-// "walk_ratio" is the floor of today's; what building the records adds comes
-// on top of either. Texts are read raw where they stand, as a decoder reading
+// the bare DOM parse. "forward_ratio" is the floor of such a decode (the
+// records' own), as "walk_ratio" is the floor of one through the document;
+// what building the records adds comes on top of either. Texts are read raw where they stand, as a decoder reading
 // digit texts would (the front end's unescaping copy of each costs about 0.03
 // of a parse more). Registered after the judged benchmarks.
 void BM_SnapshotOnDemandWalkVsBareParse(benchmark::State& state) {
