@@ -93,15 +93,19 @@ private:
     RootFrameLists m_lists;
 };
 
-// The enabled behaviours under the root, as GetComponentsInChildren finds
-// the shown ones, into the list (emptied first).
-void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
-    found.clear();
+// The behaviours of the shown objects under the root, enabled or not, as
+// GetComponentsInChildren finds them, into the list (emptied first).
+void CollectShown(GameObject& root, std::vector<Behaviour*>& shown) {
+    shown.clear();
     if (!root.activeInHierarchy()) return;
-    auto collect = [&found](Behaviour& b, bool) {
-        if (b.enabled) found.push_back(&b);
-    };
+    auto collect = [&shown](Behaviour& b, bool) { shown.push_back(&b); };
     VisitComponentsBelow<Behaviour>(root, false, true, collect);
+}
+
+// The enabled ones of them.
+void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
+    CollectShown(root, found);
+    std::erase_if(found, [](const Behaviour* b) { return !b->enabled; });
 }
 
 }  // namespace
@@ -118,16 +122,13 @@ struct BehaviourLoop::ShownUnderRoot {
     std::vector<Behaviour*> shown;
 
     void CollectEnabled(GameObject& root, std::vector<Behaviour*>& found) {
-        found.clear();
-        if (!root.activeInHierarchy()) return;
         if (!bWalked || nRootId != root.GetInstanceID() || uWalkChanges != root.FrameWalkChanges()) {
-            shown.clear();
-            auto collect = [this](Behaviour& b, bool) { shown.push_back(&b); };
-            VisitComponentsBelow<Behaviour>(root, false, true, collect);
+            CollectShown(root, shown);
             nRootId = root.GetInstanceID();
             uWalkChanges = root.FrameWalkChanges();
             bWalked = true;
         }
+        found.clear();
         for (Behaviour* b : shown)
             if (b->enabled) found.push_back(b);
     }

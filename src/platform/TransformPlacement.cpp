@@ -146,6 +146,11 @@ void Take(Local& local, const Transform& t, const Transform& parent) {
 
 void Compose(Transform& parent, bool parentChanged);
 
+// A hidden child whose parent moved: it follows when it is shown.
+void MarkMoved(const Transform& child) {
+    if (Local* found = Find(child)) found->moved = true;
+}
+
 // A shown child of `parent`, and whether its placement changed. A child
 // whose world values were written since the last pass keeps them and its
 // relative placement is taken from them; the others take their parent's
@@ -181,8 +186,7 @@ void Compose(Transform& parent, bool parentChanged);
 // marked to be composed when it is next walked, shown again.
 void Visit(Transform& parent, Transform& child, bool parentChanged) {
     if (!child.gameObject().activeSelf()) {
-        if (parentChanged)
-            if (Local* found = Find(child)) found->moved = true;
+        if (parentChanged) MarkMoved(child);
         return;
     }
     const bool changed = PlaceShownChild(parent, child, parentChanged);
@@ -309,8 +313,7 @@ void ComposeScene() {
         }
         changed[i] = moved;
         if (moved)
-            for (uint32_t k = 0; k < step.hiddenCount; ++k)
-                if (Local* found = Find(*walked.hidden[step.hiddenFrom + k])) found->moved = true;
+            for (uint32_t k = 0; k < step.hiddenCount; ++k) MarkMoved(*walked.hidden[step.hiddenFrom + k]);
     }
 }
 
