@@ -629,7 +629,141 @@ public:
         return sights;
     }
 
+    // The same tiles' sights carried on past `nearerRings` (the rings of
+    // `nearer`, their sights then) for as long as some direction stays open:
+    // ring after ring out to the edge of the grid, where every position is a
+    // wall, so every tile's sight closes at the latest there. Each ring is
+    // looked at only across the runs still open, a few places a ring in a
+    // long way out between walls; a tile closed already keeps its sight.
+    //
+    // A piece still open after the widest sight mostly sees no further than
+    // its own walls, but through a gap the rounding leaves open every main
+    // tile in that direction across the whole map stays a candidate: closed,
+    // the piece is seen from within its sights' rings only.
+    std::vector<Sight> FarSightsFrom(const std::vector<Point>& tiles, const std::vector<Sight>& nearer,
+                                     int32_t nearerRings) const {
+        std::vector<Sight> sights = nearer;
+        for (size_t i = 0; i < tiles.size() && i < sights.size(); ++i) {
+            Sight& sight = sights[i];
+            if (sight.open.empty()) continue;
+            const Point p = tiles[i];
+            // The farthest ring that still holds a position of the grid.
+            const int64_t last = std::max({int64_t{p.x} - m_minX, m_minX + m_w - 1 - int64_t{p.x},
+                                           int64_t{p.y} - m_minY, m_minY + m_h - 1 - int64_t{p.y}}) +
+                                 2;
+            int64_t r = nearerRings + 1;
+            for (; r <= last && !sight.open.empty(); ++r) {
+                const int64_t perimeter = 8 * r;
+                const std::vector<std::pair<float, float>> runs = sight.open;
+                for (const auto& [lo, hi] : runs) {
+                    // The places whose squares may lie across the run, with
+                    // two more on either side for the squares' width.
+                    const int64_t from = PerimeterAt(lo, r) - 2;
+                    const int64_t to = PerimeterAt(hi, r) + 2;
+                    for (int64_t k = from; k <= to && k - from < perimeter; ++k) {
+                        const auto [dx, dy] = RingCell(((k % perimeter) + perimeter) % perimeter, r);
+                        const int64_t x = p.x + dx;
+                        const int64_t y = p.y + dy;
+                        if (WalkableAt(x, y)) continue;
+                        const WallCover wall = CoverOf(dx, dy, ShapeAt(x, y));
+                        for (uint8_t w = 0; w < wall.runs; ++w)
+                            TakeOut(sight.open, wall.run[w].first, wall.run[w].second);
+                    }
+                }
+            }
+            // The walls of every ring before r are taken out: what the sight
+            // says of the directions holds beyond them.
+            sight.beyond = static_cast<float>(2 * r * r);
+        }
+        return sights;
+    }
+
 private:
+    // Takes [lo, hi] out of the open runs, which stay ascending and apart
+    // (so their ends ascend too): only the runs it meets change, and most
+    // walls meet none.
+    static void TakeOut(std::vector<std::pair<float, float>>& open, float lo, float hi) {
+        const auto first = std::partition_point(open.begin(), open.end(),
+                                                [&](const std::pair<float, float>& run) { return run.second < lo; });
+        if (first == open.end() || first->first > hi) return;
+        auto last = first + 1;
+        while (last != open.end() && last->first <= hi) ++last;
+        const float from = first->first;
+        const float to = (last - 1)->second;
+        if (from < lo && hi < to && last - first == 1) {
+            first->second = lo;
+            open.insert(last, {hi, to});
+            return;
+        }
+        auto kept = first;
+        if (from < lo) *kept++ = {from, lo};
+        if (hi < to) *kept++ = {hi, to};
+        open.erase(kept, last);
+    }
+
+    // The places of the ring r round a tile, counted counter-clockwise
+    // from (r, 0): up its right side, along its top leftwards, down its left
+    // side, along its bottom rightwards, up its right side to (r, -1).
+    static std::pair<int64_t, int64_t> RingCell(int64_t k, int64_t r) {
+        if (k < r) return {r, k};
+        if (k < 3 * r) return {r - (k - r), r};
+        if (k < 5 * r) return {-r, r - (k - 3 * r)};
+        if (k < 7 * r) return {-r + (k - 5 * r), -r};
+        return {r, -r + (k - 7 * r)};
+    }
+    // Where on the ring r (as RingCell counts) the direction of diamond
+    // angle `angle` meets it.
+    static int64_t PerimeterAt(float angle, int64_t r) {
+        // A direction of that angle (the inverse of DiamondAngle), then the
+        // point where it meets the ring.
+        const float a = std::clamp(angle, 0.0f, 4.0f);
+        const int quadrant = std::min(3, static_cast<int>(a));
+        const float u = a - static_cast<float>(quadrant);
+        float x = 0.0f;
+        float y = 0.0f;
+        switch (quadrant) {
+            case 0:
+                x = 1.0f - u;
+                y = u;
+                break;
+            case 1:
+                x = -u;
+                y = 1.0f - u;
+                break;
+            case 2:
+                x = -(1.0f - u);
+                y = -u;
+                break;
+            default:
+                x = u;
+                y = -(1.0f - u);
+                break;
+        }
+        const float scale = static_cast<float>(r) / std::max(std::abs(x), std::abs(y));
+        const auto px = static_cast<int64_t>(std::floor(x * scale));
+        const auto py = static_cast<int64_t>(std::floor(y * scale));
+        const int64_t cx = std::clamp<int64_t>(px, -r, r);
+        const int64_t cy = std::clamp<int64_t>(py, -r, r);
+        int64_t k = 0;
+        if (std::abs(x) >= std::abs(y)) {
+            k = x > 0.0f ? (cy >= 0 ? cy : 8 * r + cy) : 3 * r + (r - cy);
+        } else {
+            k = y > 0.0f ? r + (r - cx) : 5 * r + (cx + r);
+        }
+        // Angle 4 is a whole turn: past the last place, not at the first.
+        if (a >= 4.0f && k < r) k += 8 * r;
+        return k;
+    }
+    bool WalkableAt(int64_t x, int64_t y) const {
+        const int64_t gx = x - m_minX;
+        const int64_t gy = y - m_minY;
+        return gx >= 0 && gy >= 0 && gx < m_w && gy < m_h && m_reach[static_cast<size_t>(Index(gx, gy))] != 0;
+    }
+    // ShapeOf for a position of the whole grid, off it all walls.
+    uint8_t ShapeAt(int64_t x, int64_t y) const {
+        return ShapeFrom([&](int64_t dx, int64_t dy) { return WalkableAt(x + dx, y + dy); });
+    }
+
     // Walks the lines lines[order[0, n)], kLanes at a time, each lane taking
     // the next line when its own is done; Checked reads positions off the
     // grid as walls.
@@ -796,15 +930,20 @@ private:
     // From the wall's cell of a grid of whether positions are walkable,
     // `stride` cells a row: a sight asks it only of walls it comes to.
     static uint8_t ShapeOf(const uint8_t* at, std::ptrdiff_t stride) {
-        bool low = at[-1] != 0;
-        bool high = at[1] != 0;
-        const bool down = at[-stride] != 0;
-        const bool up = at[stride] != 0;
+        return ShapeFrom([&](std::ptrdiff_t dx, std::ptrdiff_t dy) { return at[dy * stride + dx] != 0; });
+    }
+    // The same from whether the neighbours dx, dy from the wall are walkable.
+    template <class Walkable>
+    static uint8_t ShapeFrom(const Walkable& walkable) {
+        bool low = walkable(-1, 0);
+        bool high = walkable(1, 0);
+        const bool down = walkable(0, -1);
+        const bool up = walkable(0, 1);
         // A walkable corner neighbour: keep clear of it along x.
-        if (!down && at[-stride - 1] != 0) low = true;
-        if (!up && at[stride - 1] != 0) low = true;
-        if (!down && at[-stride + 1] != 0) high = true;
-        if (!up && at[stride + 1] != 0) high = true;
+        if (!down && walkable(-1, -1)) low = true;
+        if (!up && walkable(-1, 1)) low = true;
+        if (!down && walkable(1, -1)) high = true;
+        if (!up && walkable(1, 1)) high = true;
         return static_cast<uint8_t>((low ? kClearLow : 0) | (high ? kClearHigh : 0) | (down ? kClearDown : 0) |
                                     (up ? kClearUp : 0));
     }
@@ -937,24 +1076,7 @@ private:
         // Takes [lo, hi] out of the open runs, which stay ascending and apart
         // (so their ends ascend too): only the runs it meets change, and most
         // walls meet none.
-        const auto cover = [&](float lo, float hi) {
-            const auto first = std::partition_point(
-                open.begin(), open.end(), [&](const std::pair<float, float>& run) { return run.second < lo; });
-            if (first == open.end() || first->first > hi) return;
-            auto last = first + 1;
-            while (last != open.end() && last->first <= hi) ++last;
-            const float from = first->first;
-            const float to = (last - 1)->second;
-            if (from < lo && hi < to && last - first == 1) {
-                first->second = lo;
-                open.insert(last, {hi, to});
-                return;
-            }
-            auto kept = first;
-            if (from < lo) *kept++ = {from, lo};
-            if (hi < to) *kept++ = {hi, to};
-            open.erase(kept, last);
-        };
+        const auto cover = [&](float lo, float hi) { TakeOut(open, lo, hi); };
         // The runs open when a ring begins: they only get smaller, so a wall
         // that meets none of them meets none later either.
         std::vector<std::pair<float, float>> before;
@@ -1449,7 +1571,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     static constexpr uint32_t kLinesPerTileBeforeSight = 100;
     // How far round each of its tiles such a piece looks at the walls to
     // learn where main tiles may see it from, and how far when some of them
-    // stay open and it has missed more than kMissesBeforeWidening times.
+    // stay open and it has missed more than kMissesBeforeWidening times;
+    // when some are open still, it misses once more and then follows them
+    // out to where they close (FarSightsFrom).
     static constexpr int32_t kSightRings = 16;
     static constexpr int32_t kWideSightRings = 64;
     static_assert(kWideSightRings <= WalkableReach::kMostSightRings);
@@ -1532,9 +1656,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // Where main tiles may see each of its tiles, once its compares have
         // walked many blocked lines or it has missed often (it is then most
         // likely walled in): from the walls within kSightRings, then, if some
-        // of them stay open and it has missed often, within kWideSightRings.
-        // A main tile may see one of its tiles only where each of them says
-        // it may (the wider says nothing within its own rings).
+        // of them stay open and it has missed often, within kWideSightRings,
+        // then, if some stay open still, out to where they close. A main tile
+        // may see one of its tiles only where each of them says it may (the
+        // wider says nothing within its own rings).
         std::vector<std::vector<Sight>> sights;
         // While some of its tiles are open: where main tiles may see it
         // from, after each of its sights, and for each cell of the grid (see
@@ -2042,10 +2167,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     ++c.misses;
                     if ((c.sights.empty() &&
                          (c.misses >= kMissesBeforeWidening || c.walked >= kLinesPerTileBeforeSight * c.at.size())) ||
-                        (c.sights.size() == 1 && c.seen == kNone && c.misses > kMissesBeforeWidening)) {
-                        c.sights.push_back(
-                            c.sights.empty() ? reach.SightsFrom(c.at, kSightRings)
-                                             : reach.SightsFrom(c.at, kWideSightRings, &c.sights.back(), kSightRings));
+                        (c.sights.size() == 1 && c.seen == kNone && c.misses > kMissesBeforeWidening) ||
+                        (c.sights.size() == 2 && c.seen == kNone)) {
+                        if (c.sights.empty()) {
+                            c.sights.push_back(reach.SightsFrom(c.at, kSightRings));
+                        } else if (c.sights.size() == 1) {
+                            c.sights.push_back(reach.SightsFrom(c.at, kWideSightRings, &c.sights.back(), kSightRings));
+                        } else {
+                            c.sights.push_back(reach.FarSightsFrom(c.at, c.sights.back(), kWideSightRings));
+                        }
                         // A tile whose sight is closed is seen only within
                         // that sight's rings, the first that closes it.
                         c.seen = 0.0f;
