@@ -1604,22 +1604,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // their own.
     std::vector<uint32_t> lists;
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
-    // A pass, or an aligned run of 2^level passes (run `pass` of its
-    // level), with the least box distance of its main tiles or a value
-    // never above it.
-    //
-    // Or a group: the far runs one take-in left, kept side by side in
-    // `farGroups` from `pass` on (level kGroup + their count), with the least
-    // of their distances. Most far runs are never needed (the piece joins
-    // first), so a take-in puts one entry into the piece's heap, and a group
-    // is opened only when it comes near.
+    // A pass with the least box distance of its main tiles.
     struct FarPass {
         float nearest;
         uint32_t pass;
-        uint32_t level = 0;
     };
-    static constexpr uint32_t kGroup = 1u << 31;
-    std::vector<FarPass> farGroups;
     const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     // A piece's data, what each turn at the front reads on its first two
     // cache lines (its box, heaps, bounds, best pair and passes taken), what
@@ -1629,10 +1618,17 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Box box;
         std::vector<Batch> pending;  // a heap, the nearest batch first
         // Passes taken in but far from the piece, not yet made batches: a
-        // heap of their box distances, the nearest first, and that distance.
-        // Passes beyond the piece's best pair may stay in it, never at the
-        // front while nearer ones are.
+        // heap of their box distances, the nearest first. Passes beyond the
+        // piece's best pair may stay in it, never at the front while nearer
+        // ones are.
         std::vector<FarPass> far;
+        // The passes before `gridTo` that its looks round it (lookAround) have
+        // not taken in all lie beyond `gridBeyond`, at `gridNearest` or
+        // farther (none when there are none it could need).
+        uint32_t gridTo = 0;
+        float gridBeyond = -1.0f;
+        float gridNearest = kNone;
+        // The least of the far heap's front and gridNearest.
         float farNearest = kNone;
         // Once its sights are known: the squared distance beyond which no
         // main tile can see any of its tiles (none when one of them is open
@@ -1640,12 +1636,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // pair, so they are passed over like those beyond its best pair.
         float seen = kNone;
         Best best;
-        size_t passesTaken = 0;  // the passes whose main tiles are in `pending` or `far`
+        size_t passesTaken = 0;  // the passes it has taken in or left beyond gridBeyond
         // The passes since then: those that came while it had no cutoff
         // (all of them while it has none, else those before `scanTo`) are
-        // read from `passes`; after them, those that came within its cutoff
-        // are listed in order in `inbox` with their box distances (the
-        // others could not be taken in).
+        // found round it in the cells of the passes; after them, those that
+        // came within its cutoff are listed in order in `inbox` with their
+        // box distances (the others could not be taken in).
         size_t scanTo = 0;
         std::vector<FarPass> inbox;
         float searched = 0.0f;  // how far (box distance) the last of its compares reached
@@ -1689,22 +1685,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         uint32_t to;
     };
     std::vector<Pass> passes;
-    // The boxes round aligned runs of 2, 4, 8 ... passes (runs[level − 1]),
-    // each made once its run is complete: a piece far from every main tile
-    // takes in a long run of passes as one entry.
-    std::vector<std::vector<Box>> runs;
-    const auto runBox = [&](uint32_t level, uint32_t run) -> const Box& {
-        return level == 0 ? passes[run].box : runs[level - 1][run];
-    };
-    const auto addRuns = [&] {
-        auto j = static_cast<uint32_t>(passes.size() - 1);
-        for (uint32_t level = 1; (j & 1u) == 1u; ++level, j >>= 1) {
-            if (runs.size() < level) runs.emplace_back();
-            Box both = runBox(level - 1, j - 1);
-            both.Add(runBox(level - 1, j));
-            runs[level - 1].push_back(both);
-        }
-    };
 
     std::vector<Candidate> candidates;
     std::vector<Glance> glance;
@@ -1740,7 +1720,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // No pending tile can give a nearer pair, nor an equally near one earlier in list order.
     const auto settled = [&](size_t s) {
         const Candidate& c = candidates[s];
-        return (c.pending.empty() && c.far.empty() && glance[s].incoming == kNone) ||
+        return (c.pending.empty() && c.farNearest == kNone && glance[s].incoming == kNone) ||
                (c.best.found && nearestPending(s) > c.best.d2);
     };
 
@@ -1793,6 +1773,99 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     };
     // Whether any main tile in the box may see any of the piece's tiles.
     const auto maySeeBox = [&](const Candidate& c, const Box& box) { return seenFromBox(c, box); };
+    // The passes by where they lie: square cells of 2^kPassCellShift
+    // positions a side over the box of every tile, each listing in order the
+    // passes whose boxes meet it. A piece finds the passes near it in the
+    // cells round it, however many came elsewhere since it last looked: the
+    // main path grows in many places at once, and on a large map the passes
+    // of any stretch of time lie all over it.
+    static constexpr int32_t kPassCellShift = 6;
+    const int64_t passCellsX = mainAt.empty() ? 0 : ((int64_t{all.maxX} - all.minX) >> kPassCellShift) + 1;
+    const int64_t passCellsY = mainAt.empty() ? 0 : ((int64_t{all.maxY} - all.minY) >> kPassCellShift) + 1;
+    std::vector<std::vector<uint32_t>> passCells(static_cast<size_t>(passCellsX * passCellsY));
+    const auto passCellX = [&](int64_t x) {
+        return std::clamp<int64_t>((x - all.minX) >> kPassCellShift, 0, passCellsX - 1);
+    };
+    const auto passCellY = [&](int64_t y) {
+        return std::clamp<int64_t>((y - all.minY) >> kPassCellShift, 0, passCellsY - 1);
+    };
+    const auto passCellBox = [&](int64_t cx, int64_t cy) {
+        const auto x0 = static_cast<int32_t>(all.minX + (cx << kPassCellShift));
+        const auto y0 = static_cast<int32_t>(all.minY + (cy << kPassCellShift));
+        return Box{x0, x0 + (1 << kPassCellShift) - 1, y0, y0 + (1 << kPassCellShift) - 1};
+    };
+    // The last look (lookAround) that met each pass: a pass listed in
+    // several cells is taken once.
+    std::vector<uint32_t> passLook;
+    uint32_t looks = 0;
+    // Looks at the passes before `to` that the piece's looks so far have
+    // not taken in, within `reach` of its box or its gridBeyond, whichever is
+    // farther, up to its cutoff: `take` gets each with its box distance.
+    // Those beyond are left for a later look; what stays beyond the cutoff
+    // is never needed (the cutoff only comes nearer).
+    const auto lookAround = [&](Candidate& c, float reach, uint32_t to, const auto& take) {
+        const float cutoff = std::min(c.best.d2, c.seen);
+        const float before = c.gridBeyond;
+        const uint32_t from = c.gridTo;
+        if (passCells.empty()) {
+            c.gridTo = std::max(from, to);
+            return;
+        }
+        float within = std::max(reach, before);
+        const bool toCutoff = within >= cutoff;
+        if (toCutoff) within = cutoff;
+        const Box& b = c.box;
+        int64_t cx0 = 0;
+        int64_t cx1 = passCellsX - 1;
+        int64_t cy0 = 0;
+        int64_t cy1 = passCellsY - 1;
+        // Beyond the square of cells looked at, passes lie farther than this.
+        float outside = kNone;
+        if (within != kNone) {
+            const auto r = static_cast<int64_t>(std::ceil(std::sqrt(within)));
+            cx0 = passCellX(int64_t{b.minX} - r);
+            cx1 = passCellX(int64_t{b.maxX} + r);
+            cy0 = passCellY(int64_t{b.minY} - r);
+            cy1 = passCellY(int64_t{b.maxY} + r);
+            if (cx0 > 0 || cy0 > 0 || cx1 < passCellsX - 1 || cy1 < passCellsY - 1)
+                outside = static_cast<float>((r + 1) * (r + 1));
+        }
+        ++looks;
+        float nearestLeft = outside;
+        for (int64_t cy = cy0; cy <= cy1; ++cy) {
+            for (int64_t cx = cx0; cx <= cx1; ++cx) {
+                const std::vector<uint32_t>& cell = passCells[static_cast<size_t>(cy * passCellsX + cx)];
+                if (cell.empty() || cell.front() >= to) continue;
+                const Box box = passCellBox(cx, cy);
+                const float nearest = b.DistanceTo(box);
+                if (nearest > within) {
+                    nearestLeft = std::min(nearestLeft, nearest);
+                    continue;
+                }
+                // A cell wholly within `before` holds only passes taken in
+                // already, but for those since the last look.
+                const auto gx = static_cast<float>(std::max({0, b.minX - box.minX, box.maxX - b.maxX}));
+                const auto gy = static_cast<float>(std::max({0, b.minY - box.minY, box.maxY - b.maxY}));
+                auto k = cell.begin();
+                if (gx * gx + gy * gy <= before) k = std::lower_bound(cell.begin(), cell.end(), from);
+                for (; k != cell.end() && *k < to; ++k) {
+                    const uint32_t pass = *k;
+                    if (passLook[pass] == looks) continue;
+                    passLook[pass] = looks;
+                    const float d = b.DistanceTo(passes[pass].box);
+                    if (pass < from && d <= before) continue;
+                    if (d <= within) {
+                        take(pass, d);
+                    } else {
+                        nearestLeft = std::min(nearestLeft, d);
+                    }
+                }
+            }
+        }
+        c.gridTo = std::max(from, to);
+        c.gridBeyond = std::max(before, within);
+        c.gridNearest = toCutoff ? kNone : nearestLeft;
+    };
     // Makes the main tiles from `from` on a pass; each piece learns how near
     // its box comes and takes the pass in when it is next chosen. `mainAt`
     // holds the positions of all the main tiles: on a large map the tiles
@@ -1803,7 +1876,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         for (size_t ai = from; ai < mainAt.size(); ++ai) added.Add(mainAt[ai]);
         const auto pass = static_cast<uint32_t>(passes.size());
         passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
-        addRuns();
+        passLook.push_back(0);
+        for (int64_t cy = passCellY(added.minY); cy <= passCellY(added.maxY); ++cy)
+            for (int64_t cx = passCellX(added.minX); cx <= passCellX(added.maxX); ++cx)
+                passCells[static_cast<size_t>(cy * passCellsX + cx)].push_back(pass);
         pieceTree.ForEachNear(added, [&](size_t s) {
             Glance& g = glance[s];
             const float nearest = g.box.DistanceTo(added);
@@ -1834,124 +1910,80 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             return reachOf(s);
         });
     };
-    // Makes batches of the far passes within `near` of the piece; the
-    // others stay far. A run within it is split there and then, down to its
-    // passes within it: only the halves beyond it go back to the heap,
-    // instead of each half going in and, near, straight out again.
-    std::vector<FarPass> nearRuns;
-    const auto takeNear = [&](Candidate& c, float near) {
+    // Makes batches of the passes within `near` of the piece it has taken
+    // in, and takes in those its looks have left there (and those before `to`
+    // it has not looked at yet): the near ones as batches, the others into
+    // its far heap (the look may reach beyond `near`, to where the last one
+    // reached).
+    const auto takeNear = [&](Candidate& c, float near, uint32_t to) {
         const float cutoff = std::min(c.best.d2, c.seen);
         const size_t heaped = c.pending.size();
         while (!c.far.empty() && c.far.front().nearest <= near) {
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
             const FarPass front = c.far.back();
             c.far.pop_back();
-            if (front.level >= kGroup) {
-                const auto first = farGroups.begin() + front.pass;
-                nearRuns.insert(nearRuns.end(), first, first + (front.level - kGroup));
-            } else {
-                nearRuns.push_back(front);
-            }
-            while (!nearRuns.empty()) {
-                const FarPass next = nearRuns.back();
-                nearRuns.pop_back();
-                if (next.nearest > near) {
-                    c.far.push_back(next);
-                    std::push_heap(c.far.begin(), c.far.end(), laterPass);
-                    continue;
-                }
-                if (next.nearest > cutoff || !maySeeBox(c, runBox(next.level, next.pass))) continue;
-                if (next.level > 0) {
-                    // A run: its two halves, each with its own distance.
-                    for (const uint32_t half : {2 * next.pass + 1, 2 * next.pass})
-                        nearRuns.push_back({c.box.DistanceTo(runBox(next.level - 1, half)), half, next.level - 1});
-                    continue;
-                }
-                const Pass& pass = passes[next.pass];
-                c.pending.push_back({next.nearest, pass.from, pass.to, false, false});
-            }
+            if (front.nearest > cutoff || !maySeeBox(c, passes[front.pass].box)) continue;
+            const Pass& pass = passes[front.pass];
+            c.pending.push_back({front.nearest, pass.from, pass.to, false, false});
         }
-        c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
+        const size_t kept = c.far.size();
+        if (to > c.gridTo || (c.gridNearest != kNone && c.gridNearest <= near)) {
+            lookAround(c, near, to, [&](uint32_t at, float nearest) {
+                if (nearest > cutoff || !maySeeBox(c, passes[at].box)) return;
+                if (nearest <= near) {
+                    const Pass& pass = passes[at];
+                    c.pending.push_back({nearest, pass.from, pass.to, false, false});
+                } else {
+                    c.far.push_back({nearest, at});
+                }
+            });
+        }
+        HeapUp(c.far, kept, laterPass);
+        c.farNearest = std::min(c.far.empty() ? kNone : c.far.front().nearest, c.gridNearest);
         HeapUp(c.pending, heaped, laterBatch);
     };
     // How near (a box distance) a piece makes batches of passes when what it
     // has pending starts at box distance `nearest`: the nearer a turn keeps
     // them, the fewer batches wait in its heap, their tiles looked at, for a
-    // compare that may never come; the farther, the fewer turns split runs.
+    // compare that may never come; the farther, the fewer turns look again.
     const auto nearOf = [](float nearest) { return 2.0f * nearest + 16.0f; };
     // Takes in the passes since the piece was last chosen: those near it as
     // batches, the others (beyond twice the squared distance of the nearest)
     // kept far until the piece's search comes near them.
-    std::vector<FarPass> splitting;
     const auto absorb = [&](size_t s) {
         Candidate& c = candidates[s];
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
-        const float cutoff = std::min(c.best.d2, c.seen);
         const float near = nearOf(g.bound);
-        takeNear(c, near);
-        // The new passes: the near ones straight to batches, the far ones
-        // into the heap, made anew when they are more than an eighth of it.
+        // The passes that came while it had no cutoff are found round it;
+        // those since it has one came with their distances.
+        const auto scanTo = static_cast<uint32_t>(g.cutoff == kNone ? passes.size() : c.scanTo);
+        takeNear(c, near, scanTo);
+        const float cutoff = std::min(c.best.d2, c.seen);
         const size_t kept = c.far.size();
         const size_t heaped = c.pending.size();
         // The cutoff only comes nearer, so a pass beyond it when it came
         // is beyond it now.
-        const auto takeIn = [&](const FarPass& in) {
-            if (in.nearest > cutoff || !maySeeBox(c, passes[in.pass].box)) return;
+        for (const FarPass& in : c.inbox) {
+            if (in.nearest > cutoff || !maySeeBox(c, passes[in.pass].box)) continue;
             if (in.nearest <= near) {
                 const Pass& pass = passes[in.pass];
                 c.pending.push_back({in.nearest, pass.from, pass.to, false, false});
             } else {
                 c.far.push_back(in);
             }
-        };
-        // The passes read from `passes`, in aligned runs as long as fit; a
-        // run near enough is taken in pass by pass.
-        std::vector<FarPass>& split = splitting;
-        const size_t scanTo = g.cutoff == kNone ? passes.size() : c.scanTo;
-        const auto grouped = static_cast<uint32_t>(farGroups.size());
-        float groupNearest = kNone;
-        for (size_t k = c.passesTaken; k < scanTo;) {
-            // The longest run that starts at k and ends by scanTo.
-            const auto level =
-                static_cast<uint32_t>(std::min(std::countr_zero(k), static_cast<int>(std::bit_width(scanTo - k)) - 1));
-            const auto run = static_cast<uint32_t>(k >> level);
-            k += size_t{1} << level;
-            split.push_back({c.box.DistanceTo(runBox(level, run)), run, level});
-            while (!split.empty()) {
-                const FarPass e = split.back();
-                split.pop_back();
-                if (e.level > 0 && !maySeeBox(c, runBox(e.level, e.pass))) continue;
-                if (e.level == 0) {
-                    takeIn(e);
-                } else if (e.nearest <= near) {
-                    // Its halves, the first on top.
-                    for (const uint32_t half : {2 * e.pass + 1, 2 * e.pass})
-                        split.push_back({c.box.DistanceTo(runBox(e.level - 1, half)), half, e.level - 1});
-                } else if (e.nearest <= cutoff) {
-                    farGroups.push_back(e);
-                    groupNearest = std::min(groupNearest, e.nearest);
-                }
-            }
         }
-        if (const auto runs = static_cast<uint32_t>(farGroups.size()) - grouped; runs == 1) {
-            c.far.push_back(farGroups.back());
-            farGroups.pop_back();
-        } else if (runs > 1) {
-            c.far.push_back({groupNearest, grouped, kGroup + runs});
-        }
-        for (const FarPass& in : c.inbox) takeIn(in);
         c.inbox.clear();
         c.passesTaken = passes.size();
         HeapUp(c.far, kept, laterPass);
-        c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
+        c.farNearest = std::min(c.far.empty() ? kNone : c.far.front().nearest, c.gridNearest);
         HeapUp(c.pending, heaped, laterBatch);
         g.incoming = kNone;
     };
     // Makes batches of far passes while they could stand at the front.
     const auto spill = [&](Candidate& c) {
-        while (!c.far.empty() && (c.pending.empty() || c.farNearest <= c.pending.front().nearest))
-            takeNear(c, nearOf(c.farNearest));
+        while (c.farNearest != kNone && (c.pending.empty() || c.farNearest <= c.pending.front().nearest))
+            takeNear(c, nearOf(c.farNearest), c.gridTo);
     };
     const auto refine = [&](Candidate& c) {
         while (true) {
