@@ -2004,12 +2004,19 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
     };
 
+    // Ordered by distance, then main tile, then piece tile. A distance is a
+    // sum of squares, never negative, so its bits order as it does: with the
+    // main tile after it, the two compare as one 64-bit number, as most
+    // pairs are told apart by them (the compares order many pairs).
     struct Pair {
-        float d2;
         uint32_t ai;
+        float d2;
         uint32_t bi;
+        uint64_t Key() const { return (uint64_t{std::bit_cast<uint32_t>(d2)} << 32) | ai; }
         bool operator<(const Pair& o) const {
-            return d2 < o.d2 || (d2 == o.d2 && (ai < o.ai || (ai == o.ai && bi < o.bi)));
+            const uint64_t key = Key();
+            const uint64_t other = o.Key();
+            return key < other || (key == other && bi < o.bi);
         }
     };
     std::vector<Pair> pairs;
@@ -2035,7 +2042,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const float d2 = dx * dx + dy * dy;
                 if (d2 > c.best.d2) continue;
                 if (!MaySeeByEach(c.sights, bi, a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
-                pairs.push_back({d2, ai, static_cast<uint32_t>(bi)});
+                pairs.push_back({ai, d2, static_cast<uint32_t>(bi)});
             }
         };
         while (true) {
@@ -2090,7 +2097,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // found so far, instead of being ordered. Nearly every line is
         // blocked, so the pairs are tested a few at a time, their lines walked
         // side by side.
-        const Pair best{c.best.d2, c.best.ai, c.best.bi};
+        const Pair best{c.best.ai, c.best.d2, c.best.bi};
         constexpr size_t kAtOnce = WalkableReach::kLinesAtOnce;
         const auto test = [&](size_t n) {
             for (size_t k = 0; k < n; ++k) lines[k] = LineTo(mainAt[group[k].ai], c.at[group[k].bi], group[k].d2);
