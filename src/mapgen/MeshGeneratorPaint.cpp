@@ -1488,13 +1488,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // `farGroups` from `pass` on (level kGroup + their count), with the least
     // of their distances. Most far runs are never needed (the piece joins
     // first), so a take-in puts one entry into the piece's heap, and a group
-    // is opened only when it comes near.
+    // is opened only when it comes near. An opened group is put in order,
+    // the farthest first (level kGroup + kSorted + their count): the runs
+    // that come near leave from its end, and what stays goes back to the
+    // heap as one entry again instead of run by run.
     struct FarPass {
         float nearest;
         uint32_t pass;
         uint32_t level = 0;
     };
     static constexpr uint32_t kGroup = 1u << 31;
+    static constexpr uint32_t kSorted = 1u << 30;
+    const auto fartherFirst = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     std::vector<FarPass> farGroups;
     const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     // A piece's data, what each turn at the front reads on its first two
@@ -1711,19 +1716,33 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     };
     // Makes batches of the far passes within `near` of the piece; the
     // others stay far. A run within it is split there and then, down to its
-    // passes within it: only the halves beyond it go back to the heap,
-    // instead of each half going in and, near, straight out again.
+    // passes within it: only the halves beyond it go back to the heap, as
+    // one sorted group, instead of each half going in and, near, straight
+    // out again.
     std::vector<FarPass> nearRuns;
+    std::vector<FarPass> beyond;
+    const auto pushFar = [&](Candidate& c, const FarPass& e) {
+        c.far.push_back(e);
+        std::push_heap(c.far.begin(), c.far.end(), laterPass);
+    };
     const auto takeNear = [&](Candidate& c, float near) {
         const float cutoff = std::min(c.best.d2, c.seen);
         const size_t heaped = c.pending.size();
+        beyond.clear();
         while (!c.far.empty() && c.far.front().nearest <= near) {
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
             const FarPass front = c.far.back();
             c.far.pop_back();
             if (front.level >= kGroup) {
-                const auto first = farGroups.begin() + front.pass;
-                nearRuns.insert(nearRuns.end(), first, first + (front.level - kGroup));
+                FarPass* const first = farGroups.data() + front.pass;
+                uint32_t left = (front.level - kGroup) & ~kSorted;
+                if ((front.level & kSorted) == 0) std::sort(first, first + left, fartherFirst);
+                for (; left > 0 && first[left - 1].nearest <= near; --left) nearRuns.push_back(first[left - 1]);
+                if (left == 1) {
+                    pushFar(c, first[0]);
+                } else if (left > 1) {
+                    pushFar(c, {first[left - 1].nearest, front.pass, kGroup + kSorted + left});
+                }
             } else {
                 nearRuns.push_back(front);
             }
@@ -1731,8 +1750,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const FarPass next = nearRuns.back();
                 nearRuns.pop_back();
                 if (next.nearest > near) {
-                    c.far.push_back(next);
-                    std::push_heap(c.far.begin(), c.far.end(), laterPass);
+                    if (next.nearest <= cutoff) beyond.push_back(next);
                     continue;
                 }
                 if (next.nearest > cutoff || !maySeeBox(c, runBox(next.level, next.pass))) continue;
@@ -1745,6 +1763,14 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const Pass& pass = passes[next.pass];
                 c.pending.push_back({next.nearest, pass.from, pass.to, false, false});
             }
+        }
+        if (beyond.size() == 1) {
+            pushFar(c, beyond[0]);
+        } else if (beyond.size() > 1) {
+            std::sort(beyond.begin(), beyond.end(), fartherFirst);
+            const auto grouped = static_cast<uint32_t>(farGroups.size());
+            farGroups.insert(farGroups.end(), beyond.begin(), beyond.end());
+            pushFar(c, {beyond.back().nearest, grouped, kGroup + kSorted + static_cast<uint32_t>(beyond.size())});
         }
         c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
         HeapUp(c.pending, heaped, laterBatch);
