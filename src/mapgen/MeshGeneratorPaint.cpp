@@ -1779,9 +1779,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // has pending starts at box distance `nearest`: the nearer a turn keeps
     // them, the fewer batches wait in its heap, their tiles looked at, for a
     // compare that may never come; the farther, the fewer turns split runs.
-    const auto nearOf = [](float nearest) { return 2.0f * nearest + 16.0f; };
+    // A fixed margin (squared, so a thin ring round a far piece): the batches
+    // a turn makes are those its next compares are about to reach, while a
+    // margin that grows with the distance makes, for a piece far from the
+    // main path, batches that wait through many turns or are never compared.
+    const auto nearOf = [](float nearest) { return nearest + 64.0f; };
     // Takes in the passes since the piece was last chosen: those near it as
-    // batches, the others (beyond twice the squared distance of the nearest)
+    // batches, the others (beyond a margin past the nearest, see nearOf)
     // kept far until the piece's search comes near them.
     std::vector<FarPass> splitting;
     const auto absorb = [&](size_t s) {
