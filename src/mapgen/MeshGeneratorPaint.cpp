@@ -98,12 +98,13 @@ bool MaySeeByEach(const std::vector<std::vector<Sight>>& sights, size_t bi, int3
 }
 
 // The items of `heap` past the first `heaped` (a heap by `later`) are new:
-// the heap is made anew only when they are more than an eighth of it, else
+// the heap is made anew only when they outnumber the items before them, else
 // they go in one by one. Each pass a piece takes in adds only a few to heaps
-// that grow with the passes it has seen.
+// that grow with the passes it has seen, and an item going in mostly stops
+// a level or two up: making anew pays only for a heap that is mostly new.
 template <class T, class Later>
 void HeapUp(std::vector<T>& heap, size_t heaped, Later later) {
-    if (heap.size() - heaped > heaped / 8) {
+    if (heap.size() - heaped > heaped) {
         std::make_heap(heap.begin(), heap.end(), later);
         return;
     }
