@@ -2058,14 +2058,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 }
             } else {
                 // A piece without a pair compares up to the next piece's
-                // bound; after many such compares it searches at least
-                // twice as far each time, so that pieces no clear line
-                // reaches do not take turns a step at a time. The next
-                // piece's bound walks the queue's tree: only a piece without
-                // a pair asks it (nothing before reads or sets the keys).
+                // bound, and at least the margin past its nearest pending
+                // tile that its batches are made within (see nearOf): on a
+                // large map the bounds lie close together, and a piece no
+                // clear line reaches would otherwise take a turn, and walk
+                // its blocked lines, for every thin ring of main tiles. After
+                // many such compares it searches at least twice as far each
+                // time. The next piece's bound walks the queue's tree: only a
+                // piece without a pair asks it (nothing before reads or sets
+                // the keys).
                 const float within = c.best.found
                                          ? c.best.d2
-                                         : std::max({nearestPending(first), pieceTree.LeastKeyBut(first),
+                                         : std::max({nearOf(nearestPending(first)), pieceTree.LeastKeyBut(first),
                                                      c.misses >= kMissesBeforeWidening ? 4.0f * c.searched : 0.0f});
                 compare(c, within);
                 if (!c.best.found) {
