@@ -98,12 +98,13 @@ bool MaySeeByEach(const std::vector<std::vector<Sight>>& sights, size_t bi, int3
 }
 
 // The items of `heap` past the first `heaped` (a heap by `later`) are new:
-// the heap is made anew only when they are more than an eighth of it, else
+// the heap is made anew only when they outnumber the items before them, else
 // they go in one by one. Each pass a piece takes in adds only a few to heaps
-// that grow with the passes it has seen.
+// that grow with the passes it has seen, and an item going in mostly stops
+// a level or two up: making anew pays only for a heap that is mostly new.
 template <class T, class Later>
 void HeapUp(std::vector<T>& heap, size_t heaped, Later later) {
-    if (heap.size() - heaped > heaped / 8) {
+    if (heap.size() - heaped > heaped) {
         std::make_heap(heap.begin(), heap.end(), later);
         return;
     }
@@ -1946,9 +1947,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // has pending starts at box distance `nearest`: the nearer a turn keeps
     // them, the fewer batches wait in its heap, their tiles looked at, for a
     // compare that may never come; the farther, the fewer turns look again.
-    const auto nearOf = [](float nearest) { return 2.0f * nearest + 16.0f; };
+    // A fixed margin (squared, so a thin ring round a far piece): the batches
+    // a turn makes are those its next compares are about to reach, while a
+    // margin that grows with the distance makes, for a piece far from the
+    // main path, batches that wait through many turns or are never compared.
+    const auto nearOf = [](float nearest) { return nearest + 64.0f; };
     // Takes in the passes since the piece was last chosen: those near it as
-    // batches, the others (beyond twice the squared distance of the nearest)
+    // batches, the others (beyond a margin past the nearest, see nearOf)
     // kept far until the piece's search comes near them.
     const auto absorb = [&](size_t s) {
         Candidate& c = candidates[s];
@@ -1980,10 +1985,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         HeapUp(c.pending, heaped, laterBatch);
         g.incoming = kNone;
     };
-    // Makes batches of far passes while they could stand at the front.
+    // Makes batches of far passes while they could stand at the front. What
+    // its looks left may lie anywhere beyond how far they reached, so each
+    // look here reaches twice as far: a fixed margin would walk out to the
+    // far passes of a piece far from the main path a thin ring at a time.
     const auto spill = [&](Candidate& c) {
         while (c.farNearest != kNone && (c.pending.empty() || c.farNearest <= c.pending.front().nearest))
-            takeNear(c, nearOf(c.farNearest), c.gridTo);
+            takeNear(c, 2.0f * c.farNearest + 16.0f, c.gridTo);
     };
     const auto refine = [&](Candidate& c) {
         while (true) {
@@ -2191,14 +2199,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 }
             } else {
                 // A piece without a pair compares up to the next piece's
-                // bound; after many such compares it searches at least
-                // twice as far each time, so that pieces no clear line
-                // reaches do not take turns a step at a time. The next
-                // piece's bound walks the queue's tree: only a piece without
-                // a pair asks it (nothing before reads or sets the keys).
+                // bound, and at least the margin past its nearest pending
+                // tile that its batches are made within (see nearOf): on a
+                // large map the bounds lie close together, and a piece no
+                // clear line reaches would otherwise take a turn, and walk
+                // its blocked lines, for every thin ring of main tiles. After
+                // many such compares it searches at least twice as far each
+                // time. The next piece's bound walks the queue's tree: only a
+                // piece without a pair asks it (nothing before reads or sets
+                // the keys).
                 const float within = c.best.found
                                          ? c.best.d2
-                                         : std::max({nearestPending(first), pieceTree.LeastKeyBut(first),
+                                         : std::max({nearOf(nearestPending(first)), pieceTree.LeastKeyBut(first),
                                                      c.misses >= kMissesBeforeWidening ? 4.0f * c.searched : 0.0f});
                 compare(c, within);
                 if (!c.best.found) {
