@@ -14,15 +14,13 @@
 //
 // A doubling from a smaller side is printed, not judged on its own: a map
 // that small has so few pieces that one hard corner of it decides its time.
-// On five caves of side 100 the walkable path takes from 1.0 to 5.4 ms (from
-// 17 to 21 ms at side 400), so with the same code their doublings to 200
-// range from 1.0 to 7.6, while from 100 to 800 each grows 2.7 to 4.7 times
-// per doubling. The map of side 200 whose doubling is 7.6 takes 7.6 times
-// the instructions of its side 100 but half of those of its side 400: four
-// of its 367 pieces walk nearly half of its line steps. Growth that comes
-// with the map's size shows at the larger sides, where each doubling is
-// judged; the span over all sides still counts the small one, spread over
-// every doubling.
+// On five caves the walkable path takes from 0.7 to 2.0 ms at side 100 (from
+// 11 to 12.5 ms at side 400), so their doublings to 200 range from 1.8 to
+// 5.7, while from 100 to 800 each grows 2.9 to 4.2 times per doubling: on a
+// map of side 100 or 200 a few of its pieces walk most of its line steps.
+// Growth that comes with the map's size shows at the larger sides, where
+// each doubling is judged; the span over all sides still counts the small
+// one, spread over every doubling.
 //
 //     bench::DoublingCheck growth(bench::DoublingCheck::UpTo(state.range(0)));
 //     for (auto _ : state) growth.Round([&](int32_t side) { Build(side); });
@@ -50,7 +48,7 @@ class DoublingCheck {
 public:
     // Linear in the area is 4 per doubling; n log n of the area about 4.5;
     // quadratic in the side's cube would be 8.
-    static constexpr double kMaxRatio = 6.5;
+    static constexpr double kMaxRatio = 4.5;
     // The smallest side a doubling is judged from on its own.
     static constexpr int32_t kJudgedFrom = 200;
 
@@ -92,7 +90,7 @@ public:
             const double ratio = m_best[s] / m_best[s - 1];
             state.counters["x" + side] = ratio;
             figures += " x" + side + "=" + std::to_string(ratio);
-            if (m_sides[s - 1] >= kJudgedFrom && ratio > kMaxRatio && over.empty())
+            if (m_sides[s - 1] >= kJudgedFrom && ratio > MaxRatio() && over.empty())
                 over = what + " grows faster than its area: side " + side + " takes " + std::to_string(ratio) +
                        " times as long as side " + std::to_string(m_sides[s - 1]);
         }
@@ -101,7 +99,7 @@ public:
             const double perDoubling = std::pow(m_best[last] / m_best[0], 1.0 / static_cast<double>(last));
             state.counters["per_doubling"] = perDoubling;
             figures += " per_doubling=" + std::to_string(perDoubling);
-            if (perDoubling > kMaxRatio && over.empty())
+            if (perDoubling > MaxRatio() && over.empty())
                 over = what + " grows faster than its area: from side " + std::to_string(m_sides[0]) + " to " +
                        std::to_string(m_sides[last]) + " its time grows " + std::to_string(perDoubling) +
                        " times per doubling";
@@ -111,6 +109,25 @@ public:
     }
 
 private:
+    // Under the address sanitizer (CI's smoke run) a map build's shadow
+    // memory and freed-block quarantine grow its memory traffic faster than
+    // its work, the more the larger the map: there a build is held to a
+    // looser bound, which still tells n log n from quadratic (8). Measure
+    // in the release build.
+    static constexpr double MaxRatio() {
+#if defined(__SANITIZE_ADDRESS__)
+        return 5.5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return 5.5;
+#else
+        return kMaxRatio;
+#endif
+#else
+        return kMaxRatio;
+#endif
+    }
+
     std::vector<int32_t> m_sides;
     std::vector<double> m_best;
     std::size_t m_rounds = 0;
