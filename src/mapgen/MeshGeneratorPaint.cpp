@@ -619,13 +619,16 @@ public:
         // The rings nearer than a tile's reach hold no wall: its sight
         // starts at the first that may.
         sights.reserve(tiles.size());
+        // Room for the runs of each sight while they are worked out.
+        std::vector<std::pair<float, float>> open;
         const auto done = static_cast<size_t>(nearer != nullptr ? std::clamp(nearerRings, 0, rings) : 0);
         for (size_t i = 0; i < tiles.size(); ++i) {
             const Point p = tiles[i];
             const auto clear = static_cast<size_t>(std::min(Reach(p.x, p.y), rings + 1));
             const size_t from = std::max(clear > 0 ? clear - 1 : 0, done);
             const Sight* const start = nearer != nullptr ? &(*nearer)[i] : nullptr;
-            sights.push_back(SightFrom(p.x - left, p.y - bottom, within, from, start, walkable.data(), w, coverAt));
+            sights.push_back(
+                SightFrom(p.x - left, p.y - bottom, within, from, start, walkable.data(), w, coverAt, open));
         }
         return sights;
     }
@@ -668,7 +671,7 @@ public:
                         if (WalkableAt(x, y)) continue;
                         const WallCover wall = CoverOf(dx, dy, ShapeAt(x, y));
                         for (uint8_t w = 0; w < wall.runs; ++w)
-                            TakeOut(sight.open, wall.run[w].first, wall.run[w].second);
+                            TakeOut(sight.open, 0, wall.run[w].first, wall.run[w].second);
                     }
                 }
             }
@@ -680,12 +683,12 @@ public:
     }
 
 private:
-    // Takes [lo, hi] out of the open runs, which stay ascending and apart
-    // (so their ends ascend too): only the runs it meets change, and most
-    // walls meet none.
-    static void TakeOut(std::vector<std::pair<float, float>>& open, float lo, float hi) {
-        const auto first = std::partition_point(open.begin(), open.end(),
-                                                [&](const std::pair<float, float>& run) { return run.second < lo; });
+    // Takes [lo, hi] out of the open runs from open[k] on, which stay
+    // ascending and apart (so their ends ascend too), none before open[k]
+    // reaching lo: only the runs it meets change, and most walls meet none.
+    static void TakeOut(std::vector<std::pair<float, float>>& open, size_t k, float lo, float hi) {
+        auto first = open.begin() + static_cast<std::ptrdiff_t>(k);
+        while (first != open.end() && first->second < lo) ++first;
         if (first == open.end() || first->first > hi) return;
         auto last = first + 1;
         while (last != open.end() && last->first <= hi) ++last;
@@ -1050,48 +1053,43 @@ private:
     // The sight of the tile at (bx, by) of a window of `w` positions a row
     // (the reach of each, 0 where it holds no walkable tile), whose rings
     // before rings[from] hold no wall, or whose walls there `start` has
-    // taken out already.
+    // taken out already. `open` is room for its runs while they are worked
+    // out.
     //
     // What stays open does not depend on the order the walls are taken out
     // in, so each ring's walls are taken in the order of their directions,
-    // beside the runs open when the ring begins: a wall whose square lies
-    // in no open direction changes nothing and is passed over, and so are
-    // the places before the first that may reach the next open run. Round
-    // a walled-in piece most places are walls, in directions closed already.
-    // A walkable place changes nothing either: every position nearer than
-    // its reach holds a walkable tile, so the places after it within that
-    // many moves along the ring are passed over with it (in the open most
-    // of a ring's places).
+    // beside the runs still open: a wall whose square lies in no open
+    // direction changes nothing and is passed over, and so are the places
+    // before the first that may reach the next open run. Round a walled-in
+    // piece most places are walls, in directions closed already. A walkable
+    // place changes nothing either: every position nearer than its reach
+    // holds a walkable tile, so the places after it within that many moves
+    // along the ring are passed over with it (in the open most of a ring's
+    // places).
     template <class CoverAt>
     static Sight SightFrom(int64_t bx, int64_t by, std::span<const Ring> rings, size_t from, const Sight* start,
-                           const uint8_t* walkable, int64_t w, CoverAt& coverAt) {
-        const auto ringCount = static_cast<int32_t>(rings.size());
-        Sight sight;
-        sight.beyond = static_cast<float>(2 * (ringCount + 1) * (ringCount + 1));
-        std::vector<std::pair<float, float>>& open = sight.open;
+                           const uint8_t* walkable, int64_t w, CoverAt& coverAt,
+                           std::vector<std::pair<float, float>>& open) {
         if (start != nullptr) {
-            open = start->open;
+            open.assign(start->open.begin(), start->open.end());
         } else {
             open.assign(1, {0.0f, 4.0f});
         }
-        // Takes [lo, hi] out of the open runs, which stay ascending and apart
-        // (so their ends ascend too): only the runs it meets change, and most
-        // walls meet none.
-        const auto cover = [&](float lo, float hi) { TakeOut(open, lo, hi); };
-        // The runs open when a ring begins: they only get smaller, so a wall
-        // that meets none of them meets none later either.
-        std::vector<std::pair<float, float>> before;
-        for (size_t r = from; r < rings.size(); ++r) {
+        // Takes [lo, hi] out of the open runs from open[k] on (see TakeOut).
+        const auto cover = [&](size_t k, float lo, float hi) { TakeOut(open, k, lo, hi); };
+        for (size_t r = from; r < rings.size() && !open.empty(); ++r) {
             const std::vector<RingPlace>& ring = rings[r].places;
-            if (open.empty()) break;
-            before = open;
-            size_t k = 0;
             const std::vector<int32_t>& along = rings[r].along;
+            // The first open run that reaches the place's least direction:
+            // the places come in the order of those, and a wall's runs lie
+            // within its place's directions, so the runs before it stay as
+            // they are through the rest of the ring.
+            size_t k = 0;
             for (auto place = ring.begin(); place != ring.end(); ++place) {
-                while (k < before.size() && before[k].second < place->lo) ++k;
-                if (k == before.size()) break;
-                if (before[k].first > place->hi) {
-                    const float reaching = before[k].first - rings[r].widest;
+                while (k < open.size() && open[k].second < place->lo) ++k;
+                if (k == open.size()) break;
+                if (open[k].first > place->hi) {
+                    const float reaching = open[k].first - rings[r].widest;
                     if (place->lo < reaching)
                         place = std::partition_point(place + 1, ring.end(),
                                                      [&](const RingPlace& o) { return o.lo < reaching; }) -
@@ -1110,9 +1108,16 @@ private:
                     continue;
                 }
                 const WallCover& wall = coverAt(place->dx, place->dy, ShapeOf(at, static_cast<std::ptrdiff_t>(w)));
-                for (uint8_t i = 0; i < wall.runs; ++i) cover(wall.run[i].first, wall.run[i].second);
+                // A place across angle 0 comes first, its runs at both ends
+                // of the turn: the runs before open[k] may meet them.
+                const size_t after = place->lo == -FLT_MAX ? 0 : k;
+                for (uint8_t i = 0; i < wall.runs; ++i) cover(after, wall.run[i].first, wall.run[i].second);
             }
         }
+        const auto ringCount = static_cast<int32_t>(rings.size());
+        Sight sight;
+        sight.beyond = static_cast<float>(2 * (ringCount + 1) * (ringCount + 1));
+        sight.open.assign(open.begin(), open.end());
         return sight;
     }
 
