@@ -1921,6 +1921,18 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // it has not looked at yet): the near ones as batches, the others into
     // its far heap (the look may reach beyond `near`, to where the last one
     // reached).
+    // Takes a pass in at box distance `nearest`: as a batch within `near`,
+    // else into the far heap (pushed at its end), unless it lies beyond the
+    // cutoff or where no main tile of it may see the piece.
+    const auto takeIn = [&](Candidate& c, const FarPass& in, float near, float cutoff) {
+        if (in.nearest > cutoff || !maySeeBox(c, passes[in.pass].box)) return;
+        if (in.nearest <= near) {
+            const Pass& pass = passes[in.pass];
+            c.pending.push_back({in.nearest, pass.from, pass.to, false, false});
+        } else {
+            c.far.push_back(in);
+        }
+    };
     const auto takeNear = [&](Candidate& c, float near, uint32_t to) {
         const float cutoff = std::min(c.best.d2, c.seen);
         const size_t heaped = c.pending.size();
@@ -1928,22 +1940,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             std::pop_heap(c.far.begin(), c.far.end(), laterPass);
             const FarPass front = c.far.back();
             c.far.pop_back();
-            if (front.nearest > cutoff || !maySeeBox(c, passes[front.pass].box)) continue;
-            const Pass& pass = passes[front.pass];
-            c.pending.push_back({front.nearest, pass.from, pass.to, false, false});
+            takeIn(c, front, near, cutoff);
         }
         const size_t kept = c.far.size();
-        if (to > c.gridTo || (c.gridNearest != kNone && c.gridNearest <= near)) {
-            lookAround(c, near, to, [&](uint32_t at, float nearest) {
-                if (nearest > cutoff || !maySeeBox(c, passes[at].box)) return;
-                if (nearest <= near) {
-                    const Pass& pass = passes[at];
-                    c.pending.push_back({nearest, pass.from, pass.to, false, false});
-                } else {
-                    c.far.push_back({nearest, at});
-                }
-            });
-        }
+        if (to > c.gridTo || (c.gridNearest != kNone && c.gridNearest <= near))
+            lookAround(c, near, to, [&](uint32_t at, float nearest) { takeIn(c, {nearest, at}, near, cutoff); });
         HeapUp(c.far, kept, laterPass);
         c.farNearest = std::min(c.far.empty() ? kNone : c.far.front().nearest, c.gridNearest);
         HeapUp(c.pending, heaped, laterBatch);
@@ -1974,15 +1975,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const size_t heaped = c.pending.size();
         // The cutoff only comes nearer, so a pass beyond it when it came
         // is beyond it now.
-        for (const FarPass& in : c.inbox) {
-            if (in.nearest > cutoff || !maySeeBox(c, passes[in.pass].box)) continue;
-            if (in.nearest <= near) {
-                const Pass& pass = passes[in.pass];
-                c.pending.push_back({in.nearest, pass.from, pass.to, false, false});
-            } else {
-                c.far.push_back(in);
-            }
-        }
+        for (const FarPass& in : c.inbox) takeIn(c, in, near, cutoff);
         c.inbox.clear();
         c.passesTaken = passes.size();
         HeapUp(c.far, kept, laterPass);
