@@ -666,9 +666,9 @@ public:
                     const int64_t to = PerimeterAt(hi, r) + 2;
                     for (int64_t k = from; k <= to && k - from < perimeter; ++k) {
                         const auto [dx, dy] = RingCell(((k % perimeter) + perimeter) % perimeter, r);
-                        const int64_t x = p.x + dx;
-                        const int64_t y = p.y + dy;
-                        if (WalkableAt(x, y)) continue;
+                        const auto x = static_cast<int32_t>(p.x + dx);
+                        const auto y = static_cast<int32_t>(p.y + dy);
+                        if (Reach(x, y) != 0) continue;
                         const WallCover wall = CoverOf(dx, dy, ShapeAt(x, y));
                         for (uint8_t w = 0; w < wall.runs; ++w)
                             TakeOut(sight.open, 0, wall.run[w].first, wall.run[w].second);
@@ -758,14 +758,9 @@ private:
         if (a >= 4.0f && k < r) k += 8 * r;
         return k;
     }
-    bool WalkableAt(int64_t x, int64_t y) const {
-        const int64_t gx = x - m_minX;
-        const int64_t gy = y - m_minY;
-        return gx >= 0 && gy >= 0 && gx < m_w && gy < m_h && m_reach[static_cast<size_t>(Index(gx, gy))] != 0;
-    }
     // ShapeOf for a position of the whole grid, off it all walls.
-    uint8_t ShapeAt(int64_t x, int64_t y) const {
-        return ShapeFrom([&](int64_t dx, int64_t dy) { return WalkableAt(x + dx, y + dy); });
+    uint8_t ShapeAt(int32_t x, int32_t y) const {
+        return ShapeFrom([&](int32_t dx, int32_t dy) { return Reach(x + dx, y + dy) != 0; });
     }
 
     // Walks the lines lines[order[0, n)], kLanes at a time, each lane taking
@@ -1916,11 +1911,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             return reachOf(s);
         });
     };
-    // Makes batches of the passes within `near` of the piece it has taken
-    // in, and takes in those its looks have left there (and those before `to`
-    // it has not looked at yet): the near ones as batches, the others into
-    // its far heap (the look may reach beyond `near`, to where the last one
-    // reached).
     // Takes a pass in at box distance `nearest`: as a batch within `near`,
     // else into the far heap (pushed at its end), unless it lies beyond the
     // cutoff or where no main tile of it may see the piece.
@@ -1933,6 +1923,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             c.far.push_back(in);
         }
     };
+    // Makes batches of the passes within `near` of the piece it has taken
+    // in, and takes in those its looks have left there (and those before `to`
+    // it has not looked at yet): the near ones as batches, the others into
+    // its far heap (the look may reach beyond `near`, to where the last one
+    // reached).
     const auto takeNear = [&](Candidate& c, float near, uint32_t to) {
         const float cutoff = std::min(c.best.d2, c.seen);
         const size_t heaped = c.pending.size();
