@@ -1660,8 +1660,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         std::vector<std::vector<Sight>> sights;
         // While some of its tiles are open: where main tiles may see it
         // from, after each of its sights, and for each cell of the grid (see
-        // maySee) whether they may see it from there (0 not known yet, 1
-        // they may, 2 they cannot).
+        // maySee) whether they may see it from there, two bits a cell, four
+        // cells a byte (0 not known yet, 1 they may, 2 they cannot): the
+        // cells cover the whole map, and on a large one many pieces keep
+        // them while they wait.
         std::vector<PieceSight> views;
         std::vector<uint8_t> seenFrom;
     };
@@ -1763,12 +1765,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const int64_t cy = (int64_t{a.y} - all.minY) >> kCellShift;
         if (a.x < all.minX || a.y < all.minY || cx >= cellsX || cy >= cellsY)
             return seenFromBox(c, Box{a.x, a.x, a.y, a.y});
-        uint8_t& known = c.seenFrom[static_cast<size_t>(cy * cellsX + cx)];
+        const auto at = static_cast<size_t>(cy * cellsX + cx);
+        uint8_t& four = c.seenFrom[at / 4];
+        const auto shift = static_cast<uint32_t>(2 * (at % 4));
+        uint32_t known = (four >> shift) & 3u;
         if (known == 0) {
             const auto x0 = static_cast<int32_t>(all.minX + (cx << kCellShift));
             const auto y0 = static_cast<int32_t>(all.minY + (cy << kCellShift));
             const Box cell{x0, x0 + (1 << kCellShift) - 1, y0, y0 + (1 << kCellShift) - 1};
-            known = seenFromBox(c, cell) ? 1 : 2;
+            known = seenFromBox(c, cell) ? 1u : 2u;
+            four = static_cast<uint8_t>(four | (known << shift));
         }
         return known == 1;
     };
@@ -2171,8 +2177,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             const auto [firstBound, first] = pieceTree.Front();
             if (firstBound == kNone) break;
             // It stays queued while it is looked at: nothing in between reads
-            // the queue, and it is queued anew or taken off after.
+            // the queue, and it is queued anew or taken off after. A turn
+            // reads most of the piece's lines, and on a large map each turn
+            // comes to a piece far off in memory: they are asked for at once.
             Candidate& c = candidates[first];
+            platform::PrefetchWholeForWrite(&c);
             absorb(first);
             spill(c);
             // A bound from a box is low, never high: the piece ahead is
@@ -2234,7 +2243,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                         }
                         if (c.seen == kNone || !c.views.empty()) {
                             c.views.emplace_back(c.box, c.sights.back());
-                            c.seenFrom.assign(static_cast<size_t>(cellsX * cellsY), 0);
+                            c.seenFrom.assign(static_cast<size_t>(cellsX * cellsY + 3) / 4, 0);
                         }
                     }
                 }
@@ -2256,7 +2265,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         joined.clear();
         mainAt.insert(mainAt.end(), c.at.begin(), c.at.end());
         // A walkable tile is found at its own position: the line's steps give
-        // the positions of the tiles it adds, which lie far apart in memory.
+        // the positions of the tiles it adds, which lie far apart in memory,
+        // each on a row of its own of the tile data's walkable rows. Their
+        // entries there are asked for all at once, so that they come in
+        // together instead of one after another.
+        for (int32_t i = 1; i <= bestLine.steps; ++i) {
+            const std::span<const int32_t> row = meshdata.WalkableRow(StepY(bestLine, i));
+            const int32_t x = StepX(bestLine, i);
+            if (x >= 0 && x < std::ssize(row)) platform::PrefetchBytes(&row[static_cast<size_t>(x)]);
+        }
         for (int32_t i = 1; i <= bestLine.steps; ++i) {
             const Point at{StepX(bestLine, i), StepY(bestLine, i)};
             if (TileMeshData::TilePtr tile = meshdata.GetTileInfo(at.x, at.y)) {
