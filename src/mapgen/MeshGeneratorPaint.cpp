@@ -1568,16 +1568,23 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // tiles (if it has not missed kMissesBeforeWidening times by then): a
     // piece that far from its first clear line mostly walks many more, the
     // more the larger the map, as it waits through more passes, and the
-    // lines to the main tiles of each cost more than its sights.
+    // lines to the main tiles of each cost more than its sights. It first
+    // looks at the few rings nearest its tiles, which cost a fraction of
+    // the lines it has walked, and only if it goes on walking them at the
+    // farther ones, from where the nearer left off.
+    static constexpr uint32_t kLinesPerTileBeforeNearSight = 50;
     static constexpr uint32_t kLinesPerTileBeforeSight = 100;
     // How far round each of its tiles such a piece looks at the walls to
-    // learn where main tiles may see it from, and how far when some of them
-    // stay open and it has missed more than kMissesBeforeWidening times;
-    // when some are open still, it misses once more and then follows them
-    // out to where they close (FarSightsFrom).
+    // learn where main tiles may see it from (first kNearSightRings), and
+    // how far when some of them stay open and it has missed more than
+    // kMissesBeforeWidening times; when some are open still, it misses once
+    // more and then follows them out to where they close (FarSightsFrom).
+    static constexpr int32_t kNearSightRings = 8;
     static constexpr int32_t kSightRings = 16;
     static constexpr int32_t kWideSightRings = 64;
     static_assert(kWideSightRings <= WalkableReach::kMostSightRings);
+    // The rings of a sight that follows its open directions out to where they close.
+    static constexpr int32_t kFarSight = INT32_MAX;
     struct Best {
         float d2 = kNone;
         uint32_t ai = 0;
@@ -1645,18 +1652,20 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         // box distances (the others could not be taken in).
         size_t scanTo = 0;
         std::vector<FarPass> inbox;
-        float searched = 0.0f;  // how far (box distance) the last of its compares reached
-        int32_t misses = 0;     // its compares that found no pair
-        uint32_t walked = 0;    // the lines its compares have walked (see kLinesPerTileBeforeSight)
+        float searched = 0.0f;   // how far (box distance) the last of its compares reached
+        int32_t misses = 0;      // its compares that found no pair
+        int32_t sightRings = 0;  // the rings its last sight looked at
+        uint32_t walked = 0;     // the lines its compares have walked (see kLinesPerTileBeforeSight)
         bool joined = false;
         std::vector<Point> at;  // the piece's tiles
         // Where main tiles may see each of its tiles, once its compares have
         // walked many blocked lines or it has missed often (it is then most
-        // likely walled in): from the walls within kSightRings, then, if some
-        // of them stay open and it has missed often, within kWideSightRings,
-        // then, if some stay open still, out to where they close. A main tile
-        // may see one of its tiles only where each of them says it may (the
-        // wider says nothing within its own rings).
+        // likely walled in): from the walls within kNearSightRings, then
+        // kSightRings, then, if some of them stay open and it has missed
+        // often, within kWideSightRings, then, if some stay open still, out
+        // to where they close. A main tile may see one of its tiles only
+        // where each of them says it may (the wider says nothing within its
+        // own rings).
         std::vector<std::vector<Sight>> sights;
         // While some of its tiles are open: where main tiles may see it
         // from, after each of its sights, and for each cell of the grid (see
@@ -2218,17 +2227,27 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 if (!c.best.found) {
                     c.searched = within;
                     ++c.misses;
-                    if ((c.sights.empty() &&
-                         (c.misses >= kMissesBeforeWidening || c.walked >= kLinesPerTileBeforeSight * c.at.size())) ||
-                        (c.sights.size() == 1 && c.seen == kNone && c.misses > kMissesBeforeWidening) ||
-                        (c.sights.size() == 2 && c.seen == kNone)) {
-                        if (c.sights.empty()) {
-                            c.sights.push_back(reach.SightsFrom(c.at, kSightRings));
-                        } else if (c.sights.size() == 1) {
-                            c.sights.push_back(reach.SightsFrom(c.at, kWideSightRings, &c.sights.back(), kSightRings));
-                        } else {
-                            c.sights.push_back(reach.FarSightsFrom(c.at, c.sights.back(), kWideSightRings));
-                        }
+                    // The rings of its next sight, if it is to look farther
+                    // now; a piece whose tiles are all closed has nothing
+                    // more to learn.
+                    int32_t rings = 0;
+                    if (c.sightRings < kSightRings && (c.sights.empty() || c.seen == kNone) &&
+                        (c.misses >= kMissesBeforeWidening || c.walked >= kLinesPerTileBeforeSight * c.at.size())) {
+                        rings = kSightRings;
+                    } else if (c.sights.empty() && c.walked >= kLinesPerTileBeforeNearSight * c.at.size()) {
+                        rings = kNearSightRings;
+                    } else if (c.sightRings == kSightRings && c.seen == kNone && c.misses > kMissesBeforeWidening) {
+                        rings = kWideSightRings;
+                    } else if (c.sightRings == kWideSightRings && c.seen == kNone) {
+                        rings = kFarSight;
+                    }
+                    if (rings > 0) {
+                        c.sights.push_back(rings == kFarSight
+                                               ? reach.FarSightsFrom(c.at, c.sights.back(), c.sightRings)
+                                               : reach.SightsFrom(c.at, rings,
+                                                                  c.sights.empty() ? nullptr : &c.sights.back(),
+                                                                  c.sightRings));
+                        c.sightRings = rings;
                         // A tile whose sight is closed is seen only within
                         // that sight's rings, the first that closes it.
                         c.seen = 0.0f;
