@@ -172,8 +172,10 @@ struct PieceSight {
         open.resize(kept);
     }
 
-    bool MaySee(const Box& o) const {
-        if (box.DistanceTo(o) <= near) return true;
+    // Whether the box lies within `near` of the piece's box.
+    bool Near(const Box& o) const { return box.DistanceTo(o) <= near; }
+    // Whether some direction from the piece's box to the box is open.
+    bool Opens(const Box& o) const {
         // The offsets from the piece's box to the other: a rectangle apart
         // from the origin, so less than half a turn of directions wide,
         // its centre's direction among them. Every offset's direction lies
@@ -1762,9 +1764,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     for (const Candidate& c : candidates) all.Add(c.box);
     const int64_t cellsX = mainAt.empty() ? 0 : ((int64_t{all.maxX} - all.minX) >> kCellShift) + 1;
     const int64_t cellsY = mainAt.empty() ? 0 : ((int64_t{all.maxY} - all.minY) >> kCellShift) + 1;
-    // Whether main tiles in the box may see the piece after each of its views.
+    // Whether main tiles in the box may see the piece after each of its
+    // views. Each view comes from a sight that goes on from the one before:
+    // its `near` is farther, its open directions lie within those of the one
+    // before. So every view from the first that holds the box near says
+    // yes, and of those before it the last is the strictest: one look at the
+    // directions answers for them all (as MaySeeByEach does for the tiles).
     const auto seenFromBox = [](const Candidate& c, const Box& box) {
-        return std::all_of(c.views.begin(), c.views.end(), [&](const PieceSight& view) { return view.MaySee(box); });
+        size_t near = 0;
+        while (near < c.views.size() && !c.views[near].Near(box)) ++near;
+        return near == 0 || c.views[near - 1].Opens(box);
     };
     // Whether the main tile at `a` may see any of the piece's tiles; false
     // only when none of its tiles' sights reaches it.
