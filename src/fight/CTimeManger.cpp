@@ -1,7 +1,9 @@
 #include "fight/CTimeManger.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/DebugCustom.h"
 #include "core/Rounding.h"
@@ -93,7 +95,7 @@ bool CTimeManger::DelMember(uint64_t nOnlyID) {
 CTimeManger::MemberPtr CTimeManger::GetMember(uint64_t nOnlyID, bool bOnly) const {
     if (nOnlyID == 0 || m_lst.empty()) return nullptr;
     for (const MemberPtr& m : m_lst)
-        if (m && !m->IsEmpty() && m->m_nOnlyID == nOnlyID) return m;
+        if (m && m->m_nOnlyID == nOnlyID && !m->IsEmpty()) return m;
     return bOnly ? nullptr : m_lst.back();
 }
 
@@ -123,9 +125,14 @@ void CTimeManger::SetArenaAttackQueue(std::shared_ptr<AttackQueue> queue) {
 }
 
 void CTimeManger::CheckArenaQueue() {
+    // The members' ids side by side: a queue holds a fight's whole order of
+    // attacks, each entry checked against every member.
+    std::vector<uint64_t> ids;
+    ids.reserve(m_lst.size());
+    for (const MemberPtr& m : m_lst)
+        if (m) ids.push_back(m->m_nOnlyID);
     std::erase_if(*m_lstAttackQueue, [&](const CAttackData& entry) {
-        return std::none_of(m_lst.begin(), m_lst.end(),
-                            [&](const MemberPtr& m) { return m && m->m_nOnlyID == entry.lAttackID; });
+        return std::find(ids.begin(), ids.end(), entry.lAttackID) == ids.end();
     });
 }
 
