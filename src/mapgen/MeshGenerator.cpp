@@ -67,31 +67,23 @@ void MeshGenerator::SquareGrid::Build(const IntGrid& map, float squareSize) {
             node.right.position = pos + Vector3{squareSize / 2.0f, 0.0f, 0.0f};
         }
     }
-    squares.Assign(nx - 1, ny - 1);
+    m_configurations.Assign(nx - 1, ny - 1);
     for (int32_t x = 0; x < nx - 1; ++x) {
         for (int32_t y = 0; y < ny - 1; ++y) {
-            Square& sq = squares(x, y);
-            sq.topLeft = &m_nodes(x, y + 1);
-            sq.topRight = &m_nodes(x + 1, y + 1);
-            sq.bottomRight = &m_nodes(x + 1, y);
-            sq.bottomLeft = &m_nodes(x, y);
-            sq.centreTop = &sq.topLeft->right;
-            sq.centreRight = &sq.bottomRight->above;
-            sq.centreBottom = &sq.bottomLeft->right;
-            sq.centreLeft = &sq.bottomLeft->above;
-            sq.center.position =
-                (sq.topLeft->position + sq.topRight->position + sq.bottomRight->position + sq.bottomLeft->position) /
-                4.0f;
+            const BigNode& topLeft = m_nodes(x, y + 1);
+            const BigNode& topRight = m_nodes(x + 1, y + 1);
+            const BigNode& bottomRight = m_nodes(x + 1, y);
+            const BigNode& bottomLeft = m_nodes(x, y);
             int32_t configuration = 0;
-            if (!sq.topLeft->active) configuration += 8;
-            if (!sq.topRight->active) configuration += 4;
-            if (!sq.bottomRight->active) configuration += 2;
-            if (!sq.bottomLeft->active) configuration += 1;
-            if (sq.topLeft->iMapValue > 1 || sq.topRight->iMapValue > 1 || sq.bottomRight->iMapValue > 1 ||
-                sq.bottomLeft->iMapValue > 1) {
+            if (!topLeft.active) configuration += 8;
+            if (!topRight.active) configuration += 4;
+            if (!bottomRight.active) configuration += 2;
+            if (!bottomLeft.active) configuration += 1;
+            if (topLeft.iMapValue > 1 || topRight.iMapValue > 1 || bottomRight.iMapValue > 1 ||
+                bottomLeft.iMapValue > 1) {
                 configuration = eMapBoarderExpand;
             }
-            sq.configuration = configuration;
+            m_configurations(x, y) = configuration;
         }
     }
 }
@@ -106,7 +98,7 @@ void MeshGenerator::ExpandWalkableGrid(int32_t i, int32_t j) {
             const int32_t x = i + l;
             const int32_t y = j + k;
             if (!squareGrid->squares.Contains(x, y)) continue;
-            int32_t& configuration = squareGrid->squares(x, y).configuration;
+            int32_t& configuration = squareGrid->Configuration(x, y);
             if (configuration == 0 || configuration == eMapBoarderExpand) configuration = eWalkableExpand;
         }
     }
@@ -144,13 +136,14 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     triangles.clear();
     iWillToTriangelSqure = 0;
 
-    Grid2D<Square>& squares = squareGrid->squares;
-    const int32_t sx = squares.GetLength(0);
-    const int32_t sy = squares.GetLength(1);
+    SquareGrid& grid = *squareGrid;
+    const int32_t sx = grid.squares.GetLength(0);
+    const int32_t sy = grid.squares.GetLength(1);
     for (int32_t x = 0; x < sx; ++x) {
         for (int32_t y = 0; y < sy; ++y) {
-            TriangulateSquare(squares(x, y));
-            const int32_t configuration = squares(x, y).configuration;
+            const int32_t configuration = grid.Configuration(x, y);
+            // Only the patterns 1 to 15 have floor to triangulate.
+            if (configuration > 0 && configuration < 16) TriangulateSquare(grid.squares(x, y));
             const bool inside = x >= iBoader && x < sx - iBoader && y >= iBoader && y < sy - iBoader;
             if (inside && configuration != 0 && configuration != eWalkableExpand) ExpandWalkableGrid(x, y);
         }
@@ -158,7 +151,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
 
     for (int32_t x = 0; x < sx; ++x) {
         for (int32_t y = 0; y < sy; ++y) {
-            int32_t& configuration = squares(x, y).configuration;
+            int32_t& configuration = grid.Configuration(x, y);
             if (configuration == eMapBoarderExpand) configuration = 0;
             if (configuration != 0) ++iWillToTriangelSqure;
         }
@@ -182,7 +175,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
 
     tileConfiguration = std::make_shared<IntGrid>(sx, sy);
     for (int32_t x = 0; x < sx; ++x)
-        for (int32_t y = 0; y < sy; ++y) (*tileConfiguration)(x, y) = squares(x, y).configuration;
+        for (int32_t y = 0; y < sy; ++y) (*tileConfiguration)(x, y) = grid.Configuration(x, y);
 
     UpdateTerrainMaterial();
 
@@ -329,7 +322,7 @@ void MeshGenerator::UpdateMesh(const TileMeshData& meshData) {
     UpdateTerrainMaterial();
 }
 
-void MeshGenerator::TriangulateSquare(Square& sq) {
+void MeshGenerator::TriangulateSquare(const Square& sq) {
     switch (sq.configuration) {
         case 1: MeshFromPoints({sq.centreLeft, sq.centreBottom, sq.bottomLeft}); break;
         case 2: MeshFromPoints({sq.bottomRight, sq.centreBottom, sq.centreRight}); break;
@@ -534,13 +527,14 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
             : std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount);
     recycled.reset();
     if (!squareGrid) return data;
-    const Grid2D<Square>& squares = squareGrid->squares;
+    SquareGrid& grid = *squareGrid;
+    const SquareGrid::Squares& squares = grid.squares;
     // A small tile is walkable when its own outer corner of the square is floor.
     size_t walkable = 0;
     for (int32_t x = 0; x < squares.GetLength(0); ++x) {
         for (int32_t y = 0; y < squares.GetLength(1); ++y) {
-            const Square& sq = squares(x, y);
-            if (sq.configuration == 0) continue;
+            if (grid.Configuration(x, y) == 0) continue;
+            const Square sq = squares(x, y);
             for (const BigNode* corner : {sq.topLeft, sq.topRight, sq.bottomLeft, sq.bottomRight})
                 if (!corner->active) ++walkable;
         }
@@ -549,8 +543,8 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
     int32_t t = 0;
     for (int32_t x = 0; x < squares.GetLength(0); ++x) {
         for (int32_t y = 0; y < squares.GetLength(1); ++y) {
-            const Square& sq = squares(x, y);
-            if (sq.configuration == 0) continue;
+            if (grid.Configuration(x, y) == 0) continue;
+            const Square sq = squares(x, y);
             if (t + 4 > data->TileCount()) return data;
             vSquared[eTopLeft] = sq.topLeft->position;
             vSquared[eTopRight] = sq.topRight->position;

@@ -92,6 +92,10 @@ public:
 
     // Corners are the grid's nodes; the edge midpoints are shared with the
     // neighbouring squares (they are the corner nodes' `above` and `right`).
+    // A square is a view of the grid, made when it is asked for: its nodes
+    // are the grid's and its configuration is the grid's own, written
+    // through. As records, a large map's squares would be 88 bytes a cell
+    // beside their nodes, written once and walked twice.
     struct Square {
         BigNode* topLeft = nullptr;
         BigNode* topRight = nullptr;
@@ -102,7 +106,7 @@ public:
         Node* centreBottom = nullptr;
         Node* centreLeft = nullptr;
         Node center;
-        int32_t configuration = 0;
+        int32_t& configuration;
     };
 
     // The nodes of a framed grid of nx × ny cells, centred on the origin, and
@@ -116,10 +120,37 @@ public:
         SquareGrid(const SquareGrid&) = delete;
         SquareGrid& operator=(const SquareGrid&) = delete;
 
-        Grid2D<Square> squares;
+        // The squares as a grid: squares(x, y) is square (x, y).
+        class Squares {
+        public:
+            explicit Squares(SquareGrid& grid) : m_grid(grid) {}
+            int32_t GetLength(int dimension) const { return m_grid.m_configurations.GetLength(dimension); }
+            bool Contains(int32_t x, int32_t y) const { return m_grid.m_configurations.Contains(x, y); }
+            Square operator()(int32_t x, int32_t y) const { return m_grid.At(x, y); }
+
+        private:
+            SquareGrid& m_grid;
+        };
+        Squares squares{*this};
+
+        // Square (x, y)'s configuration, without the rest of the square.
+        int32_t& Configuration(int32_t x, int32_t y) { return m_configurations(x, y); }
 
     private:
+        Square At(int32_t x, int32_t y) {
+            BigNode& topLeft = m_nodes(x, y + 1);
+            BigNode& topRight = m_nodes(x + 1, y + 1);
+            BigNode& bottomRight = m_nodes(x + 1, y);
+            BigNode& bottomLeft = m_nodes(x, y);
+            Node center;
+            center.position =
+                (topLeft.position + topRight.position + bottomRight.position + bottomLeft.position) / 4.0f;
+            return {&topLeft,           &topRight,         &bottomRight,      &bottomLeft, &topLeft.right,
+                    &bottomRight.above, &bottomLeft.right, &bottomLeft.above, center,      m_configurations(x, y)};
+        }
+
         Grid2D<BigNode> m_nodes;
+        Grid2D<int32_t> m_configurations;
     };
 
     // One marching-squares triangle.
@@ -277,7 +308,7 @@ public:
     void UpdateMesh(const TileMeshData& meshData);
 
     // Marching squares: the square's floor triangles.
-    void TriangulateSquare(Square& square);
+    void TriangulateSquare(const Square& square);
     void MeshFromPoints(std::initializer_list<Node*> points);
     void AssignVertices(std::initializer_list<Node*> points);
     void CreateTriangle(Node* a, Node* b, Node* c);

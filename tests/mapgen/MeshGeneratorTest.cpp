@@ -43,7 +43,7 @@ TEST_P(TriangulationTest, ConfigurationSelectsTheFloorPolygon) {
     IntGrid map = OneSquare(c.configuration & 15);
     if (c.configuration == MeshGenerator::eMapBoarderExpand) map(0, 0) = 1001;  // the other corners are floor
     mesh.squareGrid = std::make_unique<MeshGenerator::SquareGrid>(map, 2.0f);
-    Square& sq = mesh.squareGrid->squares(0, 0);
+    const Square sq = mesh.squareGrid->squares(0, 0);
     if (c.configuration == MeshGenerator::eWalkableExpand) sq.configuration = MeshGenerator::eWalkableExpand;
     ASSERT_EQ(sq.configuration, c.configuration);
     mesh.TriangulateSquare(sq);
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MeshGeneratorTest, SquareGridIsCentredAndSharesEdgeMidpoints) {
     const IntGrid map(3, 3, 0);
     MeshGenerator::SquareGrid grid(map, 2.0f);
-    const Square& a = grid.squares(0, 0);
-    const Square& b = grid.squares(1, 0);
+    const Square a = grid.squares(0, 0);
+    const Square b = grid.squares(1, 0);
     EXPECT_TRUE(a.bottomLeft->position.Equals(Vector3{-2, 0, -2}));
     EXPECT_TRUE(a.topRight->position.Equals(Vector3{0, 0, 0}));
     EXPECT_TRUE(a.center.position.Equals(Vector3{-1, 0, -1}));
@@ -76,7 +76,7 @@ TEST_F(MeshGeneratorTest, SquareGridIsCentredAndSharesEdgeMidpoints) {
 TEST_F(MeshGeneratorTest, SingleFloorCornerGivesOneTriangleAtThatCorner) {
     MeshGenerator mesh;
     mesh.squareGrid = std::make_unique<MeshGenerator::SquareGrid>(OneSquare(1), 2.0f);
-    Square& sq = mesh.squareGrid->squares(0, 0);
+    const Square sq = mesh.squareGrid->squares(0, 0);
     mesh.TriangulateSquare(sq);
     ASSERT_EQ(mesh.triangles, (std::vector<int32_t>{0, 1, 2}));
     EXPECT_TRUE(mesh.vertices[0].Equals(sq.centreLeft->position));
@@ -87,7 +87,7 @@ TEST_F(MeshGeneratorTest, SingleFloorCornerGivesOneTriangleAtThatCorner) {
 TEST_F(MeshGeneratorTest, FullSquareHasNoOutlineEdgeInside) {
     MeshGenerator mesh;
     mesh.squareGrid = std::make_unique<MeshGenerator::SquareGrid>(OneSquare(15), 2.0f);
-    Square& sq = mesh.squareGrid->squares(0, 0);
+    const Square sq = mesh.squareGrid->squares(0, 0);
     mesh.TriangulateSquare(sq);
     ASSERT_EQ(mesh.triangles.size(), 6u);
     const int32_t tl = sq.topLeft->vertexIndex;
@@ -112,7 +112,7 @@ TEST_F(MeshGeneratorTest, SaddlesJoinTheTwoFloorCornersThroughTheMiddle) {
     for (const int32_t configuration : {5, 10}) {
         MeshGenerator mesh;
         mesh.squareGrid = std::make_unique<MeshGenerator::SquareGrid>(OneSquare(configuration), 2.0f);
-        Square& sq = mesh.squareGrid->squares(0, 0);
+        const Square sq = mesh.squareGrid->squares(0, 0);
         mesh.TriangulateSquare(sq);
         ASSERT_EQ(mesh.vertices.size(), 6u);
         ASSERT_EQ(mesh.triangles.size(), 12u);
