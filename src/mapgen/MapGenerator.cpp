@@ -360,16 +360,22 @@ public:
     void Search(const std::vector<Room*>& rooms, size_t roomA, const std::vector<uint8_t>& eligible,
                 const Nearest& nearestBound, Pair& best) const {
         const std::vector<Coord>& edge = rooms[roomA]->edgeTiles;
-        for (size_t ia = 0; ia < edge.size(); ++ia) {
-            // A tile is listed once per wall side; its first place decides.
-            if (ia > 0 && edge[ia] == edge[ia - 1]) continue;
+        // A tile is listed once per wall side; its first place decides.
+        const auto first = [&](size_t ia) { return ia == 0 || !(edge[ia] == edge[ia - 1]); };
+        const auto reachOf = [this](Coord a) {
+            return std::max({a.tileX, m_width - 1 - a.tileX, a.tileY, m_height - 1 - a.tileY});
+        };
+        const auto boundOf = [&](Coord a) {
+            return m_cells.Contains(a.tileX, a.tileY) ? nearestBound(a.tileX, a.tileY) : 1;
+        };
+        const auto searchFrom = [&](size_t ia) {
             const Coord a = edge[ia];
-            const int32_t reach = std::max({a.tileX, m_width - 1 - a.tileX, a.tileY, m_height - 1 - a.tileY});
+            const int32_t reach = reachOf(a);
             // The rings nearer than the nearest eligible edge tile hold none;
             // a tile whose nearest one is farther than the best pair is passed over.
-            const int32_t nearest = m_cells.Contains(a.tileX, a.tileY) ? nearestBound(a.tileX, a.tileY) : 1;
-            if (nearest > reach) continue;
-            if (best.found && static_cast<int64_t>(nearest) * nearest > best.distance) continue;
+            const int32_t nearest = boundOf(a);
+            if (nearest > reach) return;
+            if (best.found && static_cast<int64_t>(nearest) * nearest > best.distance) return;
             for (int32_t r = std::max(nearest, 1); r <= reach; ++r) {
                 // No cell of this ring or beyond is nearer than r.
                 if (best.found && static_cast<int64_t>(r) * r > best.distance) break;
@@ -401,7 +407,25 @@ public:
                 if (a.tileX + r < m_width)
                     for (int32_t y = y0; y <= y1; ++y) visit(a.tileX + r, y);
             }
+        };
+        // The tile nearest to an eligible room goes first: the pair it gives
+        // passes most of the others over. Taken in list order, the tiles
+        // before it would each search rings out to their own nearest pair:
+        // far, on a large map.
+        size_t nearestTile = edge.size();
+        int32_t least = INT32_MAX;
+        for (size_t ia = 0; ia < edge.size(); ++ia) {
+            if (!first(ia)) continue;
+            const int32_t bound = boundOf(edge[ia]);
+            if (bound <= reachOf(edge[ia]) && bound < least) {
+                least = bound;
+                nearestTile = ia;
+            }
         }
+        if (nearestTile == edge.size()) return;
+        searchFrom(nearestTile);
+        for (size_t ia = 0; ia < edge.size(); ++ia)
+            if (ia != nearestTile && first(ia)) searchFrom(ia);
     }
 
     // The Chebyshev distance from every cell to the nearest edge tile of
@@ -425,23 +449,25 @@ public:
             cell.Offer(known.room, known.distance + 1);
             cell.Offer(known.secondRoom, known.second + 1);
         };
+        // A column takes from the column before it cell by cell, then along
+        // itself: the cells of the first walk do not wait on each other.
         for (int32_t x = 0; x < m_width; ++x) {
-            for (int32_t y = 0; y < m_height; ++y) {
-                const size_t at = Padded(x, y);
+            const size_t first = Padded(x, 0);
+            for (size_t at = first; at < first + static_cast<size_t>(m_height); ++at) {
                 take(at, at - column - 1);
                 take(at, at - column);
                 take(at, at - column + 1);
-                take(at, at - 1);
             }
+            for (size_t at = first; at < first + static_cast<size_t>(m_height); ++at) take(at, at - 1);
         }
         for (int32_t x = m_width - 1; x >= 0; --x) {
-            for (int32_t y = m_height - 1; y >= 0; --y) {
-                const size_t at = Padded(x, y);
+            const size_t first = Padded(x, 0);
+            for (size_t at = first + static_cast<size_t>(m_height); at-- > first;) {
                 take(at, at + column + 1);
                 take(at, at + column);
                 take(at, at + column - 1);
-                take(at, at + 1);
             }
+            for (size_t at = first + static_cast<size_t>(m_height); at-- > first;) take(at, at + 1);
         }
     }
     // At most the distance from the cell to the nearest edge tile of any
@@ -505,7 +531,10 @@ private:
         int32_t second = kNone;
 
         void Offer(int32_t other, int32_t d) {
-            if (other < 0) return;
+            // The nearer distance is never the farther: nothing at or past
+            // the second changes either (nor does an absent room, farther
+            // than any).
+            if (d >= second || other < 0) return;
             if (other == room) {
                 distance = std::min(distance, d);
             } else if (other == secondRoom) {
