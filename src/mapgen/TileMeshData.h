@@ -61,12 +61,14 @@ public:
         m_pages.clear();
         m_pages.shrink_to_fit();
         m_pages.resize((n + kPageVertices - 1) >> kPageShift);
+        std::vector<std::unique_ptr<platform::Vector2[]>>().swap(m_blocks);
+        m_blockPagesUsed = 0;
         m_patterned.clear();
         m_patterned.shrink_to_fit();
         if (m_hasPattern) m_patterned.resize((n + 63) / 64);
     }
     void Set(size_t i, platform::Vector2 uv) {
-        std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
+        const platform::Vector2* page = m_pages[i >> kPageShift];
         if (!page && m_hasPattern) {
             const uint64_t bit = uint64_t{1} << (i & 63);
             if (Same(uv, m_pattern[i & 3])) {
@@ -83,8 +85,7 @@ public:
     // The coordinate of vertex i (i < size()); its page is made if it has none.
     platform::Vector2& operator[](size_t i) { return Page(i)[i & (kPageVertices - 1)]; }
     platform::Vector2 operator[](size_t i) const {
-        const std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
-        if (page) return page[i & (kPageVertices - 1)];
+        if (const platform::Vector2* page = m_pages[i >> kPageShift]) return page[i & (kPageVertices - 1)];
         return Patterned(i) ? m_pattern[i & 3] : platform::Vector2{};
     }
 
@@ -94,10 +95,14 @@ private:
                std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
     }
     bool Patterned(size_t i) const { return m_hasPattern && ((m_patterned[i >> 6] >> (i & 63)) & 1u) != 0; }
-    std::unique_ptr<platform::Vector2[]>& Page(size_t i) {
-        std::unique_ptr<platform::Vector2[]>& page = m_pages[i >> kPageShift];
+    platform::Vector2* Page(size_t i) {
+        platform::Vector2*& page = m_pages[i >> kPageShift];
         if (!page) {
-            page = std::make_unique<platform::Vector2[]>(kPageVertices);
+            if (m_blocks.empty() || m_blockPagesUsed == kBlockPages) {
+                m_blocks.push_back(std::make_unique<platform::Vector2[]>(kBlockPages * kPageVertices));
+                m_blockPagesUsed = 0;
+            }
+            page = m_blocks.back().get() + kPageVertices * m_blockPagesUsed++;
             const size_t first = i & ~(kPageVertices - 1);
             for (size_t j = 0; j < kPageVertices && first + j < m_size; ++j)
                 if (Patterned(first + j)) page[j] = m_pattern[j & 3];
@@ -105,8 +110,14 @@ private:
         return page;
     }
 
+    // Pages are handed out of blocks of kBlockPages, in the order they are
+    // made: a painted layer of a large map has tens of thousands of pages,
+    // each one asked of the heap and given back on its own otherwise.
+    static constexpr size_t kBlockPages = 32;
     size_t m_size = 0;
-    std::vector<std::unique_ptr<platform::Vector2[]>> m_pages;
+    std::vector<platform::Vector2*> m_pages;
+    std::vector<std::unique_ptr<platform::Vector2[]>> m_blocks;
+    size_t m_blockPagesUsed = 0;
     std::array<platform::Vector2, 4> m_pattern{};
     bool m_hasPattern = false;
     std::vector<uint64_t> m_patterned;  // a bit a vertex, while its page is not made
