@@ -173,9 +173,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     // half of their block is room no vertex takes.
     vertices.shrink_to_fit();
 
-    tileConfiguration = std::make_shared<IntGrid>(sx, sy);
-    for (int32_t x = 0; x < sx; ++x)
-        for (int32_t y = 0; y < sy; ++y) (*tileConfiguration)(x, y) = grid.Configuration(x, y);
+    tileConfiguration = std::make_shared<IntGrid>(grid.Configurations());
 
     UpdateTerrainMaterial();
 

@@ -135,6 +135,7 @@ public:
 
         // Square (x, y)'s configuration, without the rest of the square.
         int32_t& Configuration(int32_t x, int32_t y) { return m_configurations(x, y); }
+        const IntGrid& Configurations() const { return m_configurations; }
 
     private:
         Square At(int32_t x, int32_t y) {
@@ -150,7 +151,7 @@ public:
         }
 
         Grid2D<BigNode> m_nodes;
-        Grid2D<int32_t> m_configurations;
+        IntGrid m_configurations;
     };
 
     // One marching-squares triangle.
