@@ -111,7 +111,7 @@ private:
     }
 
     // Pages are handed out of blocks of kBlockPages, in the order they are
-    // made: a painted layer of a large map has tens of thousands of pages,
+    // made: a painted layer of a large map has thousands of pages,
     // each one asked of the heap and given back on its own otherwise.
     static constexpr size_t kBlockPages = 32;
     size_t m_size = 0;
