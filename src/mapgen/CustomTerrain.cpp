@@ -234,6 +234,13 @@ void CustomTerrain::paintTile(Vector2 vPaintGrid, uint32_t uTextureIndex) {
         if (Tile* tile = GetBySmallTileIndex(n.at)) updateTileTexture(*tile, n.position, uTextureIndex);
 }
 
+void CustomTerrain::PrefetchPaint(const TileMeshData::TileInfo& tile, uint32_t uTextureIndex) const {
+    // The painter's tiles are the ground's, in its order.
+    const auto t = static_cast<size_t>(tile.m_iTileIndex);
+    if (t < mTiles.size()) platform::PrefetchBytes(&mTiles[t], sizeof(Tile));
+    if (m_meshData) m_meshData->PrefetchPaint(static_cast<int32_t>(uTextureIndex), tile.m_iTileStartVertexIndex);
+}
+
 void CustomTerrain::PaintTile(Tile& pTile, int32_t iTextureLayerIndex) {
     if (!m_meshData) return;
     m_meshData->AddMultiLayerTileMesh(iTextureLayerIndex, pTile.m_iTileStartVertexIndex);

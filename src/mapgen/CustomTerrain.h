@@ -121,6 +121,10 @@ public:
     // small tile vPaintGrid (small-grid x, y).
     void paintTile(platform::Vector2 vPaintGrid, uint32_t uTextureIndex);
     void paintTile(platform::Vector3 vPos, uint32_t uTextureIndex);
+    // Asks for what painting texture t at the lower-left vertex of `tile`
+    // reads of the tile itself (its painter's tile, its quad's corners and
+    // coordinates, its overlay entry), ahead of painting it.
+    void PrefetchPaint(const TileMeshData::TileInfo& tile, uint32_t uTextureIndex) const;
     // Puts the whole texture of the layer on one tile.
     void PaintTile(Tile& pTile, int32_t iTextureLayerIndex);
 

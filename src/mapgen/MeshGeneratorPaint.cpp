@@ -1203,7 +1203,18 @@ void MeshGenerator::CalcWalkablePath(const TileMeshData& meshData, int32_t iLaye
     TileList path;
     WalkableFilter(meshData, path, 5, true);
     CustomTerrain& painter = CustomTerrain::GetInstance();
-    for (const TileMeshData::TilePtr& tile : path) painter.paintTile(SmallGridOf(*tile), static_cast<uint32_t>(iLayer));
+    // The path's tiles follow its pieces, and what painting one reads lies
+    // column by column: on a large map each tile's is far from the last's.
+    // Its record is asked for some tiles ahead, and what it leads to (read
+    // from the record) half as far.
+    constexpr size_t kRecordsAhead = 16;
+    constexpr size_t kTilesAhead = 8;
+    const auto layer = static_cast<uint32_t>(iLayer);
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (i + kRecordsAhead < path.size()) platform::PrefetchBytes(path[i + kRecordsAhead].get());
+        if (i + kTilesAhead < path.size()) painter.PrefetchPaint(*path[i + kTilesAhead], layer);
+        painter.paintTile(SmallGridOf(*path[i]), layer);
+    }
 }
 
 FloatGrid MeshGenerator::CreateAlphaBrush(const platform::Texture2D& alphaTexture) const {

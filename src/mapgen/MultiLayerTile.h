@@ -11,6 +11,7 @@
 
 #include "mapgen/IndexIterator.h"
 #include "platform/Mesh.h"
+#include "platform/Prefetch.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/GeneratedMapGrid.h"
@@ -80,6 +81,11 @@ public:
     // made once instead of grown as the quads come.
     void SizeFor(int32_t n);
     bool Contains(int32_t iStartVertexIndex) const { return Index(iStartVertexIndex) >= 0; }
+    // Asks for where the quad of a start vertex is looked up, ahead of it.
+    void Prefetch(int32_t iStartVertexIndex) const {
+        if (iStartVertexIndex >= 0 && static_cast<size_t>(iStartVertexIndex / 4) < m_byTile.size())
+            platform::PrefetchBytes(&m_byTile[static_cast<size_t>(iStartVertexIndex / 4)]);
+    }
     // Null when absent.
     MultiLayerTile* Find(int32_t iStartVertexIndex);
     const MultiLayerTile* Find(int32_t iStartVertexIndex) const;

@@ -370,6 +370,15 @@ MultiLayerTileMeshMgr* TileMeshData::GetMultiLayerMesh(int32_t iTextureLayerInde
     return nullptr;
 }
 
+void TileMeshData::PrefetchPaint(int32_t iTextureLayerIndex, int32_t iStartVertexIndex) const {
+    if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kLayerCount || iStartVertexIndex < 0) return;
+    const auto start = static_cast<size_t>(iStartVertexIndex);
+    vertices.Prefetch(start / 4);
+    uvs[static_cast<size_t>(iTextureLayerIndex)].Prefetch(start);
+    for (const auto& [layer, mgr] : m_AllMultiLayerMesh)
+        if (layer == iTextureLayerIndex) mgr.Prefetch(iStartVertexIndex);
+}
+
 void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iStartVertexIndex) {
     if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kLayerCount) return;
     if (iStartVertexIndex < 0 || static_cast<size_t>(iStartVertexIndex) + 4 > vertices.size()) return;

@@ -16,6 +16,7 @@
 #include "mapgen/IndexIterator.h"
 #include "mapgen/MultiLayerTile.h"
 #include "platform/Mesh.h"
+#include "platform/Prefetch.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/GeneratedMapGrid.h"
@@ -82,6 +83,12 @@ public:
         }
         Page(i)[i & (kPageVertices - 1)] = uv;
     }
+    // Asks for vertex i's coordinate where its page is made, ahead of using it.
+    void Prefetch(size_t i) const {
+        if (i < m_size)
+            if (const platform::Vector2* page = m_pages[i >> kPageShift])
+                platform::PrefetchBytes(page + (i & (kPageVertices - 1)));
+    }
     // The coordinate of vertex i (i < size()); its page is made if it has none.
     platform::Vector2& operator[](size_t i) { return Page(i)[i & (kPageVertices - 1)]; }
     platform::Vector2 operator[](size_t i) const {
@@ -142,6 +149,12 @@ public:
     // Quad q's four corners (4q + 3 < size()).
     void SetQuad(size_t q, const std::array<platform::Vector3, 4>& corners);
     std::array<platform::Vector3, 4> Quad(size_t q) const { return m_corners->Quad(q); }
+    // Asks for where quad q's corners are kept, ahead of reading them.
+    void Prefetch(size_t q) const {
+        if (!m_corners) return;
+        if ((q >> 6) < m_corners->levelBits.size()) platform::PrefetchBytes(&m_corners->levelBits[q >> 6]);
+        if (q < m_corners->level.size()) platform::PrefetchBytes(&m_corners->level[q], sizeof(LevelQuad));
+    }
     // Vertex i (i < size()).
     void Set(size_t i, platform::Vector3 v) { Apart(i / 4)[i % 4] = v; }
     platform::Vector3 operator[](size_t i) const {
@@ -437,6 +450,9 @@ public:
     void ReleasePaint();
     // The overlay of a layer, or null.
     MultiLayerTileMeshMgr* GetMultiLayerMesh(int32_t iTextureLayerIndex);
+    // Asks for what painting layer iTextureLayerIndex on the tile starting at
+    // vertex iStartVertexIndex reads, ahead of painting it.
+    void PrefetchPaint(int32_t iTextureLayerIndex, int32_t iStartVertexIndex) const;
     // The layers with overlays, in the order they were first given one.
     std::vector<std::pair<int32_t, MultiLayerTileMeshMgr>> m_AllMultiLayerMesh;
 
