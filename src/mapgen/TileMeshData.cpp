@@ -365,7 +365,11 @@ void TileMeshData::ReleasePaint() {
 }
 
 MultiLayerTileMeshMgr* TileMeshData::GetMultiLayerMesh(int32_t iTextureLayerIndex) {
-    for (auto& [layer, mgr] : m_AllMultiLayerMesh)
+    return const_cast<MultiLayerTileMeshMgr*>(std::as_const(*this).GetMultiLayerMesh(iTextureLayerIndex));
+}
+
+const MultiLayerTileMeshMgr* TileMeshData::GetMultiLayerMesh(int32_t iTextureLayerIndex) const {
+    for (const auto& [layer, mgr] : m_AllMultiLayerMesh)
         if (layer == iTextureLayerIndex) return &mgr;
     return nullptr;
 }
@@ -375,8 +379,7 @@ void TileMeshData::PrefetchPaint(int32_t iTextureLayerIndex, int32_t iStartVerte
     const auto start = static_cast<size_t>(iStartVertexIndex);
     vertices.Prefetch(start / 4);
     uvs[static_cast<size_t>(iTextureLayerIndex)].Prefetch(start);
-    for (const auto& [layer, mgr] : m_AllMultiLayerMesh)
-        if (layer == iTextureLayerIndex) mgr.Prefetch(iStartVertexIndex);
+    if (const MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex)) mgr->Prefetch(iStartVertexIndex);
 }
 
 void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iStartVertexIndex) {

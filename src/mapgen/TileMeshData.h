@@ -450,6 +450,7 @@ public:
     void ReleasePaint();
     // The overlay of a layer, or null.
     MultiLayerTileMeshMgr* GetMultiLayerMesh(int32_t iTextureLayerIndex);
+    const MultiLayerTileMeshMgr* GetMultiLayerMesh(int32_t iTextureLayerIndex) const;
     // Asks for what painting layer iTextureLayerIndex on the tile starting at
     // vertex iStartVertexIndex reads, ahead of painting it.
     void PrefetchPaint(int32_t iTextureLayerIndex, int32_t iStartVertexIndex) const;

@@ -56,7 +56,7 @@ void Rebind(MeshGenerator& mesh) {
 
 std::vector<std::array<Vector3, 4>> OverlayQuads(const TileMeshData& data, int32_t layer) {
     std::vector<std::array<Vector3, 4>> quads;
-    const auto* overlay = const_cast<TileMeshData&>(data).GetMultiLayerMesh(layer);
+    const auto* overlay = data.GetMultiLayerMesh(layer);
     if (overlay != nullptr)
         for (const MultiLayerTile& quad : overlay->Quads()) quads.push_back(quad.vertices);
     return quads;
