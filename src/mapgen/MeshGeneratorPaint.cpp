@@ -112,6 +112,25 @@ void HeapUp(std::vector<T>& heap, size_t heaped, Later later) {
         std::push_heap(heap.begin(), heap.begin() + static_cast<std::ptrdiff_t>(i) + 1, later);
 }
 
+// Whether main tiles in each cell of a grid may see a piece, learnt once a
+// cell: two bits a cell, four cells a byte (0 not known yet, 1 they may, 2
+// they cannot). The cells cover the whole map, and on a large one many
+// pieces keep them while they wait.
+class CellSight {
+public:
+    void Reset(size_t cells) { m_bits.assign((cells + 3) / 4, 0); }
+    // 0 while not known, else 1 when they may, 2 when they cannot.
+    uint32_t Known(size_t at) const { return (m_bits[at / 4] >> Shift(at)) & 3u; }
+    bool Learn(size_t at, bool seen) {
+        m_bits[at / 4] = static_cast<uint8_t>(m_bits[at / 4] | ((seen ? 1u : 2u) << Shift(at)));
+        return seen;
+    }
+
+private:
+    static uint32_t Shift(size_t at) { return static_cast<uint32_t>(2 * (at % 4)); }
+    std::vector<uint8_t> m_bits;
+};
+
 struct Point {
     int32_t x = 0;
     int32_t y = 0;
@@ -1682,12 +1701,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         std::vector<std::vector<Sight>> sights;
         // While some of its tiles are open: where main tiles may see it
         // from, after each of its sights, and for each cell of the grid (see
-        // maySee) whether they may see it from there, two bits a cell, four
-        // cells a byte (0 not known yet, 1 they may, 2 they cannot): the
-        // cells cover the whole map, and on a large one many pieces keep
-        // them while they wait.
+        // maySee) whether they may see it from there.
         std::vector<PieceSight> views;
-        std::vector<uint8_t> seenFrom;
+        CellSight seenFrom;
+        // The same for the cells of the passes (see lookAround): a piece
+        // open in a few directions is seen only from the cells along them,
+        // and its looks pass over the others, wherever the main path grows.
+        CellSight seenFromPassCell;
     };
     // What every pass reads of every piece, apart from the rest: its box,
     // the distance beyond which main tiles cannot decide a pass for it (its
@@ -1795,17 +1815,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         if (a.x < all.minX || a.y < all.minY || cx >= cellsX || cy >= cellsY)
             return seenFromBox(c, Box{a.x, a.x, a.y, a.y});
         const auto at = static_cast<size_t>(cy * cellsX + cx);
-        uint8_t& four = c.seenFrom[at / 4];
-        const auto shift = static_cast<uint32_t>(2 * (at % 4));
-        uint32_t known = (four >> shift) & 3u;
-        if (known == 0) {
-            const auto x0 = static_cast<int32_t>(all.minX + (cx << kCellShift));
-            const auto y0 = static_cast<int32_t>(all.minY + (cy << kCellShift));
-            const Box cell{x0, x0 + (1 << kCellShift) - 1, y0, y0 + (1 << kCellShift) - 1};
-            known = seenFromBox(c, cell) ? 1u : 2u;
-            four = static_cast<uint8_t>(four | (known << shift));
-        }
-        return known == 1;
+        const uint32_t known = c.seenFrom.Known(at);
+        if (known != 0) return known == 1;
+        const auto x0 = static_cast<int32_t>(all.minX + (cx << kCellShift));
+        const auto y0 = static_cast<int32_t>(all.minY + (cy << kCellShift));
+        return c.seenFrom.Learn(at,
+                                seenFromBox(c, Box{x0, x0 + (1 << kCellShift) - 1, y0, y0 + (1 << kCellShift) - 1}));
     };
     // Whether any main tile in the box may see any of the piece's tiles.
     const auto maySeeBox = [&](const Candidate& c, const Box& box) { return seenFromBox(c, box); };
@@ -1829,6 +1844,34 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const auto x0 = static_cast<int32_t>(all.minX + (cx << kPassCellShift));
         const auto y0 = static_cast<int32_t>(all.minY + (cy << kPassCellShift));
         return Box{x0, x0 + (1 << kPassCellShift) - 1, y0, y0 + (1 << kPassCellShift) - 1};
+    };
+    // Whether main tiles in the pass cell cx, cy may see the piece. The
+    // looks of a piece open in a few directions only, which sees no cutoff
+    // and so takes in the passes of the whole map, pass over the cells
+    // elsewhere: a pass there that matters meets another cell.
+    const auto seenFromPassCell = [&](Candidate& c, int64_t cx, int64_t cy) {
+        if (c.views.empty()) return true;
+        const auto at = static_cast<size_t>(cy * passCellsX + cx);
+        const uint32_t known = c.seenFromPassCell.Known(at);
+        return known != 0 ? known == 1 : c.seenFromPassCell.Learn(at, seenFromBox(c, passCellBox(cx, cy)));
+    };
+    // Whether the looks so far took the pass with box `pass` in, or it
+    // cannot matter, as it lies within `before` (the farthest they reached)
+    // of the piece: whether it meets a cell within `before` that main tiles
+    // may see the piece from. A cell they cannot see it from was passed
+    // over, and the pass may meet a cell they can farther out.
+    const auto seenWithin = [&](Candidate& c, const Box& pass, float before) {
+        if (c.views.empty()) return true;
+        const Box& b = c.box;
+        const auto r = static_cast<int64_t>(std::ceil(std::sqrt(before)));
+        const int64_t cx0 = std::max(passCellX(pass.minX), passCellX(int64_t{b.minX} - r));
+        const int64_t cx1 = std::min(passCellX(pass.maxX), passCellX(int64_t{b.maxX} + r));
+        const int64_t cy0 = std::max(passCellY(pass.minY), passCellY(int64_t{b.minY} - r));
+        const int64_t cy1 = std::min(passCellY(pass.maxY), passCellY(int64_t{b.maxY} + r));
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx)
+                if (b.DistanceTo(passCellBox(cx, cy)) <= before && seenFromPassCell(c, cx, cy)) return true;
+        return false;
     };
     // The last look (lookAround) that met each pass: a pass listed in
     // several cells is taken once.
@@ -1875,9 +1918,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const Box box = passCellBox(cx, cy);
                 const float nearest = b.DistanceTo(box);
                 if (nearest > within) {
-                    nearestLeft = std::min(nearestLeft, nearest);
+                    if (nearest < nearestLeft && seenFromPassCell(c, cx, cy)) nearestLeft = nearest;
                     continue;
                 }
+                if (!seenFromPassCell(c, cx, cy)) continue;
                 // A cell wholly within `before` holds only passes taken in
                 // already, but for those since the last look.
                 const auto gx = static_cast<float>(std::max({0, b.minX - box.minX, box.maxX - b.maxX}));
@@ -1889,7 +1933,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                     if (passLook[pass] == looks) continue;
                     passLook[pass] = looks;
                     const float d = b.DistanceTo(passes[pass].box);
-                    if (pass < from && d <= before) continue;
+                    if (pass < from && d <= before && (nearest <= before || seenWithin(c, passes[pass].box, before)))
+                        continue;
                     if (d <= within) {
                         take(pass, d);
                     } else {
@@ -2282,7 +2327,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                         }
                         if (c.seen == kNone || !c.views.empty()) {
                             c.views.emplace_back(c.box, c.sights.back());
-                            c.seenFrom.assign(static_cast<size_t>(cellsX * cellsY + 3) / 4, 0);
+                            c.seenFrom.Reset(static_cast<size_t>(cellsX * cellsY));
+                            c.seenFromPassCell.Reset(static_cast<size_t>(passCellsX * passCellsY));
                         }
                     }
                 }
@@ -2326,6 +2372,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         c.at = {};
         c.views = {};
         c.seenFrom = {};
+        c.seenFromPassCell = {};
         glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }
