@@ -1881,7 +1881,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // not taken in, within `reach` of its box or its gridBeyond, whichever is
     // farther, up to its cutoff: `take` gets each with its box distance.
     // Those beyond are left for a later look; what stays beyond the cutoff
-    // is never needed (the cutoff only comes nearer).
+    // is never needed (the cutoff only comes nearer), nor what lies only in
+    // cells main tiles cannot see the piece from (its views only narrow).
     const auto lookAround = [&](Candidate& c, float reach, uint32_t to, const auto& take) {
         const float cutoff = std::min(c.best.d2, c.seen);
         const float before = c.gridBeyond;
