@@ -164,6 +164,14 @@ struct Box {
     float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
 };
 
+// Cell cx, cy of the square cells of 2^shift positions a side laid from the
+// lower corner of `all`.
+Box CellBox(const Box& all, int64_t cx, int64_t cy, int32_t shift) {
+    const auto x0 = static_cast<int32_t>(all.minX + (cx << shift));
+    const auto y0 = static_cast<int32_t>(all.minY + (cy << shift));
+    return Box{x0, x0 + (1 << shift) - 1, y0, y0 + (1 << shift) - 1};
+}
+
 // Where main tiles may lie that see any tile of a walled-in piece at all:
 // within `near` (the largest of its tiles' `beyond`) of its box, or in one
 // of the `open` directions (the union of its tiles' open directions) from
@@ -1817,10 +1825,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         const auto at = static_cast<size_t>(cy * cellsX + cx);
         const uint32_t known = c.seenFrom.Known(at);
         if (known != 0) return known == 1;
-        const auto x0 = static_cast<int32_t>(all.minX + (cx << kCellShift));
-        const auto y0 = static_cast<int32_t>(all.minY + (cy << kCellShift));
-        return c.seenFrom.Learn(at,
-                                seenFromBox(c, Box{x0, x0 + (1 << kCellShift) - 1, y0, y0 + (1 << kCellShift) - 1}));
+        return c.seenFrom.Learn(at, seenFromBox(c, CellBox(all, cx, cy, kCellShift)));
     };
     // Whether any main tile in the box may see any of the piece's tiles.
     const auto maySeeBox = [&](const Candidate& c, const Box& box) { return seenFromBox(c, box); };
@@ -1840,11 +1845,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const auto passCellY = [&](int64_t y) {
         return std::clamp<int64_t>((y - all.minY) >> kPassCellShift, 0, passCellsY - 1);
     };
-    const auto passCellBox = [&](int64_t cx, int64_t cy) {
-        const auto x0 = static_cast<int32_t>(all.minX + (cx << kPassCellShift));
-        const auto y0 = static_cast<int32_t>(all.minY + (cy << kPassCellShift));
-        return Box{x0, x0 + (1 << kPassCellShift) - 1, y0, y0 + (1 << kPassCellShift) - 1};
-    };
+    const auto passCellBox = [&](int64_t cx, int64_t cy) { return CellBox(all, cx, cy, kPassCellShift); };
     // Whether main tiles in the pass cell cx, cy may see the piece. The
     // looks of a piece open in a few directions only, which sees no cutoff
     // and so takes in the passes of the whole map, pass over the cells
